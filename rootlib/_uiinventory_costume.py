@@ -346,7 +346,8 @@ if uiinventory.constInfo.QEL_ENABLE_INVENTORY_SIDE_MENU:
             button.SetEvent(uiinventory.ui.__mem_func__(interface.OpenFatalFury))
             button.Show()
             try:
-                button.SetToolTipText("Kaos Arenasi")
+                # The arena's name as the task bar's arena button gives it, in the locale's words.
+                button.SetToolTipText(uiinventory.localeInfo.S105("S105_KAOS_ARENASI", "Kaos Arenasi"))
             except Exception:
                 pass
 

@@ -35,6 +35,8 @@ packages=(
   libxcomposite-dev
   # key presses sent to the client in the end-to-end login test (loaded at run time)
   libxtst6
+  # the English word lists the locale text test checks the sample texts against
+  wamerican wbritish
 )
 
 missing=()

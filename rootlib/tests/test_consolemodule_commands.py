@@ -13,6 +13,7 @@ import chrmgr
 import player
 import consolefixture as cx
 import sampletexts
+from bootstrapfixture import SAMPLE
 from consolefixture import overridden
 from gamefixture import recordedEngineModule, RecordingStandIn, StandInGameWindow
 
@@ -545,9 +546,9 @@ class DiagnosticCommandTest(cx.ConsoleCase, unittest.TestCase):
         folder = app.GetLocalePath()
         os.makedirs(folder, exist_ok=True)
         texts = sampletexts.SAMPLE_TEXTS
-        with open(folder + "/locale_game.txt", "w") as stream:
+        with open(folder + "/locale_game.txt", "w", encoding=SAMPLE.CODE_PAGE) as stream:
             stream.write("".join("%s\t%s\t%s\n" % entry for entry in texts.LOCALE_GAME))
-        with open(folder + "/locale_interface.txt", "w") as stream:
+        with open(folder + "/locale_interface.txt", "w", encoding=SAMPLE.CODE_PAGE) as stream:
             stream.write("".join("%s\t%s\n" % entry for entry in texts.LOCALE_INTERFACE))
         localeInfo, uiScriptLocale = consoleModule.localeInfo, consoleModule.uiScriptLocale
         localeInfo.UI_DEF_FONT = uiScriptLocale.OK = "changed"

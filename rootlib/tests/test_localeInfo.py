@@ -1,13 +1,13 @@
 """The locale modules: the text files, their formatters and override order, the refused keys,
 the tables, the letter fix-up and service predicates, the layout texts and paths; and the
 sample data set's texts, which hold every key a script reads."""
-import io
-import os
 import re
 import sys
 import unittest
 
-from bootstrapfixture import CHECKOUT, GAME_TEXTS, INTERFACE_TEXTS, SAMPLE, bootstrapped, errors
+import localereads
+
+from bootstrapfixture import GAME_TEXTS, INTERFACE_TEXTS, SAMPLE, bootstrapped, errors
 
 
 
@@ -83,6 +83,7 @@ class LocaleTextFileTest(unittest.TestCase):
                                    b"SOME_PATH\t/etc\nSA\tx\tSA\n")
         self.assertTrue(callable(locale.IsEUROPE))
         self.assertEqual(locale.mapping(a=1), {"a": 1})
+        locale.HarfDuzelt("x")
         self.assertEqual(len(locale._HARF_TABLO), 256)
         self.assertFalse(locale.IsARABIC())
         self.assertTrue(hasattr(locale.os, "path"))
@@ -156,7 +157,11 @@ class LocaleTablesTest(unittest.TestCase):
         self.assertNotIn("NOT_ENOUGH_ITEM", locale.SHOP_ERROR_DICT)
 
     def test_zone_name_fallbacks(self):
-        locale = self.load()
+        without = b"".join(line for line in GAME_TEXTS.splitlines(True)
+                           if not line.startswith((b"MAP_TREASURE_ISLAND\t", b"S105_ZONE_")))
+        files = {"locale/en/locale_game.txt": without, "locale/en/locale_interface.txt": INTERFACE_TEXTS}
+        with bootstrapped(packs=files, app_results={"GetLocalePath": "locale/en"}) as (system, engine):
+            locale = raw(hybrid_import(system, "localeInfo"))
         self.assertEqual(locale.MINIMAP_ZONE_NAME_DICT["varek2_map_treasure_hunt"], "Dazada Koyu")
         self.assertEqual(locale.MINIMAP_ZONE_NAME_DICT["season1/varek2_map_sungzi"], "Varek Adasi")
         locale = self.load(b"MAP_TREASURE_ISLAND\tIsland\nS105_ZONE_VAREK_ADASI\tVarek\\nIsle\n")
@@ -278,44 +283,100 @@ class LayoutTextsTest(unittest.TestCase):
             self.assertIs(sys.modules["uiscriptlocale"], wrapper.wrapped)
 
 
-# Attribute reads of the locale modules in the scripts: module name, then the key.
-_READ = re.compile(r"\b(localeInfo|uiScriptLocale)\.([A-Za-z_][A-Za-z0-9_]*)", re.IGNORECASE)
-# The locale module reads its own texts by key name too.
-_OWN_READ = re.compile(r"\b_text\(\"([A-Za-z_][A-Za-z0-9_]*)\"\)")
+def file_texts(data):
+    """Key to text of a locale file of the sample set (a formatter's text before it is made a
+    function)."""
+    lines = (line.split("\t") for line in data.decode(SAMPLE.CODE_PAGE).splitlines())
+    return {fields[0]: fields[1] for fields in lines if len(fields) >= 2}
 
 
-def script_reads():
-    reads = set()
-    for folder in ("rootlib", "uiscript"):
-        for root, dirs, files in os.walk(os.path.join(CHECKOUT, folder)):
-            dirs[:] = [name for name in dirs if name != "tests"]
-            for name in files:
-                if name.endswith(".py"):
-                    with io.open(os.path.join(root, name), encoding="utf-8") as f:
-                        source = f.read()
-                        for module, key in _READ.findall(source):
-                            reads.add(("uiScriptLocale" if module.lower() == "uiscriptlocale" else "localeInfo", key))
-                        if name.lower() == "localeinfo.py":
-                            reads.update(("localeInfo", key) for key in _OWN_READ.findall(source))
-    return reads
+SAMPLE_TEXT_OF = {localereads.GAME: file_texts(GAME_TEXTS), localereads.INTERFACE: file_texts(INTERFACE_TEXTS)}
 
 
-def switched_functions():
-    """Functions the locale module defines only under a feature switch (the cheque amounts):
-    code, not texts, so the sample data holds no key for them."""
-    with io.open(os.path.join(CHECKOUT, "rootlib", "localeInfo.py"), encoding="utf-8") as f:
-        return {("localeInfo", name) for name in re.findall(r"^    def ([A-Za-z_][A-Za-z0-9_]*)\(", f.read(), re.M)}
+class LocaleReadsTest(unittest.TestCase):
+    def test_every_route_to_a_key_is_found(self):
+        source = "\n".join((
+            "import localeInfo, uiScriptLocale, ui",
+            "a = localeInfo.PLAIN",
+            "b = ui.localeInfo.THROUGH_UI % 3",
+            "c = uiScriptLocale.LAYOUT",
+            "d = localeInfo.S105('S105_CALLED', 'yedek')",
+            "e = _info('S105_HELPER', 'yedek')",
+            "f = getattr(localeInfo, 'BY_NAME', 'yedek')",
+            "g = getattr(uiScriptLocale, 'TYPE_%d' % 2)",
+            "h = localeInfo.S105('S105_CAT_' + name, name)",
+            "i = getattr(localeInfo, f'ROW_{n}_NAME')",
+            "j = getattr(localeInfo, 'OptionalFunction', None)",
+            "k = getattr(localeInfo, name)",
+        ))
+        reads = localereads.LocaleReads([("window.py", source)])
+        self.assertEqual(set(reads.keys), {
+            ("localeInfo", "PLAIN"), ("localeInfo", "THROUGH_UI"), ("uiScriptLocale", "LAYOUT"),
+            ("localeInfo", "S105"), ("localeInfo", "S105_CALLED"), ("localeInfo", "S105_HELPER"),
+            ("localeInfo", "BY_NAME")})
+        self.assertEqual(set(reads.patterns), {
+            ("uiScriptLocale", "TYPE_[A-Za-z0-9_]+"), ("localeInfo", "S105_CAT_[A-Za-z0-9_]+"),
+            ("localeInfo", "ROW_[A-Za-z0-9_]+_NAME")})
+        self.assertEqual(reads.keys[("localeInfo", "PLAIN")], "window.py")
+
+    def test_foreign_words(self):
+        words = {"open", "the", "chest", "left", "time", "days"}
+        cases = (
+            ("Open the chest", []),
+            ("Time left: %d days %02d:%02d", []),
+            ("Open |cFFFF0000the|r chest {0}", []),
+            ("Varek's chest", []),
+            ("Kaos Arenasi", ["Kaos", "Arenasi"]),
+            ("L\u00fctfen bekleyin...", ["L\u00fctfen", "bekleyin"]),
+            ("open chest.tga", []),
+        )
+        for text, foreign in cases:
+            with self.subTest(text=text):
+                self.assertEqual(localereads.foreign_words(text, words), foreign)
 
 
 class SampleDataKeysTest(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.reads = localereads.LocaleReads()
+
+    def modules(self, system):
+        return {localereads.GAME: raw(hybrid_import(system, "localeInfo")),
+                localereads.INTERFACE: raw(hybrid_import(system, "uiScriptLocale"))}
+
     def test_every_key_a_script_reads_exists_in_the_sample_data(self):
         with bootstrapped(packs=game_files()) as (system, engine):
-            modules = {"localeInfo": raw(hybrid_import(system, "localeInfo")),
-                       "uiScriptLocale": raw(hybrid_import(system, "uiScriptLocale"))}
-            missing = sorted("%s.%s" % read for read in script_reads() - switched_functions()
-                             if not hasattr(modules[read[0]], read[1]))
+            modules = self.modules(system)
+            switched = localereads.switched_names()
+            missing = sorted("%s.%s (%s)" % (read + (where,)) for read, where in self.reads.keys.items()
+                             if read not in switched and not hasattr(modules[read[0]], read[1]))
             self.assertEqual(missing, [])
             self.assertEqual([line for line in errors(engine.dbg) if "refused" in line], [])
+
+    def test_every_key_built_at_run_time_names_sample_texts(self):
+        with bootstrapped(packs=game_files()) as (system, engine):
+            modules = self.modules(system)
+            for (module, pattern), where in sorted(self.reads.patterns.items()):
+                with self.subTest(module=module, pattern=pattern, where=where):
+                    self.assertTrue([name for name in vars(modules[module]) if re.fullmatch(pattern, name)])
+
+    def test_every_text_a_script_reads_is_english(self):
+        self.maxDiff = None
+        words = localereads.english_words()
+        self.assertTrue(words, "no English word list in %s" % (localereads.WORD_LISTS,))
+        with bootstrapped(packs=game_files()) as (system, engine):
+            modules = self.modules(system)
+            reads = set(self.reads.keys)
+            for module, pattern in self.reads.patterns:
+                reads.update((module, name) for name in vars(modules[module]) if re.fullmatch(pattern, name))
+            foreign = {}
+            for module, key in sorted(reads):
+                # Only the locale files' texts: the modules' own values are paths and key maps.
+                text = SAMPLE_TEXT_OF[module].get(key)
+                found = localereads.foreign_words(text, words) if text is not None else []
+                if found:
+                    foreign["%s.%s" % (module, key)] = (text, found)
+            self.assertEqual(foreign, {})
 
     def test_the_sample_texts_are_typed_and_fit_their_formatters(self):
         with bootstrapped(packs=game_files()) as (system, engine):

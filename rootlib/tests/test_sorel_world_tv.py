@@ -188,7 +188,7 @@ class PlayTest(WorldTVCase):
             with self.subTest(source=source):
                 self.chat.lines.clear()
                 tv.play(source)
-                self.assertEqual(self.chat.lines, [(Chat.CHAT_TYPE_INFO, "Bu kanal henuz ayarlanmadi.")])
+                self.assertEqual(self.chat.lines, [(Chat.CHAT_TYPE_INFO, "This channel is not set up yet.")])
                 self.assertEqual(self.engine.calls, [])
                 self.assertIsNone(tv._origin)
 
@@ -220,7 +220,7 @@ class PlayTest(WorldTVCase):
         engine = TVEngine(missing=("SetWorldTVControls",))
         with overridden(tv, app=engine):
             tv.play("abcdefghijk")
-        self.assertEqual(self.chat.lines, [(Chat.CHAT_TYPE_INFO, "SOREL2 TV: bu client TV destegini icermiyor.")])
+        self.assertEqual(self.chat.lines, [(Chat.CHAT_TYPE_INFO, "TV: this client has no TV support.")])
         self.assertEqual(engine.calls, [])
         self.assertIsNone(tv._origin)
 
@@ -333,7 +333,7 @@ class ModuleWithRemoteTest(WorldTVCase):
         tv.play_channel({"name": "Bos", "video": "", "url": ""})
         self.assertEqual(self.engine.calls, [])
         self.assertTrue(tv._opened)
-        self.assertEqual(tv._panel.status.GetText(), "Yayin bekleniyor.")
+        self.assertEqual(tv._panel.status.GetText(), "Waiting for the stream.")
 
     def test_update_polls_at_most_every_half_second_and_maps_the_status(self):
         tv.toggle()
@@ -353,7 +353,7 @@ class ModuleWithRemoteTest(WorldTVCase):
         self.engine.now = 1.2
         tv.update()
         self.assertEqual(len(self.engine.named("GetWorldTVStatus")), 2)
-        cases = [(0, "TV kapali"), (1, tv.WAIT_TEXT), (2, tv.WAIT_TEXT), (3, "Kanal A"), (4, tv.FAIL_TEXT),
+        cases = [(0, "TV off"), (1, tv.WAIT_TEXT), (2, tv.WAIT_TEXT), (3, "Kanal A"), (4, tv.FAIL_TEXT),
                  (5, tv.FAIL_TEXT), (7, tv.WAIT_TEXT)]
         for status, text in cases:
             with self.subTest(status=status):
@@ -411,18 +411,18 @@ class RemoteTest(WorldTVCase):
         self.assertEqual(self.remote.status.GetText(), "S" * 27)
         self.remote.select_category("Muzik")
         self.assertEqual(self.visible_keys(), [])
-        self.assertEqual(self.remote.status.GetText(), "Yayin eklenmedi.")
+        self.assertEqual(self.remote.status.GetText(), "No stream added.")
         self.remote.watch()
-        self.assertEqual(self.remote.status.GetText(), "Bu tus icin kanal yok.")
+        self.assertEqual(self.remote.status.GetText(), "No channel on this key.")
         self.assertEqual(self.engine.named("OpenWorldTV"), [])
 
     def test_a_category_of_nine_rows_pages_with_the_list_key(self):
         rows = [channel("C%d" % i, video="video%06d" % i) for i in range(9)]
         self.write_channels(rows)
         self.remote.select_category("Spor")
-        self.assertEqual(self.remote.list_button.ButtonText.GetText(), "SAYFA 1")
+        self.assertEqual(self.remote.list_button.ButtonText.GetText(), "PAGE 1")
         self.remote.show_catalog()
-        self.assertEqual(self.remote.list_button.ButtonText.GetText(), "SAYFA 2")
+        self.assertEqual(self.remote.list_button.ButtonText.GetText(), "PAGE 2")
         self.assertEqual(self.visible_keys(), ["C8"])
         self.remote.watch()
         self.assertEqual(self.engine.named("OpenWorldTV")[-1][0], "video000008")
@@ -433,7 +433,7 @@ class RemoteTest(WorldTVCase):
     def test_a_category_of_eight_rows_opens_the_catalog(self):
         self.write_channels([channel("C%d" % i) for i in range(8)])
         self.remote.select_category("Spor")
-        self.assertEqual(self.remote.list_button.ButtonText.GetText(), "LISTE")
+        self.assertEqual(self.remote.list_button.ButtonText.GetText(), "LIST")
         self.remote.show_catalog()
         self.assertTrue(self.remote.catalog.IsShow())
 
@@ -454,7 +454,7 @@ class RemoteTest(WorldTVCase):
         self.remote.step(-1)
         self.assertEqual(self.remote.index, 1)
         self.remote.choose(5)
-        self.assertEqual(self.remote.status.GetText(), "Bu tus icin kanal yok.")
+        self.assertEqual(self.remote.status.GetText(), "No channel on this key.")
         self.assertEqual(self.remote.index, 1)
 
     def test_volume_tilt_and_rotation_keep_their_bounds(self):
@@ -487,7 +487,8 @@ class RemoteTest(WorldTVCase):
     def test_a_locale_page_text_without_its_placeholder_falls_back(self):
         self.write_channels([channel("C%d" % i) for i in range(9)])
         import localeInfo
-        with overridden(localeInfo, S105_TV_SAYFA_BUYUK="SAYFA"):
+        texts = {"S105_TV_SAYFA_BUYUK": "PAGE"}
+        with overridden(localeInfo, S105=lambda key, fallback: texts.get(key, fallback)):
             self.remote.select_category("Spor")
         self.assertEqual(self.remote.list_button.ButtonText.GetText(), "SAYFA 1")
 
@@ -508,12 +509,12 @@ class CatalogTest(WorldTVCase):
 
     def test_pages_of_the_link_list(self):
         cases = [
-            ([], 1, "Liste henuz gelmedi. Biraz sonra Yenile.", 0),
-            (["L%d" % i for i in range(12)], 1, "Sayfa 1 / 1", 12),
-            (["L%d" % i for i in range(13)], 2, "Sayfa 2 / 2", 1),
-            (["L%d" % i for i in range(80)], 7, "Sayfa 7 / 7", 8),
-            ("not json", 1, "Liste henuz gelmedi. Biraz sonra Yenile.", 0),
-            ('{"a": 1}', 1, "Liste henuz gelmedi. Biraz sonra Yenile.", 0),
+            ([], 1, "No list yet. Refresh in a moment.", 0),
+            (["L%d" % i for i in range(12)], 1, "Page 1 / 1", 12),
+            (["L%d" % i for i in range(13)], 2, "Page 2 / 2", 1),
+            (["L%d" % i for i in range(80)], 7, "Page 7 / 7", 8),
+            ("not json", 1, "No list yet. Refresh in a moment.", 0),
+            ('{"a": 1}', 1, "No list yet. Refresh in a moment.", 0),
         ]
         for names, pages, lastLine, lastCount in cases:
             with self.subTest(names=str(names)[:20]):
@@ -578,7 +579,7 @@ class RealEngineTest(WorldTVCase):
         tv._panel.show_catalog()
         catalog = tv._panel.catalog
         self.assertEqual(catalog.items, [])
-        self.assertEqual(catalog.info.GetText(), "Liste henuz gelmedi. Biraz sonra Yenile.")
+        self.assertEqual(catalog.info.GetText(), "No list yet. Refresh in a moment.")
         self.assertFalse(any(key.IsShow() for key in catalog.buttons))
 
 

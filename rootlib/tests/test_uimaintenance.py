@@ -223,7 +223,9 @@ class MaintenanceLayoutTest(unittest.TestCase):
                 window.Destroy()
 
     def test_the_fallback_captions_without_locale_texts(self):
-        with sx.pictures():
+        import localeInfo
+        # A locale without the keys: S105 hands back the fallback.
+        with sx.pictures(), overridden(localeInfo, S105=lambda key, fallback: fallback):
             window = uiMaintenance.MaintenanceWindow()
         self.assertEqual(window.GetChild("maintitle").GetText(), "PLANLI BAKIM")
         self.assertEqual(window.GetChild("remaining_label").GetText(), "BAKIMA KALAN")

@@ -157,8 +157,8 @@ class ConstructionTest(WindowCase):
         for name in ("goldCountText", "accumulateCountText", "keyCountText"):
             self.assertEqual(getattr(window, name).GetText(), "0")
         legend = [part.GetText() for part in window.leylaParcalar[-8:] if hasattr(part, "GetText")]
-        self.assertEqual(legend, ["Normal  ·  0-2 tur  ·  9 kutu", "Nadir  ·  3-4 tur  ·  16 kutu",
-                                  "Kadim  ·  5-9 tur  ·  21 kutu", "Efsanevi  ·  10+ tur  ·  25 kutu"])
+        self.assertEqual(legend, ["Normal  |  Rounds 0-2  |  9 boxes", "Rare  |  Rounds 3-4  |  16 boxes",
+                                  "Ancient  |  Rounds 5-9  |  21 boxes", "Legendary  |  Rounds 10+  |  25 boxes"])
         self.assertEqual(self.requests(), ["SendTreasureHuntRequestInfo"])
 
     def test_a_missing_button_text_leaves_the_window_unloaded_and_sends_nothing(self):
@@ -299,7 +299,7 @@ class CountersTest(WindowCase):
                     self.assertEqual(window.boardInfoBarFill.GetWidth(), infoWidth)
                 self.assertEqual(window.boardInfoCount.GetText(), "%d / %d" % (gold, NEED))
                 ready = gold >= NEED
-                self.assertEqual(window.boardInfoTitle.GetText(), shown("Sandık hazır" if ready else "Sandık kilitli"))
+                self.assertEqual(window.boardInfoTitle.GetText(), shown("Chest ready" if ready else "Chest locked"))
                 lines = [line.GetText() for line in window.boardInfoLines]
                 self.assertEqual(lines, [localeInfo.TREASURE_HUNT_BOARD_READY_1, localeInfo.TREASURE_HUNT_BOARD_READY_2]
                                  if ready else [localeInfo.TREASURE_HUNT_BOARD_CLOSED_1,
@@ -307,23 +307,23 @@ class CountersTest(WindowCase):
 
     def test_the_round_tiers_and_hints(self):
         tiers = uiTreasureHunt.LEYLA_KADEME
-        cases = ((-3, "0", 0, "3. turda yeşil kutular açılır"), (2, "2", 0, "3. turda yeşil kutular açılır"),
-                 (4, "4", 1, "5. turda mavi kutular açılır"), (9, "9", 2, "10. turda altın kutular açılır"),
-                 (40, "40", 3, "Bütün kutular açık"))
+        cases = ((-3, "0", 0, "Round 3 opens green boxes"), (2, "2", 0, "Round 3 opens green boxes"),
+                 (4, "4", 1, "Round 5 opens blue boxes"), (9, "9", 2, "Round 10 opens gold boxes"),
+                 (40, "40", 3, "All boxes are open"))
         for rounds, digits, tier, hint in cases:
             with self.subTest(rounds=rounds):
                 window = self.opened(rounds=rounds)
                 self.assertEqual(window.accumulateCountText.GetText(), digits)
                 self.assertEqual(window.roundTierText.GetText(), tiers[tier][0])
                 self.assertEqual(window.roundHintText.GetText(), shown(hint))
-                self.assertEqual(window.tierText.GetText(), "%s · %d kutu" % tiers[tier][:2])
+                self.assertEqual(window.tierText.GetText(), "%s | %d boxes" % tiers[tier][:2])
         window = self.opened(rounds=0, revealed=1, listType=treasureHunt.REWARD_LIST_TYPE_RARE, claims=12)
-        self.assertEqual(window.tierText.GetText(), "Nadir · 16 kutu")
-        self.assertEqual(window.rewardTitleText.GetText(), shown("Ödül Sandığı  9/9"))
+        self.assertEqual(window.tierText.GetText(), "Rare | 16 boxes")
+        self.assertEqual(window.rewardTitleText.GetText(), shown("Reward Chest  9/9"))
         self.assertFalse(any(part.IsShow() for part in window.boardInfoParts))
         window = self.opened(revealed=1, listType=7, claims=-2, keys=3)
-        self.assertEqual(window.tierText.GetText(), "Normal · 9 kutu")
-        self.assertEqual(window.rewardTitleText.GetText(), shown("Ödül Sandığı  0/9"))
+        self.assertEqual(window.tierText.GetText(), "Normal | 9 boxes")
+        self.assertEqual(window.rewardTitleText.GetText(), shown("Reward Chest  0/9"))
         self.assertEqual(window.keyCountText.GetText(), "3")
 
     def test_a_missing_board_text_is_logged_and_the_rest_still_refreshes(self):
@@ -343,7 +343,7 @@ class CountersTest(WindowCase):
         self.assertEqual(window.kickerText.GetText(), shown(kicker))
         self.now += 1.0
         window.OnUpdate()
-        expected = "%s  |  KALAN: %s" % (kicker, localeInfo.SecondToDHM(89).strip())
+        expected = "%s  |  LEFT: %s" % (kicker, localeInfo.SecondToDHM(89).strip())
         self.assertEqual(window.kickerText.GetText(), shown(expected))
         treasureHunt.SetEventRemainSeconds(-1)
         private(window, "RefreshTitle")(True)
@@ -633,11 +633,10 @@ class ModuleFunctionsTest(unittest.TestCase):
         self.assertEqual((hunt.MAX_ROUND_INDEX, hunt.LEYLA_SLOT_X, hunt.LEYLA_SLOT_Y), (9, 55, 180))
         self.assertEqual((len(hunt.LEYLA_TUR_ACIKLAMA), len(hunt.LEYLA_KADEME), len(hunt.LEYLA_KADEME_RENK_ADI)),
                          (5, 4, 4))
-        # Without locale texts the Turkish defaults stand, their letters fitted to the code page.
-        self.assertEqual(hunt.LEYLA_KICKER, localeInfo.HarfDuzelt("LEYLA KÖYÜ  |  HAZİNE AVI"))
-        self.assertEqual([row[0] for row in hunt.LEYLA_KADEME], ["Normal", "Nadir", "Kadim", "Efsanevi"])
-        if app.GetDefaultCodePage() != 1254:
-            self.assertEqual(hunt.LEYLA_KADEME_RENK_ADI[1], "yesil")
+        # The sample set's texts stand in for the Turkish defaults.
+        self.assertEqual(hunt.LEYLA_KICKER, "LEYLA VILLAGE  |  TREASURE HUNT")
+        self.assertEqual([row[0] for row in hunt.LEYLA_KADEME], ["Normal", "Rare", "Ancient", "Legendary"])
+        self.assertEqual(hunt.LEYLA_KADEME_RENK_ADI[1], "green")
         self.assertEqual((hunt.AFFECT_VNUM_INCREASE_REFINE_PCT, hunt.AFFECT_VNUM_REFINE_FREE_MATERIAL), (668, 669))
 
     def test_locale_values_resolve_to_texts(self):

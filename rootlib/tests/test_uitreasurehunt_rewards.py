@@ -170,7 +170,7 @@ class PagesAndClaimTest(RewardListCase):
         self.assertEqual(len(placed), 13)
         self.assertTrue(window.buffIcons[2].IsShow())
         self.assertEqual(window.buffIcons[2].GetLocalPosition(), (88, 0))
-        self.assertEqual(window.rewardCountText.GetText(), shown("16 ödülden 1'i"))
+        self.assertEqual(window.rewardCountText.GetText(), shown("1 of 16 rewards"))
         private(window, "ClickNext")()
         self.assertEqual((window.viewRound, window.countText.GetText(), window.rewardCountText.GetText()),
                          (1, "2 / 10", ""))

@@ -2036,3 +2036,6 @@ from locale_wording_interface import WORDING as _INTERFACE_WORDING  # noqa: E402
 
 LOCALE_GAME = [(e[0], _GAME_WORDING.get(e[0], e[1])) + tuple(e[2:]) for e in LOCALE_GAME]
 LOCALE_INTERFACE = [(e[0], _INTERFACE_WORDING.get(e[0], e[1])) + tuple(e[2:]) for e in LOCALE_INTERFACE]
+# The texts read through S105 live in their own file; an entry there replaces one here.
+from s105_texts import LOCALE_GAME as _S105_GAME  # noqa: E402
+LOCALE_GAME = [e for e in LOCALE_GAME if e[0] not in {s[0] for s in _S105_GAME}] + _S105_GAME

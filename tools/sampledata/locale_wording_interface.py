@@ -446,6 +446,7 @@ WORDING = {
     "SKILLCHOOSE_WOLFMAN1": "Instinct",
     "SKILL_SUPPORT_TITLE": "Support",
     "SLOT_COSTUME_": "Costume",
+    "SLOT_COSTUME_ACCE": "Sash",
     "SLOT_COSTUME_HAIR": "Hair",
     "SLOT_EQUIPMENT_": "Equipment",
     "SLOT_EQUIPMENT_BODY": "Armour",
