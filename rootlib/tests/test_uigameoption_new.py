@@ -175,6 +175,17 @@ class FrameTest(WindowTestBase):
         self.assertEqual(self.log.lines, [])
         self.assertIsNotNone(constInfo.auto_pickup_refresh_callback)
 
+    def test_each_category_label_names_what_its_page_holds(self):
+        # Page, a row the page holds, a word of the page's label.
+        cases = ((0, "pvp_peace", "game"), (1, "animated_window", "interface"), (2, "name_outline_window", "view"),
+                 (3, "mob_hit_effect_window", "effects"), (4, "grass_window", "screen"),
+                 (5, "texture_classic", "world"), (6, "sound_volume_controller", "sound"),
+                 (7, "glow_show_button", "advanced"))
+        for page, row, word in cases[:len(uiGameOption_New.option_data)]:
+            with self.subTest(page=page):
+                self.assertIsNotNone(self.child(page, row))
+                self.assertIn(word, self.window.categoryButtons[page].GetText().lower())
+
     def test_the_window_fits_the_screen(self):
         # Background 100 high: the free height decides the extra height and the short-screen mode.
         cases = [(1080, False, 467, 414), (507, False, 467, 414), (506, True, 466, 413), (181, True, 141, 88),

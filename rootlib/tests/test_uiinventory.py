@@ -366,6 +366,31 @@ class InventoryLifeTest(InventoryTestCase):
         self.assertFalse(buttons[10].IsShow())
         self.assertTrue(buttons[5].IsShow())
 
+    # A word the tooltip of the button that runs the handler must hold.
+    SIDE_BUTTON_WORDS = {
+        "OpenAutoHunt": "hunt", "ToggleZubshopSearchShopBoard": "search", "ToggleSwitchbotWindow": "switch",
+        "OpenExchangeLog": "trade", "OpenRewardWindow": "reward", "OpenFatalFury": "arena",
+        "OpenAutoSellList": "sell", "OpenWikiWindow": "wiki", "OpenRangeShop": "market",
+        "ToggleTreasureHunt": "treasure",
+    }
+
+    def test_each_side_button_tooltip_names_what_the_button_opens(self):
+        self.interface.results["IsTreasureHuntAvailable"] = True
+        with overridden(app, ENABLE_TREASURE_HUNT=1):
+            self.window.wndSideButtons.BindInterface(self.interface)
+        checked = []
+        for number, button in enumerate(self.window.wndSideButtons.btnList, 1):
+            # Button 10 toggles the world TV, which is no window of the interface.
+            if not button.eventFunc or number == 10:
+                continue
+            del self.interface.calls[:]
+            button.eventFunc()
+            handler = self.interface.calls[-1][0]
+            with self.subTest(button=number, handler=handler):
+                self.assertIn(self.SIDE_BUTTON_WORDS[handler], button.ToolTipText.GetText().lower())
+            checked.append(handler)
+        self.assertEqual(sorted(checked), sorted(self.SIDE_BUTTON_WORDS))
+
     def test_buttons_send_their_commands(self):
         self.window.Show()
         sx.clickAt(self.window.mallButton)

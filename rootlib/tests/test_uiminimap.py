@@ -286,6 +286,21 @@ class ShortcutButtonTest(MiniMapCase):
                 self.press(method, switch=0)
                 self.assertEqual(interface.calls, [])
 
+    def test_each_shortcut_tooltip_names_the_window_its_button_opens(self):
+        window = self.shown()
+        log = []
+        interface = self.useInterface(wndDungeonInfo=RecordingStandIn(log, {"IsShow": False}))
+        words = {"OpenRank": "ranking", "ToggleBattlePassExtended": "pass", "OpenBiologWindow": "biologist",
+                 "Open": "dungeon", "OpenRangeShop": "shop"}
+        for number, method in enumerate(sorted(self.SWITCHES), 1):
+            del interface.calls[:]
+            del log[:]
+            self.press(method)
+            handler = (interface.calls + log)[-1][0]
+            tooltip = getattr(window, "Button%d" % number).ToolTipText.GetText().lower()
+            with self.subTest(method=method, handler=handler):
+                self.assertIn(words[handler], tooltip)
+
     def test_without_an_interface_some_buttons_collapse_the_minimap(self):
         for method, collapses in (("Button_1", False), ("Button_2", True), ("Button_3", False),
                                   ("Button_4", True), ("Button_5", True)):
