@@ -14,6 +14,7 @@ import unittest
 import configfixture
 import sysdialogfixture as sx
 import sampleracefixture as rx
+from bootstrapfixture import SAMPLE
 from sysdialogfixture import overridden
 from gamedatafixture import itemRecord, loadItems
 from gamefixture import Cursor, RecordingStandIn, recordedEngineModule
@@ -144,6 +145,9 @@ class StorageGamePeerTest(unittest.TestCase):
         self.assertFalse(shop.IsPrivateShop())
         self.assertEqual(self.drawn(dialog.itemSlotWindow),
                          {0: (27001, 0), 1: (27004, 0), 2: (19, 0), 3: (28030, 0)})
+        # The run command's client reads the sample item table: each item the shop sells is in it.
+        self.assertLessEqual({vnum for vnum, count in self.drawn(dialog.itemSlotWindow).values()},
+                             {entry[0] for entry in SAMPLE.item_data.ITEMS})
         self.assertEqual([shop.GetItemPrice(index) for index in range(3)], [50, 100, 1000])
         dialog.Close()
         self.assertEqual(_peer.next(), bytes((50, 0)))

@@ -25,7 +25,7 @@ ICON_FOLDER = "icon/item/"
 DEFAULT_ICON_VNUM = 27995
 
 # Item types, subtypes and flags as the client reads them.
-WEAPON, ARMOR, USE, MATERIAL = 1, 2, 3, 5
+WEAPON, ARMOR, USE, MATERIAL, STONE = 1, 2, 3, 5, 10
 SWORD, DAGGER, BOW = 0, 1, 2
 BODY, HEAD, SHIELD, FEET = 0, 1, 2, 4
 POTION = 0
@@ -55,6 +55,8 @@ ITEMS = (
     (30011, "Bear Hide", MATERIAL, 0, 1, STACKABLE, 0, 0, 30, (), 0xFF6A4A2A),
     (30012, "Iron Ore", MATERIAL, 0, 1, STACKABLE, 0, 0, 40, (), 0xFF585860),
     (199999, "Bravery Cape", USE, 0, 1, STACKABLE, 0, 0, 500, (), 0xFF9030A0),
+    # The spirit stone the local server sells and sets into the hero's sword.
+    (28030, "Spirit Stone", STONE, 0, 1, STACKABLE, WEAR_WEAPON, 0, 500, (), 0xFF50C0C0),
     # The items the interface shows at every entry: the skill reader's scrolls and bean, the
     # biologist's extras, and the first weapon of the start slots.
     (1, "Wooden Sword", WEAPON, SWORD, 2, 0, WEAR_WEAPON, 0, 10, (0, 0, 0, 4, 6, 0), 0xFFA07848),

@@ -187,7 +187,7 @@ def _drawer(entry):
     if item_type == 2:
         return {0: body_armour, 1: helmet, 2: shield, 4: shoes}.get(sub_type, body_armour)
     for word, drawer in (("potion", potion), ("elixir", potion), ("fang", fang), ("hide", hide), ("ore", ore),
-                         ("scroll", scroll), ("bean", bean), ("lantern", lantern), ("cape", cape),
+                         ("stone", ore), ("scroll", scroll), ("bean", bean), ("lantern", lantern), ("cape", cape),
                          ("chest", chest), ("gown", gown)):
         if word in name:
             return drawer
