@@ -16,8 +16,9 @@ namespace protocolpeer
 // and a new bid comes back as its newest offer.
 // Buying at the shop's price takes the money from the purse (17, point 11), puts the sword into
 // the first free inventory cell (21) and takes it out of the shop (5) and out of the search's
-// results (23; a later search no longer finds it); the seller's shop gains the price. Without the money, at another price or once sold, the shop says why in a popup
-// (17) and nothing changes.
+// results (23; a later search no longer finds it); the seller's shop gains the price. Without
+// the money, at another price or once sold, the shop says why in a popup (17) and nothing
+// changes.
 class OfflineshopMarket
 {
 public:
