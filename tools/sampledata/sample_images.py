@@ -277,16 +277,70 @@ def game_option_pictures():
 
 
 # The item tooltip's socket frames (silver and gold, 32 x 32 as the socket rows draw them) and
-# the emoji of the wear lines: the sexes and the four classes, each a colour of its own.
-_TOOLTIP_EMOJI = ("female", "male", "warrior_m", "assassin_w", "sura_m", "shaman_w", "key_shift", "key_lclick")
+# the emoji its lines show inline: the sexes as their signs, the four classes as their initials
+# on a coin of their colour, and the keys of the split hint as a Shift key and a mouse with its
+# left button pressed.
+_CLASS_EMOJI = (("warrior_m", "W", 0xFFB03030), ("assassin_w", "A", 0xFF308030), ("sura_m", "S", 0xFF6030A0),
+                ("shaman_w", "H", 0xFF3060B0))
+_KEY_FACE, _KEY_EDGE, _KEY_MARK = 0xFFE8E8E8, 0xFF505050, 0xFF202020
+
+
+def _sex_emoji(female):
+    canvas = Canvas(16, 16)
+    colour = 0xFFF070A0 if female else 0xFF60A0F0
+    canvas.circle(7, 6, 4.5, colour)
+    # A ring: the middle cleared again (a transparent fill would blend into the colour).
+    for y in range(16):
+        for x in range(16):
+            if (x - 7) ** 2 + (y - 6) ** 2 <= 2.5 * 2.5:
+                canvas.pixels[y * 16 + x] = 0
+    if female:
+        canvas.line(7, 10, 7, 15, colour, 2)
+        canvas.line(4, 13, 10, 13, colour, 2)
+    else:
+        canvas.line(10, 3, 14, -1, colour, 2)
+        canvas.line(11, 1, 15, 1, colour, 2)
+        canvas.line(14, 1, 14, 5, colour, 2)
+    return canvas.png()
+
+
+def _class_emoji(letter, colour):
+    canvas = Canvas(16, 16)
+    canvas.circle(7.5, 7.5, 7.5, colour)
+    canvas.text(6 - 1, 4, letter, 0xFFFFFFFF)
+    return canvas.png()
+
+
+def _shift_key_emoji():
+    canvas = Canvas(16, 16)
+    canvas.rect(0, 0, 16, 16, _KEY_FACE)
+    canvas.frame(0, 0, 16, 16, _KEY_EDGE)
+    # The Shift key's upward arrow.
+    canvas.polygon([(8, 2), (14, 8), (11, 8), (11, 14), (5, 14), (5, 8), (2, 8)], _KEY_MARK)
+    return canvas.png()
+
+
+def _left_click_emoji():
+    canvas = Canvas(16, 16)
+    canvas.rect(3, 1, 13, 15, _KEY_FACE)
+    canvas.frame(3, 1, 13, 15, _KEY_EDGE)
+    # The left button pressed, the line between the buttons and the wheel.
+    canvas.rect(4, 2, 8, 7, 0xFFE04020)
+    canvas.rect(8, 1, 9, 7, _KEY_EDGE)
+    canvas.rect(3, 7, 13, 8, _KEY_EDGE)
+    return canvas.png()
 
 
 def item_tooltip_pictures():
     files = {}
     files.update(_framed_sprite(WINDOWS + "varek_slot_silver.sub", 32, 32, 0xFF303038, 0xFFC0C0C8))
     files.update(_framed_sprite(WINDOWS + "varek_slot_gold.sub", 32, 32, 0xFF383020, 0xFFFFC800))
-    for index, name in enumerate(_TOOLTIP_EMOJI):
-        files["icon/emoji/%s.png" % name] = png(16, 16, _colour(20 + index))
+    files["icon/emoji/female.png"] = _sex_emoji(True)
+    files["icon/emoji/male.png"] = _sex_emoji(False)
+    for name, letter, colour in _CLASS_EMOJI:
+        files["icon/emoji/%s.png" % name] = _class_emoji(letter, colour)
+    files["icon/emoji/key_shift.png"] = _shift_key_emoji()
+    files["icon/emoji/key_lclick.png"] = _left_click_emoji()
     return files
 
 

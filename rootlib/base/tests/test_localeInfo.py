@@ -378,6 +378,13 @@ class SampleDataKeysTest(unittest.TestCase):
                     foreign["%s.%s" % (module, key)] = (text, found)
             self.assertEqual(foreign, {})
 
+    def test_prices_name_the_unit_the_purse_shows(self):
+        with bootstrapped(packs=game_files()) as (system, engine):
+            locale = raw(hybrid_import(system, "localeInfo"))
+            purse = re.sub(r"\|c[0-9a-fA-F]{8}|\|r", "", locale.NumberToMoneyStringNew2(500))
+            self.assertEqual(purse, "500Y")
+            self.assertEqual(locale.NumberToMoneyString(1500), "1.500 Y")
+
     def test_the_sample_texts_are_typed_and_fit_their_formatters(self):
         with bootstrapped(packs=game_files()) as (system, engine):
             locale = raw(hybrid_import(system, "localeInfo"))

@@ -249,6 +249,8 @@ class SafeboxWindowTest(StorageCase):
         self.assertEqual(self.interface.calls, [("OpenChestDropWindow", CHEST, True),
                          ("OpenChestDropWindow", CHEST, False), ("InstantSearch", "Chest")])
         self.assertEqual(self.net.called("SendSafeboxCheckoutPacket"), [(46,)])
+        # The tooltips' closing hint names the very gesture that searched the shops.
+        self.assertTrue(L.ZUBRAK_INFO.lower().startswith("alt + shift + right click"), L.ZUBRAK_INFO)
         self.assertEqual(len(self.mouse.named("DeattachObject")), 4)
 
     def test_money_from_the_safebox(self):

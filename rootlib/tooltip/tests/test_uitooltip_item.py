@@ -1034,9 +1034,11 @@ class AdditionalTipsTest(ItemToolTipTestCase):
         sys.path.insert(0, path)
         try:
             import sample_images
+            from drawing import Canvas
         finally:
             sys.path.remove(path)
-        pictures = set(sample_images.item_tooltip_pictures())
+        drawn = sample_images.item_tooltip_pictures()
+        pictures = set(drawn)
 
         def found(name):
             # The text renderer's look-up: under "icon/", then "icon/emoji/", then as given,
@@ -1056,6 +1058,11 @@ class AdditionalTipsTest(ItemToolTipTestCase):
         for name in emoticons:
             with self.subTest(name=name):
                 self.assertTrue(found(name), name)
+        # Each inline picture shows a sign, a letter or a key: none is one flat colour.
+        for name, data in drawn.items():
+            if name.startswith("icon/emoji/"):
+                with self.subTest(picture=name):
+                    self.assertGreater(len(set(Canvas.read(data).pixels)), 1)
 
     def test_the_game_masters_numbers(self):
         import chr
