@@ -461,9 +461,9 @@ _REMOTE_KEYS = (("red", 42, 34), ("key", 42, 34), ("key", 44, 33), ("key", 54, 3
 
 
 def scroll_bar_and_board_pictures():
-    """The widget pieces the character, details and biologist windows show through the ui module:
-    the classic scroll bar (its thumb pieces and arrow buttons), the new-style scroll bar (track and
-    thumb), the horizontal bar and the round-cornered thin board."""
+    """The widget pieces the character, details, biologist and encyclopedia windows show through
+    the ui module: the classic scroll bar (its thumb pieces and arrow buttons), the new-style and
+    the slim scroll bars (track and thumb), the horizontal bar and the round-cornered thin board."""
     files = {}
     pattern = "d:/quor vuva/ui/pattern/"
     for piece, height in (("Top", 4), ("Middle", 1), ("Bottom", 4)):
@@ -477,6 +477,12 @@ def scroll_bar_and_board_pictures():
         files["scrollbar_ex/scrollbar_%s.tga" % piece] = tga(10, height, 0xFF909090)
     for piece, height in (("top", 4), ("mid", 1), ("bottom", 4)):
         files["scrollbar_ex/scroll_%s.tga" % piece] = tga(10, height, 0xFF303030)
+    # The slim scroll bar of the encyclopedia and the lists: a dark track and a lighter thumb
+    # with a grip line in its middle.
+    files[pattern + "slimscroll/SlimScrollBar_Middle.tga"] = tga(13, 1, 0xFF282420)
+    files[pattern + "slimscroll/ScrollBar_Middle_Top_bottom.tga"] = tga(10, 3, 0xFFA09070)
+    files[pattern + "slimscroll/ScrollBar_Middle_TopScale.tga"] = tga(10, 1, 0xFF8A7A5A)
+    files[pattern + "slimscroll/ScrollBar_Middle_Middle.tga"] = framed_tga(10, 4, 0xFF8A7A5A, 0xFFD0C090)
     for corner in ("LeftTop", "LeftBottom", "RightTop", "RightBottom"):
         files[pattern + "thinboardcircle/ThinBoard_Corner_%s_Circle.tga" % corner] = tga(4, 4, 0xC0202020)
     for line in ("Left", "Right", "Top", "Bottom"):
