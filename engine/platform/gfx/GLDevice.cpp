@@ -689,10 +689,11 @@ HRESULT GLDevice::SetRenderState(D3DRENDERSTATETYPE state, uint32_t value)
 {
     if (state >= 256)
         return D3DERR_INVALIDCALL;
-    // The device offers no scissor rectangle, so the scissor test is always off here: the passes
-    // that switch it off (as they save and restore the states they touch) ask for nothing new.
-    const bool scissorOff = state == D3DRS_SCISSORTESTENABLE && value == 0;
-    if (!IsKnownRenderState(state) && !scissorOff)
+    // The device offers no scissor rectangle and writes colours as they are (no sRGB encoding),
+    // so both are always off here: the passes that switch them off (as they save and restore the
+    // states they touch) ask for nothing new.
+    const bool alreadyOff = (state == D3DRS_SCISSORTESTENABLE || state == D3DRS_SRGBWRITEENABLE) && value == 0;
+    if (!IsKnownRenderState(state) && !alreadyOff)
         Warn("render state", state);
     m_renderStates[state] = value;
     m_rasterDirty = true;

@@ -183,19 +183,28 @@ TEST_F(FixedFunction, OnlyStageOperationsTheProgramLacksAreReported)
                                                "gfx: texture operation 22 is not supported by the OpenGL layer"}));
 }
 
-// The passes switch the scissor test off around their drawing; only switching it on asks for
-// something the device does not do.
-TEST_F(FixedFunction, OnlySwitchingTheScissorTestOnIsReported)
+// The passes switch the scissor test and sRGB writes off around their drawing; only switching
+// one on asks for something the device does not do.
+TEST_F(FixedFunction, OnlySwitchingTheScissorTestOrSrgbWritesOnIsReported)
 {
     static std::vector<std::string> lines;
-    lines.clear();
-    platform::SetLogLineSink([](const char* line) { lines.emplace_back(line); });
-    m_device->SetRenderState(D3DRS_SCISSORTESTENABLE, 0);
-    const size_t afterOff = lines.size();
-    m_device->SetRenderState(D3DRS_SCISSORTESTENABLE, 1);
-    platform::SetLogLineSink(nullptr);
-    EXPECT_EQ(afterOff, 0u) << lines.front();
-    EXPECT_EQ(lines, (std::vector<std::string>{"gfx: render state 174 is not supported by the OpenGL layer"}));
+    const struct
+    {
+        D3DRENDERSTATETYPE state;
+        const char* reported;
+    } cases[] = {{D3DRS_SCISSORTESTENABLE, "gfx: render state 174 is not supported by the OpenGL layer"},
+                 {D3DRS_SRGBWRITEENABLE, "gfx: render state 194 is not supported by the OpenGL layer"}};
+    for (const auto& c : cases)
+    {
+        lines.clear();
+        platform::SetLogLineSink([](const char* line) { lines.emplace_back(line); });
+        m_device->SetRenderState(c.state, 0);
+        const size_t afterOff = lines.size();
+        m_device->SetRenderState(c.state, 1);
+        platform::SetLogLineSink(nullptr);
+        EXPECT_EQ(afterOff, 0u) << lines.front();
+        EXPECT_EQ(lines, (std::vector<std::string>{c.reported}));
+    }
 }
 
 TEST_F(FixedFunction, SecondStageWorksOnTheFirstStagesResult)
