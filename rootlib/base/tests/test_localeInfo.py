@@ -385,6 +385,15 @@ class SampleDataKeysTest(unittest.TestCase):
             self.assertEqual(purse, "500Y")
             self.assertEqual(locale.NumberToMoneyString(1500), "1.500 Y")
 
+    def test_durations_read_with_the_sample_unit_words(self):
+        # The four words are the units of days, hours, minutes and seconds, in that key order.
+        with bootstrapped(packs=game_files()) as (system, engine):
+            locale = raw(hybrid_import(system, "localeInfo"))
+            cases = ((0, "0 s"), (3661, "1 h 1 min 1 s"), (2 * 86400 + 120, "2 d 2 min"))
+            for seconds, text in cases:
+                with self.subTest(seconds=seconds):
+                    self.assertEqual(locale.SecondToDHMS(seconds), text)
+
     def test_the_sample_texts_are_typed_and_fit_their_formatters(self):
         with bootstrapped(packs=game_files()) as (system, engine):
             locale = raw(hybrid_import(system, "localeInfo"))
