@@ -1,8 +1,9 @@
 """Kept pictures of the script tests: the back buffer of the test device read as RGB rows, the
 PNG files beside the tests that keep them, and the comparison with a small tolerance.
 
-To make a kept picture anew after a deliberate change of the drawing, run its test with
-CLIENT_UPDATE_PICTURES=1; it then writes the picture instead of comparing."""
+To make the kept pictures anew after a deliberate change of the drawing, run
+`scripts/update-pictures.sh scripts`: with CLIENT_UPDATE_PICTURES set each test writes its
+picture instead of comparing."""
 import os
 import struct
 import zlib
