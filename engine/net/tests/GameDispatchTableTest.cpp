@@ -301,3 +301,63 @@ TEST_F(GameDispatchTable, EveryHeaderIsTakenOneByteAtATime)
     for (const SHeaderCase& c : AllCases())
         EXPECT_TRUE(Dispatches(c, true)) << "header " << c.header;
 }
+
+namespace
+{
+// A field's extremes, written little-endian over `width` bytes: zero, every bit set (-1 and the
+// unsigned maximum), the signed minimum ("00 00 00 80") and the signed maximum.
+std::vector<std::vector<uint8_t>> Extremes(std::size_t width)
+{
+    std::vector<uint8_t> zero(width, 0x00);
+    std::vector<uint8_t> ones(width, 0xFF);
+    std::vector<uint8_t> lowest(width, 0x00);
+    lowest.back() = 0x80;
+    std::vector<uint8_t> highest(width, 0xFF);
+    highest.back() = 0x7F;
+    return {zero, ones, lowest, highest};
+}
+
+// The bytes of a record after its header and size, where its fields lie.
+std::size_t FieldsStart(const SHeaderCase& c)
+{
+    TPacketHeaderInfo info;
+    if (!CMainPacketHeaderMap::Get().Get(c.header, &info))
+        return 1;
+    if (info.iSizeKind == PACKET_SIZE_DYNAMIC16)
+        return 3;
+    if (info.iSizeKind == PACKET_SIZE_DYNAMIC32)
+        return 5;
+    return 1;
+}
+} // namespace
+
+// A hostile server may put anything in any field: every 1-, 2- and 4-byte field of every game
+// record, at every offset (so whatever the record's layout), takes each extreme in turn. No
+// receiver may halt the client (the sanitizer build stops at the first overflow), and after each
+// record the connection still answers a ping.
+TEST_F(GameDispatchTable, EveryFieldAtItsExtremesIsTakenWithoutAHalt)
+{
+    // Nothing takes the answers off the connection: room for every ping's and every request's.
+    m_stream.SetSendBufferSize(1 << 24);
+    for (const SHeaderCase& c : AllCases())
+    {
+        for (std::size_t width : {1u, 2u, 4u})
+        {
+            for (std::size_t at = FieldsStart(c); at + width <= c.record.size(); ++at)
+            {
+                for (const std::vector<uint8_t>& value : Extremes(width))
+                {
+                    std::vector<uint8_t> record = c.record;
+                    std::copy(value.begin(), value.end(), record.begin() + static_cast<std::ptrdiff_t>(at));
+                    ::testing::internal::CaptureStderr();
+                    Feed(record);
+                    m_stream.ClearRecvBuffer();
+                    const bool answered = Feed({});
+                    const std::string log = ::testing::internal::GetCapturedStderr();
+                    ASSERT_TRUE(answered)
+                        << "header " << c.header << ", " << width << " bytes at " << at << ": " << log;
+                }
+            }
+        }
+    }
+}
