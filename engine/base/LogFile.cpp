@@ -58,7 +58,7 @@ public:
         platform::SetLogLineSink(nullptr);
         const std::lock_guard lock(m_lock);
         if (m_filter)
-            WriteLocked(m_filter->Flush());
+            WriteEntries(m_filter->Flush());
         s_gone = true;
     }
 
@@ -70,39 +70,36 @@ public:
     {
         const std::lock_guard lock(m_lock);
         if (m_filter)
-            WriteLocked(m_filter->Flush());
+            WriteEntries(m_filter->Flush());
         m_filter.emplace("error line");
     }
 
     void Write(const std::string& message)
     {
         const std::lock_guard lock(m_lock);
-        WriteLocked(m_filter ? m_filter->Submit(message) : message);
+        if (m_filter)
+            WriteEntries(m_filter->Submit(message));
+        else
+            WriteEntry(message);
     }
 
 private:
     static void FromPlatform(const char* line) { TraceError("%s", line); }
 
-    // The filter's output may begin with the count line of the line before: it gets a stamp
-    // of its own, and the rest (one entry, perhaps of several lines) one stamp.
-    static void WriteLocked(const std::string& out)
+    // Each entry (perhaps of several lines) gets one stamp.
+    static void WriteEntry(const std::string& entry)
     {
-        if (out.empty())
-            return;
         char stamp[64];
         LogTimeStamp(stamp, sizeof(stamp));
-        std::size_t start = 0;
-        if (out.starts_with(kCountLinePrefix))
-        {
-            start = out.find('\n') + 1;
-            std::fprintf(stderr, "%s%.*s", stamp, int(start), out.data());
-        }
-        if (start < out.size())
-            std::fprintf(stderr, "%s%s", stamp, out.c_str() + start);
+        std::fprintf(stderr, "%s%s", stamp, entry.c_str());
         static_cast<void>(std::fflush(stderr));
     }
 
-    static constexpr std::string_view kCountLinePrefix = "The error line above was repeated ";
+    static void WriteEntries(const std::vector<std::string>& entries)
+    {
+        for (const std::string& entry : entries)
+            WriteEntry(entry);
+    }
 
     static inline std::atomic<bool> s_gone{false};
     std::mutex m_lock;

@@ -1,5 +1,7 @@
 #include "base/RepeatedTextFilter.h"
 
+#include <utility>
+
 namespace
 {
 bool IsPowerOfTen(uint64_t value)
@@ -10,30 +12,78 @@ bool IsPowerOfTen(uint64_t value)
 }
 } // namespace
 
-std::string CRepeatedTextFilter::Submit(const std::string& text)
+std::vector<std::string> CRepeatedTextFilter::Submit(const std::string& text)
 {
-    if (m_hasLast && text == m_last)
+    std::vector<std::string> out;
+    // In a run, the next text is the one a block back.
+    if (m_period != 0 && text != m_recent[m_recent.size() - m_period])
+        EndRun(out, "in all");
+    if (m_period == 0)
     {
-        ++m_repeats;
-        if (m_repeats < 10 || !IsPowerOfTen(m_repeats))
-            return {};
-        m_reported = m_repeats;
-        return "The " + m_what + " above was repeated " + std::to_string(m_repeats) + " more times so far\n";
+        m_period = PeriodEndingIn(text);
+        if (m_period == 0)
+        {
+            Remember(text);
+            out.push_back(text);
+            return out;
+        }
     }
-    std::string out = Flush();
-    m_last = text;
-    m_hasLast = true;
-    return out + text;
+    Remember(text);
+    if (++m_held < m_period)
+        return out;
+    m_held = 0;
+    ++m_repeats;
+    if (m_repeats >= 10 && IsPowerOfTen(m_repeats))
+    {
+        m_reported = m_repeats;
+        out.push_back(CountLine("so far"));
+    }
+    return out;
 }
 
-std::string CRepeatedTextFilter::Flush()
+std::vector<std::string> CRepeatedTextFilter::Flush()
 {
-    std::string out;
-    if (m_hasLast && m_repeats > m_reported)
-        out = "The " + m_what + " above was repeated " + std::to_string(m_repeats) + " more times in all\n";
-    m_last.clear();
-    m_hasLast = false;
+    std::vector<std::string> out;
+    EndRun(out, "in all");
+    m_recent.clear();
+    return out;
+}
+
+// The shortest block that this text would begin again: the distance back to its last copy.
+std::size_t CRepeatedTextFilter::PeriodEndingIn(const std::string& text) const
+{
+    for (std::size_t back = 1; back <= m_recent.size(); ++back)
+        if (m_recent[m_recent.size() - back] == text)
+            return back;
+    return 0;
+}
+
+void CRepeatedTextFilter::Remember(const std::string& text)
+{
+    m_recent.push_back(text);
+    if (m_recent.size() > kLongestBlock)
+        m_recent.pop_front();
+}
+
+void CRepeatedTextFilter::EndRun(std::vector<std::string>& out, const char* when)
+{
+    if (m_period == 0)
+        return;
+    if (m_repeats > m_reported)
+        out.push_back(CountLine(when));
+    for (std::size_t i = m_recent.size() - m_held; i < m_recent.size(); ++i)
+        out.push_back(m_recent[i]);
+    m_period = 0;
+    m_held = 0;
     m_repeats = 0;
     m_reported = 0;
-    return out;
+}
+
+std::string CRepeatedTextFilter::CountLine(const char* when) const
+{
+    const std::string count = std::to_string(m_repeats);
+    if (m_period == 1)
+        return "The " + m_what + " above was repeated " + count + " more times " + when + "\n";
+    return "The " + std::to_string(m_period) + " " + m_what + "s above were repeated " + count + " more times " + when +
+           "\n";
 }

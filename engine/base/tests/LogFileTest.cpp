@@ -246,6 +246,32 @@ TEST_F(LogFileTest, ALineEveryFrameIsLoggedOnceWithItsCountAndPlatformLinesAreSt
     EXPECT_EQ(messages, expected);
 }
 
+// A server that sends a record naming an unknown item thousands of times: each lookup logs its
+// line and the script's call stack, and the log keeps one copy of the block and its counts.
+TEST_F(LogFileTest, AFloodOfTheSameBlockOfLinesIsLoggedOnceWithItsCount)
+{
+    OpenLogFile(false);
+    constexpr int kRecords = 5310;
+    for (int record = 0; record < kRecords; ++record)
+    {
+        TraceError("Cannot find item by %d", 1);
+        for (int frame = 0; frame < 9; ++frame)
+            TraceError("filename=rootlib/uiexample.py, name=Refresh, line=%d", 10 + frame);
+    }
+    TraceError("something else");
+    std::istringstream lines(SysErr());
+    std::vector<std::string> messages;
+    for (std::string line; std::getline(lines, line);)
+        messages.push_back(line.substr(kStampPattern.size()));
+    ASSERT_EQ(messages.size(), 10u + 4u + 1u) << SysErr();
+    EXPECT_EQ(messages[0], "Cannot find item by 1");
+    EXPECT_EQ(messages[9], "filename=rootlib/uiexample.py, name=Refresh, line=18");
+    EXPECT_EQ(messages[10], "The 10 error lines above were repeated 10 more times so far");
+    EXPECT_EQ(messages[12], "The 10 error lines above were repeated 1000 more times so far");
+    EXPECT_EQ(messages[13], "The 10 error lines above were repeated 5309 more times in all");
+    EXPECT_EQ(messages[14], "something else");
+}
+
 TEST(LogSafeText, ControlCharactersFromOutsideCannotSplitALogLine)
 {
     const struct
