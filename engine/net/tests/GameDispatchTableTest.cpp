@@ -25,6 +25,7 @@
 #include "tables/ItemManager.h"
 #include "tables/PythonNonPlayer.h"
 
+#include <array>
 #include <set>
 
 namespace rec = protocolpeer::records;
@@ -304,17 +305,19 @@ TEST_F(GameDispatchTable, EveryHeaderIsTakenOneByteAtATime)
 
 namespace
 {
-// A field's extremes, written little-endian over `width` bytes: zero, every bit set (-1 and the
-// unsigned maximum), the signed minimum ("00 00 00 80") and the signed maximum.
-std::vector<std::vector<uint8_t>> Extremes(std::size_t width)
+// A field's extremes over `width` bytes: zero, every bit set (-1 and the unsigned maximum), the
+// signed minimum ("00 00 00 80" little-endian) and the signed maximum.
+std::array<uint32_t, 4> Extremes(std::size_t width)
 {
-    std::vector<uint8_t> zero(width, 0x00);
-    std::vector<uint8_t> ones(width, 0xFF);
-    std::vector<uint8_t> lowest(width, 0x00);
-    lowest.back() = 0x80;
-    std::vector<uint8_t> highest(width, 0xFF);
-    highest.back() = 0x7F;
-    return {zero, ones, lowest, highest};
+    const uint32_t lowest = uint32_t{1} << (8 * width - 1);
+    return {0, 0xFFFFFFFFu, lowest, lowest - 1};
+}
+
+// Writes the low `width` bytes of the value little-endian at `at`.
+void Place(std::vector<uint8_t>& record, std::size_t at, std::size_t width, uint32_t value)
+{
+    for (std::size_t i = 0; i < width; ++i)
+        record[at + i] = static_cast<uint8_t>(value >> (8 * i));
 }
 
 // The bytes of a record after its header and size, where its fields lie.
@@ -345,10 +348,10 @@ TEST_F(GameDispatchTable, EveryFieldAtItsExtremesIsTakenWithoutAHalt)
         {
             for (std::size_t at = FieldsStart(c); at + width <= c.record.size(); ++at)
             {
-                for (const std::vector<uint8_t>& value : Extremes(width))
+                for (const uint32_t value : Extremes(width))
                 {
                     std::vector<uint8_t> record = c.record;
-                    std::copy(value.begin(), value.end(), record.begin() + static_cast<std::ptrdiff_t>(at));
+                    Place(record, at, width, value);
                     ::testing::internal::CaptureStderr();
                     Feed(record);
                     m_stream.ClearRecvBuffer();
