@@ -18,15 +18,15 @@ std::vector<std::string> CRepeatedTextFilter::Submit(const std::string& text)
     // In a run, the next text is the one a block back.
     if (m_period != 0 && text != m_recent[m_recent.size() - m_period])
         EndRun(out, "in all");
+    // A text repeated at once is counted from its first repeat.
+    if (m_period == 0 && !m_recent.empty() && m_recent.back() == text)
+        m_period = 1;
     if (m_period == 0)
     {
-        m_period = PeriodEndingIn(text);
-        if (m_period == 0)
-        {
-            Remember(text);
-            out.push_back(text);
-            return out;
-        }
+        Remember(text);
+        out.push_back(text);
+        m_period = RepeatedBlockLength();
+        return out;
     }
     Remember(text);
     if (++m_held < m_period)
@@ -49,19 +49,27 @@ std::vector<std::string> CRepeatedTextFilter::Flush()
     return out;
 }
 
-// The shortest block that this text would begin again: the distance back to its last copy.
-std::size_t CRepeatedTextFilter::PeriodEndingIn(const std::string& text) const
+// The length of a block of several texts that the latest texts hold twice in a row, or 0. A block
+// is counted only from its third copy: two texts that merely come back (a "done" after each
+// step) are written as they come, never held back.
+std::size_t CRepeatedTextFilter::RepeatedBlockLength() const
 {
-    for (std::size_t back = 1; back <= m_recent.size(); ++back)
-        if (m_recent[m_recent.size() - back] == text)
-            return back;
+    const std::size_t size = m_recent.size();
+    for (std::size_t length = 2; length <= kLongestBlock && 2 * length <= size; ++length)
+    {
+        bool twice = true;
+        for (std::size_t i = 0; i < length && twice; ++i)
+            twice = m_recent[size - 2 * length + i] == m_recent[size - length + i];
+        if (twice)
+            return length;
+    }
     return 0;
 }
 
 void CRepeatedTextFilter::Remember(const std::string& text)
 {
     m_recent.push_back(text);
-    if (m_recent.size() > kLongestBlock)
+    if (m_recent.size() > 2 * kLongestBlock)
         m_recent.pop_front();
 }
 

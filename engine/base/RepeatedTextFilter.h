@@ -8,11 +8,11 @@
 
 // Keeps a log readable when the same text, or the same block of texts, comes again and again (a
 // script error raised every frame, a lookup that fails with its call stack for every record a
-// server floods): the text or block is written once, its repeats only counted. A block is up to
-// kLongestBlock texts; a text that would continue a block is held back until the block is whole
-// (then counted) or broken (then written, after the count so far). A count line follows when the
-// run ends, at each power of ten (so a long run shows it is still happening) and at Flush.
-// Not thread-safe: one filter per writer.
+// server floods): a text is written once and a block of up to kLongestBlock texts twice, their
+// further repeats only counted. A text that continues a counted block is held back until the
+// block is whole (then counted) or breaks off (then written, after the count so far); such a text
+// is a copy of one just above it. A count line follows when the run ends, at each power of ten (so
+// a long run shows it is still happening) and at Flush. Not thread-safe: one filter per writer.
 class CRepeatedTextFilter
 {
 public:
@@ -31,7 +31,7 @@ public:
     std::vector<std::string> Flush();
 
 private:
-    std::size_t PeriodEndingIn(const std::string& text) const;
+    std::size_t RepeatedBlockLength() const;
     void Remember(const std::string& text);
     void EndRun(std::vector<std::string>& out, const char* when);
     std::string CountLine(const char* when) const;

@@ -55,13 +55,13 @@ TEST(RepeatedTextFilter, ALongRunShowsItsCountAtEachPowerOfTen)
 }
 
 // A failed lookup logs its line and then the script's call stack, for every record a server
-// sends: the whole block is written once.
-TEST(RepeatedTextFilter, ARepeatedBlockOfTextsIsWrittenOnceAndCounted)
+// sends: the block is written twice (as it came), its further copies only counted.
+TEST(RepeatedTextFilter, ARepeatedBlockOfTextsIsCountedFromItsThirdCopy)
 {
     const std::vector<std::string> block = {"Cannot find item by 7\n", "filename=a.py, name=f, line=1\n",
                                             "filename=b.py, name=g, line=2\n"};
     CRepeatedTextFilter filter("error line");
-    EXPECT_EQ(Write(filter, block, 1 + 100), Joined(block) +
+    EXPECT_EQ(Write(filter, block, 2 + 100), Joined(block) + Joined(block) +
                                                  "The 3 error lines above were repeated 10 more times so far\n"
                                                  "The 3 error lines above were repeated 100 more times so far\n");
     std::string out = Write(filter, block, 5);
@@ -69,9 +69,9 @@ TEST(RepeatedTextFilter, ARepeatedBlockOfTextsIsWrittenOnceAndCounted)
     EXPECT_EQ(out, "The 3 error lines above were repeated 105 more times in all\nother\n");
 }
 
-// Texts held back as the start of another copy of a block are written, in order, when the block
-// breaks off: nothing is lost.
-TEST(RepeatedTextFilter, ABlockThatBreaksOffWritesWhatItHeldBack)
+// Texts that merely come back are written as they come; the texts held back as the start of
+// another copy of a counted block are written, in order, when the block breaks off.
+TEST(RepeatedTextFilter, OnlyACountedBlockHoldsTextsBackAndABreakWritesThem)
 {
     const struct
     {
@@ -79,9 +79,10 @@ TEST(RepeatedTextFilter, ABlockThatBreaksOffWritesWhatItHeldBack)
         const char* written;
     } cases[] = {
         {{"A\n", "B\n", "A\n", "C\n"}, "A\nB\nA\nC\n"},
-        {{"A\n", "B\n", "A\n", "B\n", "A\n", "C\n"},
-         "A\nB\nThe 2 error lines above were repeated 1 more times in all\nA\nC\n"},
         {{"load x\n", "ok\n", "load y\n", "ok\n", "load z\n", "ok\n"}, "load x\nok\nload y\nok\nload z\nok\n"},
+        {{"A\n", "B\n", "A\n", "B\n", "A\n", "C\n"}, "A\nB\nA\nB\nA\nC\n"},
+        {{"A\n", "B\n", "A\n", "B\n", "A\n", "B\n", "A\n", "C\n"},
+         "A\nB\nA\nB\nThe 2 error lines above were repeated 1 more times in all\nA\nC\n"},
     };
     for (const auto& c : cases)
     {
