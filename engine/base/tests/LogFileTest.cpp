@@ -1,3 +1,4 @@
+#include "base/LogBoxes.h"
 #include "base/LogFile.h"
 
 #include "base/Timer.h"
@@ -306,5 +307,25 @@ TEST_F(LogFileTest, LogBoxDefaultsCaptionToLog)
     LogBoxf("n=%d", 3);
     EXPECT_EQ(text, "n=3");
     platform::SetMessageBoxHandler({});
+}
+
+// A client run that goes wrong shows one box, and it names the log; what would have been further
+// boxes is in the log.
+TEST_F(LogFileTest, InAClientRunTheFirstBoxNamesTheLogAndLaterOnesAreOnlyLogged)
+{
+    OpenLogFile(false);
+    std::vector<std::string> shown;
+    platform::SetMessageBoxHandler([&](const std::string& t, const std::string&, HWND) { shown.push_back(t); });
+    UseClientRunBoxes();
+    EXPECT_FALSE(WasLogBoxShown());
+    LogBox("LoadLocaleError(locale/quor/locale_game.txt)");
+    EXPECT_TRUE(WasLogBoxShown());
+    LogBox("Traceback:\n\nError: ImportError");
+    platform::SetMessageBoxHandler({});
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0], "The error log: " + GetErrorLogName() + "\n\nLoadLocaleError(locale/quor/locale_game.txt)");
+    EXPECT_NE(GetErrorLogName().find("Temp/syserr.txt"), std::string::npos) << GetErrorLogName();
+    const std::string log = SysErr();
+    EXPECT_NE(log.find("Error: ImportError"), std::string::npos) << log;
 }
 } // namespace
