@@ -344,23 +344,26 @@ TEST_F(GameDispatchTable, EveryFieldAtItsExtremesIsTakenWithoutAHalt)
     m_stream.SetSendBufferSize(1 << 24);
     for (const SHeaderCase& c : AllCases())
     {
+        // One capture a record, not one a case: each capture is a file of its own.
+        std::string unanswered;
+        ::testing::internal::CaptureStderr();
         for (std::size_t width : {1u, 2u, 4u})
         {
-            for (std::size_t at = FieldsStart(c); at + width <= c.record.size(); ++at)
+            for (std::size_t at = FieldsStart(c); at + width <= c.record.size() && unanswered.empty(); ++at)
             {
                 for (const uint32_t value : Extremes(width))
                 {
                     std::vector<uint8_t> record = c.record;
                     Place(record, at, width, value);
-                    ::testing::internal::CaptureStderr();
                     Feed(record);
                     m_stream.ClearRecvBuffer();
-                    const bool answered = Feed({});
-                    const std::string log = ::testing::internal::GetCapturedStderr();
-                    ASSERT_TRUE(answered)
-                        << "header " << c.header << ", " << width << " bytes at " << at << ": " << log;
+                    if (!Feed({}))
+                        unanswered = std::to_string(width) + " bytes at " + std::to_string(at);
                 }
             }
         }
+        const std::string log = ::testing::internal::GetCapturedStderr();
+        EXPECT_TRUE(unanswered.empty()) << "header " << c.header << ", " << unanswered << ": "
+                                        << log.substr(log.size() > 4000 ? log.size() - 4000 : 0);
     }
 }
