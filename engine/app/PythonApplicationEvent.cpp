@@ -208,12 +208,15 @@ void CPythonApplication::OnMouseMove(int x, int y)
 
 void CPythonApplication::OnMouseWheel(int delta)
 {
-    if (!m_uiTarget)
-        return;
-    if (delta <= 0)
-        m_uiTarget->RunMouseWheelDown();
-    else
-        m_uiTarget->RunMouseWheelUp();
+    if (m_uiTarget)
+    {
+        const bool taken = delta <= 0 ? m_uiTarget->RunMouseWheelDown() : m_uiTarget->RunMouseWheelUp();
+        if (taken)
+            return;
+    }
+    // A wheel no window wants zooms the camera; a locked camera ignores it.
+    if (CCamera* camera = m_cameraManager.GetCurrentCamera())
+        camera->SetZoomAccumulator(float(delta));
 }
 
 bool CPythonApplication::OnWindowMouseWheel(int delta)

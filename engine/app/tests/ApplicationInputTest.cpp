@@ -164,6 +164,40 @@ TEST_F(ApplicationInputTest, WheelGoesToTheWindowsFirst)
     EXPECT_EQ(m_ui.events, expected);
 }
 
+TEST_F(ApplicationInputTest, AWheelNoWindowTakesZoomsTheCamera)
+{
+    CCamera* camera = CCameraManager::Instance().GetCurrentCamera();
+    ASSERT_NE(camera, nullptr);
+    camera->SetSensitivity(1.0f);
+    struct Case
+    {
+        const char* name;
+        bool windowTakes, wheelTopTakes, locked;
+        int steps;
+        float zoom;
+    };
+    const Case cases[] = {
+        {"no window takes it", false, false, false, 1, 120.0f * 0.3f},
+        {"downwards", false, false, false, -2, -240.0f * 0.3f},
+        {"a window takes it", true, false, false, 1, 0.0f},
+        {"the wheel-top window takes it", false, true, false, 1, 0.0f},
+        {"the camera is locked", false, false, true, 1, 0.0f},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        camera->SetAccumulators(0.0f, 0.0f, 0.0f);
+        m_ui.takeWheel = c.windowTakes;
+        m_ui.takeWheelButton = c.wheelTopTakes;
+        if (c.locked)
+            camera->Lock();
+        platform::InjectMouseWheel(m_window, c.steps);
+        ASSERT_TRUE(Pump());
+        camera->Unlock();
+        EXPECT_FLOAT_EQ(camera->GetZoomAccumulator(), c.zoom);
+    }
+}
+
 TEST_F(ApplicationInputTest, KeysReachTheWindowsOncePerChangeInKeyCodeOrder)
 {
     platform::InjectKeyEvent(m_window, platform::DIK_S, true);
