@@ -38,6 +38,10 @@ LRESULT CPythonApplication::WindowProcedure(HWND window, UINT message, WPARAM wP
 {
     const int x = GET_X_LPARAM(lParam);
     const int y = GET_Y_LPARAM(lParam);
+    // The keys pressed before a key or text message reach the windows before it does: an Enter
+    // that opens the chat line comes before the characters typed after it, at any frame rate.
+    if (message >= WM_KEYDOWN && message <= WM_IME_COMPOSITION)
+        ReportKeyboardEvents();
     switch (message)
     {
     case WM_SIZE:
