@@ -192,10 +192,19 @@ void CPythonApplication::OnKeyUp(int key)
 void CPythonApplication::OnMouseMove(int x, int y)
 {
     // While the camera is dragged it keeps the cursor where the drag began. The system cursor
-    // itself is not moved back: the windows are given the kept point.
+    // itself is not moved back: the camera is given each move as one from the kept point, and
+    // the windows the kept point.
     CCamera* camera = m_cameraManager.GetCurrentCamera();
+    const bool dragging = camera && m_pythonBackground.IsMapReady() && camera->IsDragging();
+    if (!dragging)
+        m_cameraDragCursor.End();
+    else if (!m_cameraDragCursor.IsDragging())
+        m_cameraDragCursor.Begin(m_mouseX, m_mouseY);
+    int32_t dragX = x, dragY = y;
+    if (dragging)
+        m_cameraDragCursor.Step(x, y, m_mouseX, m_mouseY, &dragX, &dragY);
     int32_t keptX = x, keptY = y;
-    if (camera && m_pythonBackground.IsMapReady() && camera->Drag(x, y, &keptX, &keptY))
+    if (camera && m_pythonBackground.IsMapReady() && camera->Drag(dragX, dragY, &keptX, &keptY))
     {
         x = keptX;
         y = keptY;
