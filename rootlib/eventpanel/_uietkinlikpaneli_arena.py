@@ -67,13 +67,7 @@ class ArenaPenceresi(panel._Pano105):
         yazi("Maç ayarları", 24, 192, panel.BASLIK_RENK)
         yazi("Maç için oyuncu", 24, 221, panel.BEJ)
         self.kadroYazi = kutu(172, 218, 38, 2, "")
-        yazi(
-    "(1 - %d)" %
-    panel.ARENA_KADRO_MAX,
-    218,
-    222,
-    panel.SONUK,
-     panel.YAZI_KUCUK)
+        yazi("(1 - %d)" % panel.ARENA_KADRO_MAX, 218, 222, panel.SONUK, panel.YAZI_KUCUK)
         dugme("Kaydet", 362, 217, "middle", self.KadroKaydet)
         yazi("Seviye farkı ±", 24, 251, panel.BEJ)
         self.farkYazi = kutu(172, 248, 38, 3, "")
@@ -175,21 +169,18 @@ class ArenaPenceresi(panel._Pano105):
 
     def KadroKaydet(self):
         self.__Ayar(
-    self.kadroYazi,
-    1,
-    panel.ARENA_KADRO_MAX,
-    "Maç için oyuncu 1 - %d olmalı.",
-    "/ff_gm kadro %d",
-     "kadro")
+            self.kadroYazi, 1, panel.ARENA_KADRO_MAX, "Maç için oyuncu 1 - %d olmalı.", "/ff_gm kadro %d", "kadro"
+        )
 
     def FarkKaydet(self):
         self.__Ayar(
-    self.farkYazi,
-    0,
-    panel.ARENA_FARK_MAX,
-    "Seviye farkı 0 - %d olmalı (0 = kapalı).",
-    "/ff_gm seviye %d",
-     "fark")
+            self.farkYazi,
+            0,
+            panel.ARENA_FARK_MAX,
+            "Seviye farkı 0 - %d olmalı (0 = kapalı).",
+            "/ff_gm seviye %d",
+            "fark",
+        )
 
     def SinirKaydet(self):
         self.__Ayar(self.sinirYazi, 0, panel.ARENA_SINIR_MAX, "Oyuncu sınırı 0 - %d olmalı (0 = sınırsız).",

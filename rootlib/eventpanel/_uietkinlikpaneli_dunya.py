@@ -34,13 +34,15 @@ class DunyaBossPenceresi(panel._Pano105):
             y += self.BLOK + 6
         self.mesajYazi = panel._Yazi(self, "", 18, y + 2, panel.SARI, panel.YAZI_ORTA)
         self.parcalar.append(
-    panel._Yazi(
-        self,
-        "Kaydet: tüm kanallara hemen gider. Kapalı boss doğmaz.",
-        18,
-        y + 22,
-        panel.SONUK,
-         panel.YAZI_KUCUK))
+            panel._Yazi(
+                self,
+                "Kaydet: tüm kanallara hemen gider. Kapalı boss doğmaz.",
+                18,
+                y + 22,
+                panel.SONUK,
+                panel.YAZI_KUCUK,
+            ),
+        )
         self.Doldur()
 
     def __BlokKur(self, i, y, kacis):
@@ -56,22 +58,8 @@ class DunyaBossPenceresi(panel._Pano105):
             p.append(panel._Dugme(self, varek, x, yy, boy, panel.ui.__mem_func__(olay), arg))
 
         p.append(panel._Ince(self, 10, y, 460, self.BLOK))
-        p.append(
-    panel._Yazi(
-        self,
-        satir[1],
-        24,
-        y + 10,
-        panel.BASLIK_RENK,
-         panel.YAZI_BASLIK))
-        p.append(
-    panel._Yazi(
-        self,
-        satir[2],
-        24,
-        y + 32,
-        panel.SONUK,
-         panel.YAZI_KUCUK))
+        p.append(panel._Yazi(self, satir[1], 24, y + 10, panel.BASLIK_RENK, panel.YAZI_BASLIK))
+        p.append(panel._Yazi(self, satir[2], 24, y + 32, panel.SONUK, panel.YAZI_KUCUK))
         s["durum"] = panel._Yazi(self, "", 250, y + 13, panel.GRI, panel.YAZI)
         dugme("Aç", 322, y + 10, "middle", self.Ac, i)
         dugme("Kapat", 390, y + 10, "middle", self.Kapa, i)
@@ -152,9 +140,7 @@ class DunyaBossPenceresi(panel._Pano105):
         gun = s["gun"]
         panel._dboss_yollanan[vnum] = (
             aktif, 1000000 + (gun + 1) * 10000 + saat * 100 + dk, can, yuzde * 1000 + sn)
-        if panel.KomutGonder(
-    "DBAYAR %d %d %d %d %d %d %d %d" %
-     (vnum, aktif, gun, saat, dk, can, yuzde, sn), self):
+        if panel.KomutGonder("DBAYAR %d %d %d %d %d %d %d %d" % (vnum, aktif, gun, saat, dk, can, yuzde, sn), self):
             self.MesajYaz(panel.MESAJLAR["gonderildi"])
 
     def MesajYaz(self, varek):
@@ -209,35 +195,23 @@ class KacakYerPenceresi(panel._Pano105):
         self.parcalar.append(panel._Ince(self, 10, 38, self.GENISLIK - 20, blok))
         for i in range(self.SATIR):
             yazi = panel._Yazi(self, "", 22, 50 + 26 * i, panel.BEJ, panel.YAZI)
-            dugme = panel._Dugme(self, "Git", self.GENISLIK - 86, 46 + 26 * i,
-                                            "middle", panel.ui.__mem_func__(self.Git), (i,))
+            dugme = panel._Dugme(
+                self, "Git", self.GENISLIK - 86, 46 + 26 * i, "middle", panel.ui.__mem_func__(self.Git), (i,)
+            )
             dugme.Hide()
             self.satirlar.append((yazi, dugme))
         alt = 38 + blok + 6
-        self.mesajYazi = panel._Yazi(
-    self, "", 18, alt + 3, panel.SARI, panel.YAZI_ORTA)
+        self.mesajYazi = panel._Yazi(self, "", 18, alt + 3, panel.SARI, panel.YAZI_ORTA)
         self.parcalar.append(
-    panel._Dugme(
-        self,
-        "Yenile",
-        self.GENISLIK - 106,
-        alt,
-        "large",
-        panel.ui.__mem_func__(
-            self.Yenile)))
+            panel._Dugme(self, "Yenile", self.GENISLIK - 106, alt, "large", panel.ui.__mem_func__(self.Yenile))
+        )
         self.parcalar.append(
-    panel._Yazi(
-        self,
-        "Kaçak'lar Kanal 1'de; Git için CH1'de ol.",
-        18,
-        alt + 28,
-        panel.SONUK,
-         panel.YAZI_KUCUK))
+            panel._Yazi(self, "Kaçak'lar Kanal 1'de; Git için CH1'de ol.", 18, alt + 28, panel.SONUK, panel.YAZI_KUCUK)
+        )
         self.Doldur()
 
     def Doldur(self):
-        gecen = int(panel.app.GetTime() -
-     panel._kacak_yer_saat) if panel._kacak_yer_saat else 0
+        gecen = int(panel.app.GetTime() - panel._kacak_yer_saat) if panel._kacak_yer_saat else 0
         for i, (yazi, dugme) in enumerate(self.satirlar):
             if i < len(panel._kacak_yer):
                 slot, harita, x, y, kalan = panel._kacak_yer[i]
@@ -450,7 +424,7 @@ class KacakPenceresi(panel._Pano105):
                          ) if panel._kacak is not None else (0, -1)
         panel._kacak_yollanan = (aktif, pencere, onduyuru + 1, omur, canli, harita, saat, adet, sahada)
         if panel.KomutGonder("KCAYAR %d %d %d %d %d %d %d" %
-     (aktif, pencere, onduyuru, omur, harita, saat, adet), self):
+                             (aktif, pencere, onduyuru, omur, harita, saat, adet), self):
             self.MesajYaz(panel.MESAJLAR["gonderildi"])
 
     def Nerede(self):
@@ -461,8 +435,7 @@ class KacakPenceresi(panel._Pano105):
         if not 1 <= adet <= 20:
             self.MesajYaz(panel.MESAJLAR["hata_kacak"])
             return
-        if panel.KomutGonder("KCSIMDI %d %d" %
-     (panel.KACAK_HARITALAR[self.haritaSira][0], adet), self):
+        if panel.KomutGonder("KCSIMDI %d %d" % (panel.KACAK_HARITALAR[self.haritaSira][0], adet), self):
             self.MesajYaz(panel.MESAJLAR["gonderildi"])
 
     def MesajYaz(self, varek):
@@ -542,27 +515,20 @@ class BereketPenceresi(panel._Pano105):
         yazi("Bitiş", 24, 123, panel.BEJ)
         kutu("bitis", 64, 120, 32, 2)
         yazi("gün sonra kapanır (0 = süresiz)", 100, 123, panel.BEJ)
-        p.append(
-    panel._Dugme(
-        self,
-        "Kaydet",
-        372,
-        120,
-        "large",
-        panel.ui.__mem_func__(
-            self.Kaydet)))
+        p.append(panel._Dugme(self, "Kaydet", 372, 120, "large", panel.ui.__mem_func__(self.Kaydet)))
         s["suan"] = yazi("", 24, 153, panel.GRI)
         p.append(
-    panel._Dugme(
-        self,
-        "Şimdi Değiştir",
-        372,
-        150,
-        "large",
-        panel.ui.__mem_func__(
-            self.SimdiDegistir),
-            (),
-             panel.YAZI_KUCUK))
+            panel._Dugme(
+                self,
+                "Şimdi Değiştir",
+                372,
+                150,
+                "large",
+                panel.ui.__mem_func__(self.SimdiDegistir),
+                (),
+                panel.YAZI_KUCUK,
+            ),
+        )
         s["bitisyazi"] = yazi("", 24, 181, panel.SONUK, panel.YAZI_KUCUK)
         self.mesajYazi = panel._Yazi(self, "", 18, 212, panel.SARI, panel.YAZI_ORTA)
         yazi("Şimdi Değiştir: sıradaki kanala hemen geçer, süre baştan başlar.",

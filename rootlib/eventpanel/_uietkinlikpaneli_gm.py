@@ -57,29 +57,29 @@ class KomutPenceresi(panel._Pano105):
             cerceve, self.adYazi = panel._Kutu(self, 110, cubuk + 12, 150, 24, "", kapat)
             self.parcalar.append(cerceve)
             self.parcalar.append(
-    panel._Dugme(
-        self,
-        "Online",
-        272,
-        cubuk + 11,
-        "middle",
-        panel.ui.__mem_func__(
-            self.Gonder),
-            ("/user",
-            ),
-             panel.YAZI_ORTA))
+                panel._Dugme(
+                    self,
+                    "Online",
+                    272,
+                    cubuk + 11,
+                    "middle",
+                    panel.ui.__mem_func__(self.Gonder),
+                    ("/user",),
+                    panel.YAZI_ORTA,
+                ),
+            )
             self.parcalar.append(
-    panel._Dugme(
-        self,
-        "Toplam Sayı",
-        338,
-        cubuk + 11,
-        "large",
-        panel.ui.__mem_func__(
-            self.Gonder),
-            ("/who",
-            ),
-             panel.YAZI_ORTA))
+                panel._Dugme(
+                    self,
+                    "Toplam Sayı",
+                    338,
+                    cubuk + 11,
+                    "large",
+                    panel.ui.__mem_func__(self.Gonder),
+                    ("/who",),
+                    panel.YAZI_ORTA,
+                ),
+            )
         self.parcalar.append(panel._Ince(self, 10, ust, 460, icerik))
         for t, (ad, satirlar) in enumerate(sekmeler):
             self.sekmeParca.append([])
@@ -88,13 +88,7 @@ class KomutPenceresi(panel._Pano105):
             for i, s in enumerate(satirlar):
                 self.__SatirKur(t, i, s, 18, y, 444, boylar[t][i], kapat)
                 y += boylar[t][i]
-        self.mesajYazi = panel._Yazi(
-    self,
-    notu,
-    18,
-    ust + icerik + 10,
-    panel.SARI,
-     panel.YAZI_ORTA)
+        self.mesajYazi = panel._Yazi(self, notu, 18, ust + icerik + 10, panel.SARI, panel.YAZI_ORTA)
         self.SekmeSec(0)
 
     def __VarekSatiri(self, s):
@@ -108,29 +102,31 @@ class KomutPenceresi(panel._Pano105):
         if i % 2 == 0:
             parcalar.append(panel._Cubuk(self, x, y, w, h - 4, panel.SATIR_ZEMIN))
         parcalar.append(panel._Yazi(self, s[0], x + 8, y + 2, panel.BEJ))
-        parcalar.append(
-    panel._Yazi(
-        self,
-        s[1],
-        x + 8,
-        y + 18,
-        panel.SONUK,
-         panel.YAZI_KUCUK))
+        parcalar.append(panel._Yazi(self, s[1], x + 8, y + 18, panel.SONUK, panel.YAZI_KUCUK))
         varek = self.__VarekSatiri(s)
         satir = y + 34 if varek else y + 6
         sag = x + w - 6
         for k in range(len(s[3]) - 1, -1, -1):
             yazi = s[3][k][0]
-            dugme = panel._Dugme(self, yazi, 0, satir, "large" if len(yazi) > 8 else "middle",
-                           panel.ui.__mem_func__(self.Calistir), (t, i, k), panel.YAZI_ORTA)
+            dugme = panel._Dugme(
+                self,
+                yazi,
+                0,
+                satir,
+                "large" if len(yazi) > 8 else "middle",
+                panel.ui.__mem_func__(self.Calistir),
+                (t, i, k),
+                panel.YAZI_ORTA,
+            )
             sag -= dugme.GetWidth()
             dugme.SetPosition(sag, satir)
             sag -= 4
             parcalar.append(dugme)
         kutular = []
         if varek:
-            cerceve, kutu = panel._Kutu(self, x + 8, satir, sag - 6 - \
-                                                   (x + 8), 150, s[2][0][2], kacis, self.VAREK_KUTU_SATIR)
+            cerceve, kutu = panel._Kutu(
+                self, x + 8, satir, sag - 6 - (x + 8), 150, s[2][0][2], kacis, self.VAREK_KUTU_SATIR
+            )
             parcalar.extend((cerceve, kutu))
             kutular.append(kutu)
         else:
@@ -138,12 +134,12 @@ class KomutPenceresi(panel._Pano105):
             for etiket, genislik, varsayilan, tur in reversed(s[2]):
                 imlec -= genislik
                 cerceve, kutu = panel._Kutu(
-    self, imlec, satir, genislik, 30 if tur == "kelime" else 12, varsayilan, kacis)
+                    self, imlec, satir, genislik, 30 if tur == "kelime" else 12, varsayilan, kacis
+                )
                 parcalar.extend((cerceve, kutu))
                 kutular.insert(0, kutu)
                 if etiket:
-                    yazi = panel._Yazi(
-    self, etiket, 0, satir + 3, panel.GRI, panel.YAZI_KUCUK)
+                    yazi = panel._Yazi(self, etiket, 0, satir + 3, panel.GRI, panel.YAZI_KUCUK)
                     imlec = imlec - yazi.GetTextSize()[0] - 4
                     yazi.SetPosition(imlec, satir + 3)
                     parcalar.append(yazi)

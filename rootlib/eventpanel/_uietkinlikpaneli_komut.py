@@ -118,8 +118,7 @@ def _BanAdi(ad):
 
 
 def ZamanAsimi():
-    if panel._bekleyen is not None and panel.app.GetTime(
-    ) - panel._gonderildi > panel.MESGUL_SURE:
+    if panel._bekleyen is not None and panel.app.GetTime() - panel._gonderildi > panel.MESGUL_SURE:
         panel._bekleyen = None
         panel._Yaz(panel.MESAJLAR["cevapsiz"])
 
@@ -174,8 +173,7 @@ def KomutGonder(komut, pencere=None):
     if panel._idx is None:
         panel._Yaz(panel.MESAJLAR["mektup"])
         return False
-    if panel._bekleyen is not None and panel.app.GetTime(
-    ) - panel._gonderildi < panel.MESGUL_SURE:
+    if panel._bekleyen is not None and panel.app.GetTime() - panel._gonderildi < panel.MESGUL_SURE:
         panel._Yaz(panel.MESAJLAR["bekle"])
         return False
     panel._bekleyen = komut
@@ -349,9 +347,7 @@ def _TkAnahtar(x):
 
 def _SatirEkle(liste, satir, ad):
     if len(liste) >= panel.TAKVIM_SATIR_SINIRI:
-        panel.dbg.TraceError(
-    "uietkinlikpaneli.%s: refused a row beyond %d" %
-     (ad, panel.TAKVIM_SATIR_SINIRI))
+        panel.dbg.TraceError("uietkinlikpaneli.%s: refused a row beyond %d" % (ad, panel.TAKVIM_SATIR_SINIRI))
         return
     liste.append(satir)
 
@@ -372,12 +368,7 @@ def TakvimSlotSon(*a):
     if pencere is None:
         return
     pencere.ListeDoldur()
-    if getattr(
-    pencere,
-    "sonMesaj",
-    None) in (
-        panel.MESAJLAR["gonderildi"],
-         panel.MESAJLAR["takvim_sirada"]):
+    if getattr(pencere, "sonMesaj", None) in (panel.MESAJLAR["gonderildi"], panel.MESAJLAR["takvim_sirada"]):
         pencere.MesajYaz(panel.MESAJLAR["guncellendi"])
 
 
@@ -422,14 +413,14 @@ def TakvimGun(*a):
     if len(a) < 7:
         return
     satir = (
-    panel._Sayi(
-        a[0]), str(
-            a[1]), panel._Sayi(
-                a[2]), panel._Sayi(
-                    a[3]), panel._Sayi(
-                        a[4]), str(
-                            a[5]), str(
-                                a[6]))
+        panel._Sayi(a[0]),
+        str(a[1]),
+        panel._Sayi(a[2]),
+        panel._Sayi(a[3]),
+        panel._Sayi(a[4]),
+        str(a[5]),
+        str(a[6]),
+    )
     panel._SatirEkle(panel._takvim_gun_gelen, satir, "TakvimGun")
 
 
@@ -557,10 +548,10 @@ def _LeylaEsya(vnum):
             var = 1
         if var:
             sonuc = (
-    panel.item.GetItemName(),
-    panel.item.GetIconImageFileName(),
-    panel.item.IsFlag(
-        panel.item.ITEM_FLAG_STACKABLE))
+                panel.item.GetItemName(),
+                panel.item.GetIconImageFileName(),
+                panel.item.IsFlag(panel.item.ITEM_FLAG_STACKABLE),
+            )
     except Exception as hata:
         panel.dbg.TraceError("uietkinlikpaneli._LeylaEsya %r: %s" % (vnum, hata))
         sonuc = None
@@ -593,11 +584,10 @@ def LeylaTur(tur, *a):
     numara = panel._LeylaSayi(tur)
     if numara is None:
         return
-    if numara not in panel._leyla_tur and len(
-    panel._leyla_tur) >= panel.TAKVIM_SATIR_SINIRI:
+    if numara not in panel._leyla_tur and len(panel._leyla_tur) >= panel.TAKVIM_SATIR_SINIRI:
         panel.dbg.TraceError(
-    "uietkinlikpaneli.LeylaTur: refused turn %d beyond %d turns" %
-     (numara, panel.TAKVIM_SATIR_SINIRI))
+            "uietkinlikpaneli.LeylaTur: refused turn %d beyond %d turns" % (numara, panel.TAKVIM_SATIR_SINIRI)
+        )
         return
     satirlar = [panel._Parcalar(t, 3) for t in a[:panel.TAKVIM_SATIR_SINIRI]]
     panel._leyla_tur[numara] = [s for s in satirlar if s is not None]
@@ -716,8 +706,8 @@ def SatirAyarla(kod, acik, kalan):
         return
     if kod not in panel._durum and len(panel._durum) >= panel.DURUM_SINIRI:
         panel.dbg.TraceError(
-    "uietkinlikpaneli.SatirAyarla: refused event %r beyond %d events" %
-     (kod, panel.DURUM_SINIRI))
+            "uietkinlikpaneli.SatirAyarla: refused event %r beyond %d events" % (kod, panel.DURUM_SINIRI)
+        )
         return
     panel._durum[kod] = sayilar
     pencere = panel._pencereler.get("etkinlik")
@@ -731,8 +721,8 @@ def DBossSatir(vnum, aktif, zaman, can, yenileme):
         return
     if sayilar[0] not in panel._dboss and len(panel._dboss) >= panel.DURUM_SINIRI:
         panel.dbg.TraceError(
-    "uietkinlikpaneli.DBossSatir: refused boss %d beyond %d bosses" %
-     (sayilar[0], panel.DURUM_SINIRI))
+            "uietkinlikpaneli.DBossSatir: refused boss %d beyond %d bosses" % (sayilar[0], panel.DURUM_SINIRI)
+        )
         return
     panel._dboss[sayilar[0]] = sayilar[1:]
 
@@ -751,8 +741,7 @@ def DBossTamam(vnum, aktif):
         return
     if numara in panel._dboss_yollanan:
         panel._dboss[numara] = panel._dboss_yollanan.pop(numara)
-    panel._Yaz(panel.MESAJLAR["dboss_acik"] if aktif ==
-                          "1" else panel.MESAJLAR["dboss_kapali"])
+    panel._Yaz(panel.MESAJLAR["dboss_acik"] if aktif == "1" else panel.MESAJLAR["dboss_kapali"])
     pencere = panel._pencereler.get("dboss")
     if pencere is not None:
         pencere.Doldur()
@@ -790,8 +779,7 @@ def KacakTamam(aktif):
     if panel._kacak_yollanan:
         panel._kacak = panel._kacak_yollanan
         panel._kacak_yollanan = None
-    panel._Yaz(panel.MESAJLAR["kacak_acik"] if aktif ==
-                          "1" else panel.MESAJLAR["kacak_kapali"])
+    panel._Yaz(panel.MESAJLAR["kacak_acik"] if aktif == "1" else panel.MESAJLAR["kacak_kapali"])
     pencere = panel._pencereler.get("kacak")
     if pencere is not None:
         pencere.Doldur()
@@ -848,8 +836,7 @@ def BereketSatir(acik, sure, yuzde, bitis, kanal, sonraki, simdi, aktif):
 
 
 def BereketTamam(acik):
-    panel._Yaz(panel.MESAJLAR["bereket_acik"]
-                          if acik == "1" else panel.MESAJLAR["bereket_kapali"])
+    panel._Yaz(panel.MESAJLAR["bereket_acik"] if acik == "1" else panel.MESAJLAR["bereket_kapali"])
     pencere = panel._pencereler.get("bereket")
     if pencere is not None:
         pencere.YenileIste()

@@ -36,8 +36,7 @@ class LeylaPenceresi(panel._Pano105):
         self.bolum = 0
         self.sayfa = 0
         self.tahta = [["", ""] for _ in range(panel.LEYLA_TAHTA)]
-        self.turlar = {t: [["", "", ""] for _ in range(panel.LEYLA_TUR_SATIR)]
-                                                       for t in range(1, panel.LEYLA_TUR + 1)}
+        self.turlar = {t: [["", "", ""] for _ in range(panel.LEYLA_TUR_SATIR)] for t in range(1, panel.LEYLA_TUR + 1)}
         self.geldi = False
         self.kuyruk = []
         self.kuyrukSaat = 0.0
@@ -90,17 +89,9 @@ class LeylaPenceresi(panel._Pano105):
         for i in range(panel.LEYLA_SATIR):
             yy = y + 36 + i * self.SATIR_Y
             satir = {
-    "no": yazi(
-        "",
-        20,
-        yy + 3,
-        panel.BEJ),
-        "kademe": yazi(
-            "",
-            46,
-            yy + 4,
-            panel.SONUK,
-             panel.YAZI_KUCUK)}
+                "no": yazi("", 20, yy + 3, panel.BEJ),
+                "kademe": yazi("", 46, yy + 4, panel.SONUK, panel.YAZI_KUCUK),
+            }
             satir["sanskutu"], satir["sans"] = kutu(46, yy, 44, 4)
             satir["sansad"] = yazi("şans", 92, yy + 4, panel.SONUK, panel.YAZI_KUCUK)
             satir["vnumkutu"], satir["vnum"] = kutu(122, yy, 64, 6)
@@ -136,8 +127,7 @@ class LeylaPenceresi(panel._Pano105):
             self.stdYazi.SetText("%d" % std)
             self.hizYazi.SetText("%d" % hiz)
             if acik:
-                self.durumYazi.SetText("AÇIK" + ("  (kalan %s)" %
-     panel._SureYazi(kalan) if kalan > 0 else ""))
+                self.durumYazi.SetText("AÇIK" + ("  (kalan %s)" % panel._SureYazi(kalan) if kalan > 0 else ""))
                 self.durumYazi.SetPackedFontColor(panel.YESIL)
             else:
                 self.durumYazi.SetText("KAPALI")
@@ -158,11 +148,7 @@ class LeylaPenceresi(panel._Pano105):
         if ne == "fiyat":
             if panel._leyla is not None and len(a) >= 2:
                 std, hiz = panel._LeylaSayi(a[0]), panel._LeylaSayi(a[1])
-                panel._leyla = (
-    std or panel._leyla[0],
-    hiz or panel._leyla[1],
-    panel._leyla[2],
-     panel._leyla[3])
+                panel._leyla = (std or panel._leyla[0], hiz or panel._leyla[1], panel._leyla[2], panel._leyla[3])
             self.MesajYaz("Fiyat kaydedildi: Leyla'nın konuşması ve ödemesi yeni fiyatı kullanır.")
         elif ne == "kaydet":
             del self.kuyruk[:]
@@ -182,9 +168,7 @@ class LeylaPenceresi(panel._Pano105):
         self.MesajYaz(metin, panel.TURUNCU)
 
     def FiyatKaydet(self):
-        std, hiz = panel._LeylaSayi(
-    self.stdYazi.GetText()), panel._LeylaSayi(
-        self.hizYazi.GetText())
+        std, hiz = panel._LeylaSayi(self.stdYazi.GetText()), panel._LeylaSayi(self.hizYazi.GetText())
         if std is None or hiz is None:
             self.MesajYaz(panel.MESAJLAR["hata_sayi"], panel.TURUNCU)
             return

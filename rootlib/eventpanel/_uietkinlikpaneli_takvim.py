@@ -139,12 +139,8 @@ class TakvimPenceresi(panel._Pano105):
             self.satirlar.append((ust, alt, gunler, iptal))
         self.mesajYazi = yazi("", 18, y3 + 3, panel.SARI, panel.YAZI_ORTA)
         p.append(
-            yazi(
-                "Durum sunucunun kaydından. Madalyon takvime giremez.",
-                18,
-                y3 + 26,
-                panel.SONUK,
-                panel.YAZI_KUCUK))
+            yazi("Durum sunucunun kaydından. Madalyon takvime giremez.", 18, y3 + 26, panel.SONUK, panel.YAZI_KUCUK)
+        )
         simdi = int(panel.app.GetGlobalTimeStamp())
         for anahtar, ts in (("bas", simdi), ("bit", simdi + 518400)):
             tarih = panel._Tarih(ts)
@@ -322,16 +318,15 @@ class TakvimPenceresi(panel._Pano105):
         k, kod, tp, vl, pc, sa, su, tr, top, yp, ka, ac, gc, kd, ss, gm = kayit
         ozet = panel._TakvimOzet(kod, tp, vl, pc)
         ust.SetText(
-            "%s%s  %s  %02d:%02d  %s" %
-            (panel._TkAdi(kod),
-             " " +
-             ozet if ozet else "",
-             panel._TkEtiket(sa),
-             sa //
-             60,
-             sa %
-             60,
-             panel._TkSure(su)))
+            "%s%s  %s  %02d:%02d  %s" % (
+                panel._TkAdi(kod),
+                " " + ozet if ozet else "",
+                panel._TkEtiket(sa),
+                sa // 60,
+                sa % 60,
+                panel._TkSure(su),
+            ),
+        )
         bitti = not ac and yp + ka >= top
         if ac and gc:
             durum, renk = "AÇILMADI!", panel.TURUNCU
@@ -553,20 +548,12 @@ class TakvimGunPenceresi(panel._Pano105):
                  panel.ui.__mem_func__(self.Sayfa), (1,)))
         for i in range(self.SATIR):
             yazi = panel._Yazi(self, "", 22, y0 + 38 + 26 * i, panel.BEJ)
-            dugme = panel._Dugme(self, "Sil", self.GENISLIK - 86, y0 + 34 + \
-                                            26 * i, "middle", panel.ui.__mem_func__(self.Sil), (i,))
+            dugme = panel._Dugme(self, "Sil", self.GENISLIK - 86, y0 + 34 + 26 * i, "middle",
+                                 panel.ui.__mem_func__(self.Sil), (i,))
             dugme.Hide()
             self.satirlar.append((yazi, dugme))
         self.mesajYazi = panel._Yazi(self, "", 18, yb + 3, panel.SARI, panel.YAZI_ORTA)
-        p.append(
-            panel._Dugme(
-                self,
-                "Yenile",
-                self.GENISLIK - 106,
-                yb,
-                "large",
-                panel.ui.__mem_func__(
-                    self.Yenile)))
+        p.append(panel._Dugme(self, "Yenile", self.GENISLIK - 106, yb, "large", panel.ui.__mem_func__(self.Yenile)))
         p.append(
             panel._Yazi(
                 self,

@@ -37,8 +37,7 @@ class Interface(object):
         self.wndCharacter.RefreshAlignment()
 
     def __RefreshShownSkillReader(self):
-        if (iface.app.QEL_ENABLE_AUTO_SKILL_READER and self.wndAutoSkillReader
-                and self.wndAutoSkillReader.IsShow()):
+        if iface.app.QEL_ENABLE_AUTO_SKILL_READER and self.wndAutoSkillReader and self.wndAutoSkillReader.IsShow():
             self.wndAutoSkillReader.Refresh()
 
     def RefreshStatus(self):
@@ -75,13 +74,8 @@ class Interface(object):
         if iface.app.QEL_ENABLE_HIDE_COSTUME_SYSTEM:
             self.wndInventory.RefreshVisibleCostume()
         self.__RefreshShownSkillReader()
-        if getattr(
-            iface.constInfo,
-            "QEL_ENABLE_BONUS_CHANGER",
-            False) and getattr(
-            iface.constInfo,
-            "IS_BONUS_CHANGER",
-                False):
+        if (getattr(iface.constInfo, "QEL_ENABLE_BONUS_CHANGER", False)
+                and getattr(iface.constInfo, "IS_BONUS_CHANGER", False)):
             self.UpdateBonusChanger()
 
     def RefreshCharacter(self):
@@ -373,9 +367,7 @@ class Interface(object):
             self.wndMessenger.Show()
 
     def ToggleMiniMap(self):
-        if iface.app.IsPressed(
-            iface.app.DIK_LSHIFT) or iface.app.IsPressed(
-            iface.app.DIK_RSHIFT):
+        if iface.app.IsPressed(iface.app.DIK_LSHIFT) or iface.app.IsPressed(iface.app.DIK_RSHIFT):
             if self.wndMiniMap.isShowMiniMap() == False:  # noqa: E712
                 self.wndMiniMap.ShowMiniMap()
                 self.wndMiniMap.SetTop()
@@ -385,9 +377,7 @@ class Interface(object):
             self.wndMiniMap.ToggleAtlasWindow()
 
     def PressMKey(self):
-        if iface.app.IsPressed(
-            iface.app.DIK_LALT) or iface.app.IsPressed(
-            iface.app.DIK_RALT):
+        if iface.app.IsPressed(iface.app.DIK_LALT) or iface.app.IsPressed(iface.app.DIK_RALT):
             self.ToggleMessenger()
         else:
             self.ToggleMiniMap()
@@ -450,9 +440,7 @@ class Interface(object):
             if self.wndGuild.CanOpen():
                 self.wndGuild.Open()
             else:
-                iface.chat.AppendChat(
-                    iface.chat.CHAT_TYPE_INFO,
-                    iface.localeInfo.GUILD_YOU_DO_NOT_JOIN)
+                iface.chat.AppendChat(iface.chat.CHAT_TYPE_INFO, iface.localeInfo.GUILD_YOU_DO_NOT_JOIN)
         else:
             self.wndGuild.OverOutItem()
             self.wndGuild.Hide()

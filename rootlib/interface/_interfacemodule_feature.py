@@ -75,14 +75,10 @@ class Interface(object):
         def ToggleChatStopEvent(self):
             if iface.systemSetting.GetChatStop():
                 iface.systemSetting.SetChatStop(0)
-                iface.chat.AppendChat(
-                    iface.chat.CHAT_TYPE_INFO,
-                    iface.localeInfo.CHAT_START)
+                iface.chat.AppendChat(iface.chat.CHAT_TYPE_INFO, iface.localeInfo.CHAT_START)
             else:
                 iface.systemSetting.SetChatStop(1)
-                iface.chat.AppendChat(
-                    iface.chat.CHAT_TYPE_INFO,
-                    iface.localeInfo.CHAT_STOP)
+                iface.chat.AppendChat(iface.chat.CHAT_TYPE_INFO, iface.localeInfo.CHAT_STOP)
 
     if iface.app.ENABLE_MOVE_CHANNEL:
         def ToggleMoveChannelWindow(self):

@@ -279,17 +279,11 @@ class Interface(object):
             TaskBar.BUTTON_CHARACTER,
             iface.ui.__mem_func__(
                 self.ToggleCharacterWindowStatusPage))
-        wndTaskBar.SetToggleButtonEvent(
-            TaskBar.BUTTON_INVENTORY,
-            iface.ui.__mem_func__(
-                self.ToggleInventoryWindow))
+        wndTaskBar.SetToggleButtonEvent(TaskBar.BUTTON_INVENTORY, iface.ui.__mem_func__(self.ToggleInventoryWindow))
         wndTaskBar.SetToggleButtonEvent(TaskBar.BUTTON_MESSENGER, iface.ui.__mem_func__(self.ToggleMessenger))
         wndTaskBar.SetToggleButtonEvent(TaskBar.BUTTON_SYSTEM, iface.ui.__mem_func__(self.ToggleSystemDialog))
         if iface.app.QEL_ENABLE_EVENT_MANAGER:
-            wndTaskBar.SetToggleButtonEvent(
-                TaskBar.BUTTON_CALENDAR,
-                iface.ui.__mem_func__(
-                    self.OpenEventCalendar))
+            wndTaskBar.SetToggleButtonEvent(TaskBar.BUTTON_CALENDAR, iface.ui.__mem_func__(self.OpenEventCalendar))
 
         if iface.constInfo.QEL_ENABLE_TASKBAR_MENU:
             self.__MakeExpandedTaskBar()
@@ -309,10 +303,7 @@ class Interface(object):
         self.wndExpandedTaskBar = Expanded()
         bar = self.wndExpandedTaskBar
         bar.LoadWindow()
-        bar.SetToggleButtonEvent(
-            Expanded.BUTTON_DRAGON_SOUL,
-            iface.ui.__mem_func__(
-                self.ToggleDragonSoulWindow))
+        bar.SetToggleButtonEvent(Expanded.BUTTON_DRAGON_SOUL, iface.ui.__mem_func__(self.ToggleDragonSoulWindow))
         bar.Show()
         features = ((Expanded.MENU_BUTTON_1, "QEL_ENABLE_AUTO_CHAT", "OpenShoutWindow"),
                     (Expanded.MENU_BUTTON_2, "QEL_ENABLE_EXCHANGE_LOG", "OpenExchangeLog"),
@@ -322,20 +313,12 @@ class Interface(object):
             bar.SetToggleButtonEvent(button, iface.ui.__mem_func__(handler))
         bar.SetToggleButtonEvent(Expanded.MENU_BUTTON_4, iface.ui.__mem_func__(self.OpenFatalFury))
         try:
-            bar.SetToolTipText(
-                Expanded.MENU_BUTTON_4,
-                iface.localeInfo.S105(
-                    "S105_KAOS_ARENASI",
-                    "Kaos Arenasi"))
+            bar.SetToolTipText(Expanded.MENU_BUTTON_4, iface.localeInfo.S105("S105_KAOS_ARENASI", "Kaos Arenasi"))
         except Exception:
             # The tool tip is a nicety: a locale without the text leaves the button without one.
             pass
         for number in range(5, 11):
-            bar.SetToggleButtonEvent(
-                getattr(
-                    Expanded, "MENU_BUTTON_%d" %
-                    number), iface.ui.__mem_func__(
-                    self.__Pass))
+            bar.SetToggleButtonEvent(getattr(Expanded, "MENU_BUTTON_%d" % number), iface.ui.__mem_func__(self.__Pass))
 
     def __MakeParty(self):
         wndParty = iface.uiParty.PartyWindow()

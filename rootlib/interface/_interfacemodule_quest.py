@@ -189,9 +189,7 @@ class Interface(object):
             if btn == 0:
                 btn = self.__MakeWhisperButton(name)
                 btn.Flash()
-                iface.chat.AppendChat(
-                    iface.chat.CHAT_TYPE_NOTICE,
-                    iface.localeInfo.RECEIVE_MESSAGE % name)
+                iface.chat.AppendChat(iface.chat.CHAT_TYPE_NOTICE, iface.localeInfo.RECEIVE_MESSAGE % name)
             else:
                 btn.Flash()
         elif self.IsGameMasterName(name):

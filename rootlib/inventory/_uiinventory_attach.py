@@ -82,9 +82,7 @@ class InventoryWindow(object):
 
     def __SendUseItemPacket(self, slotPos):
         if inv._IsBuildingPrivateShop():
-            inv.chat.AppendChat(
-                inv.chat.CHAT_TYPE_INFO,
-                inv.localeInfo.USE_ITEM_FAILURE_PRIVATE_SHOP)
+            inv.chat.AppendChat(inv.chat.CHAT_TYPE_INFO, inv.localeInfo.USE_ITEM_FAILURE_PRIVATE_SHOP)
             return
         if inv.app.QEL_ENABLE_SPECIAL_STORAGE:
             inv.net.SendItemUsePacket(self.__ShownWindow(), slotPos)
@@ -144,7 +142,8 @@ class InventoryWindow(object):
             if srcItemSlotPos == dstItemSlotPos:
                 if attachedSlotType not in (
                     inv.player.SLOT_TYPE_STONE_INVENTORY,
-                    inv.player.SLOT_TYPE_CHANGE_INVENTORY):
+                    inv.player.SLOT_TYPE_CHANGE_INVENTORY,
+                ):
                     return
                 if inv.item.IsVarek(srcItemVID) and self.GetIsCategorySpecial() and \
                         attachedSlotType == inv.player.SLOT_TYPE_STONE_INVENTORY:
@@ -219,8 +218,7 @@ class InventoryWindow(object):
         elif inv.item.IsVarek(srcItemVID):
             source = inv.player.GetItemIndex(srcItemInv, srcItemSlotPos)
             target = inv.player.GetItemIndex(dstWindow, dstItemSlotPos)
-            if special and selfStack and source == target and inv.item.IsVarek(source) and \
-                    inv.item.IsVarek(target):
+            if special and selfStack and source == target and inv.item.IsVarek(source) and inv.item.IsVarek(target):
                 moveOntoTarget()
             else:
                 withSource(self.AttachVarekToItem)
@@ -228,8 +226,7 @@ class InventoryWindow(object):
             withSource(self.DetachVarekFromItem)
         elif inv.item.IsKey(srcItemVID):
             useOnTarget()
-        elif ((inv.player.GetItemFlags(srcItemSlotPos) & inv.ITEM_FLAG_APPLICABLE)
-              == inv.ITEM_FLAG_APPLICABLE):
+        elif (inv.player.GetItemFlags(srcItemSlotPos) & inv.ITEM_FLAG_APPLICABLE) == inv.ITEM_FLAG_APPLICABLE:
             useOnTarget()
         elif self.__IsUseItem(srcItemVID):
             if inv.app.QEL_ENABLE_ACCESSORY_ORE_UPDATE and srcItemVID in inv._REMOVE_SOCKET_ITEMS:
@@ -254,27 +251,22 @@ class InventoryWindow(object):
     if inv.app.QEL_ENABLE_SPECIAL_STORAGE:
         def __SendMoveItemPacket(self, srcSlotWindow, srcSlotPos, dstSlotWindow, dstSlotPos, srcItemCount):
             if inv._IsBuildingPrivateShop():
-                inv.chat.AppendChat(
-                    inv.chat.CHAT_TYPE_INFO,
-                    inv.localeInfo.MOVE_ITEM_FAILURE_PRIVATE_SHOP)
+                inv.chat.AppendChat(inv.chat.CHAT_TYPE_INFO, inv.localeInfo.MOVE_ITEM_FAILURE_PRIVATE_SHOP)
                 return
             inv.net.SendItemMovePacket(srcSlotWindow, srcSlotPos, dstSlotWindow, dstSlotPos, srcItemCount)
 
     else:
         def __SendMoveItemPacket(self, srcSlotPos, dstSlotPos, srcItemCount):
             if inv._IsBuildingPrivateShop():
-                inv.chat.AppendChat(
-                    inv.chat.CHAT_TYPE_INFO,
-                    inv.localeInfo.MOVE_ITEM_FAILURE_PRIVATE_SHOP)
+                inv.chat.AppendChat(inv.chat.CHAT_TYPE_INFO, inv.localeInfo.MOVE_ITEM_FAILURE_PRIVATE_SHOP)
                 return
             inv.net.SendItemMovePacket(srcSlotPos, dstSlotPos, srcItemCount)
 
     def __IsUsableItemToItem(self, srcItemVNum, srcSlotPos):
-        if inv.item.IsRefineScroll(srcItemVNum) or inv.item.IsVarek(
-            srcItemVNum) or inv.item.IsDetachScroll(srcItemVNum) or inv.item.IsKey(srcItemVNum):
+        if (inv.item.IsRefineScroll(srcItemVNum) or inv.item.IsVarek(srcItemVNum)
+                or inv.item.IsDetachScroll(srcItemVNum) or inv.item.IsKey(srcItemVNum)):
             return True
-        if (inv.player.GetItemFlags(srcSlotPos) &
-                inv.ITEM_FLAG_APPLICABLE) == inv.ITEM_FLAG_APPLICABLE:
+        if (inv.player.GetItemFlags(srcSlotPos) & inv.ITEM_FLAG_APPLICABLE) == inv.ITEM_FLAG_APPLICABLE:
             return True
         if inv.constInfo.ENABLE_SELF_STACK_SCROLLS and srcItemVNum in inv._SELF_STACK_SCROLLS:
             return True
@@ -287,9 +279,7 @@ class InventoryWindow(object):
     if inv.app.QEL_ENABLE_SPECIAL_STORAGE:
         def __SendUseItemToItemPacket(self, srcInv, srcSlotPos, dstSlotPos, srcItemVID=-1):
             if inv._IsBuildingPrivateShop():
-                inv.chat.AppendChat(
-                    inv.chat.CHAT_TYPE_INFO,
-                    inv.localeInfo.USE_ITEM_FAILURE_PRIVATE_SHOP)
+                inv.chat.AppendChat(inv.chat.CHAT_TYPE_INFO, inv.localeInfo.USE_ITEM_FAILURE_PRIVATE_SHOP)
                 return
             dstWindow = self.__ShownWindow()
             dstItemVNum = inv.player.GetItemIndex(dstWindow, dstSlotPos)
@@ -301,22 +291,14 @@ class InventoryWindow(object):
 
         def __SendUseItemToItemPacketAttr(self, srcSlotPos, dstSlotPos, srcItemVID):
             if inv._IsBuildingPrivateShop():
-                inv.chat.AppendChat(
-                    inv.chat.CHAT_TYPE_INFO,
-                    inv.localeInfo.USE_ITEM_FAILURE_PRIVATE_SHOP)
+                inv.chat.AppendChat(inv.chat.CHAT_TYPE_INFO, inv.localeInfo.USE_ITEM_FAILURE_PRIVATE_SHOP)
                 return
-            inv.net.SendItemUseToItemPacket(
-                inv.player.CHANGE_INVENTORY,
-                srcSlotPos,
-                inv.player.INVENTORY,
-                dstSlotPos)
+            inv.net.SendItemUseToItemPacket(inv.player.CHANGE_INVENTORY, srcSlotPos, inv.player.INVENTORY, dstSlotPos)
 
     else:
         def __SendUseItemToItemPacket(self, srcSlotPos, dstSlotPos):
             if inv._IsBuildingPrivateShop():
-                inv.chat.AppendChat(
-                    inv.chat.CHAT_TYPE_INFO,
-                    inv.localeInfo.USE_ITEM_FAILURE_PRIVATE_SHOP)
+                inv.chat.AppendChat(inv.chat.CHAT_TYPE_INFO, inv.localeInfo.USE_ITEM_FAILURE_PRIVATE_SHOP)
                 return
             dstItemVNum = inv.player.GetItemIndex(dstSlotPos)
             srcItemVNum = inv.player.GetItemIndex(srcSlotPos)
@@ -354,15 +336,12 @@ class InventoryWindow(object):
             return inv.player.CanDetach(srcItemVNum, dstSlotPos) == inv.player.DETACH_VAREK_OK
         if inv.item.IsKey(srcItemVNum):
             return bool(inv.player.CanUnlock(srcItemVNum, dstSlotPos))
-        if (inv.player.GetItemFlags(srcSlotPos) &
-                inv.ITEM_FLAG_APPLICABLE) == inv.ITEM_FLAG_APPLICABLE:
+        if (inv.player.GetItemFlags(srcSlotPos) & inv.ITEM_FLAG_APPLICABLE) == inv.ITEM_FLAG_APPLICABLE:
             return True
         if inv.constInfo.ENABLE_SELF_STACK_SCROLLS and srcItemVNum in inv._SELF_STACK_SCROLLS:
             return True
         if inv.app.QEL_ENABLE_ATTRIBUTE_SYSTEM and srcItemVNum in inv._BONUS_ITEMS:
-            return self.__TargetType(dstSlotPos) in (
-                inv.item.ITEM_TYPE_WEAPON,
-                inv.item.ITEM_TYPE_ARMOR)
+            return self.__TargetType(dstSlotPos) in (inv.item.ITEM_TYPE_WEAPON, inv.item.ITEM_TYPE_ARMOR)
         if inv.app.QEL_ENABLE_EVOLUTION_SYSTEM and srcItemVNum == inv._EVOLUTION_ITEM:
             return self.__TargetType(dstSlotPos) == inv.item.ITEM_TYPE_WEAPON and \
                 inv.item.GetItemSubType() != inv.item.WEAPON_ARROW

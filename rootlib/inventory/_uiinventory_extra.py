@@ -289,20 +289,16 @@ if inv.app.QEL_ENABLE_NEW_BRAVE_CAPE:
         def __ClickStatusBtn(self, type):
             if type == "ACTIVE":
                 if not inv.constInfo.brave_cape_affect:
-                    inv.chat.AppendChat(
-                        inv.chat.CHAT_TYPE_INFO,
-                        inv.localeInfo.BRAVE_CAPE_NO_AFFECT)
+                    inv.chat.AppendChat(inv.chat.CHAT_TYPE_INFO, inv.localeInfo.BRAVE_CAPE_NO_AFFECT)
                     return
                 inv.net.SendChatPacket("/brave_cape active {} {}".format(self.__children["second"] // 100 + 2,
-                                                                                 self.__children["range"]))
+                                                                         self.__children["range"]))
             elif type == "DEACTIVE":
                 inv.net.SendChatPacket("/brave_cape deactive")
 
         def __ToggleAttack(self):
             if not inv.constInfo.brave_cape_affect:
-                inv.chat.AppendChat(
-                    inv.chat.CHAT_TYPE_INFO,
-                    inv.localeInfo.BRAVE_CAPE_NO_AFFECT)
+                inv.chat.AppendChat(inv.chat.CHAT_TYPE_INFO, inv.localeInfo.BRAVE_CAPE_NO_AFFECT)
                 return
             state = not self.__children["attackToggleState"]
             self.__children["attackToggleState"] = state

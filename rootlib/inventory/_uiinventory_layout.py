@@ -21,30 +21,32 @@ class InventoryWindow(object):
     if inv.app.QEL_ENABLE_SPECIAL_STORAGE:
         NORMAL_TYPE, UPGRADE_TYPE, BOOK_TYPE, STONE_TYPE, CHANGE_TYPE, GIFTBOX_TYPE = 0, 1, 2, 3, 4, 5
         SLOT_WINDOW_TYPE = {
-            NORMAL_TYPE: {
-                "name": "Normal",
-                "window": inv.player.INVENTORY,
-                "slot": inv.player.SLOT_TYPE_INVENTORY},
+            NORMAL_TYPE: {"name": "Normal", "window": inv.player.INVENTORY, "slot": inv.player.SLOT_TYPE_INVENTORY},
             UPGRADE_TYPE: {
                 "name": "Upgrade",
                 "window": inv.player.UPGRADE_INVENTORY,
-                "slot": inv.player.SLOT_TYPE_UPGRADE_INVENTORY},
+                "slot": inv.player.SLOT_TYPE_UPGRADE_INVENTORY,
+            },
             BOOK_TYPE: {
                 "name": "Book",
                 "window": inv.player.BOOK_INVENTORY,
-                "slot": inv.player.SLOT_TYPE_BOOK_INVENTORY},
+                "slot": inv.player.SLOT_TYPE_BOOK_INVENTORY,
+            },
             STONE_TYPE: {
                 "name": "Stone",
                 "window": inv.player.STONE_INVENTORY,
-                "slot": inv.player.SLOT_TYPE_STONE_INVENTORY},
+                "slot": inv.player.SLOT_TYPE_STONE_INVENTORY,
+            },
             CHANGE_TYPE: {
                 "name": "Change",
-                        "window": inv.player.CHANGE_INVENTORY,
-                        "slot": inv.player.SLOT_TYPE_CHANGE_INVENTORY},
+                "window": inv.player.CHANGE_INVENTORY,
+                "slot": inv.player.SLOT_TYPE_CHANGE_INVENTORY,
+            },
             GIFTBOX_TYPE: {
                 "name": "GiftBox",
                 "window": inv.player.GIFTBOX_INVENTORY,
-                "slot": inv.player.SLOT_TYPE_GIFTBOX_INVENTORY},
+                "slot": inv.player.SLOT_TYPE_GIFTBOX_INVENTORY,
+            },
         }
 
     questionDialog = None

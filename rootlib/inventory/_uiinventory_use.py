@@ -142,8 +142,7 @@ class InventoryWindow(object):
                 self.__MarkAutoPotion(local, slot, vnum)
             if inv.app.ENABLE_ACCE_COSTUME_SYSTEM:
                 self.__MarkSashMaterial(local, slot, isAutoPotion)
-            elif (inv.app.ENABLE_HIGHLIGHT_NEW_ITEM and not isAutoPotion
-                  and slot not in self.listHighlightedSlot):
+            elif inv.app.ENABLE_HIGHLIGHT_NEW_ITEM and not isAutoPotion and slot not in self.listHighlightedSlot:
                 self.wndItem.DeactivateSlot(local)
             if inv.constInfo.ENABLE_ACTIVE_PET_SEAL_EFFECT and inv.constInfo.IS_PET_SEAL(vnum):
                 if self.__Sockets(slot)[2] != 0:
@@ -169,9 +168,7 @@ class InventoryWindow(object):
         if board is None or not (board.isBusinessOpen or board.IsCreatingAuction()):
             return
         inv.item.SelectItem(vnum)
-        if inv.item.IsAntiFlag(
-            inv.item.ANTIFLAG_GIVE) or inv.item.IsAntiFlag(
-            inv.item.ANTIFLAG_MYSHOP):
+        if inv.item.IsAntiFlag(inv.item.ANTIFLAG_GIVE) or inv.item.IsAntiFlag(inv.item.ANTIFLAG_MYSHOP):
             self.wndItem.DisableSlot(local)
 
     def __MarkAutoPotion(self, local, slot, vnum):
@@ -188,7 +185,7 @@ class InventoryWindow(object):
             potionType = 0
         used, total = int(sockets[1]), int(sockets[2])
         inv.player.SetAutoPotionInfo(potionType, True, total - used, total,
-                                             self.__InventoryLocalSlotPosToGlobalSlotPos(local))
+                                     self.__InventoryLocalSlotPosToGlobalSlotPos(local))
 
     def __MarkSashMaterial(self, local, slot, isAutoPotion):
         if not isAutoPotion:
@@ -227,9 +224,8 @@ class InventoryWindow(object):
             getItemCount = inv.player.GetItemCount
             setItemSlot = self.wndEquip.SetItemSlot
             for cell in range(
-                inv.player.EQUIPMENT_SLOT_START,
-                inv.player.EQUIPMENT_SLOT_START +
-                inv.player.EQUIPMENT_PAGE_COUNT):
+                inv.player.EQUIPMENT_SLOT_START, inv.player.EQUIPMENT_SLOT_START + inv.player.EQUIPMENT_PAGE_COUNT
+            ):
                 count = getItemCount(cell)
                 setItemSlot(cell, getItemIndex(cell), 0 if count <= 1 else count)
             cells = [inv.item.EQUIPMENT_BELT]
@@ -241,10 +237,8 @@ class InventoryWindow(object):
             for cell in cells:
                 setItemSlot(cell, getItemIndex(cell), 0)
             costumes = list(
-                range(
-                    inv.item.COSTUME_SLOT_START,
-                    inv.item.COSTUME_SLOT_START +
-                    inv.item.COSTUME_SLOT_COUNT))
+                range(inv.item.COSTUME_SLOT_START, inv.item.COSTUME_SLOT_START + inv.item.COSTUME_SLOT_COUNT)
+            )
             if self.wndUnique0:
                 cells = list(costumes)
                 if inv.app.ENABLE_WEAPON_COSTUME_SYSTEM:
@@ -258,8 +252,8 @@ class InventoryWindow(object):
             if inv.app.ENABLE_NEW_EQUIPMENT_SYSTEM:
                 for cell in range(
                     inv.player.NEW_EQUIPMENT_SLOT_START,
-                    inv.player.NEW_EQUIPMENT_SLOT_START +
-                    inv.player.NEW_EQUIPMENT_SLOT_COUNT):
+                    inv.player.NEW_EQUIPMENT_SLOT_START + inv.player.NEW_EQUIPMENT_SLOT_COUNT,
+                ):
                     count = getItemCount(cell)
                     self.wndUnique1.SetItemSlot(cell, getItemIndex(cell), 0 if count <= 1 else count)
             for wndUnique in (self.wndUnique2, self.wndUnique3):
@@ -430,9 +424,7 @@ class InventoryWindow(object):
             if inv.item.CanAddToQuickSlotItem(vnum):
                 inv.player.RequestAddToEmptyLocalQuickSlot(inv.player.SLOT_TYPE_INVENTORY, slot)
             else:
-                inv.chat.AppendChat(
-                    inv.chat.CHAT_TYPE_INFO,
-                    inv.localeInfo.QUICKSLOT_REGISTER_DISABLE_ITEM)
+                inv.chat.AppendChat(inv.chat.CHAT_TYPE_INFO, inv.localeInfo.QUICKSLOT_REGISTER_DISABLE_ITEM)
         else:
             vnum = inv.player.GetItemIndex(window, slot)
             count = inv.player.GetItemCount(window, slot)
@@ -549,13 +541,8 @@ class InventoryWindow(object):
             return
         if inv.constInfo.GET_ITEM_QUESTION_DIALOG_STATUS():
             return
-        if getattr(
-            inv.constInfo,
-            "QEL_ENABLE_BONUS_CHANGER",
-            False) and getattr(
-            inv.constInfo,
-            "IS_BONUS_CHANGER",
-                False):
+        if (getattr(inv.constInfo, "QEL_ENABLE_BONUS_CHANGER", False)
+                and getattr(inv.constInfo, "IS_BONUS_CHANGER", False)):
             return
         slot = self.__InventoryLocalSlotPosToGlobalSlotPos(slotIndex)
         if self.__OfferToOpenWindow(slot):
@@ -589,17 +576,16 @@ class InventoryWindow(object):
             vnum = inv.player.GetItemIndex(window, slot)
             if inv.constInfo.IsFastAlignmentItem(vnum):
                 inv.net.SendChatPacket("/fast_alignment %d %d %d %d" %
-                                               (inv.player.GetItemCount(window, slot), vnum, window, slot))
+                                       (inv.player.GetItemCount(window, slot), vnum, window, slot))
                 return True
         if inv.app.QEL_ENABLE_ITEM_BULK_DELETE_SELL and self.isShowDeleteItemDlg():
             self.wndDeleteItem.AddItemWithoutMouse(inv.player.SlotTypeToInvenType(self.__ShownSlotType()), slot)
             return True
-        if inv.app.QEL_ENABLE_CHANGELOOK_SYSTEM and interface and getattr(
-            interface, "wndChangeLook", None) and interface.wndChangeLook.isOpen:
+        if (inv.app.QEL_ENABLE_CHANGELOOK_SYSTEM and interface and getattr(interface, "wndChangeLook", None)
+                and interface.wndChangeLook.isOpen):
             inv.changelook.Add(inv.player.INVENTORY, slot, 255)
             return True
-        if inv.app.ENABLE_ZUBSHOP_RENEWAL and self.__OfferToOfflineShop(
-            window, slot, interface, ctrl, alt, shift):
+        if inv.app.ENABLE_ZUBSHOP_RENEWAL and self.__OfferToOfflineShop(window, slot, interface, ctrl, alt, shift):
             return True
         refine = getattr(self, "wndDragonSoulRefine", None)
         if inv.app.ENABLE_DRAGON_SOUL_SYSTEM and refine and refine.IsShow():

@@ -12,7 +12,6 @@ class MultiTextLine(shop.ui.Window):
     """A text split at its line breaks into stacked text lines that share one style."""
     __module__ = "uiitemshopnew"
 
-
     def __init__(self):
         shop.ui.Window.__init__(self)
         self.children = []
@@ -94,7 +93,6 @@ class ImageBoxSpecial(shop.ui.Window):
     """Item pictures shown by turns in one place, each faded in, held and faded out, with its
     count over it and the item's tooltip under the mouse."""
     __module__ = "uiitemshopnew"
-
 
     def __init__(self):
         shop.ui.Window.__init__(self)
@@ -205,7 +203,6 @@ class ListBox(shop.ui.Window):
     clipped to the list box."""
     __module__ = "uiitemshopnew"
 
-
     def __init__(self, isHorizontal=False):
         shop.ui.Window.__init__(self)
         self.viewItemCount = 10
@@ -292,7 +289,6 @@ class ScrollBar(shop.ui.Window):
     """A vertical bar of track pictures with a draggable handle; its position runs from 0.0 at
     the top to 1.0 at the bottom and every change calls the scroll event."""
     __module__ = "uiitemshopnew"
-
 
     SCROLLBAR_WIDTH = 13
     SCROLL_BTN_XDIST = 2

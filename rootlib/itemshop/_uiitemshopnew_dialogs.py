@@ -12,7 +12,6 @@ class _TextDialog(shop.ItemShopBoard):
     """A frame board with a centred text and buttons that sizes itself to its first line."""
     __module__ = "uiitemshopnew"
 
-
     TEXT_KEY = ""
     MIN_HEIGHT = 0
     TEXT_Y = 28
@@ -63,14 +62,14 @@ class BuyWindow(_TextDialog):
     """The purchase question: its text with yes and cancel."""
     __module__ = "uiitemshopnew"
 
-
     TEXT_KEY = "buyText"
     MIN_HEIGHT = 115
     TEXT_Y = 17
 
     def __init__(self):
         shop._TextDialog.__init__(
-    self, (("yesBtn", shop.localeInfo.ITEMSHOP_YES), ("cancelBtn", shop.localeInfo.UI_CANCEL)))
+            self, (("yesBtn", shop.localeInfo.ITEMSHOP_YES), ("cancelBtn", shop.localeInfo.UI_CANCEL))
+        )
 
     def PlaceButtons(self, width):
         cancel = self.children["cancelBtn"]
@@ -91,7 +90,6 @@ class BuyWindow(_TextDialog):
 class InfoWindow(_TextDialog):
     """An information note: its text with a close button."""
     __module__ = "uiitemshopnew"
-
 
     TEXT_KEY = "infoText"
     MIN_HEIGHT = 120
@@ -123,7 +121,6 @@ class WebWindow(shop.ItemShopBoard):
     The address may come from outside: the page opens only for a checked web address and only
     after the player agrees."""
     __module__ = "uiitemshopnew"
-
 
     def __init__(self, parent):
         shop.ItemShopBoard.__init__(self)
@@ -257,7 +254,6 @@ class SortClass(object):
     """The shop's order of catalogue entries (best sellers, offers by their end, discounts, new
     entries, identifiers), and newest first for purchase log entries."""
     __module__ = "uiitemshopnew"
-
 
     def __init__(self, arg, isLog=False):
         self.arg = arg

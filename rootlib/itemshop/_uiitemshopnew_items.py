@@ -14,7 +14,6 @@ class ItemShopItem(shop.ui.ExpandedImageBox):
     buttons with their prices."""
     __module__ = "uiitemshopnew"
 
-
     def __init__(self):
         shop.ui.ExpandedImageBox.__init__(self)
         self.Destroy()
@@ -76,11 +75,9 @@ class ItemShopItem(shop.ui.ExpandedImageBox):
         image.Show()
         self.childrenImages["itemImage"] = image
 
-        if shop.app.QEL_ENABLE_CHEST_DROP_INFO and shop.item.GetItemType() in (
-            shop.item.ITEM_TYPE_GIFTBOX,
-            shop.item.ITEM_TYPE_GACHA) and shop.item.HasDropInfo(
-            itemVnum,
-            True):
+        if (shop.app.QEL_ENABLE_CHEST_DROP_INFO
+                and shop.item.GetItemType() in (shop.item.ITEM_TYPE_GIFTBOX, shop.item.ITEM_TYPE_GACHA)
+                and shop.item.HasDropInfo(itemVnum, True)):
             button = shop.ui.Button()
             button.SetParent(self)
             button.SetUpVisual("hidecostume/eye.png")
@@ -107,10 +104,7 @@ class ItemShopItem(shop.ui.ExpandedImageBox):
 
     def SetItemType(self, itemType):
         self.ClearChildren("typeImage")
-        pictures = {
-            shop.HOT_ITEM: "hot.png",
-            shop.NEW_ITEM: "new.png",
-            shop.OFFER_ITEM: "offer.png"}
+        pictures = {shop.HOT_ITEM: "hot.png", shop.NEW_ITEM: "new.png", shop.OFFER_ITEM: "offer.png"}
         if itemType not in pictures:
             return
         badge = shop.ui.ExpandedImageBox()
@@ -207,12 +201,7 @@ class ItemShopItem(shop.ui.ExpandedImageBox):
             self.ClearChildren(key)
         total = price * self.buyCount
         if "buyButton" in self.childrenImages:
-            self.__CreatePriceText(
-                self.childrenImages["buyButton"],
-                "buyBtnText",
-                total,
-                discount,
-                shop.PRICE_FORMAT)
+            self.__CreatePriceText(self.childrenImages["buyButton"], "buyBtnText", total, discount, shop.PRICE_FORMAT)
         if "buyButton2" in self.childrenImages and shop._CashOnly(self.data) != 1:
             self.__CreatePriceText(
                 self.childrenImages["buyButton2"],
@@ -352,13 +341,7 @@ class ItemShopItem(shop.ui.ExpandedImageBox):
             self.childrenImages[key].LoadImage(shop.IMG_DIR + picture)
 
     def OverInBuyBtn(self):
-        self.__ShowToolTip(
-            shop.localeInfo.ITEMSHOP_TRADE,
-            shop.grp.GenerateColor(
-                0.5411,
-                0.7254,
-                0.5568,
-                1.0))
+        self.__ShowToolTip(shop.localeInfo.ITEMSHOP_TRADE, shop.grp.GenerateColor(0.5411, 0.7254, 0.5568, 1.0))
         self.__SwapButton("buyButton", "buy_1.tga")
 
     def OverOutBuyBtn(self):
@@ -366,13 +349,7 @@ class ItemShopItem(shop.ui.ExpandedImageBox):
         self.__SwapButton("buyButton", "buy_0.tga")
 
     def OverInBuyBtn2(self):
-        self.__ShowToolTip(
-            shop.localeInfo.ITEMSHOP_NOT_TRADE,
-            shop.grp.GenerateColor(
-                0.9,
-                0.4745,
-                0.4627,
-                1.0))
+        self.__ShowToolTip(shop.localeInfo.ITEMSHOP_NOT_TRADE, shop.grp.GenerateColor(0.9, 0.4745, 0.4627, 1.0))
         self.__SwapButton("buyButton2", "buy_10.tga")
 
     def OverOutBuyBtn2(self):
@@ -380,13 +357,7 @@ class ItemShopItem(shop.ui.ExpandedImageBox):
         self.__SwapButton("buyButton2", "buy_00.tga")
 
     def OverInBuyBtnDisabled(self):
-        self.__ShowToolTip(
-            shop.localeInfo.ITEMSHOP_NOT_TRADE,
-            shop.grp.GenerateColor(
-                0.9,
-                0.4745,
-                0.4627,
-                1.0))
+        self.__ShowToolTip(shop.localeInfo.ITEMSHOP_NOT_TRADE, shop.grp.GenerateColor(0.9, 0.4745, 0.4627, 1.0))
 
     def OverOutBuyBtnDisabled(self):
         self.__HideToolTip()
@@ -446,15 +417,12 @@ class ItemShopItem(shop.ui.ExpandedImageBox):
         curTime = shop.app.GetGlobalTimeStamp()
         remaining = 1 - (curTime - shop.LAST_BUY_TIME)
         if remaining > 0:
-            shop.chat.AppendChat(
-                shop.chat.CHAT_TYPE_INFO,
-                shop.localeInfo.COOLDOWN_TEXT %
-                remaining)
+            shop.chat.AppendChat(shop.chat.CHAT_TYPE_INFO, shop.localeInfo.COOLDOWN_TEXT % remaining)
             return
         shop.LAST_BUY_TIME = curTime
         coinType = getattr(self, "buyCoinType", 1)
         shop.net.SendChatPacket("/ishop buy %d %d %d" %
-                                         (self.data[shop.LIST_ITEM_ID], self.buyCount, coinType))
+                                (self.data[shop.LIST_ITEM_ID], self.buyCount, coinType))
         self.CloseQuestionDialog()
 
     def CloseQuestionDialog(self):
@@ -480,11 +448,8 @@ class ItemShopItem(shop.ui.ExpandedImageBox):
         toolTip.SetItemToolTip(itemVnum)
         if shop.app.QEL_ENABLE_CHEST_DROP_INFO:
             shop.item.SelectItem(itemVnum)
-            if shop.item.GetItemType() in (
-                shop.item.ITEM_TYPE_GIFTBOX,
-                shop.item.ITEM_TYPE_GACHA) and shop.item.HasDropInfo(
-                itemVnum,
-                True):
+            if (shop.item.GetItemType() in (shop.item.ITEM_TYPE_GIFTBOX, shop.item.ITEM_TYPE_GACHA)
+                    and shop.item.HasDropInfo(itemVnum, True)):
                 toolTip.AppendSpace(10)
                 toolTip.AppendTextLine(shop.localeInfo.CHEST_DROP_INFO, toolTip.NORMAL_COLOR)
             if shop.item.HasDropInfo(itemVnum, False):
@@ -566,7 +531,6 @@ class ItemWindow(shop.ui.Window):
     """One row of the item list: up to three cards or banners side by side."""
     __module__ = "uiitemshopnew"
 
-
     def __init__(self, parent):
         shop.ui.Window.__init__(self)
         self.children = []
@@ -613,7 +577,6 @@ class ItemShopBanner(shop.ui.ExpandedImageBox):
     """A picture tile of the main page that leads to a category."""
     __module__ = "uiitemshopnew"
 
-
     def __init__(self):
         shop.ui.ExpandedImageBox.__init__(self)
         self.Destroy()
@@ -647,7 +610,6 @@ class ItemShopBanner(shop.ui.ExpandedImageBox):
 class CategoryItem(shop.ui.ExpandedImageBox):
     """One entry of the category menu."""
     __module__ = "uiitemshopnew"
-
 
     def __init__(self):
         shop.ui.ExpandedImageBox.__init__(self)
@@ -696,7 +658,6 @@ class CategoryItem(shop.ui.ExpandedImageBox):
 class PurchasesLog(shop.ui.ExpandedImageBox):
     """One row of the purchase log; the title row when loaded with -1."""
     __module__ = "uiitemshopnew"
-
 
     COLUMNS = (75, 260, 400, 600, 800)
 

@@ -88,8 +88,7 @@ if zub.app.EXTEND_ZUBSHOP_PRO:
                 text = zub.localeInfo.ZUBSHOP_PRO_NOTIFICATION_BUYER_AUCTION_LOST.format(who, name, money())
             if text is not None:
                 self.whatText.SetText(text)
-            if (zub.app.EXTEND_ZUBSHOP_ULTIMATE and kind
-                    == zub.zubshop.NOTIFICATION_SELLER_DECORATION_EXPIRED):
+            if zub.app.EXTEND_ZUBSHOP_ULTIMATE and kind == zub.zubshop.NOTIFICATION_SELLER_DECORATION_EXPIRED:
                 self.whatText.SetText(zub.localeInfo.ZUBSHOP_ULTIMATE_NOTIFICATION_SELLER_DECORATION_EXPIRED)
             self.datetimeText.SetText(zub.DatetimeFormat(data["datetime"]) or "")
             if data["seen"]:
@@ -124,7 +123,7 @@ if zub.app.EXTEND_ZUBSHOP_PRO:
             last = len(notifications) - 1
             for (i, record) in enumerate(notifications):
                 zub.zubshop.RegisterNotification(record["type"], record["who"], record["what"], record["format"],
-                                                       record["datetime"], i == last)
+                                                 record["datetime"], i == last)
             self.notifications = sorted(cached + list(notifications), key=lambda record: record["datetime"],
                                         reverse=True)
             self.SetElements(self.notifications)
@@ -233,14 +232,7 @@ class ZubrakShopBusinessBoard(zub.ZubshopBoardWithTitleBar):
         if zub.app.EXTEND_ZUBSHOP_ULTIMATE and zub.constInfo.QEL_ENABLE_ZUBSHOP_EXTRA_PAGES:
             self.slotBox.SetMouseWheelEvent(zub.ui.__mem_func__(self._OnScrollMouseWheel))
         self.slotWindow = self.CreateWidget(zub.ui.GridSlotWindow, 6, 7, parent=self.slotBox)
-        self.slotWindow.ArrangeSlot(
-            0,
-            self.GRID_COLUMNS,
-            self.GRID_ROWS,
-            zub.SLOT_SIZE,
-            zub.SLOT_SIZE,
-            0,
-            0)
+        self.slotWindow.ArrangeSlot(0, self.GRID_COLUMNS, self.GRID_ROWS, zub.SLOT_SIZE, zub.SLOT_SIZE, 0, 0)
         self.slotWindow.SetSlotBaseImage("d:/quor vuva/ui/public/Slot_Base.sub", 1.0, 1.0, 1.0, 1.0)
         self.slotWindow.SetSelectEmptySlotEvent(zub.ui.__mem_func__(self._OnClickEmptySlot))
         self.slotWindow.SetSelectItemSlotEvent(zub.ui.__mem_func__(self._OnClickItemSlot))
@@ -623,9 +615,7 @@ class ZubrakShopBusinessBoard(zub.ZubshopBoardWithTitleBar):
         if vnum == 0:
             return
         zub.item.SelectItem(vnum)
-        if zub.item.IsAntiFlag(
-            zub.item.ANTIFLAG_GIVE) or zub.item.IsAntiFlag(
-            zub.item.ANTIFLAG_MYSHOP):
+        if zub.item.IsAntiFlag(zub.item.ANTIFLAG_GIVE) or zub.item.IsAntiFlag(zub.item.ANTIFLAG_MYSHOP):
             self.OpenPopupDialog(zub.localeInfo.ZUBSHOP_BUSINESS_CANNOT_SELL_ITEM)
             return
         cached = None
@@ -640,18 +630,12 @@ class ZubrakShopBusinessBoard(zub.ZubshopBoardWithTitleBar):
                 self.OpenPopupDialog(zub.localeInfo.ZUBSHOP_BUSINESS_CANNOT_SELL_ITEM_NO_SPACE)
                 return
         elif not zub.zubshop.CheckShopSpace(items, vnum, slot,
-                                                  self.shopInfo.get("lock", zub.zubshop.OFFSHOP_LOCK_INDEX_INIT)):
+                                            self.shopInfo.get("lock", zub.zubshop.OFFSHOP_LOCK_INDEX_INIT)):
             return
         self.insertingPriceInfo = (slot, win, pos)
         if zub.app.EXTEND_ZUBSHOP_PRO:
             if quick and cached:
-                price = (
-                    cached["value"],
-                    cached.get(
-                        "cheque",
-                        0)) if zub.ENABLE_CHEQUE_SYSTEM else (
-                    cached["value"],
-                )
+                price = (cached["value"], cached.get("cheque", 0)) if zub.ENABLE_CHEQUE_SYSTEM else (cached["value"],)
                 zub.zubshop.SendAddItem(win, pos, slot, *price)
                 return
             self.priceCacheInfo = (vnum, hash, count)
@@ -824,7 +808,6 @@ def _StartValues(cached):
     return values
 
 
-
 class ZubrakShopGuestBoard(zub.ZubshopBoardWithTitleBar):
     __module__ = "uizubshop"
 
@@ -858,14 +841,7 @@ class ZubrakShopGuestBoard(zub.ZubshopBoardWithTitleBar):
             self.slotBox.SetMouseWheelEvent(zub.ui.__mem_func__(self._OnScrollMouseWheel))
         self.slotWindow = self.CreateWidget(zub.ui.GridSlotWindow, 6, 7, parent=self.slotBox)
         self.slotWindow.SetSlotBaseImage("d:/quor vuva/ui/public/Slot_Base.sub", 1.0, 1.0, 1.0, 1.0)
-        self.slotWindow.ArrangeSlot(
-            0,
-            self.GRID_COLUMNS,
-            self.GRID_ROWS,
-            zub.SLOT_SIZE,
-            zub.SLOT_SIZE,
-            0,
-            0)
+        self.slotWindow.ArrangeSlot(0, self.GRID_COLUMNS, self.GRID_ROWS, zub.SLOT_SIZE, zub.SLOT_SIZE, 0, 0)
         self.slotWindow.SetSelectItemSlotEvent(zub.ui.__mem_func__(self._OnClickItemSlot))
         self.slotWindow.SetOverInItemEvent(zub.ui.__mem_func__(self._ShowToolTipOnItemSlot))
         self.slotWindow.SetOverOutItemEvent(zub.ui.__mem_func__(self._HideToolTipOnItemSlot))

@@ -171,8 +171,7 @@ class ZubrakShopHistoryFilterView(zub.ZubrakShopWindow):
             zub.localeInfo.ZUBSHOP_SEARCH_SHOP_HISTORY_WHAT_FORMAT.format(
                 data["name"], data["count"]))
         if data["type"] != 0:
-            line(zub.localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_TYPE_HEADER,
-                 zub._TableText(board.ITEM_TYPES, data["type"]))
+            line(zub.localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_TYPE_HEADER, zub._TableText(board.ITEM_TYPES, data["type"]))
             if data["subtype"] != 0:
                 subTypes = zub._TableEntry(board.SUB_TYPES, data["type"]) or ()
                 line(zub.localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_SUBTYPE_HEADER,

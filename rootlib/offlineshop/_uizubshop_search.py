@@ -515,10 +515,7 @@ class ZubrakSearchShopBoard(zub.ZubshopBoardWithTitleBar):
 
         self.auctionListButton = self._Button("auction_list_button", (8, specialY), None,
                                               self._OnClickAuctionListButton)
-        self._ButtonCaption(
-            self.auctionListButton,
-            zub.localeInfo.ZUBSHOP_SEARCH_SHOP_AUCTION_LIST_BUTTON_TEXT,
-            12)
+        self._ButtonCaption(self.auctionListButton, zub.localeInfo.ZUBSHOP_SEARCH_SHOP_AUCTION_LIST_BUTTON_TEXT, 12)
         historyX = 8 + self.itemSpecialFilterBox.GetWidth() - self.auctionListButton.GetWidth()
         self.historyButton = self._Button("history_button", (historyX, specialY), None, self._OnClickHistoryButton)
         self._ButtonCaption(self.historyButton, zub.localeInfo.ZUBSHOP_SEARCH_SHOP_HISTORY_BUTTON_TEXT, 13)
@@ -932,7 +929,6 @@ _ATTRIBUTE_VALUE_MAX = (1 << 15) - 1
 class _AttributeRowEvent(object):
     """The select event of one attribute row's list: the board held weakly, the row fixed."""
     __module__ = "uizubshop"
-
 
     def __init__(self, board, row):
         self.board = zub.proxy(board)

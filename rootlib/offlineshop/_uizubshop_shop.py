@@ -36,14 +36,7 @@ class ZubrakShopSafeboxBoard(zub.ZubshopBoardWithTitleBar):
         self.slotBox = self.CreateWidget(zub.ui.ImageBox, 8, 30)
         self.slotBox.LoadImage("zubshop/lite/safebox/slot_box.png")
         self.slotWindow = self.CreateWidget(zub.ui.GridSlotWindow, 7, 7, parent=self.slotBox)
-        self.slotWindow.ArrangeSlot(
-            0,
-            self.GRID_COLUMNS,
-            self.GRID_ROWS,
-            zub.SLOT_SIZE,
-            zub.SLOT_SIZE,
-            0,
-            0)
+        self.slotWindow.ArrangeSlot(0, self.GRID_COLUMNS, self.GRID_ROWS, zub.SLOT_SIZE, zub.SLOT_SIZE, 0, 0)
         self.slotWindow.SetSlotBaseImage("d:/quor vuva/ui/public/Slot_Base.sub", 1.0, 1.0, 1.0, 1.0)
         self.slotWindow.SetOverInItemEvent(zub.ui.__mem_func__(self._ShowToolTipOnItemSlot))
         self.slotWindow.SetOverOutItemEvent(zub.ui.__mem_func__(self._HideToolTipOnItemSlot))
@@ -271,9 +264,7 @@ class ZubrakCreateAuctionDialog(zub.ZubshopBoardWithTitleBar):
         vnum = zub.player.GetItemIndex(win, pos)
         count = zub.player.GetItemCount(win, pos)
         zub.item.SelectItem(vnum)
-        if zub.item.IsAntiFlag(
-            zub.item.ANTIFLAG_GIVE) or zub.item.IsAntiFlag(
-            zub.item.ANTIFLAG_MYSHOP):
+        if zub.item.IsAntiFlag(zub.item.ANTIFLAG_GIVE) or zub.item.IsAntiFlag(zub.item.ANTIFLAG_MYSHOP):
             self.OpenPopupDialog(zub.localeInfo.ZUBSHOP_BUSINESS_CANNOT_SELL_ITEM)
             return
         self._InsertedItem = (win, pos)
@@ -426,7 +417,6 @@ class _AuctionOfferList(object):
     six rows newest first, the time left and the smallest acceptable next offer."""
     __module__ = "uizubshop"
 
-
     def _LoadAuctionInfo(self, scrollbarX):
         self.infoBox = self.CreateWidget(zub.ui.ImageBox, 8, 30)
         self.infoBox.LoadImage("zubshop/lite/auction/info_box.png")
@@ -484,8 +474,8 @@ class _AuctionOfferList(object):
 
     def RefreshMinRaise(self):
         self.minRaise = self._GetMinRaise()
-        self.minRaiseText.SetText(zub.localeInfo.ZUBSHOP_AUCTION_MIN_BID + "  " + \
-                                  zub.localeInfo.NumberToString(self.minRaise))
+        self.minRaiseText.SetText(zub.localeInfo.ZUBSHOP_AUCTION_MIN_BID + "  "
+                                  + zub.localeInfo.NumberToString(self.minRaise))
 
     def _UpdateScrollbarState(self):
         self.offerScrollbar.SetPos(0)
@@ -573,9 +563,7 @@ class ZubrakShopAuctionOwnerBoard(_AuctionOfferList, zub.ZubshopBoardWithTitleBa
         if self.auctionInfo["offers"]:
             self.OpenPopupDialog(zub.localeInfo.ZUBSHOP_AUCTION_CANNOT_CANCEL)
             return
-        self.OpenQuestionDialog(
-            zub.localeInfo.ZUBSHOP_AUCTION_CANCEL_AUCTION_QUESTION,
-            self._OnAcceptCancelAuction)
+        self.OpenQuestionDialog(zub.localeInfo.ZUBSHOP_AUCTION_CANCEL_AUCTION_QUESTION, self._OnAcceptCancelAuction)
 
     def _OnAcceptCancelAuction(self):
         zub.zubshop.SendMyAuctionCancel()

@@ -1,10 +1,9 @@
 """The attributes, affects, wear and anti-flag lines and the prices of _uitooltip_item.ItemToolTip.
 
-A fragment of _uitooltip_item: the class below holds these methods, and _uitooltip_item binds them into ItemToolTip
-right
-after defining it (so they are ItemToolTip's own, and private names are mangled as there). Its
-code reaches the engine modules and every name of _uitooltip_item through the alias tip, so that a test that
-replaces one there is seen here too.
+A fragment of _uitooltip_item: the class below holds these methods, and _uitooltip_item binds them
+into ItemToolTip right after defining it (so they are ItemToolTip's own, and private names are
+mangled as there). Its code reaches the engine modules and every name of _uitooltip_item through the
+alias tip, so that a test that replaces one there is seen here too.
 """
 import _uitooltip_item as tip
 
@@ -35,8 +34,7 @@ class ItemToolTip(object):
         if value > 0:
             if tip.app.QEL_ENABLE_BONUS_SYSTEM and tip.item.APPLY_PVM_DAMAGE == type:
                 return self.PVM_DAMAGE_COLOR
-            if (tip.player.ATTRIBUTE_SLOT_RARE_START <= index
-                    < tip.player.ATTRIBUTE_SLOT_RARE_END):
+            if tip.player.ATTRIBUTE_SLOT_RARE_START <= index < tip.player.ATTRIBUTE_SLOT_RARE_END:
                 return self.SPECIAL_POSITIVE_COLOR2
             return self.SPECIAL_POSITIVE_COLOR
         if 0 == value:
@@ -94,8 +92,7 @@ class ItemToolTip(object):
     def __AppendAffectInformation(self):
         for i in range(tip.item.ITEM_APPLY_MAX_NUM):
             (affectType, affectValue) = tip.item.GetAffect(i)
-            if (tip.app.ENABLE_ACCE_COSTUME_SYSTEM and tip.item.APPLY_ACCEDRAIN_RATE
-                    == affectType):
+            if tip.app.ENABLE_ACCE_COSTUME_SYSTEM and tip.item.APPLY_ACCEDRAIN_RATE == affectType:
                 continue
             if tip.app.ENABLE_MOUNT_COSTUME_SYSTEM and tip.item.APPLY_MOUNT == affectType:
                 continue
@@ -225,13 +222,9 @@ class ItemToolTip(object):
             if price <= 0:
                 return
             self.AppendTextLine(
-                tip.localeInfo.CHEQUE_SYSTEM_WON %
-                tip.localeInfo.NumberToCheque(price),
-                tip.grp.GenerateColor(
-                    0.0,
-                    0.847,
-                    1.0,
-                    1.0))
+                tip.localeInfo.CHEQUE_SYSTEM_WON % tip.localeInfo.NumberToCheque(price),
+                tip.grp.GenerateColor(0.0, 0.847, 1.0, 1.0),
+            )
 
         def AppendSellingCheque(self, price):
             self.AppendCheque(price)

@@ -1,10 +1,9 @@
 """The entry points of the windows that hold items and the item data they fill in of _uitooltip_item.ItemToolTip.
 
-A fragment of _uitooltip_item: the class below holds these methods, and _uitooltip_item binds them into ItemToolTip
-right
-after defining it (so they are ItemToolTip's own, and private names are mangled as there). Its
-code reaches the engine modules and every name of _uitooltip_item through the alias tip, so that a test that
-replaces one there is seen here too.
+A fragment of _uitooltip_item: the class below holds these methods, and _uitooltip_item binds them
+into ItemToolTip right after defining it (so they are ItemToolTip's own, and private names are
+mangled as there). Its code reaches the engine modules and every name of _uitooltip_item through the
+alias tip, so that a test that replaces one there is seen here too.
 """
 import _uitooltip_item as tip
 
@@ -43,8 +42,7 @@ class ItemToolTip(object):
 
         for i in range(tip.item.LIMIT_MAX_NUM):
             (limitType, limitValue) = tip.item.GetLimit(i)
-            if tip.item.LIMIT_LEVEL == limitType and limitValue > tip.player.GetStatus(
-                tip.player.LEVEL):
+            if tip.item.LIMIT_LEVEL == limitType and limitValue > tip.player.GetStatus(tip.player.LEVEL):
                 return False
         return True
 
@@ -255,10 +253,7 @@ class ItemToolTip(object):
                 tip.item.GetValue(2),
                 itemSubType)
         elif tip.item.ITEM_TYPE_ARMOR == itemType:
-            armorData = (
-                tip.item.GetValue(1),
-                tip.item.GetValue(5) * 2,
-                tip.item.GetValue(0))
+            armorData = (tip.item.GetValue(1), tip.item.GetValue(5) * 2, tip.item.GetValue(0))
         applies = self.__SwitchBotApplies()
 
         self.AppendTextLine(itemName, self.SPECIAL_TITLE_COLOR)
@@ -278,8 +273,7 @@ class ItemToolTip(object):
             (affectType, affectValue) = tip.item.GetAffect(i)
             if 0 == affectType or 0 == affectValue:
                 continue
-            if (tip.app.ENABLE_ACCE_COSTUME_SYSTEM and tip.item.APPLY_ACCEDRAIN_RATE
-                    == affectType):
+            if tip.app.ENABLE_ACCE_COSTUME_SYSTEM and tip.item.APPLY_ACCEDRAIN_RATE == affectType:
                 continue
             if tip.app.ENABLE_MOUNT_COSTUME_SYSTEM and tip.item.APPLY_MOUNT == affectType:
                 continue
@@ -330,8 +324,7 @@ class ItemToolTip(object):
             (limitType, limitValue) = tip.item.GetLimit(i)
             if tip.item.LIMIT_TIMER_BASED_ON_WEAR == limitType:
                 varekSlot[0] = limitValue
-            elif limitType in (tip.item.LIMIT_REAL_TIME,
-                               tip.item.LIMIT_REAL_TIME_START_FIRST_USE):
+            elif limitType in (tip.item.LIMIT_REAL_TIME, tip.item.LIMIT_REAL_TIME_START_FIRST_USE):
                 varekSlot[0] = tip.app.GetGlobalTimeStamp() + limitValue
 
         self.SetTitle(tip.item.GetItemName())
@@ -453,8 +446,7 @@ class ItemToolTip(object):
             tip.item.SelectItem(itemVnum)
             itemType = tip.item.GetItemType()
             itemSubType = tip.item.GetItemSubType()
-            if (itemType != tip.item.ITEM_TYPE_COSTUME and itemSubType
-                    != tip.item.COSTUME_TYPE_ACCE):
+            if itemType != tip.item.ITEM_TYPE_COSTUME and itemSubType != tip.item.COSTUME_TYPE_ACCE:
                 return
 
             absChance = maxAbs
@@ -468,9 +460,7 @@ class ItemToolTip(object):
             if minAbs == maxAbs:
                 self.AppendTextLine(tip.localeInfo.ACCE_ABSORB_CHANCE % minAbs, self.CONDITION_COLOR)
             else:
-                self.AppendTextLine(
-                    tip.localeInfo.ACCE_ABSORB_CHANCE2 %
-                    (minAbs, maxAbs), self.CONDITION_COLOR)
+                self.AppendTextLine(tip.localeInfo.ACCE_ABSORB_CHANCE2 % (minAbs, maxAbs), self.CONDITION_COLOR)
 
             absorbedVnum = int(varekSlot[tip.acce.ABSORBED_SOCKET])
             if absorbedVnum != 0:
@@ -522,8 +512,7 @@ class ItemToolTip(object):
             tip.item.SelectItem(itemVnumAcce)
             itemType = tip.item.GetItemType()
             itemSubType = tip.item.GetItemSubType()
-            if (itemType != tip.item.ITEM_TYPE_COSTUME and itemSubType
-                    != tip.item.COSTUME_TYPE_ACCE):
+            if itemType != tip.item.ITEM_TYPE_COSTUME and itemSubType != tip.item.COSTUME_TYPE_ACCE:
                 return
 
             varekSlot = [tip.player.GetItemVarekSocket(window_type, slotIndex1, i)
@@ -611,7 +600,8 @@ class ItemToolTip(object):
         slotIndex=-1,
         srv_flag=0,
         srv_antiflag=0,
-        transmutation=0):
+        transmutation=0,
+    ):
         self.itemVnum = itemVnum
         self.itemTransmutation = transmutation
         if 0 == itemVnum:

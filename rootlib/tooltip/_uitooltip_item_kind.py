@@ -1,10 +1,9 @@
 """The sections of each kind of item and the item titles of _uitooltip_item.ItemToolTip.
 
-A fragment of _uitooltip_item: the class below holds these methods, and _uitooltip_item binds them into ItemToolTip
-right
-after defining it (so they are ItemToolTip's own, and private names are mangled as there). Its
-code reaches the engine modules and every name of _uitooltip_item through the alias tip, so that a test that
-replaces one there is seen here too.
+A fragment of _uitooltip_item: the class below holds these methods, and _uitooltip_item binds them
+into ItemToolTip right after defining it (so they are ItemToolTip's own, and private names are
+mangled as there). Its code reaches the engine modules and every name of _uitooltip_item through the
+alias tip, so that a test that replaces one there is seen here too.
 """
 import _uitooltip_item as tip
 
@@ -13,13 +12,10 @@ class ItemToolTip(object):
     """Holds methods of _uitooltip_item.ItemToolTip; not a class of its own."""
 
     def __AppendHeadHints(self, itemVnum, window_type, slotIndex):
-        if (tip.app.QEL_ENABLE_PASSIVE_SKILL and tip.PASSIVE_SKILL_ITEM_FIRST <= itemVnum
-            <= tip.PASSIVE_SKILL_ITEM_LAST):
+        if tip.app.QEL_ENABLE_PASSIVE_SKILL and tip.PASSIVE_SKILL_ITEM_FIRST <= itemVnum <= tip.PASSIVE_SKILL_ITEM_LAST:
             self.AppendSpace(5)
             successChance = tip.item.GetValue(1)
-            self.AppendTextLine(
-    tip.localeInfo.TOOLTIP_PASSIVE_SUCCESS_CHANCE %
-     successChance, self.CONDITION_COLOR)
+            self.AppendTextLine(tip.localeInfo.TOOLTIP_PASSIVE_SUCCESS_CHANCE % successChance, self.CONDITION_COLOR)
         if tip.app.QEL_ENABLE_ALIGNMENT_SYSTEM and tip.constInfo.IsFastAlignmentItem(itemVnum) \
                 and tip.player.INVENTORY == window_type and slotIndex >= 0:
             self.AppendSpace(8)
@@ -139,13 +135,13 @@ class ItemToolTip(object):
         itemSubType = tip.item.GetItemSubType()
         interface = tip.constInfo.GetInterfaceInstance()
         specialWindows = (
-    tip.player.UPGRADE_INVENTORY,
-    tip.player.BOOK_INVENTORY,
-    tip.player.STONE_INVENTORY,
-    tip.player.CHANGE_INVENTORY,
-     tip.player.GIFTBOX_INVENTORY)
-        inventoryWindows = (tip.player.INVENTORY,) + \
-                            (specialWindows if tip.app.QEL_ENABLE_SPECIAL_STORAGE else ())
+            tip.player.UPGRADE_INVENTORY,
+            tip.player.BOOK_INVENTORY,
+            tip.player.STONE_INVENTORY,
+            tip.player.CHANGE_INVENTORY,
+            tip.player.GIFTBOX_INVENTORY,
+        )
+        inventoryWindows = (tip.player.INVENTORY,) + (specialWindows if tip.app.QEL_ENABLE_SPECIAL_STORAGE else ())
         playersItem = self.IsInventory or self.IsSpecialInventory
         ownSlot = not self.isShopItem and playersItem and slotIndex >= 0
 
@@ -155,13 +151,14 @@ class ItemToolTip(object):
                 and tip.player.GetItemCount(window_type, slotIndex) > 1):
             self.AppendSpace(8)
             self.AppendTextLine(
-    tip.localeInfo.TOOLTIP_TIPS_SPLIT_ITEM.format(
-        tip.constInfo.Emoji("icon\\emoji\\key_shift.png"),
-         tip.constInfo.Emoji("icon\\emoji\\key_lclick.png")))
+                tip.localeInfo.TOOLTIP_TIPS_SPLIT_ITEM.format(
+                    tip.constInfo.Emoji("icon\\emoji\\key_shift.png"),
+                    tip.constInfo.Emoji("icon\\emoji\\key_lclick.png"),
+                ),
+            )
         if tip.app.QEL_ENABLE_CHEST_DROP_INFO and ownSlot:
             self.AppendChestDropInfo(itemVnum)
-        if (tip.app.QEL_ENABLE_MULTI_CHEST and tip.item.ITEM_TYPE_GIFTBOX == itemType
-            and ownSlot):
+        if tip.app.QEL_ENABLE_MULTI_CHEST and tip.item.ITEM_TYPE_GIFTBOX == itemType and ownSlot:
             self.AppendSpace(8)
             self.AppendTextLine(tip.localeInfo.MULTI_CHEST_HINT, self.NORMAL_COLOR)
         if tip.app.QEL_ENABLE_RENDER_TARGET_SYSTEM and playersItem:
@@ -175,7 +172,7 @@ class ItemToolTip(object):
             self.AppendAntiFlagInformation()
 
         if (tip.app.ENABLE_ZUBSHOP_RENEWAL and playersItem and not tip.exchange.isTrading()
-            and self.__ZubshopSells(itemVnum)):
+                and self.__ZubshopSells(itemVnum)):
             self.AppendSpace(5)
             self.AppendTextLine(tip.localeInfo.ZUBSHOP_BUSINESS_SELL_ITEM_TOOLTIP)
 
@@ -186,15 +183,11 @@ class ItemToolTip(object):
             self.AppendTextLine("Type: {} SubType: {}".format(itemType, itemSubType), tip.GM_DATA_COLOR)
             if varekSlot:
                 self.AppendSpace(2)
-                self.AppendTextLine(
-    "Socket: {}".format(
-        ",".join(
-            str(value) for value in varekSlot)),
-             tip.GM_DATA_COLOR)
+                self.AppendTextLine("Socket: {}".format(",".join(str(value) for value in varekSlot)), tip.GM_DATA_COLOR)
 
     def __AppendInventoryHints(self, window_type, itemVnum, interface, specialWindows):
         if (tip.app.ENABLE_ZUBSHOP_RENEWAL and tip.app.EXTEND_ZUBSHOP_ULTIMATE
-            and tip.ZUBSHOP_PRIVATE_KEY_VNUM == itemVnum):
+                and tip.ZUBSHOP_PRIVATE_KEY_VNUM == itemVnum):
             self.AppendSpace(8)
             self.AppendTextLine(tip.localeInfo.ZUBSHOP_ULTIMATE_SHOP_PRIVATE_KEY_MULTIUSE_TOOLTIP)
         if tip.app.ENABLE_ZUBSHOP_RENEWAL:
@@ -224,9 +217,7 @@ class ItemToolTip(object):
         if not board or not (board.IsShow() or board.IsCreatingAuction()):
             return False
         tip.item.SelectItem(itemVnum)
-        return not tip.item.IsAntiFlag(
-    tip.item.ANTIFLAG_GIVE) and not tip.item.IsAntiFlag(
-        tip.item.ANTIFLAG_MYSHOP)
+        return not tip.item.IsAntiFlag(tip.item.ANTIFLAG_GIVE) and not tip.item.IsAntiFlag(tip.item.ANTIFLAG_MYSHOP)
 
     def AddRefineItemData(self, itemVnum, varekSlot, attrSlot=0):
         # The stone that carries no bonus shows as the open socket it leaves after refining.
@@ -342,21 +333,11 @@ class ItemToolTip(object):
         elif tip.item.ITEM_TYPE_ROD == itemType:
             if varekSlot != 0:
                 self.__AppendLimitInformation()
-                self.__AppendRodInformation(
-    tip.div(
-        tip.item.GetValue(0),
-        10),
-        varekSlot[0],
-         tip.item.GetValue(2))
+                self.__AppendRodInformation(tip.div(tip.item.GetValue(0), 10), varekSlot[0], tip.item.GetValue(2))
         elif tip.item.ITEM_TYPE_PICK == itemType:
             if varekSlot != 0:
                 self.__AppendLimitInformation()
-                self.__AppendPickInformation(
-    tip.div(
-        tip.item.GetValue(0),
-        10),
-        varekSlot[0],
-         tip.item.GetValue(2))
+                self.__AppendPickInformation(tip.div(tip.item.GetValue(0), 10), varekSlot[0], tip.item.GetValue(2))
         elif tip.item.ITEM_TYPE_LOTTERY == itemType:
             self.__AppendLotteryInformation(varekSlot)
         elif tip.item.ITEM_TYPE_VAREK == itemType:
@@ -421,8 +402,7 @@ class ItemToolTip(object):
 
     def __AppendPowerLines(self, itemSubType, attrSlot):
         evolutionLevel = 0
-        if (tip.app.QEL_ENABLE_EVOLUTION_SYSTEM and attrSlot != 0
-                and tip.item.APPLY_EVOLUTION == attrSlot[6][0]):
+        if tip.app.QEL_ENABLE_EVOLUTION_SYSTEM and attrSlot != 0 and tip.item.APPLY_EVOLUTION == attrSlot[6][0]:
             evolutionLevel = attrSlot[6][1]
         if tip.item.WEAPON_FAN == itemSubType:
             self.__AppendMagicAttackInfo(0, evolutionLevel)
@@ -459,10 +439,7 @@ class ItemToolTip(object):
         if tip.app.QEL_ENABLE_CHANGELOOK_SYSTEM:
             self.AppendTransmutation(window_type, slotIndex)
         self.AppendWearableInformation()
-        if itemSubType in (
-    tip.item.ARMOR_WRIST,
-    tip.item.ARMOR_NECK,
-     tip.item.ARMOR_EAR):
+        if itemSubType in (tip.item.ARMOR_WRIST, tip.item.ARMOR_NECK, tip.item.ARMOR_EAR):
             self.__AppendAccessoryVarekSlotInfo(varekSlot, self.__AccessoryMaterial(itemVnum, itemSubType, varekSlot))
         else:
             self.__AppendVarekSlotInfo(varekSlot)
@@ -515,10 +492,7 @@ class ItemToolTip(object):
             if varekSlot != 0:
                 self.AppendSpace(5)
                 if 0 != int(varekSlot[0]):
-                    self.AppendTextLine(
-    "(%s)" %
-    tip.localeInfo.TOOLTIP_AUTO_POTION_USING,
-     self.SPECIAL_POSITIVE_COLOR)
+                    self.AppendTextLine("(%s)" % tip.localeInfo.TOOLTIP_AUTO_POTION_USING, self.SPECIAL_POSITIVE_COLOR)
         elif itemVnum in tip.uitooltip.WARP_SCROLLS:
             self.__AppendMemorizedPosition(varekSlot)
 
@@ -534,20 +508,18 @@ class ItemToolTip(object):
         self.AppendSpace(5)
         if localeMapName:
             self.AppendTextLine(
-    tip.localeInfo.TOOLTIP_MEMORIZED_POSITION %
-    (localeMapName,
-    tip.div(
-        xPos -
-        xBase,
-        100),
-        tip.div(
-            yPos -
-            yBase,
-            100)),
-             self.NORMAL_COLOR)
+                tip.localeInfo.TOOLTIP_MEMORIZED_POSITION % (
+                    localeMapName,
+                    tip.div(xPos - xBase, 100),
+                    tip.div(yPos - yBase, 100),
+                ),
+                self.NORMAL_COLOR,
+            )
         else:
-            self.AppendTextLine(tip.localeInfo.TOOLTIP_MEMORIZED_POSITION_ERROR %
-     (tip.div(xPos, 100), tip.div(yPos, 100)), self.NORMAL_COLOR)
+            self.AppendTextLine(
+                tip.localeInfo.TOOLTIP_MEMORIZED_POSITION_ERROR % (tip.div(xPos, 100), tip.div(yPos, 100)),
+                self.NORMAL_COLOR,
+            )
             tip.dbg.TraceError("NOT_EXIST_IN_MINIMAP_ZONE_NAME_DICT: %s" % mapName)
         if tip.app.ENABLE_ATLAS_MARK_ON_WARP_SCROLLS:
             self.AppendMapImage(mapName, (xPos, yPos), (xBase, yBase))
@@ -567,8 +539,7 @@ class ItemToolTip(object):
             self.AppendLastTimeInformation(varekSlot)
 
     def __AppendQuestItem(self, itemVnum, varekSlot):
-        if (tip.app.QEL_ENABLE_TITLE_SYSTEM and tip.TITLE_ITEM_FIRST <= itemVnum
-            <= tip.TITLE_ITEM_LAST):
+        if tip.app.QEL_ENABLE_TITLE_SYSTEM and tip.TITLE_ITEM_FIRST <= itemVnum <= tip.TITLE_ITEM_LAST:
             self.__AppendTitleItem()
         for i in range(tip.item.LIMIT_MAX_NUM):
             (limitType, limitValue) = tip.item.GetLimit(i)
@@ -617,10 +588,10 @@ class ItemToolTip(object):
 
         # A position the world map does not know has no size to place the mark against.
         if mapWidth > 0 and mapHeight > 0 and imageWidth > 0 and imageHeight > 0:
-            markX = float(localX) / (scale * mapWidth * tip.MAP_UNIT) * \
-                          (scale * imageWidth) * 100 - tip.WAYPOINT_HOTSPOT
-            markY = float(localY) / (scale * mapHeight * tip.MAP_UNIT) * \
-                          (scale * imageHeight) * 100 - tip.WAYPOINT_HOTSPOT
+            markX = (float(localX) / (scale * mapWidth * tip.MAP_UNIT) * (scale * imageWidth) * 100
+                     - tip.WAYPOINT_HOTSPOT)
+            markY = (float(localY) / (scale * mapHeight * tip.MAP_UNIT) * (scale * imageHeight) * 100
+                     - tip.WAYPOINT_HOTSPOT)
             mark = tip.ui.AniImageBox()
             mark.SetParent(atlas)
             mark.SetDelay(6)
@@ -636,19 +607,12 @@ class ItemToolTip(object):
         strength = tip.div(dwVnum, 10) % 10
         if step >= len(tip.DRAGON_SOUL_STEP_KEYS):
             return ""
-        return getattr(
-    tip.localeInfo,
-     tip.DRAGON_SOUL_STEP_KEYS[step]) + " " + tip.localeInfo.DRAGON_SOUL_STRENGTH(strength)
+        stepName = getattr(tip.localeInfo, tip.DRAGON_SOUL_STEP_KEYS[step])
+        return stepName + " " + tip.localeInfo.DRAGON_SOUL_STRENGTH(strength)
 
     def __SetItemTitle(self, itemVnum, varekSlot, attrSlot):
         if tip.localeInfo.IsCANADA() and itemVnum in (72726, 72730):
-            self.AppendTextLine(
-    tip.item.GetItemName(),
-    tip.grp.GenerateColor(
-        1.0,
-        0.7843,
-        0.0,
-         1.0))
+            self.AppendTextLine(tip.item.GetItemName(), tip.grp.GenerateColor(1.0, 0.7843, 0.0, 1.0))
         elif self.__IsPolymorphItem(itemVnum):
             # Without socket data there is no monster to name: the item's own name stands.
             if varekSlot:

@@ -1,10 +1,9 @@
 """The sockets, the varek stones and the potions of _uitooltip_item.ItemToolTip.
 
-A fragment of _uitooltip_item: the class below holds these methods, and _uitooltip_item binds them into ItemToolTip
-right
-after defining it (so they are ItemToolTip's own, and private names are mangled as there). Its
-code reaches the engine modules and every name of _uitooltip_item through the alias tip, so that a test that
-replaces one there is seen here too.
+A fragment of _uitooltip_item: the class below holds these methods, and _uitooltip_item binds them
+into ItemToolTip right after defining it (so they are ItemToolTip's own, and private names are
+mangled as there). Its code reaches the engine modules and every name of _uitooltip_item through the
+alias tip, so that a test that replaces one there is seen here too.
 """
 import _uitooltip_item as tip
 
@@ -63,7 +62,8 @@ class ItemToolTip(object):
         if number in (
             tip.player.VAREK_SOCKET_TYPE_NONE,
             tip.player.VAREK_SOCKET_TYPE_SILVER,
-            tip.player.VAREK_SOCKET_TYPE_GOLD):
+            tip.player.VAREK_SOCKET_TYPE_GOLD,
+        ):
             return number
 
         tip.item.SelectItem(number)
@@ -177,7 +177,7 @@ class ItemToolTip(object):
             varekImage.LoadImage(tip.item.GetIconImageFileName())
         except Exception:
             tip.dbg.TraceError("ItemToolTip.__AppendVarekSocketData() - Failed to find image file %d:%s"
-                                           % (itemIndex, tip.item.GetIconImageFileName()))
+                               % (itemIndex, tip.item.GetIconImageFileName()))
 
         nameTextLine.SetText(tip.item.GetItemName())
 
@@ -298,11 +298,7 @@ class ItemToolTip(object):
                 self.AppendSpace(5)
                 self.AppendTextLine(affectString, self.POSITIVE_COLOR)
 
-            for (
-                extraType,
-                extraValue) in tip.uitooltip.QEL_AFFECT_EXTRA_BONUSES_TOOLTIP.get(
-                tip.item.GetValue(0),
-                ()):
+            for (extraType, extraValue) in tip.uitooltip.QEL_AFFECT_EXTRA_BONUSES_TOOLTIP.get(tip.item.GetValue(0), ()):
                 extraString = self.__GetAffectString(extraType, extraValue)
                 if extraString:
                     self.AppendTextLine(extraString, self.POSITIVE_COLOR)

@@ -1,10 +1,9 @@
 """The time left, the limits, the attack and defence lines and the tools of _uitooltip_item.ItemToolTip.
 
-A fragment of _uitooltip_item: the class below holds these methods, and _uitooltip_item binds them into ItemToolTip
-right
-after defining it (so they are ItemToolTip's own, and private names are mangled as there). Its
-code reaches the engine modules and every name of _uitooltip_item through the alias tip, so that a test that
-replaces one there is seen here too.
+A fragment of _uitooltip_item: the class below holds these methods, and _uitooltip_item binds them
+into ItemToolTip right after defining it (so they are ItemToolTip's own, and private names are
+mangled as there). Its code reaches the engine modules and every name of _uitooltip_item through the
+alias tip, so that a test that replaces one there is seen here too.
 """
 import _uitooltip_item as tip
 
@@ -82,9 +81,7 @@ class ItemToolTip(object):
                 self.AppendSpace(5)
                 appendSpace = True
             if tip.item.LIMIT_LEVEL == limitType:
-                color = self.GetLimitTextLineColor(
-                    tip.player.GetStatus(
-                        tip.player.LEVEL), limitValue)
+                color = self.GetLimitTextLineColor(tip.player.GetStatus(tip.player.LEVEL), limitValue)
                 self.AppendTextLine(tip.localeInfo.TOOLTIP_ITEM_LIMIT_LEVEL % limitValue, color)
 
     # -----------------------------------------------------------------------------------------
@@ -141,9 +138,7 @@ class ItemToolTip(object):
 
     def __AppendAttackGradeInfo(self):
         grade = tip.item.GetValue(1)
-        self.AppendTextLine(
-            tip.localeInfo.TOOLTIP_ITEM_ATT_GRADE %
-            grade, self.GetChangeTextLineColor(grade))
+        self.AppendTextLine(tip.localeInfo.TOOLTIP_ITEM_ATT_GRADE % grade, self.GetChangeTextLineColor(grade))
 
     # -----------------------------------------------------------------------------------------
     # Tools, books, seals and looks
@@ -199,9 +194,7 @@ class ItemToolTip(object):
         elif itemSealDate > 0:
             self.AppendSpace(5)
             (hours, minutes) = getattr(tip.player, "GetItemUnSealLeftTime")(window_type, slotIndex)
-            self.AppendTextLine(
-                tip.localeInfo.TOOLTIP_UNSEAL_LEFT_TIME %
-                (hours, minutes), self.NEGATIVE_COLOR)
+            self.AppendTextLine(tip.localeInfo.TOOLTIP_UNSEAL_LEFT_TIME % (hours, minutes), self.NEGATIVE_COLOR)
 
     if tip.app.QEL_ENABLE_CHANGELOOK_SYSTEM:
         def AppendTransmutation(self, window_type, slotIndex):
