@@ -446,7 +446,6 @@ class GameWindow(ui.ScriptWindow):
 
         print("-" * 76 + " CLOSE GAME WINDOW")
 
-
     def __ReleaseRegistrations(self):
         # The engine's player state and constInfo would keep this window and its interface
         # alive into the next visit, whose window would then be built beside them and lose its
