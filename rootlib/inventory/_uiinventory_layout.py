@@ -52,6 +52,8 @@ class InventoryWindow(object):
     wndCostume = None
     wndBelt = None
     dlgPickMoney = None
+    if uiinventory.app.ENABLE_CHEQUE_SYSTEM:
+        dlgPickETC = None
     if uiinventory.app.QEL_ENABLE_SPLIT_ITEMS:
         dlgPickSplitItem = None
     if uiinventory.app.QEL_ENABLE_ITEM_BULK_DELETE_SELL:

@@ -32,18 +32,28 @@ class InventoryWindow(object):
             mouse.DeattachObject()
             return
         money = uiinventory.player.GetElk()
-        if money <= 0:
-            return
+        if uiinventory.app.ENABLE_CHEQUE_SYSTEM:
+            second = uiinventory._PlayerCheque()
+            if money <= 0 and second <= 0:
+                return
+        else:
+            second = 1
+            if money <= 0:
+                return
         self.dlgPickMoney.SetTitleName(uiinventory.localeInfo.PICK_MONEY_TITLE)
         self.dlgPickMoney.SetAcceptEvent(uiinventory.ui.__mem_func__(self.OnPickMoney))
-        self.dlgPickMoney.Open(money, 1)
+        self.dlgPickMoney.Open(money, second)
         self.dlgPickMoney.SetMax(16 if uiinventory.app.QEL_ENABLE_MAX_ZAVE_LL else 9)
+        if uiinventory.app.ENABLE_CHEQUE_SYSTEM:
+            self.dlgPickMoney.SetMaxCheque(3)
+            self.dlgPickMoney.SetFocus(focus_idx)
 
     def OnPickMoney(self, money, cheque=0):
         uiinventory.mouseModule.mouseController.AttachMoney(self, uiinventory.player.SLOT_TYPE_INVENTORY, money, cheque)
 
     def OnPickItem(self, count):
-        self.__AttachPickedPart(self.dlgPickMoney.itemGlobalSlotIndex, count)
+        dialog = self.dlgPickETC if uiinventory.app.ENABLE_CHEQUE_SYSTEM else self.dlgPickMoney
+        self.__AttachPickedPart(dialog.itemGlobalSlotIndex, count)
 
     if uiinventory.app.QEL_ENABLE_SPLIT_ITEMS:
         def OnPickSplitItem(self, count):
@@ -294,8 +304,13 @@ class InventoryWindow(object):
         if uiinventory.app.QEL_ENABLE_MAX_ZAVE_LL:
             self.wndMoney.SetType(2)
             self.wndMoney.SetText(money)
+        elif uiinventory.app.ENABLE_CHEQUE_SYSTEM:
+            self.wndMoney.SetText(uiinventory.localeInfo.NumberToString(money))
         else:
             self.wndMoney.SetText(uiinventory.localeInfo.NumberToMoneyString(money))
+        if uiinventory.app.ENABLE_CHEQUE_SYSTEM:
+            cheque = uiinventory._PlayerCheque()
+            self.wndCheque.SetText(uiinventory.localeInfo.NumberToGoldNotText(cheque))
         self.__UpdateBonusDialog()
 
     def __UpdateBonusDialog(self):
@@ -482,7 +497,7 @@ class InventoryWindow(object):
             dialog.SetAcceptEvent(uiinventory.ui.__mem_func__(self.OnPickSplitItem))
             dialog.Open(vnum, count)
         else:
-            dialog = self.dlgPickMoney
+            dialog = self.dlgPickETC if uiinventory.app.ENABLE_CHEQUE_SYSTEM else self.dlgPickMoney
             dialog.SetTitleName(uiinventory.localeInfo.PICK_ITEM_TITLE)
             dialog.SetAcceptEvent(uiinventory.ui.__mem_func__(self.OnPickItem))
             dialog.Open(count)
