@@ -163,11 +163,13 @@ class ClientFolderPathTest(unittest.TestCase):
 
     def test_paths_inside_the_client_folder(self):
         cases = [
-            ("D:\\", self.root), ("d:", self.root), ("D:\\Quor Vuva\\", self.path("Quor Vuva")),
+            ("D:\\", self.root),
+            ("d:", self.root),
+            ("D:\\Quor Vuva\\", self.path("Quor Vuva")),
             ("D:/quor vuva/effect/", self.path("Quor Vuva", "Effect")),
             ("D:\\QUOR VUVA\\effect\\hit.mse", self.path("Quor Vuva", "Effect", "hit.mse")),
-            ("D:\\Quor "
-             "Vuva\\\\.\\new\\", self.path("Quor Vuva", ".", "new")), ("relative\\x", self.path("relative", "x")),
+            ("D:\\Quor Vuva\\\\.\\new\\", self.path("Quor Vuva", ".", "new")),
+            ("relative\\x", self.path("relative", "x")),
             ("", self.root),
         ]
         for name, expected in cases:
@@ -198,12 +200,17 @@ class ClientFolderPathTest(unittest.TestCase):
         os.symlink(self.path("outside"), self.path("Quor Vuva", "inside"))
         folder = self.path("Quor Vuva")
         cases = [
-            ("Effect", self.path("Quor "
-                                 "Vuva", "Effect")), ("Effect/hit.mse", self.path("Quor Vuva", "Effect", "hit.mse")),
-            ("", folder), (".", folder), ("Effect/..", folder), ("inside", None), ("away", None), ("..", None),
-            ("../outside", None), (self.path("outside"), None), (self.path("Quor "
-                                                                           "Vuva", "Effect"), self.path("Quor Vuva",
-                                                                                                        "Effect")),
+            ("Effect", self.path("Quor Vuva", "Effect")),
+            ("Effect/hit.mse", self.path("Quor Vuva", "Effect", "hit.mse")),
+            ("", folder),
+            (".", folder),
+            ("Effect/..", folder),
+            ("inside", None),
+            ("away", None),
+            ("..", None),
+            ("../outside", None),
+            (self.path("outside"), None),
+            (self.path("Quor Vuva", "Effect"), self.path("Quor Vuva", "Effect")),
         ]
         for name, expected in cases:
             with self.subTest(name=name):

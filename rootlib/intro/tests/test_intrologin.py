@@ -710,7 +710,6 @@ class AutoLoginTest(LoginTestCase):
         self.assertEqual(len(self.calls.named("SetLoginInfo")), 1)
         self.assertEqual(len(self.calls.named("CheckerUpdate")), 4)
 
-
     def test_a_server_that_keeps_closing_is_tried_again_later_each_time(self):
         with overridden(constInfo, AUTO_LOGIN=True):
             window = self.openWindow()
