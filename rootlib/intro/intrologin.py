@@ -111,9 +111,8 @@ def _WriteFileAtomically(path, text):
 
 
 def _StartProgram(name):
-    # The program file is started directly, without a shell, in the same working folder and
-    # environment: nothing in its name is read as a command.
-    os.posix_spawn(os.path.abspath(name), [name], os.environ)
+    # The program file is started by its absolute path, under the name it was found by.
+    _py2compat.start_program(os.path.abspath(name), [name])
 
 
 app.SetGuildMarkPath("test")
