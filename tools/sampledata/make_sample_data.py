@@ -490,6 +490,7 @@ def plain_pack_files(title):
         **interface_pictures(),
         **intro_pictures(),
         **intro_files(),
+        **layout_sources.data_layout_files(),
         "sample/readme.txt": README,
         DROP_ITEM_EFFECT_NAME: DROP_ITEM_EFFECT,
         LOCALE_FOLDER + "/locale_game.txt": locale_game_text(title),
