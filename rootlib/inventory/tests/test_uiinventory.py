@@ -293,6 +293,14 @@ class InventoryLifeTest(InventoryTestCase):
         self.assertEqual((window.inventoryPageIndex, window.categoryPageIndex, window.equipmentPageIndex), (0, 0, 0))
         self.assertFalse(hasattr(M, "InventoryTabsWindow"))
 
+    def test_a_brave_cape_slider_without_travel_ignores_a_drag(self):
+        # Its cursor as wide as its track leaves nothing to measure the cursor against.
+        slider = M.BraveCapeWindow.SliderBarNew()
+        self.assertEqual(M.BraveCapeWindow.SliderBarNew.__bases__, (ui.Window,))
+        slider.pageSize = 0
+        slider._SliderBarNew__OnMove()
+        self.assertEqual(slider.GetSliderPos(), 1.0)
+
     def test_show_opens_the_companions_and_hide_remembers_them(self):
         window = self.window
         dialogs = (window.dlgPickMoney, window.refineDialog, window.wndBelt)
