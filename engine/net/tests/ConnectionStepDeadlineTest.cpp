@@ -130,13 +130,14 @@ TEST_P(SilentServer, EachAwaitedStepEndsAtItsDeadlineWithALogLine)
     EXPECT_NE(calls.find(c.backTo), std::string::npos) << calls;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Steps, SilentServer,
-    testing::Values(SSilentStep{"Greeting", EStep::Greeting, 10000, "greeting", "('OnConnectFailure',)"},
-                    SSilentStep{"LoginAnswer", EStep::LoginAnswer, 30000, "answer to the login", "('OnConnectFailure',)"},
-                    SSilentStep{"EnteringGame", EStep::EnteringGame, 30000, "entry into the game",
-                                "('SetLoginPhase',)"}),
-    [](const testing::TestParamInfo<SSilentStep>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Steps, SilentServer,
+                         testing::Values(SSilentStep{"Greeting", EStep::Greeting, 10000, "greeting",
+                                                     "('OnConnectFailure',)"},
+                                         SSilentStep{"LoginAnswer", EStep::LoginAnswer, 30000, "answer to the login",
+                                                     "('OnConnectFailure',)"},
+                                         SSilentStep{"EnteringGame", EStep::EnteringGame, 30000, "entry into the game",
+                                                     "('SetLoginPhase',)"}),
+                         [](const testing::TestParamInfo<SSilentStep>& info) { return std::string(info.param.name); });
 
 // Once the server has taken the client into the game nothing is awaited: a quiet server is no
 // fault, however long it stays quiet.
