@@ -1,6 +1,10 @@
 """The earlier character window, used when the conqueror interface is off: the status page with
 the stat buttons and the alignment tooltip, the skill page with its group tabs and level-up
 buttons, the emotion page and the quest page."""
+import sys
+
+import _fragment
+import _uicharacter_quest
 import ui
 import uiScriptLocale
 import app
@@ -46,7 +50,7 @@ QUEST_SLOT_BUTTON = "d:/quor vuva/ui/game/quest/slot_button_0%d.sub"
 PLUS_BUTTON = "d:/quor vuva/ui/game/windows/btn_plus_%s.sub"
 
 # A quest index sent with bit 31 set tells the server it came from the quest list.
-QUEST_CLICK_BASE = -2147483648
+QUEST_CLICK_BASE = _uicharacter_quest.QUEST_BUTTON_FLAG
 
 
 def unsigned32(n):
@@ -536,70 +540,6 @@ class CharacterWindow(ui.ScriptWindow):
         if self.toolTipSkill:
             self.toolTipSkill.HideToolTip()
 
-    def __SelectQuest(self, slotIndex):
-        questIndex = quest.GetQuestIndex(self.questShowingStartIndex + slotIndex)
-        event.QuestButtonClick(QUEST_CLICK_BASE + questIndex)
-
-    def __ClampQuestStart(self, questCount):
-        # Quests may vanish while the list is scrolled: row 0 never starts past the last page.
-        self.questShowingStartIndex = max(0, min(self.questShowingStartIndex, questCount - quest.QUEST_MAX_NUM))
-
-    def RefreshQuest(self):
-        if self.isLoaded == 0:
-            return
-        questCount = quest.GetQuestCount()
-        questRange = range(quest.QUEST_MAX_NUM)
-        self.__ClampQuestStart(questCount)
-        if questCount > quest.QUEST_MAX_NUM:
-            self.questScrollBar.Show()
-        else:
-            self.questScrollBar.Hide()
-
-        for i in questRange[:questCount]:
-            (questName, questIcon, questCounterName, questCounterValue) = quest.GetQuestData(
-                self.questShowingStartIndex + i)
-            self.questNameList[i].SetText(questName)
-            self.questNameList[i].Show()
-            self.questLastCountList[i].Show()
-            self.questLastTimeList[i].Show()
-            if len(questCounterName) > 0:
-                self.questLastCountList[i].SetText("%s : %d" % (questCounterName, questCounterValue))
-            else:
-                self.questLastCountList[i].SetText("")
-            self.questSlot.SetSlot(i, i, 1, 1, questIcon)
-
-        for i in questRange[questCount:]:
-            self.questNameList[i].Hide()
-            self.questLastTimeList[i].Hide()
-            self.questLastCountList[i].Hide()
-            self.questSlot.ClearSlot(i)
-            self.questSlot.HideSlotBaseImage(i)
-
-        self.__UpdateQuestClock()
-
-    def __UpdateQuestClock(self):
-        if self.state != "QUEST":
-            return
-        questCount = quest.GetQuestCount()
-        self.__ClampQuestStart(questCount)
-        for i in range(min(quest.QUEST_MAX_NUM, questCount)):
-            (lastName, lastTime) = quest.GetQuestLastTime(self.questShowingStartIndex + i)
-            clockText = localeInfo.QUEST_UNLIMITED_TIME
-            if len(lastName) > 0:
-                if lastTime <= 0:
-                    clockText = localeInfo.QUEST_TIMEOVER
-                else:
-                    questLastMinute = lastTime // 60
-                    questLastSecond = lastTime % 60
-                    clockText = lastName + " : "
-                    if questLastMinute > 0:
-                        clockText += str(questLastMinute) + localeInfo.QUEST_MIN
-                        if questLastSecond > 0:
-                            clockText += " "
-                    if questLastSecond > 0:
-                        clockText += str(questLastSecond) + localeInfo.QUEST_SEC
-            self.questLastTimeList[i].SetText(clockText)
-
     def __GetStatMinusPoint(self):
         return player.GetStatus(POINT_STAT_RESET_COUNT)
 
@@ -983,3 +923,9 @@ class CharacterWindow(ui.ScriptWindow):
         if startIndex != self.questShowingStartIndex:
             self.questShowingStartIndex = startIndex
             self.RefreshQuest()
+
+
+# The quest page is the one both character windows share. It reaches event through this
+# module, where tests replace it.
+_QUEST_PAGE_NAMES = (event,)
+_fragment.adopt(CharacterWindow, _uicharacter_quest.QuestPage(sys.modules[__name__]))

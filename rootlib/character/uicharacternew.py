@@ -1,5 +1,9 @@
 """The character window of the in-game interface: status, skill, emotion and quest pages, the
 status and conqueror point distribution, the alignment display and the details side panel."""
+import sys
+
+import _fragment
+import _uicharacter_quest
 import ui
 import uiScriptLocale
 import net
@@ -39,7 +43,7 @@ POINT_STAT_RESET_COUNT = 112
 # Emotions above this index are performed with a partner.
 _PARTNER_EMOTION_FIRST = 51
 # The quest button event carries the quest number with the sign bit set.
-_QUEST_BUTTON_FLAG = -2147483648
+_QUEST_BUTTON_FLAG = _uicharacter_quest.QUEST_BUTTON_FLAG
 # A horse skill takes no more points from this level on.
 _HORSE_SKILL_MAX_LEVEL = 20
 
@@ -1249,70 +1253,12 @@ class CharacterWindow(ui.ScriptWindow):
 
     # ------------------------------------------------------------------ quests
 
-    def __ClampQuestStart(self, questCount):
-        # Quests that end while the list is scrolled must not leave rows past its end.
-        self.questShowingStartIndex = max(0, min(self.questShowingStartIndex, questCount - quest.QUEST_MAX_NUM))
-
-    def RefreshQuest(self):
-        if self.isLoaded == 0:
-            return
-        questCount = quest.GetQuestCount()
-        self.__ClampQuestStart(questCount)
-        if questCount > quest.QUEST_MAX_NUM:
-            self.questScrollBar.Show()
-        else:
-            self.questScrollBar.Hide()
-        for i in range(min(questCount, quest.QUEST_MAX_NUM)):
-            (questName, questIcon, questCounterName, questCounterValue) = quest.GetQuestData(
-                self.questShowingStartIndex + i)
-            self.questNameList[i].SetText(questName)
-            self.questNameList[i].Show()
-            self.questLastCountList[i].Show()
-            self.questLastTimeList[i].Show()
-            if questCounterName != "":
-                self.questLastCountList[i].SetText("%s : %d" % (questCounterName, questCounterValue))
-            else:
-                self.questLastCountList[i].SetText("")
-            self.questSlot.SetSlot(i, i, 1, 1, questIcon)
-        for i in range(max(questCount, 0), quest.QUEST_MAX_NUM):
-            self.questNameList[i].Hide()
-            self.questLastTimeList[i].Hide()
-            self.questLastCountList[i].Hide()
-            self.questSlot.ClearSlot(i)
-            self.questSlot.HideSlotBaseImage(i)
-        self.__UpdateQuestClock()
-
-    def __UpdateQuestClock(self):
-        if self.state != "QUEST":
-            return
-        for i in range(min(quest.QUEST_MAX_NUM, quest.GetQuestCount())):
-            (lastName, lastTime) = quest.GetQuestLastTime(self.questShowingStartIndex + i)
-            clockText = localeInfo.QUEST_UNLIMITED_TIME
-            if len(lastName) > 0:
-                if lastTime <= 0:
-                    clockText = localeInfo.QUEST_TIMEOVER
-                else:
-                    questLastMinute = lastTime // 60
-                    questLastSecond = lastTime % 60
-                    clockText = lastName + " : "
-                    if questLastMinute > 0:
-                        clockText += str(questLastMinute) + localeInfo.QUEST_MIN
-                        if questLastSecond > 0:
-                            clockText += " "
-                    if questLastSecond > 0:
-                        clockText += str(questLastSecond) + localeInfo.QUEST_SEC
-            self.questLastTimeList[i].SetText(clockText)
-
     def OnQuestScroll(self):
         hiddenCount = max(0, quest.GetQuestCount() - quest.QUEST_MAX_NUM)
         startIndex = int(hiddenCount * self.questScrollBar.GetPos())
         if startIndex != self.questShowingStartIndex:
             self.questShowingStartIndex = startIndex
             self.RefreshQuest()
-
-    def __SelectQuest(self, slotIndex):
-        questIndex = quest.GetQuestIndex(self.questShowingStartIndex + slotIndex)
-        event.QuestButtonClick(_QUEST_BUTTON_FLAG + questIndex)
 
     # ------------------------------------------------------------------ alignment
 
@@ -1376,3 +1322,9 @@ class CharacterWindow(ui.ScriptWindow):
 
         def __HideToolTip(self):
             self.toolTipConquerorInfoButton.Hide()
+
+
+# The quest page is the one both character windows share. It reaches event through this
+# module, where tests replace it.
+_QUEST_PAGE_NAMES = (event,)
+_fragment.adopt(CharacterWindow, _uicharacter_quest.QuestPage(sys.modules[__name__]))
