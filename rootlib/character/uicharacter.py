@@ -4,6 +4,7 @@ buttons, the emotion page and the quest page."""
 import sys
 
 import _fragment
+import _uicharacter_common
 import _uicharacter_quest
 import ui
 import uiScriptLocale
@@ -91,9 +92,6 @@ class CharacterWindow(ui.ScriptWindow):
         self.statusMinusCommandDict = {"HTH-": "/stat- ht", "INT-": "/stat- iq", "STR-": "/stat- st",
                                        "DEX-": "/stat- dx"}
 
-    def __del__(self):
-        ui.ScriptWindow.__del__(self)
-
     def __Initialize(self):
         self.refreshToolTip = 0
         self.curSelectedSkillGroup = 0
@@ -136,9 +134,6 @@ class CharacterWindow(ui.ScriptWindow):
     def Show(self):
         self.__LoadWindow()
         ui.ScriptWindow.Show(self)
-
-    def __LoadScript(self, fileName):
-        ui.PythonScriptLoader().LoadScriptFile(self, fileName)
 
     def __BindObject(self):
         self.toolTip = uiToolTip.ToolTip()
@@ -240,14 +235,6 @@ class CharacterWindow(ui.ScriptWindow):
             slot.SetEmotionSlot(slotIndex, slotIndex)
             slot.SetCoverButton(slotIndex)
 
-    def __SelectEmotion(self, slotIndex):
-        if slotIndex not in emotion.EMOTION_DICT:
-            return
-        if app.IsPressed(app.DIK_LCONTROL):
-            player.RequestAddToEmptyLocalQuickSlot(player.SLOT_TYPE_EMOTION, slotIndex)
-            return
-        mouseModule.mouseController.AttachObject(self, player.SLOT_TYPE_EMOTION, slotIndex, slotIndex)
-
     def __ClickEmotionSlot(self, slotIndex):
         print("click emotion")
         if slotIndex not in emotion.EMOTION_DICT:
@@ -267,21 +254,6 @@ class CharacterWindow(ui.ScriptWindow):
 
         print(("send_command", command))
         net.SendChatPacket(command)
-
-    def ActEmotion(self, emotionIndex):
-        self.__ClickEmotionSlot(emotionIndex)
-
-    def __OverInEmotion(self, slotIndex):
-        if not self.emotionToolTip or slotIndex not in emotion.EMOTION_DICT:
-            return
-        self.emotionToolTip.ClearToolTip()
-        self.emotionToolTip.SetTitle(emotion.EMOTION_DICT[slotIndex]["name"])
-        self.emotionToolTip.AlignHorizonalCenter()
-        self.emotionToolTip.ShowToolTip()
-
-    def __OverOutEmotion(self):
-        if self.emotionToolTip:
-            self.emotionToolTip.HideToolTip()
 
     def __BindEvent(self):
         for i, button in enumerate(self.skillGroupButton):
@@ -344,9 +316,6 @@ class CharacterWindow(ui.ScriptWindow):
             self.toolTipSkill.Hide()
         self.Hide()
 
-    def SetSkillToolTip(self, toolTipSkill):
-        self.toolTipSkill = toolTipSkill
-
     def __OnClickStatusPlusButton(self, statusKey):
         try:
             statusPlusCommand = self.statusPlusCommandDict[statusKey]
@@ -363,9 +332,6 @@ class CharacterWindow(ui.ScriptWindow):
             return
         net.SendChatPacket(statusMinusCommand)
 
-    def __OnClickTabButton(self, stateKey):
-        self.SetState(stateKey)
-
     def SetState(self, stateKey):
         self.state = stateKey
         for key, button in self.tabButtonDict.items():
@@ -380,18 +346,6 @@ class CharacterWindow(ui.ScriptWindow):
         self.titleBarDict[stateKey].Show()
         self.tabDict[stateKey].Show()
         self.pageDict[stateKey].Show()
-
-    def GetState(self):
-        return self.state
-
-    def __GetTotalAtkText(self):
-        minAtk = player.GetStatus(player.ATT_MIN)
-        maxAtk = player.GetStatus(player.ATT_MAX)
-        atkBonus = player.GetStatus(player.ATT_BONUS)
-        attackerBonus = player.GetStatus(player.ATTACKER_BONUS)
-        if minAtk == maxAtk:
-            return "%d" % (minAtk + atkBonus + attackerBonus)
-        return "%d-%d" % (minAtk + atkBonus + attackerBonus, maxAtk + atkBonus + attackerBonus)
 
     def __GetTotalMagAtkText(self):
         minMagAtk = player.GetStatus(player.MAG_ATT) + player.GetStatus(player.MIN_MAGIC_WEP)
@@ -454,14 +408,6 @@ class CharacterWindow(ui.ScriptWindow):
             self.statusPlusLabel.Hide()
             self.HideStatusPlusButtonList()
 
-    def __RefreshStatusMinusButtonList(self):
-        if self.isLoaded == 0:
-            return
-        if self.__GetStatMinusPoint() > 0:
-            self.__ShowStatusMinusButtonList()
-        else:
-            self.__HideStatusMinusButtonList()
-
     def RefreshAlignment(self):
         point, grade = player.GetAlignmentData()
         COLOR_DICT = {
@@ -512,9 +458,6 @@ class CharacterWindow(ui.ScriptWindow):
             return
         mouseController.AttachObject(self, player.SLOT_TYPE_SKILL, srcSlotIndex, selectedSkillIndex)
 
-    def SelectEmptySlot(self, SlotIndex):
-        mouseModule.mouseController.DeattachObject()
-
     def OverInItem(self, slotNumber):
         if mouseModule.mouseController.isAttached():
             return
@@ -540,36 +483,16 @@ class CharacterWindow(ui.ScriptWindow):
         if self.toolTipSkill:
             self.toolTipSkill.HideToolTip()
 
-    def __GetStatMinusPoint(self):
-        return player.GetStatus(POINT_STAT_RESET_COUNT)
-
-    def __OverInStatMinusButton(self, stat):
-        try:
-            self.__ShowStatToolTip(self.STAT_MINUS_DESCRIPTION[stat] % self.__GetStatMinusPoint())
-        except KeyError:
-            pass
-        self.refreshToolTip = lambda arg=stat: self.__OverInStatMinusButton(arg)
-
-    def __OverOutStatMinusButton(self):
-        self.__HideStatToolTip()
-        self.refreshToolTip = 0
-
     def __OverInStatButton(self, stat):
         try:
             self.__ShowStatToolTip(self.STAT_DESCRIPTION[stat])
         except KeyError:
             pass
 
-    def __OverOutStatButton(self):
-        self.__HideStatToolTip()
-
     def __ShowStatToolTip(self, statDesc):
         self.toolTip.ClearToolTip()
         self.toolTip.AppendTextLine(statDesc)
         self.toolTip.Show()
-
-    def __HideStatToolTip(self):
-        self.toolTip.Hide()
 
     def OnPressEscapeKey(self):
         self.Close()
@@ -720,11 +643,6 @@ class CharacterWindow(ui.ScriptWindow):
         self.activeSkillPointValue.SetText(str(activeStatPoint))
         self.supportSkillPointValue.SetText(str(max(0, player.GetStatus(player.SKILL_SUPPORT))))
 
-    def OnPressedSlotButton(self, slotNumber):
-        srcSlotIndex = self.__RealSkillSlotToSourceSlot(slotNumber)
-        skillIndex = player.GetSkillIndex(srcSlotIndex)
-        net.SendChatPacket("/skillup " + str(skillIndex))
-
     def ClickSkillSlot(self, slotIndex):
         srcSlotIndex = self.__RealSkillSlotToSourceSlot(slotIndex)
         skillIndex = player.GetSkillIndex(srcSlotIndex)
@@ -762,12 +680,6 @@ class CharacterWindow(ui.ScriptWindow):
             if slotWindow.HasSlot(realSlot):
                 slotWindow.DeactivateSlot(realSlot)
                 return
-
-    def __ShowJobToolTip(self):
-        self.toolTipJob.ShowToolTip()
-
-    def __HideJobToolTip(self):
-        self.toolTipJob.HideToolTip()
 
     def __SetJobText(self, mainJob, subJob):
         if player.GetStatus(player.LEVEL) < 5:
@@ -860,11 +772,6 @@ class CharacterWindow(ui.ScriptWindow):
             self.skillGroupButton1.Hide()
             self.skillGroupButton2.Hide()
 
-    def __SetSkillSlotData(self, race, group, empire=0):
-        playerSettingModule.RegisterSkill(race, group, empire)
-        self.__SetSkillSlotEvent()
-        self.RefreshSkill()
-
     def __SelectSkillGroup(self, index):
         for button in self.skillGroupButton:
             button.SetUp()
@@ -898,23 +805,12 @@ class CharacterWindow(ui.ScriptWindow):
     def __GetRealSkillSlot(self, skillGrade, skillSlot):
         return skillSlot + min(skill.SKILL_GRADE_COUNT - 1, skillGrade) * skill.SKILL_GRADE_STEP_COUNT
 
-    def __GetETCSkillRealSlotIndex(self, skillSlot):
-        if skillSlot > 100:
-            return skillSlot
-        return skillSlot % self.ACTIVE_PAGE_SLOT_COUNT
-
     def __RealSkillSlotToSourceSlot(self, realSkillSlot):
         if realSkillSlot > 100:
             return realSkillSlot
         if self.PAGE_HORSE == self.curSelectedSkillGroup:
             return realSkillSlot + self.ACTIVE_PAGE_SLOT_COUNT
         return realSkillSlot % skill.SKILL_GRADE_STEP_COUNT
-
-    def __GetSkillGradeFromSlot(self, skillSlot):
-        return skillSlot // skill.SKILL_GRADE_STEP_COUNT
-
-    def SelectSkillGroup(self, index):
-        self.__SelectSkillGroup(index)
 
     def OnQuestScroll(self):
         questCount = quest.GetQuestCount()
@@ -925,7 +821,8 @@ class CharacterWindow(ui.ScriptWindow):
             self.RefreshQuest()
 
 
-# The quest page is the one both character windows share. It reaches event through this
-# module, where tests replace it.
+# The quest page and the methods both character windows hold alike are shared; they reach
+# event through this module, where tests replace it.
 _QUEST_PAGE_NAMES = (event,)
 _fragment.adopt(CharacterWindow, _uicharacter_quest.QuestPage(sys.modules[__name__]))
+_fragment.adopt(CharacterWindow, _uicharacter_common.CommonPages(sys.modules[__name__]))

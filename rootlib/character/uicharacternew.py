@@ -3,6 +3,7 @@ status and conqueror point distribution, the alignment display and the details s
 import sys
 
 import _fragment
+import _uicharacter_common
 import _uicharacter_quest
 import ui
 import uiScriptLocale
@@ -207,9 +208,6 @@ class CharacterWindow(ui.ScriptWindow):
         if app.QEL_ENABLE_ANIMATED_WINDOW:
             self.AddFlag("animate_left")
 
-    def __del__(self):
-        ui.ScriptWindow.__del__(self)
-
     def __Initialize(self):
         self.refreshToolTip = 0
         self.curSelectedSkillGroup = 0
@@ -326,9 +324,6 @@ class CharacterWindow(ui.ScriptWindow):
         self.SetState("STATUS")
         if ENABLE_CONQUEROR_UI:
             self.SetSubState("BASE")
-
-    def __LoadScript(self, fileName):
-        ui.PythonScriptLoader().LoadScriptFile(self, fileName)
 
     def __BindObject(self):
         GetObject = self.GetChild
@@ -477,12 +472,6 @@ class CharacterWindow(ui.ScriptWindow):
         self.tabDict[stateKey].Show()
         self.pageDict[stateKey].Show()
 
-    def GetState(self):
-        return self.state
-
-    def __OnClickTabButton(self, stateKey):
-        self.SetState(stateKey)
-
     def OnMouseWheel(self, delta):
         try:
             position = self.nextState.index(self.state)
@@ -592,15 +581,6 @@ class CharacterWindow(ui.ScriptWindow):
         SetValue("sungma_move_value", _Decimal(GetStatus(player.SUNGMA_MOVE)))
         SetValue("sungma_immune_value", _Decimal(GetStatus(player.SUNGMA_INMUNE)))
 
-    def __GetTotalAtkText(self):
-        minAtk = player.GetStatus(player.ATT_MIN)
-        maxAtk = player.GetStatus(player.ATT_MAX)
-        atkBonus = player.GetStatus(player.ATT_BONUS)
-        attackerBonus = player.GetStatus(player.ATTACKER_BONUS)
-        if minAtk == maxAtk:
-            return "%d" % (minAtk + atkBonus + attackerBonus)
-        return "%d-%d" % (minAtk + atkBonus + attackerBonus, maxAtk + atkBonus + attackerBonus)
-
     def __GetTotalMagAtkText(self):
         low = player.GetStatus(player.MAG_ATT) + player.GetStatus(player.MIN_MAGIC_WEP)
         high = player.GetStatus(player.MAG_ATT) + player.GetStatus(player.MAX_MAGIC_WEP)
@@ -687,12 +667,6 @@ class CharacterWindow(ui.ScriptWindow):
         self.toolTipJob.AlignHorizonalCenter()
         return None
 
-    def __ShowJobToolTip(self):
-        self.toolTipJob.ShowToolTip()
-
-    def __HideJobToolTip(self):
-        self.toolTipJob.HideToolTip()
-
     # ------------------------------------------------------------------ status points
 
     def __RefreshStatusPlusButtonList(self):
@@ -714,14 +688,6 @@ class CharacterWindow(ui.ScriptWindow):
             if self.statusPlusLabel:
                 self.statusPlusLabel.Hide()
             self.HideStatusPlusButtonList()
-
-    def __RefreshStatusMinusButtonList(self):
-        if self.isLoaded == 0:
-            return
-        if self.__GetStatMinusPoint() > 0:
-            self.__ShowStatusMinusButtonList()
-        else:
-            self.__HideStatusMinusButtonList()
 
     def ShowStatusPlusButtonList(self):
         if self.statusPlusButtonDict is None:
@@ -746,9 +712,6 @@ class CharacterWindow(ui.ScriptWindow):
             return
         for button in self.statusMinusButtonDict.values():
             button.Hide()
-
-    def __GetStatMinusPoint(self):
-        return player.GetStatus(POINT_STAT_RESET_COUNT)
 
     if app.QEL_ENABLE_FAST_STATU:
         def __OnClickStatusPlusButton(self, statusKey):
@@ -813,23 +776,6 @@ class CharacterWindow(ui.ScriptWindow):
             self.toolTip.AppendTextLine(statDesc)
             self.toolTip.Show()
 
-    def __OverOutStatButton(self):
-        self.__HideStatToolTip()
-
-    def __OverInStatMinusButton(self, stat):
-        try:
-            self.__ShowStatToolTip(self.STAT_MINUS_DESCRIPTION[stat] % self.__GetStatMinusPoint())
-        except KeyError:
-            pass
-        self.refreshToolTip = lambda arg=stat: self.__OverInStatMinusButton(arg)
-
-    def __OverOutStatMinusButton(self):
-        self.__HideStatToolTip()
-        self.refreshToolTip = 0
-
-    def __HideStatToolTip(self):
-        self.toolTip.Hide()
-
     # ------------------------------------------------------------------ emotions
 
     def __SetEmotionSlot(self):
@@ -846,14 +792,6 @@ class CharacterWindow(ui.ScriptWindow):
             slot = self.dualEmotionSlot if slotIndex >= _PARTNER_EMOTION_FIRST else self.soloEmotionSlot
             slot.SetEmotionSlot(slotIndex, slotIndex)
             slot.SetCoverButton(slotIndex)
-
-    def __SelectEmotion(self, slotIndex):
-        if slotIndex not in emotion.EMOTION_DICT:
-            return
-        if app.IsPressed(app.DIK_LCONTROL):
-            player.RequestAddToEmptyLocalQuickSlot(player.SLOT_TYPE_EMOTION, slotIndex)
-            return
-        mouseModule.mouseController.AttachObject(self, player.SLOT_TYPE_EMOTION, slotIndex, slotIndex)
 
     def __ClickEmotionSlot(self, slotIndex):
         print("click emotion")
@@ -872,21 +810,6 @@ class CharacterWindow(ui.ScriptWindow):
             command += " " + chr.GetNameByVID(vid)
         print("send_command " + command)
         net.SendChatPacket(command)
-
-    def ActEmotion(self, emotionIndex):
-        self.__ClickEmotionSlot(emotionIndex)
-
-    def __OverInEmotion(self, slotIndex):
-        if not self.emotionToolTip or slotIndex not in emotion.EMOTION_DICT:
-            return
-        self.emotionToolTip.ClearToolTip()
-        self.emotionToolTip.SetTitle(emotion.EMOTION_DICT[slotIndex]["name"])
-        self.emotionToolTip.AlignHorizonalCenter()
-        self.emotionToolTip.ShowToolTip()
-
-    def __OverOutEmotion(self):
-        if self.emotionToolTip:
-            self.emotionToolTip.HideToolTip()
 
     # ------------------------------------------------------------------ skill page
 
@@ -1015,14 +938,6 @@ class CharacterWindow(ui.ScriptWindow):
         self.curSelectedSkillGroup = index
         self.__SetSkillSlotData(net.GetMainActorRace(), index + 1, net.GetMainActorEmpire())
 
-    def SelectSkillGroup(self, index):
-        self.__SelectSkillGroup(index)
-
-    def __SetSkillSlotData(self, race, group, empire=0):
-        playerSettingModule.RegisterSkill(race, group, empire)
-        self.__SetSkillSlotEvent()
-        self.RefreshSkill()
-
     def __CanUseSkillNow(self):
         if net.GetMainActorSkillGroup() == 0:
             return 0
@@ -1050,20 +965,12 @@ class CharacterWindow(ui.ScriptWindow):
     def __GetRealSkillSlot(self, skillGrade, skillSlot):
         return skillSlot + min(skillGrade, skill.SKILL_GRADE_COUNT - 1) * skill.SKILL_GRADE_STEP_COUNT
 
-    def __GetETCSkillRealSlotIndex(self, skillSlot):
-        if skillSlot > 100:
-            return skillSlot
-        return skillSlot % self.ACTIVE_PAGE_SLOT_COUNT
-
     def __RealSkillSlotToSourceSlot(self, realSkillSlot):
         if realSkillSlot > 100:
             return realSkillSlot
         if self.curSelectedSkillGroup == self.PAGE_HORSE:
             return realSkillSlot + self.ACTIVE_PAGE_SLOT_COUNT
         return realSkillSlot % skill.SKILL_GRADE_STEP_COUNT
-
-    def __GetSkillGradeFromSlot(self, skillSlot):
-        return skillSlot // skill.SKILL_GRADE_STEP_COUNT
 
     # ------------------------------------------------------------------ skill level-up points
 
@@ -1134,11 +1041,6 @@ class CharacterWindow(ui.ScriptWindow):
         supportStatPoint = max(0, player.GetStatus(player.SKILL_SUPPORT))
         self.supportSkillPointValue.SetText(_Decimal(supportStatPoint))
 
-    def OnPressedSlotButton(self, slotNumber):
-        srcSlotIndex = self.__RealSkillSlotToSourceSlot(slotNumber)
-        skillIndex = player.GetSkillIndex(srcSlotIndex)
-        net.SendChatPacket("/skillup " + str(skillIndex))
-
     # ------------------------------------------------------------------ skill slot actions
 
     def __SetSkillSlotEvent(self):
@@ -1152,9 +1054,6 @@ class CharacterWindow(ui.ScriptWindow):
             skillPage.SetOverOutItemEvent(ui.__mem_func__(self.OverOutItem))
             skillPage.SetPressedSlotButtonEvent(ui.__mem_func__(self.OnPressedSlotButton))
             skillPage.AppendSlotButton(*_SLOT_PLUS_BUTTON)
-
-    def SetSkillToolTip(self, toolTipSkill):
-        self.toolTipSkill = toolTipSkill
 
     def __SkillType(self, skillIndex):
         if _IsPassiveSkill(skillIndex):
@@ -1176,9 +1075,6 @@ class CharacterWindow(ui.ScriptWindow):
             player.RequestAddToEmptyLocalQuickSlot(player.SLOT_TYPE_SKILL, srcSlotIndex)
             return
         mouseController.AttachObject(self, player.SLOT_TYPE_SKILL, srcSlotIndex, selectedSkillIndex)
-
-    def SelectEmptySlot(self, SlotIndex):
-        mouseModule.mouseController.DeattachObject()
 
     def ClickSkillSlot(self, slotIndex):
         srcSlotIndex = self.__RealSkillSlotToSourceSlot(slotIndex)
@@ -1324,7 +1220,8 @@ class CharacterWindow(ui.ScriptWindow):
             self.toolTipConquerorInfoButton.Hide()
 
 
-# The quest page is the one both character windows share. It reaches event through this
-# module, where tests replace it.
+# The quest page and the methods both character windows hold alike are shared; they reach
+# event through this module, where tests replace it.
 _QUEST_PAGE_NAMES = (event,)
 _fragment.adopt(CharacterWindow, _uicharacter_quest.QuestPage(sys.modules[__name__]))
+_fragment.adopt(CharacterWindow, _uicharacter_common.CommonPages(sys.modules[__name__]))
