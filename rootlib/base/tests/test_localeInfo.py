@@ -10,7 +10,6 @@ import localereads
 from bootstrapfixture import GAME_TEXTS, INTERFACE_TEXTS, SAMPLE, bootstrapped, errors
 
 
-
 def hybrid_import(system, name):
     return vars(system)["__hybrid_import"](name)
 
