@@ -236,5 +236,6 @@ class StorageGamePeerTest(unittest.TestCase):
         sx.clickAt(window.GetChild("ExitButton"))
         self.assertEqual(_peer.next(), chat("/safebox_close"))
 
+
 if __name__ == "__main__":
     unittest.main()
