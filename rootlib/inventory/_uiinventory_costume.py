@@ -347,7 +347,7 @@ if inv.constInfo.QEL_ENABLE_INVENTORY_SIDE_MENU:
             button.Show()
             try:
                 # The arena's name as the task bar's arena button gives it, in the locale's words.
-                button.SetToolTipText(uiinventory.localeInfo.S105("S105_KAOS_ARENASI", "Kaos Arenasi"))
+                button.SetToolTipText(inv.localeInfo.S105("S105_KAOS_ARENASI", "Kaos Arenasi"))
             except Exception:
                 pass
 
