@@ -10,8 +10,8 @@
 #include "actor/RaceData.h"
 #include "actor/RaceManager.h"
 #include "base/LogFile.h"
-#include "resource/ResourceManager.h"
 #include "model/GraphicThing.h"
+#include "resource/ResourceManager.h"
 #include "world/PythonBackground.h"
 
 #include <algorithm>

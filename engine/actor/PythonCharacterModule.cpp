@@ -8,9 +8,9 @@
 #include "actor/ActorInstance.h"
 #include "actor/InstanceBase.h"
 #include "actor/PythonCharacterManager.h"
-#include "tables/PythonNonPlayer.h"
-#include "interface/AbstractPlayer.h"
 #include "graphics/Screen.h"
+#include "interface/AbstractPlayer.h"
+#include "tables/PythonNonPlayer.h"
 
 #include <cmath>
 #include <optional>

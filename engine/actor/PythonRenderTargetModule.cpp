@@ -6,10 +6,10 @@
 #include "script/ScriptArguments.h"
 
 #include "actor/InstanceRenderTargetModel.h"
+#include "graphics/RenderTargetManager.h"
 #include "interface/AbstractApplication.h"
 #include "tables/ItemData.h"
 #include "tables/ItemManager.h"
-#include "graphics/RenderTargetManager.h"
 
 #include <optional>
 #include <string>

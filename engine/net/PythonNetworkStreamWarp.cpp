@@ -6,8 +6,8 @@
 #include "actor/InstanceBase.h"
 #include "actor/PythonCharacterManager.h"
 #include "config/PythonSystem.h"
-#include "script/PythonUtils.h"
 #include "interface/AbstractApplication.h"
+#include "script/PythonUtils.h"
 #include "world/MapOutdoor.h"
 #include "world/PythonBackground.h"
 

@@ -1,7 +1,7 @@
 #include "resource/TextFileLoader.h"
 
-#include "pack/CRC32.h"
 #include "base/LogFile.h"
+#include "pack/CRC32.h"
 #include "pack/LumoPackManager.h"
 #include "pack/MappedFile.h"
 

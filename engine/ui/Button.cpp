@@ -1,8 +1,8 @@
 #include "ui/Button.h"
 
-#include "resource/ResourceManager.h"
 #include "graphics/GraphicImage.h"
 #include "platform/time/Clock.h"
+#include "resource/ResourceManager.h"
 
 namespace UI
 {

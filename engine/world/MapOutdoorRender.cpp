@@ -1,10 +1,10 @@
 // The terrain pass: visible patches through the quadtree and the hardware-tiling patch renderer.
 #include "world/MapOutdoor.h"
 
+#include "base/LogFile.h"
 #include "graphics/CameraManager.h"
 #include "graphics/ShaderFx.h"
 #include "graphics/StateManager.h"
-#include "base/LogFile.h"
 #include "world/Area.h"
 #include "world/EnvironmentData.h"
 #include "world/MapManager.h"

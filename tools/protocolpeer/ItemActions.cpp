@@ -1,7 +1,7 @@
 #include "ItemActions.h"
 
-#include "RecordReader.h"
 #include "GameRecordsTrade.h"
+#include "RecordReader.h"
 
 #include <algorithm>
 #include <array>

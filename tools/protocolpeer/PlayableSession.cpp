@@ -1,8 +1,8 @@
 #include "PlayableSession.h"
 
-#include "RecordReader.h"
 #include "ByteWriter.h"
 #include "GameRecordsMap.h"
+#include "RecordReader.h"
 
 #include <algorithm>
 #include <cstdio>

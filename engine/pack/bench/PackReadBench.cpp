@@ -3,6 +3,7 @@
 // straight from memory (the decompressor or cipher alone). Enciphered LZO entries (type 2) are
 // also read beside their limit: the checksum, the widest XTEA lanes and LZO on the stored bytes
 // into ready buffers, with the ratio printed; raw entries (type 0) beside a copy of their bytes.
+#include "base/bench/AnchorRatio.h"
 #include "pack/CRC32.h"
 #include "pack/LZO.h"
 #include "pack/LumoPack.h"
@@ -12,7 +13,6 @@
 #include "pack/PackCrypto.h"
 #include "pack/PackSecrets.h"
 #include "pack/XteaLanes.h"
-#include "base/bench/AnchorRatio.h"
 
 #include <benchmark/benchmark.h>
 #include <lzo/lzo1x.h>

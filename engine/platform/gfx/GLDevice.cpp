@@ -6,11 +6,11 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <cmath>
 #include <array>
-#include <type_traits>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <type_traits>
 
 namespace platform
 {

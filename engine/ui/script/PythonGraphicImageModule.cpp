@@ -1,7 +1,7 @@
 // The grpImage script module: free-standing image instances by handle.
-#include "resource/ResourceManager.h"
 #include "graphics/GraphicExpandedImageInstance.h"
 #include "graphics/GraphicImage.h"
+#include "resource/ResourceManager.h"
 #include "ui/script/GraphicScriptModules.h"
 #include "ui/script/ScriptBinding.h"
 

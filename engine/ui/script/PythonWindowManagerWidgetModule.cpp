@@ -26,7 +26,6 @@
 #include "ui/script/WindowManagerScriptModule.h"
 #include "ui/script/WindowScriptBinding.h"
 
-#include <type_traits>
 #include <algorithm>
 #include <cmath>
 #include <type_traits>

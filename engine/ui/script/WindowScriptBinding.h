@@ -5,8 +5,8 @@
 // of the wrong kind gives the module's failure answer (NoneOnBadArgument: None, no error
 // pending) before the function runs; stale handles are logged.
 
-#include "script/ScriptArguments.h"
 #include "script/PythonUtils.h"
+#include "script/ScriptArguments.h"
 #include "ui/Window.h"
 #include "ui/script/WindowScriptHandles.h"
 

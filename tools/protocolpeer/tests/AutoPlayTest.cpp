@@ -1,8 +1,8 @@
 // The game server's side of automatic play: the chat commands of the three windows, the state
 // they set and the server commands that answer them, byte for byte as chat records of the
 // command type.
-#include "GameRecordsAutoPlay.h"
 #include "ByteWriter.h"
+#include "GameRecordsAutoPlay.h"
 #include "PlayableSession.h"
 
 #include <gtest/gtest.h>
