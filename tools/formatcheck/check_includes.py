@@ -46,7 +46,9 @@ def check_file(path, style):
 def tree_sources():
     listed = subprocess.run(["git", "-C", ROOT, "ls-files", "--"] + list(SOURCES), check=True,
                             stdout=subprocess.PIPE, encoding="utf-8").stdout
-    return [os.path.join(ROOT, name) for name in listed.splitlines()]
+    # A file deleted but not yet staged is still listed; there is nothing of it to check.
+    paths = (os.path.join(ROOT, name) for name in listed.splitlines())
+    return [path for path in paths if os.path.exists(path)]
 
 
 def main(argv):
