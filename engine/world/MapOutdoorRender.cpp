@@ -331,14 +331,52 @@ void CMapOutdoor::RenderTerrainHardwareTiling()
     std::sort(m_RenderedTextureNumVector.begin(), m_RenderedTextureNumVector.end());
 }
 
+bool CMapOutdoor::FindPatchTerrain(int32_t patchIndex, const CTerrainPatchProxy** proxy, CTerrain** terrain)
+{
+    const CTerrainPatchProxy* found = GetPatchProxy(patchIndex);
+    if (!found || !found->isUsed() || found->GetPatchNum() < 0 ||
+        found->GetTerrainNum() == CTerrainPatchProxy::kNoTerrain)
+        return false;
+    if (!GetTerrainPointer(found->GetTerrainNum(), terrain))
+        return false;
+    *proxy = found;
+    return true;
+}
+
+int32_t CMapOutdoor::DrawSplatLayers(const CTerrain& terrain, uint32_t patch, uint16_t primitiveCount,
+                                     D3DPRIMITIVETYPE primitiveType, const SplatLayerSetup& prepareLayer)
+{
+    if (patch >= TTerrainSplatPatch::kPatchCount)
+        return 0;
+    CStateManager& states = CStateManager::Instance();
+    const CTextureSet* textureSet = CTerrainImpl::GetTextureSet();
+    const TTerrainSplatPatch& splats = terrain.GetSplatPatch();
+    const uint32_t textureCount = std::min<uint32_t>(textureSet->GetTextureCount(), TTerrainSplatPatch::kTextureCount);
+    int32_t layers = 0;
+    for (uint32_t i = 1; i < textureCount; ++i)
+    {
+        if (!splats.Splats[i].Active || splats.PatchTileCount[patch][i] == 0)
+            continue;
+        const TTerrainTexture& texture = textureSet->GetTexture(i);
+        prepareLayer(texture, layers == 0);
+        states.SetTexture(0, texture.pd3dTexture);
+        states.SetTexture(1, terrain.GetAlphaTexture(i));
+        states.DrawIndexedPrimitive(primitiveType, 0, CTerrainPatch::kVertexCount, 0, primitiveCount);
+        if (std::find(m_RenderedTextureNumVector.begin(), m_RenderedTextureNumVector.end(), int32_t(i)) ==
+            m_RenderedTextureNumVector.end())
+            m_RenderedTextureNumVector.push_back(int32_t(i));
+        ++layers;
+        if (++m_iRenderedSplatNum >= m_iSplatLimit)
+            break;
+    }
+    return layers;
+}
+
 void CMapOutdoor::DrawPatchHardwareTiling(int32_t patchIndex, uint16_t primitiveCount, D3DPRIMITIVETYPE primitiveType)
 {
-    const CTerrainPatchProxy* proxy = GetPatchProxy(patchIndex);
-    if (!proxy || !proxy->isUsed() || proxy->GetPatchNum() < 0 ||
-        proxy->GetTerrainNum() == CTerrainPatchProxy::kNoTerrain)
-        return;
+    const CTerrainPatchProxy* proxy = nullptr;
     CTerrain* terrain = nullptr;
-    if (!GetTerrainPointer(proxy->GetTerrainNum(), &terrain))
+    if (!FindPatchTerrain(patchIndex, &proxy, &terrain))
         return;
     CGraphicVertexBuffer* vertices = proxy->GetTerrainVertexBuffer();
     if (!vertices || !vertices->IsCreated())
@@ -352,29 +390,12 @@ void CMapOutdoor::DrawPatchHardwareTiling(int32_t patchIndex, uint16_t primitive
     vertices->SetStream(sizeof(TTerrainVertex));
     states.SetRenderState(D3DRS_LIGHTING, 0);
 
-    const CTextureSet* textureSet = CTerrainImpl::GetTextureSet();
-    const TTerrainSplatPatch& splats = terrain->GetSplatPatch();
-    const uint32_t patch = uint32_t(proxy->GetPatchNum());
-    const uint32_t textureCount = std::min<uint32_t>(textureSet->GetTextureCount(), TTerrainSplatPatch::kTextureCount);
-    int32_t layers = 0;
-    for (uint32_t i = 1; i < textureCount && patch < TTerrainSplatPatch::kPatchCount; ++i)
-    {
-        if (!splats.Splats[i].Active || splats.PatchTileCount[patch][i] == 0)
-            continue;
-        const TTerrainTexture& texture = textureSet->GetTexture(i);
-        const D3DXMATRIX textureMatrix = m_matViewInverse * texture.m_matTransform;
-        states.SetTransform(D3DTS_TEXTURE0, &textureMatrix);
-        states.SetTexture(0, texture.pd3dTexture);
-        states.SetTexture(1, terrain->GetAlphaTexture(i));
-        SetLayerStages(layers == 0);
-        states.DrawIndexedPrimitive(primitiveType, 0, CTerrainPatch::kVertexCount, 0, primitiveCount);
-        if (std::find(m_RenderedTextureNumVector.begin(), m_RenderedTextureNumVector.end(), int32_t(i)) ==
-            m_RenderedTextureNumVector.end())
-            m_RenderedTextureNumVector.push_back(int32_t(i));
-        ++layers;
-        if (++m_iRenderedSplatNum >= m_iSplatLimit)
-            break;
-    }
+    int32_t layers = DrawSplatLayers(*terrain, uint32_t(proxy->GetPatchNum()), primitiveCount, primitiveType,
+                                     [&](const TTerrainTexture& texture, bool first) {
+                                         const D3DXMATRIX textureMatrix = m_matViewInverse * texture.m_matTransform;
+                                         states.SetTransform(D3DTS_TEXTURE0, &textureMatrix);
+                                         SetLayerStages(first);
+                                     });
 
     if (m_bDrawShadow)
     {
