@@ -5,6 +5,7 @@
 #include "script/ScriptArguments.h"
 
 #include "actor/ActorInstance.h"
+#include "actor/ActorModules.h"
 #include "actor/InstanceBase.h"
 #include "actor/PythonCharacterManager.h"
 #include "actor/RaceData.h"
@@ -18,8 +19,6 @@
 #include <cstdio>
 #include <optional>
 #include <string>
-
-PyObject* initchrmgr();
 
 namespace
 {

@@ -6,6 +6,7 @@
 #include "script/ScriptArguments.h"
 
 #include "actor/ActorInstance.h"
+#include "actor/ActorModules.h"
 #include "actor/InstanceBase.h"
 #include "actor/PythonCharacterManager.h"
 #include "graphics/Screen.h"
@@ -15,8 +16,6 @@
 #include <cmath>
 #include <optional>
 #include <string>
-
-PyObject* initchr();
 
 namespace
 {

@@ -5,6 +5,7 @@
 // for the whole call, so a script that destroys it meanwhile cannot pull it away.
 #include "script/ScriptArguments.h"
 
+#include "actor/ActorModules.h"
 #include "actor/InstanceRenderTargetModel.h"
 #include "graphics/RenderTargetManager.h"
 #include "interface/AbstractApplication.h"
@@ -13,8 +14,6 @@
 
 #include <optional>
 #include <string>
-
-PyObject* initrenderTarget();
 
 namespace
 {

@@ -8,6 +8,7 @@
 #include "config/PythonSystem.h"
 #include "script/ScriptArguments.h"
 #include "world/MapOutdoor.h"
+#include "world/WorldModules.h"
 
 #include <cstdio>
 #include <string>

@@ -2,7 +2,7 @@
 #include "graphics/GraphicExpandedImageInstance.h"
 #include "graphics/GraphicImage.h"
 #include "resource/ResourceManager.h"
-#include "ui/script/GraphicScriptModules.h"
+#include "ui/UiModules.h"
 #include "ui/script/ScriptBinding.h"
 
 namespace

@@ -4,7 +4,7 @@
 #include "graphics/GraphicTextInstance.h"
 #include "resource/ResourceManager.h"
 #include "ui/TextLineSplit.h"
-#include "ui/script/GraphicScriptModules.h"
+#include "ui/UiModules.h"
 #include "ui/script/ScriptBinding.h"
 
 namespace

@@ -1,4 +1,4 @@
-#include "app/PythonApplicationWebTV.h"
+#include "app/PythonApplicationModuleWebTV.h"
 
 #include "app/MovieMan.h"
 #include "app/WebPageMode.h"
