@@ -110,22 +110,9 @@ def _WriteFileAtomically(path, text):
     _py2compat.replace_file(path, text, path + ".tmp")
 
 
-def _ClientCommandLine():
-    """The running client's own program file and the arguments it was started with."""
-    program = os.readlink("/proc/self/exe")
-    with _DiskOpen("/proc/self/cmdline", "rb") as stream:
-        arguments = stream.read().split(b"\0")
-    if arguments and arguments[-1] == b"":
-        arguments.pop()
-    argv = [os.fsdecode(argument) for argument in arguments[1:]]
-    return program, [program] + argv
-
-
-def _StartClientAgain():
-    # The client itself is started again, directly and without a shell, in the same working
-    # folder and environment; it reads the new locale file when it starts.
-    program, argv = _ClientCommandLine()
-    os.posix_spawn(program, argv, os.environ)
+def _StartProgram(name):
+    # The program file is started by its absolute path, under the name it was found by.
+    _py2compat.start_program(os.path.abspath(name), [name])
 
 
 app.SetGuildMarkPath("test")
@@ -277,6 +264,7 @@ class LoginWindow(ui.ScriptWindow):
             dbg.TraceError("LoginWindow.Open - __LoadScript Error")
             return
 
+        self.loginInfoNotice = None
         self.__LoadLoginInfo("loginInfo.xml")
 
         if self.__IsLoggined():
@@ -327,6 +315,10 @@ class LoginWindow(ui.ScriptWindow):
             else:
                 self.__RefreshServerList()
                 self.__OpenServerBoard()
+
+        if self.loginInfoNotice:
+            self.PopupNotifyMessage(self.loginInfoNotice)
+            self.loginInfoNotice = None
 
         app.ShowCursor()
 
@@ -829,6 +821,10 @@ class LoginWindow(ui.ScriptWindow):
         ("es", 1252), ("fr", 1252), ("hu", 1250), ("it", 1252), ("pt", 1252),
     )
 
+    # The deployment's launcher programs, tried in this order in the working folder after a
+    # language change; with none of them the client just ends and is started again by hand.
+    LAUNCHER_ADAYLARI = ("SOREL105_Giris.exe", "SOREL105_Giris_LOCA.exe")
+
     # -----------------------------------------------------------------------------------------
     # Layout
 
@@ -1122,7 +1118,10 @@ class LoginWindow(ui.ScriptWindow):
 
     def __LauncherAc(self):
         try:
-            _StartClientAgain()
+            for name in self.LAUNCHER_ADAYLARI:
+                if os.path.exists(name):
+                    _StartProgram(name)
+                    return
         except Exception:
             dbg.TraceError("LoginWindow.__LauncherAc")
 
@@ -1253,13 +1252,16 @@ class LoginWindow(ui.ScriptWindow):
         locale_dir = getValue(loginInfo, "locale_dir", "")
         is_auto_login = self.__LoginInfoInteger(getValue(loginInfo, "auto_login", "0"), "auto_login")
 
+        unreadableAccount = False
         if is_auto_login:
-            record = self.__LoginInfoSavedAccount(getValue(loginInfo, "account_slot", ""))
+            accountSlot = getValue(loginInfo, "account_slot", "")
+            record = self.__LoginInfoSavedAccount(accountSlot)
             if record and not all(record):
                 dbg.TraceError("LoginWindow.__LoadLoginInfo - %s: the saved account's password did not open; the "
                                "login waits for the player" % loginInfoFileName)
                 id = record[0]
                 is_auto_login = 0
+                unreadableAccount = True
             elif record:
                 id = record[0]
                 pwd = record[1]
@@ -1269,6 +1271,8 @@ class LoginWindow(ui.ScriptWindow):
                 dbg.TraceError("LoginWindow.__LoadLoginInfo - %s: auto_login needs account_slot naming a saved "
                                "account; the login waits for the player" % loginInfoFileName)
                 is_auto_login = 0
+                # A slot was named, so a saved account was meant: it is missing or damaged.
+                unreadableAccount = accountSlot != ""
 
         if app.QEL_ENABLE_PIN_SYSTEM:
             self.pinEditLine.SetText(pin)
@@ -1285,6 +1289,10 @@ class LoginWindow(ui.ScriptWindow):
             else:
                 dbg.TraceError("LoginWindow.__LoadLoginInfo - %s: locale %r in %r is not one of the client's "
                                "languages; it is not set" % (loginInfoFileName, locale[:32], locale_dir[:64]))
+
+        if unreadableAccount:
+            # Shown once the boards are open, over what opening them may have said.
+            self.loginInfoNotice = localeInfo.LOGIN_SAVED_ACCOUNT_UNREADABLE
 
         if is_auto_login:
             self.id = id

@@ -43,7 +43,7 @@ GAME_KEYS = (
     "LOGIN_FAILURE_WEB_BLOCK", "LOGIN_FAILURE_WRONG_SOCIALID", "LOGIN_FAILURE_SHUTDOWN_TIME", "LOGIN_FAILURE_SERVER",
     "LOGIN_FAILURE_CLIENT_VERSION", "LOGIN_FAILURE_HWID", "LOGIN_FAILURE_PIN", "CHANNEL_SELECT_REGION",
     "CHANNEL_SELECT_SERVER", "CHANNEL_SELECT_CHANNEL", "CHANNEL_NOTIFY_FULL", "CHANNEL_EMPTY_SERVER",
-    "CHANNEL_PVP", "CHANNEL_NOT_FIND_INFO", "SECOND",
+    "CHANNEL_PVP", "CHANNEL_NOT_FIND_INFO", "SECOND", "LOGIN_SAVED_ACCOUNT_UNREADABLE",
 )
 INTERFACE_KEYS = ("LOGIN_SELECT_SERVER", "LOGIN_EXIT", "LOGIN_SELECT_BUTTON", "LOGIN_ID", "LOGIN_PASSWORD",
                   "LOGIN_PIN", "LOGIN_CONNECT", "OK", "SAVE_ACCOUNT_TITLE", "SAVE_ACCOUNT_SAVE")
@@ -656,6 +656,15 @@ class LoginInfoFileTest(LoginTestCase):
         self.assertEqual(self.calls.named("SetLoginInfo"), [])
         self.assertEqual((self.stream.isAutoLogin, window.idEditLine.GetText()), (0, "saved"))
         self.assertTrue([line for line in self.errors if "password did not open" in line])
+        self.assertEqual(popupText(self.stream), "LOGIN_SAVED_ACCOUNT_UNREADABLE")
+
+    def test_auto_login_through_a_damaged_slot_tells_the_player(self):
+        constInfo.SAB.accData.clear()
+        self.writeInfo("<account_slot>4</account_slot><auto_login>1</auto_login>")
+        self.openWindow()
+        self.assertEqual(self.calls.named("SetLoginInfo"), [])
+        self.assertEqual(self.stream.isAutoLogin, 0)
+        self.assertEqual(popupText(self.stream), "LOGIN_SAVED_ACCOUNT_UNREADABLE")
 
     def test_auto_login_without_a_saved_account_waits_for_the_player(self):
         self.writeInfo("<id>hero</id><pwd>pw</pwd><auto_login>1</auto_login>")
@@ -663,6 +672,7 @@ class LoginInfoFileTest(LoginTestCase):
         self.assertEqual(self.calls.named("SetLoginInfo"), [])
         self.assertEqual(self.stream.isAutoLogin, 0)
         self.assertTrue([line for line in self.errors if "auto_login needs account_slot" in line])
+        self.assertNotEqual(popupText(self.stream), "LOGIN_SAVED_ACCOUNT_UNREADABLE")
 
     def test_a_locale_is_taken_only_from_the_language_list(self):
         for locale, folder, forced in (("de", "locale/de", True), ("xx", "locale/xx", False),
@@ -709,7 +719,6 @@ class AutoLoginTest(LoginTestCase):
             window.OnUpdate()
         self.assertEqual(len(self.calls.named("SetLoginInfo")), 1)
         self.assertEqual(len(self.calls.named("CheckerUpdate")), 4)
-
 
     def test_a_server_that_keeps_closing_is_tried_again_later_each_time(self):
         with overridden(constInfo, AUTO_LOGIN=True):
@@ -984,7 +993,7 @@ def upVisual(button):
 
 class LanguageBarTest(LoginTestCase):
     """The flag row under the login side: the confirmation, the locale file written whole and
-    the client started again by its own program file (recorded here, never run)."""
+    the first launcher program of the working folder started (recorded here, never run)."""
 
     def setUp(self):
         LoginTestCase.setUp(self)
@@ -1071,7 +1080,7 @@ class LanguageBarTest(LoginTestCase):
                 self.locale = running
                 self.assertEqual(name(code), expected)
 
-    def test_a_second_flag_replaces_the_question_and_acceptance_restarts_the_client(self):
+    def test_a_second_flag_replaces_the_question_and_acceptance_ends_the_client(self):
         window = self.openWindow()
         with overridden(localeInfo, SOREL2_DIL_SORU1="  Switch to %s?  ", SOREL2_DIL_SORU2=" Restart. "):
             self.click("fr")
@@ -1089,14 +1098,26 @@ class LanguageBarTest(LoginTestCase):
         self.assertFalse(os.path.exists("Settings/locale.cfg.tmp"))
         self.assertIsNone(window.dilSoru)
         self.assertFalse(dialog.IsShow())
-        # The client's own program file, with its own arguments, directly (no shell).
-        program = os.readlink("/proc/self/exe")
-        with open("/proc/self/cmdline", "rb") as stream:
-            arguments = [os.fsdecode(argument) for argument in stream.read().split(b"\0")[1:-1]]
-        self.assertEqual(len(self.started), 1)
-        self.assertEqual(self.started[0][:2], (program, [program] + arguments))
-        self.assertIs(self.started[0][2], os.environ)
+        # No launcher in the working folder: nothing is started and the client ends.
+        self.assertEqual(self.started, [])
         self.assertEqual(self.calls.named("Exit"), [()])
+
+    def test_acceptance_starts_the_first_launcher_the_working_folder_holds(self):
+        first, second = introLogin.LoginWindow.LAUNCHER_ADAYLARI
+        self.assertEqual((first, second), ("SOREL105_Giris.exe", "SOREL105_Giris_LOCA.exe"))
+        window = self.openWindow()
+        for present in ((second,), (first, second), (first,)):
+            with self.subTest(present=present):
+                for name in present:
+                    with open(name, "w"):
+                        pass
+                del self.started[:]
+                self.click("de")
+                window.dilSoru.acceptButton.eventFunc()
+                # Started directly by its path, without a shell, in this folder's environment.
+                self.assertEqual(self.started, [(os.path.abspath(present[0]), [present[0]], os.environ)])
+                for name in present:
+                    os.remove(name)
 
     def test_question_texts_without_a_place_for_the_name(self):
         window = self.openWindow()
@@ -1128,11 +1149,14 @@ class LanguageBarTest(LoginTestCase):
         self.assertEqual((self.started, self.calls.named("Exit")), ([], []))
         os.rmdir("Settings/locale.cfg.tmp")
         self.addCleanup(os.makedirs, "Settings/locale.cfg.tmp", exist_ok=True)
-        # A start that fails is logged and the client still ends.
+        # A launcher that fails to start is logged and the client still ends.
         del self.errors[:]
 
         def refuse(*args):
-            raise OSError("no such program")
+            raise OSError("not a program")
+        with open("SOREL105_Giris.exe", "w"):
+            pass
+        self.addCleanup(os.remove, "SOREL105_Giris.exe")
         with overridden(introLogin.os, posix_spawn=refuse):
             self.click("it")
             window.dilSoru.acceptButton.eventFunc()
