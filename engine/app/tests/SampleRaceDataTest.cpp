@@ -2,11 +2,12 @@
 // the engine's model reader: a body of textured parts on a skeleton that stands on the ground
 // and reaches the height of a person, with the hands the weapons hang on (under every name the
 // jobs' registrations give them); the plate armour's look beside the two shapes of creation; the
-// weapon models the item list names; and a walk whose root advances the character while its
-// pelvis keeps the body over the character's position.
+// weapon models the item list names; a walk whose root advances the character while its pelvis
+// keeps the body over the character's position; and the minimap's view cone that shows over them.
 #include "ClientRunSupport.h"
 
 #include "platform/granny/GrannyRuntime.h"
+#include "platform/gfx/ImageFile.h"
 
 #include <gtest/gtest.h>
 
@@ -35,7 +36,7 @@ std::vector<char> Generated(const TestFolder& folder, const std::string& express
     const std::string tools = std::filesystem::path(CLIENT_SAMPLEDATA_TOOL).parent_path().string();
     clientrun::RunTool({CLIENT_PYTHON, "-I", "-c",
                         "import sys; sys.path.insert(0, sys.argv[1]); "
-                        "import race_data, character_models, item_data, weapon_models; "
+                        "import race_data, character_models, item_data, weapon_models, map_data; "
                         "open(sys.argv[2], 'wb').write(" +
                             expression + ")",
                         tools, out.string()});
@@ -218,4 +219,27 @@ TEST_F(SampleRaceData, EveryWeaponHasAModelAndThePlateArmourALook)
     const std::string text(definition.begin(), definition.end());
     EXPECT_NE(text.find("ShapeIndex 2"), std::string::npos) << text;
     EXPECT_NE(text.find("Model \"body_2.gr2\""), std::string::npos) << text;
+}
+
+// The camera's view cone lies over the minimap as a faint light: the picture reader gives its
+// pixels a partial alpha (a compressed picture would keep only whole alpha and draw it opaque),
+// clear outside the cone.
+TEST_F(SampleRaceData, TheMinimapsViewConeIsTranslucent)
+{
+    const std::vector<char> bytes = Generated(
+        m_folder, "next(v for k, v in map_data.minimap_pictures().items() if k.endswith('/minimap_camera.dds'))");
+    platform::TImageInfo info;
+    std::vector<uint32_t> pixels;
+    ASSERT_TRUE(platform::DecodeImageFromMemory(bytes.data(), bytes.size(), &info, &pixels));
+    ASSERT_EQ(info.width, 64u);
+    ASSERT_EQ(info.height, 64u);
+    std::size_t lit = 0;
+    for (const uint32_t pixel : pixels)
+    {
+        const uint32_t alpha = pixel >> 24;
+        EXPECT_LT(alpha, 0x80u);
+        lit += alpha != 0;
+    }
+    EXPECT_GT(lit, 500u) << "the cone is there";
+    EXPECT_EQ(pixels[0] >> 24, 0u) << "a corner outside the cone is clear";
 }
