@@ -444,7 +444,6 @@ class GameWindow(ui.ScriptWindow):
 
         print("-" * 76 + " CLOSE GAME WINDOW")
 
-
     # -----------------------------------------------------------------------------------------
     # Frame update and rendering
 

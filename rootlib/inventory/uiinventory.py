@@ -149,7 +149,6 @@ class InventoryWindow(ui.ScriptWindow):
     def __del__(self):
         ui.ScriptWindow.__del__(self)
 
-
     if app.QEL_ENABLE_HIDE_COSTUME_SYSTEM:
         def RefreshVisibleCostume(self):
             if self.visibleBtnList:
@@ -171,7 +170,6 @@ class InventoryWindow(ui.ScriptWindow):
 
         def __VisibleCostume(self, part, hidden):
             _SendHideCostume(part)
-
 
     def __OfferToOfflineShop(self, window, slot, interface, ctrl, alt, shift):
         if alt and shift:
@@ -209,7 +207,6 @@ class InventoryWindow(ui.ScriptWindow):
             zubshop.AddItemOnShop(window, slot)
             return True
         return False
-
 
     def __SelectedTarget(self, dstSlotPos):
         """The target's item number with its prototype selected, or 0 for an empty cell."""
@@ -629,6 +626,7 @@ class InventoryWindow(ui.ScriptWindow):
             tooltip.AutoAppendNewTextLineResize(name, tooltip.NORMAL_COLOR)
             tooltip.AlignHorizonalCenter()
             tooltip.ShowToolTip()
+
 
 # The loading, binding, showing and closing of the window of InventoryWindow live in their own fragment.
 _uiinventory_layout = _fragment.load("_uiinventory_layout")

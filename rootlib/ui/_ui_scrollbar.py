@@ -98,10 +98,13 @@ class SlimScrollBar(ui.Window):
             self.SetWindowName("NONAME_ScrollBar_MiddleBar")
 
         def MakeImage(self):
-            ui._MakeFivePieceThumb(self, "d:/quor vuva/ui/pattern/slimscroll/ScrollBar_Middle_Top_bottom.tga",
-                                "d:/quor vuva/ui/pattern/slimscroll/ScrollBar_Middle_TopScale.tga",
-                                "d:/quor vuva/ui/pattern/slimscroll/ScrollBar_Middle_Top_bottom.tga",
-                                "d:/quor vuva/ui/pattern/slimscroll/ScrollBar_Middle_Middle.tga")
+            ui._MakeFivePieceThumb(
+                self,
+                "d:/quor vuva/ui/pattern/slimscroll/ScrollBar_Middle_Top_bottom.tga",
+                "d:/quor vuva/ui/pattern/slimscroll/ScrollBar_Middle_TopScale.tga",
+                "d:/quor vuva/ui/pattern/slimscroll/ScrollBar_Middle_Top_bottom.tga",
+                "d:/quor vuva/ui/pattern/slimscroll/ScrollBar_Middle_Middle.tga",
+            )
 
         def SetSize(self, height):
             ui._SizeFivePieceThumb(self, height)
@@ -430,8 +433,13 @@ class ScrollBarBrown(ui.Window):
             self.SetWindowName("NONAME_ScrollBar_MiddleBar")
 
         def MakeImage(self):
-            ui._MakeFivePieceThumb(self, "scrollbar_ex/scrollbar_top.tga", "scrollbar_ex/scrollbar_scale.tga",
-                                "scrollbar_ex/scrollbar_bottom.tga", "scrollbar_ex/scrollbar_mid.tga")
+            ui._MakeFivePieceThumb(
+                self,
+                "scrollbar_ex/scrollbar_top.tga",
+                "scrollbar_ex/scrollbar_scale.tga",
+                "scrollbar_ex/scrollbar_bottom.tga",
+                "scrollbar_ex/scrollbar_mid.tga",
+            )
 
         def SetSize(self, height):
             ui._SizeFivePieceThumb(self, height)
@@ -569,15 +577,24 @@ class ThinScrollBar(ScrollBar):
     __module__ = "ui"
 
     def CreateScrollBar(self):
-        ui._MakeThinParts(self, ("d:/quor vuva/ui/public/scrollbar_thin_middle_button_01.sub",
-                              "d:/quor vuva/ui/public/scrollbar_thin_middle_button_02.sub",
-                              "d:/quor vuva/ui/public/scrollbar_thin_middle_button_03.sub"),
-                       ("d:/quor vuva/ui/public/scrollbar_thin_up_button_01.sub",
-                        "d:/quor vuva/ui/public/scrollbar_thin_up_button_02.sub",
-                        "d:/quor vuva/ui/public/scrollbar_thin_up_button_03.sub"),
-                       ("d:/quor vuva/ui/public/scrollbar_thin_down_button_01.sub",
-                        "d:/quor vuva/ui/public/scrollbar_thin_down_button_02.sub",
-                        "d:/quor vuva/ui/public/scrollbar_thin_down_button_03.sub"))
+        ui._MakeThinParts(
+            self,
+            (
+                "d:/quor vuva/ui/public/scrollbar_thin_middle_button_01.sub",
+                "d:/quor vuva/ui/public/scrollbar_thin_middle_button_02.sub",
+                "d:/quor vuva/ui/public/scrollbar_thin_middle_button_03.sub",
+            ),
+            (
+                "d:/quor vuva/ui/public/scrollbar_thin_up_button_01.sub",
+                "d:/quor vuva/ui/public/scrollbar_thin_up_button_02.sub",
+                "d:/quor vuva/ui/public/scrollbar_thin_up_button_03.sub",
+            ),
+            (
+                "d:/quor vuva/ui/public/scrollbar_thin_down_button_01.sub",
+                "d:/quor vuva/ui/public/scrollbar_thin_down_button_02.sub",
+                "d:/quor vuva/ui/public/scrollbar_thin_down_button_03.sub",
+            ),
+        )
 
     def UpdateBarSlot(self):
         pass
@@ -587,13 +604,20 @@ class SmallThinScrollBar(ScrollBar):
     __module__ = "ui"
 
     def CreateScrollBar(self):
-        ui._MakeThinParts(self, ("d:/quor vuva/ui/public/scrollbar_small_thin_middle_button_01.sub",) * 3,
-                       ("d:/quor vuva/ui/public/scrollbar_small_thin_up_button_01.sub",
-                        "d:/quor vuva/ui/public/scrollbar_small_thin_up_button_02.sub",
-                        "d:/quor vuva/ui/public/scrollbar_small_thin_up_button_03.sub"),
-                       ("d:/quor vuva/ui/public/scrollbar_small_thin_down_button_01.sub",
-                        "d:/quor vuva/ui/public/scrollbar_small_thin_down_button_02.sub",
-                        "d:/quor vuva/ui/public/scrollbar_small_thin_down_button_03.sub"))
+        ui._MakeThinParts(
+            self,
+            ("d:/quor vuva/ui/public/scrollbar_small_thin_middle_button_01.sub",) * 3,
+            (
+                "d:/quor vuva/ui/public/scrollbar_small_thin_up_button_01.sub",
+                "d:/quor vuva/ui/public/scrollbar_small_thin_up_button_02.sub",
+                "d:/quor vuva/ui/public/scrollbar_small_thin_up_button_03.sub",
+            ),
+            (
+                "d:/quor vuva/ui/public/scrollbar_small_thin_down_button_01.sub",
+                "d:/quor vuva/ui/public/scrollbar_small_thin_down_button_02.sub",
+                "d:/quor vuva/ui/public/scrollbar_small_thin_down_button_03.sub",
+            ),
+        )
 
     def UpdateBarSlot(self):
         pass

@@ -904,10 +904,12 @@ _TEXT_ALIGN = {
     ("vertical", "top"): "SetVerticalAlignTop", ("vertical", "bottom"): "SetVerticalAlignBottom",
 }
 _WINDOW_ALIGN = {
-    ("horizontal", "center"): "SetWindowHorizontalAlignCenter", ("horizontal",
-                                                                 "right"): "SetWindowHorizontalAlignRight",
-    ("horizontal", "left"): "SetWindowHorizontalAlignLeft", ("vertical", "center"): "SetWindowVerticalAlignCenter",
-    ("vertical", "top"): "SetWindowVerticalAlignTop", ("vertical", "bottom"): "SetWindowVerticalAlignBottom",
+    ("horizontal", "center"): "SetWindowHorizontalAlignCenter",
+    ("horizontal", "right"): "SetWindowHorizontalAlignRight",
+    ("horizontal", "left"): "SetWindowHorizontalAlignLeft",
+    ("vertical", "center"): "SetWindowVerticalAlignCenter",
+    ("vertical", "top"): "SetWindowVerticalAlignTop",
+    ("vertical", "bottom"): "SetWindowVerticalAlignBottom",
 }
 
 

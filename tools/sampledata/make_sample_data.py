@@ -252,6 +252,7 @@ def locale_interface_text():
     """The interface texts of the layouts: key and text, tab-separated."""
     return "".join("%s\t%s\n" % entry for entry in locale_texts.LOCALE_INTERFACE)
 
+
 README = "Sample pack of the client: made by tools/sampledata.\n"
 
 

@@ -309,8 +309,7 @@ class SearchBoardTest(unittest.TestCase):
                                                  ((5, 3), (7, 7)), ((21, 14), (14, 7))):
             with self.subTest(size=(width, height)):
                 self.board.SetSize(width, height)
-                self.assertEqual((self.board.GetWidth(), self.board.GetHeight()),
-                                 (max(width, 14), max(height, 14)))
+                self.assertEqual((self.board.GetWidth(), self.board.GetHeight()), (max(width, 14), max(height, 14)))
                 self.assertEqual(self.board.Corners[B.RB].GetLocalPosition(), (right, bottom))
                 self.assertEqual(self.board.Corners[B.LB].GetLocalPosition(), (0, bottom))
                 self.assertEqual(self.board.Corners[B.RT].GetLocalPosition(), (right, 0))

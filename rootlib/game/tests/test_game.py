@@ -162,6 +162,7 @@ class GameWindowTest(GameWindowFixture):
         window = self.makeWindow()
         window.Open()
         items = {120: 71114, 50: 71118}
+
         def control():
             return overridden(self.app, IsPressed=lambda key: key == app.DIK_RCONTROL)
         with control(), overridden(self.player, GetItemIndex=lambda cell: items.get(cell, 0),
@@ -516,13 +517,18 @@ class GameWindowTest(GameWindowFixture):
             window = self.makeWindow()
         window.Open()
         cases = (
-            ("AutoHuntStatus 1", ("SetStatus", True)), ("AutoHuntStatus 0", ("SetStatus", False)),
-            ("AutoHuntStatus -3", ("SetStatus", True)), ("AutoHuntStatus on", None), ("AutoHuntStatus", None),
-            ("autohuntlog stone 12", ("RefreshLog", "stone", "12")), ("autohuntlog stone", None),
-            ("autosell_list "
-             "27001,x,-5,,19,27001", ("AddVnums", [27001, 19, 27001])), ("autosell_list ,", ("AddVnums", [])),
+            ("AutoHuntStatus 1", ("SetStatus", True)),
+            ("AutoHuntStatus 0", ("SetStatus", False)),
+            ("AutoHuntStatus -3", ("SetStatus", True)),
+            ("AutoHuntStatus on", None),
+            ("AutoHuntStatus", None),
+            ("autohuntlog stone 12", ("RefreshLog", "stone", "12")),
+            ("autohuntlog stone", None),
+            ("autosell_list 27001,x,-5,,19,27001", ("AddVnums", [27001, 19, 27001])),
+            ("autosell_list ,", ("AddVnums", [])),
             ("autosell_list", None),
-            ("AutoSkillStatus 1", ("ServerSetStatus", "1")), ("AutoSkillStatus abc", ("ServerSetStatus", "abc")),
+            ("AutoSkillStatus 1", ("ServerSetStatus", "1")),
+            ("AutoSkillStatus abc", ("ServerSetStatus", "abc")),
             ("AutoSkillStatus", None),
         )
         for line, call in cases:

@@ -96,7 +96,6 @@ class ConstantsTest(unittest.TestCase):
         self.assertEqual(len(cls.DESCRIPTION_FILE_NAME), 4)
         self.assertEqual(cls.SLOT_ROTATION, [[135.0, 225.0, 315.0, 45.0]] * 2)
 
-
     def test_the_wolfman_switch(self):
         import importlib
         cases = [((1, 0), True), ((1, 1), False), ((0, 0), False)]

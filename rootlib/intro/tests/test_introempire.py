@@ -18,21 +18,19 @@ import uiScriptLocale
 EMPIRE = "d:/quor vuva/ui/intro/empire/"
 SELECT = "d:/quor vuva/ui/intro/select/"
 PUBLIC = "d:/quor vuva/ui/public/"
-PICTURES = ([EMPIRE + "atlas.sub"] + [EMPIRE + "%s_%s.sub" % (kind,
-    suffix) for kind in ("empirearea",
-    "empireareaflag",
-    "empireflag") for suffix in "abc"] + [SELECT + "%s_button_0%d.sub" % (side,
-    n) for side in ("left",
-    "right") for n in (1,
-    2,
-    3)] + [PUBLIC + "%s_Button_0%d.sub" % (size,
-    n) for size in ("Large",
-    "Small") for n in (1,
-    2,
-    3)] + [SELECT + "background_alpha.sub",
-    uiScriptLocale.EMPIRE_PATH + "title.sub",
-    "d:/quor vuva/ui/intro/pattern/background_pattern.tga",
-     "d:/quor vuva/ui/intro/pattern/line_pattern.tga"])
+PICTURES = (
+    [EMPIRE + "atlas.sub"]
+    + [EMPIRE + "%s_%s.sub" % (kind, suffix)
+       for kind in ("empirearea", "empireareaflag", "empireflag") for suffix in "abc"]
+    + [SELECT + "%s_button_0%d.sub" % (side, n) for side in ("left", "right") for n in (1, 2, 3)]
+    + [PUBLIC + "%s_Button_0%d.sub" % (size, n) for size in ("Large", "Small") for n in (1, 2, 3)]
+    + [
+        SELECT + "background_alpha.sub",
+        uiScriptLocale.EMPIRE_PATH + "title.sub",
+        "d:/quor vuva/ui/intro/pattern/background_pattern.tga",
+        "d:/quor vuva/ui/intro/pattern/line_pattern.tga",
+    ]
+)
 LONG_TEXT = "[ENTER]".join("line %d" % n for n in range(12)) + "[ENTER]"
 
 
@@ -135,8 +133,9 @@ class EmpireWindowTest(unittest.TestCase):
         window = self.open()
         button = window.empireAreaButton[net.EMPIRE_A]
         button.OnMouseOverIn()
-        self.assertEqual((window.empireAreaDestAlpha[net.EMPIRE_A],
-                         window.empireFlagDestAlpha[net.EMPIRE_A]), (1.0, 0.0))
+        self.assertEqual(
+            (window.empireAreaDestAlpha[net.EMPIRE_A], window.empireFlagDestAlpha[net.EMPIRE_A]), (1.0, 0.0)
+        )
         button.OnMouseOverOut()
         self.assertEqual(window.empireAreaDestAlpha[net.EMPIRE_A], 0.0)
         chosen = window.empireAreaButton[net.EMPIRE_C]

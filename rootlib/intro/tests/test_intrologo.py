@@ -64,6 +64,7 @@ class LogoWindowTest(unittest.TestCase):
 
     def test_the_logo_phase_registration_goes_with_the_window(self):
         registrations = []
+
         # The record keeps the window's name, not the window, which must be free to go.
         def record(kind, window):
             registrations.append((kind, window and type(window).__name__))

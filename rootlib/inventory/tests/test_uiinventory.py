@@ -27,8 +27,17 @@ L = localeInfo = configfixture.localeInfo
 M = uiInventory
 W = uiInventory.InventoryWindow
 
-POTION, SWORD, SCROLL, STONE, KEY, CHEST, UNSELLABLE, CONFIRMED, ARMOUR = (27001, 19, 25040, 28030, 50008, 50009,
-                                                                          70001, 70002, 11200)
+POTION, SWORD, SCROLL, STONE, KEY, CHEST, UNSELLABLE, CONFIRMED, ARMOUR = (
+    27001,
+    19,
+    25040,
+    28030,
+    50008,
+    50009,
+    70001,
+    70002,
+    11200,
+)
 BELT = 18000
 
 
@@ -449,8 +458,7 @@ class InventoryRefreshTest(InventoryTestCase):
         self.clearCalls()
         self.window.RefreshEquipSlotWindow()
         equipment = self.drawn(self.window.wndEquip)
-        self.assertEqual((equipment[180], equipment[184], equipment[189]),
-                         ((ARMOUR, 0), (SWORD, 0), (POTION, 200)))
+        self.assertEqual((equipment[180], equipment[184], equipment[189]), ((ARMOUR, 0), (SWORD, 0), (POTION, 200)))
         self.assertNotIn(219, equipment)
 
     def test_the_occupancy_grid_holds_every_page(self):
