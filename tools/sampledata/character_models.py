@@ -29,18 +29,8 @@ SWING = SOUND_FOLDER + "swing.wav"
 HIT = SOUND_FOLDER + "hit.wav"
 FALL = SOUND_FOLDER + "fall.wav"
 
-# The people of the sample set stand about 180 high, a person's height in the world's units: the
-# character previews' camera frames that much below the top band of the selection and creation
-# screens. Their skeleton and parts are given at full size and scaled by this share.
-HUMAN_SCALE = 0.9
-
-
-def _scaled(position):
-    return tuple(HUMAN_SCALE * value for value in position)
-
-
-# Bone, parent, rest position relative to the parent, at full size.
-_FULL_SIZE_HUMAN_BONES = (
+# Bone, parent, rest position relative to the parent.
+HUMAN_BONES = (
     ("Bip01", None, (0, 0, 0)),
     ("Bip01 Pelvis", "Bip01", (0, 0, 92)),
     ("Bip01 Spine", "Bip01 Pelvis", (0, 0, 8)),
@@ -59,7 +49,6 @@ _FULL_SIZE_HUMAN_BONES = (
     # The warrior's races hang their weapon on a bone of this name: it is the right hand.
     ("equip_right_hand", "equip_right", (0, 0, 0)),
 )
-HUMAN_BONES = tuple((name, parent, _scaled(position)) for name, parent, position in _FULL_SIZE_HUMAN_BONES)
 HUMAN_PELVIS = HUMAN_BONES[1][2]
 
 
@@ -635,7 +624,7 @@ def human_bones(shoulders):
     bones = []
     for name, parent, (x, y, z) in HUMAN_BONES:
         if name.endswith("UpperArm"):
-            x = HUMAN_SCALE * (shoulders if x > 0 else -shoulders)
+            x = shoulders if x > 0 else -shoulders
         bones.append((name, parent, (x, y, z)))
     return tuple(bones)
 
@@ -670,12 +659,7 @@ def human_body(textures, chest, hips, long_hair=False, skirt=False, armour=False
         ]
         if armour:
             parts.append(("Bip01 %s UpperArm" % side, box((0, 0, 2), (10, 10, 5)), t["trim"]))
-    return [(bone, _scaled_shape(shape), texture) for bone, shape, texture in parts]
-
-
-def _scaled_shape(shape):
-    vertices, indices = shape
-    return [(_scaled(position), normal, uv) for position, normal, uv in vertices], indices
+    return parts
 
 
 def beast_body(textures, length, height, width, leg, head):

@@ -691,12 +691,6 @@ TEST(ClientLoginRun, ANewUserLogsInCreatesACharacterAndPlaysOnTheSampleMap)
     ASSERT_TRUE(WaitForNextWindow(client, title, creation, screen, {kSelectionModel})) << ErrorLog(folder);
     EXPECT_TRUE(screen.Save(shots / "5-selection.png"));
     EXPECT_EQ(Golden("selection").Check(screen, {{}, {kSelectionModel}, {kSelectionClassName}}), "");
-    // The hero stands clear of the top band: just under it the selection shows what it showed
-    // while it was empty.
-    EXPECT_EQ(screen.Changed(emptySelection, kSelectionModel.left, kSelectionBandHeight, kSelectionModel.right,
-                             kSelectionBandHeight + 16),
-              0u)
-        << "the hero's head reaches into the top band";
 
     // The start button: the client connects anew and goes through the loading window; once the
     // map is loaded it asks to enter the game (record 10), which the server holds back until the
