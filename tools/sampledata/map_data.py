@@ -24,8 +24,6 @@ import math
 import struct
 import sys
 
-import shader_data
-
 MAP_NAME = "map_sample"
 CELL = 25600
 CELLS_X = 2
@@ -554,6 +552,8 @@ def minimap_pictures():
     def cone(x, y):
         dx, dy = x - 31.5, 63 - y
         return CAMERA_CONE if dy > 0 and abs(dx) < dy * 0.6 and dy < 60 else 0
+    # Imported here: run on its own for the positions (python -I), the tool has no folder on its path.
+    import shader_data
     files[MINIMAP_UI + "minimap_camera.dds"] = shader_data.dds(64, 64, cone)
     files[MINIMAP_UI + "minimap/whitemark_circle.tga"] = tga(8, 8, _disc(8, 0xFFFFFFFF, 0xFF000000))
     files[MINIMAP_UI + "minimap/boss_mark_1.tga"] = tga(12, 12, _disc(12, 0xFFE03030, 0xFF000000))
