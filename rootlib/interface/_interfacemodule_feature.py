@@ -58,6 +58,12 @@ class Interface(object):
             if iface.app.EXTEND_ZUBSHOP_PRO:
                 self.wndZubshopSearchShop.SetOpenWhisper(self.__WeakWhisperOpener())
             self.wndZubshopSearchShop.Toggle()
+            # The affect display of the game window that shows this interface would otherwise
+            # keep calling the destroyed board.
+            game = iface.constInfo.GetGameInstance()
+            affectShower = getattr(game, "affectShower", None) if getattr(game, "interface", None) is self else None
+            if affectShower:
+                affectShower.SetSearchShopBoard(self.wndZubshopSearchShop)
 
         if iface.app.QEL_ZUBSHOP_SEARCH_PREMIUM:
             def RefreshSearchShopStat(self, stat):

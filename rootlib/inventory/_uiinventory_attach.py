@@ -116,8 +116,9 @@ class InventoryWindow(object):
             self.titleConfirmDialog.Close()
             self.titleConfirmDialog = None
 
-    def IsChanger(self, itemVnum, destItemType, destItemSubType):
-        return itemVnum in inv._BONUS_CHANGERS
+    if getattr(inv.constInfo, "QEL_ENABLE_BONUS_CHANGER", False):
+        def IsChanger(self, itemVnum, destItemType, destItemSubType):
+            return itemVnum in inv._BONUS_CHANGERS
 
     def __IsUseItem(self, vnum):
         return inv.item.GetUseType(vnum) in self.USE_TYPE_TUPLE or vnum in self.ESYA_KILIT_VNUMS

@@ -79,57 +79,16 @@ if inv.app.QEL_ENABLE_NEW_BRAVE_CAPE:
 
         __children = {}
 
+        @inv.ui._ShareSliderBody
         class SliderBarNew(inv.ui.Window):
             __module__ = "uiinventory"
 
-            def __init__(self):
-                inv.ui.Window.__init__(self)
-                self.curPos = 1.0
-                self.pageSize = 1.0
-                self.eventChange = None
-                self.__Load()
-
-            def __Load(self):
-                image = inv.ui.ImageBox()
-                image.SetParent(self)
-                image.LoadImage(inv.IMG_DIR + "slider_bg.tga")
-                image.Show()
-                self.backGroundImage = image
-                self.SetSize(image.GetWidth(), image.GetHeight())
-                cursor = inv.ui.DragButton()
-                cursor.AddFlag("movable")
-                cursor.AddFlag("restrict_y")
-                cursor.SetParent(self)
-                cursor.SetMoveEvent(inv.ui.__mem_func__(self.__OnMove))
-                cursor.SetUpVisual(inv.IMG_DIR + "drag.tga")
-                cursor.SetOverVisual(inv.IMG_DIR + "drag.tga")
-                cursor.SetDownVisual(inv.IMG_DIR + "drag.tga")
-                cursor.Show()
-                self.cursor = cursor
-                self.cursor.SetRestrictMovementArea(0, 0, self.backGroundImage.GetWidth(), 0)
-                self.pageSize = self.backGroundImage.GetWidth() - self.cursor.GetWidth()
-
-            def __OnMove(self):
-                x, y = self.cursor.GetLocalPosition()
-                self.curPos = float(x) / float(self.pageSize)
-                if self.eventChange:
-                    self.eventChange()
-
-            def SetSliderPos(self, pos):
-                self.curPos = pos
-                self.cursor.SetPosition(int(self.pageSize * pos), 0)
-
-            def GetSliderPos(self):
-                return self.curPos
-
-            def SetEvent(self, event):
-                self.eventChange = event
-
-            def Enable(self):
-                self.cursor.Show()
-
-            def Disable(self):
-                self.cursor.Hide()
+            TRACK_IMAGE = inv.IMG_DIR + "slider_bg.tga"
+            CURSOR_IMAGE = inv.IMG_DIR + "drag.tga"
+            CURSOR_DOWN_IMAGE = inv.IMG_DIR + "drag.tga"
+            INSET = 0
+            CURSOR_Y = 0
+            AREA_HEIGHT = 0
 
         def __init__(self):
             inv.ui.BoardWithTitleBar.__init__(self)

@@ -54,6 +54,8 @@ class InventoryWindow(object):
     wndCostume = None
     wndBelt = None
     dlgPickMoney = None
+    if inv.app.ENABLE_CHEQUE_SYSTEM:
+        dlgPickETC = None
     if inv.app.QEL_ENABLE_SPLIT_ITEMS:
         dlgPickSplitItem = None
     if inv.app.QEL_ENABLE_ITEM_BULK_DELETE_SELL:

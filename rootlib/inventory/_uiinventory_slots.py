@@ -27,6 +27,8 @@ class InventoryWindow(object):
 
     def BindInterfaceClass(self, interface):
         self.interface = interface
+        if inv.app.ENABLE_WON_EXCHANGE_WINDOW and self.interface and getattr(self, "wndChequeSlot", None):
+            self.wndChequeSlot.SetEvent(inv.ui.__mem_func__(self.interface.ToggleWonExchangeWindow))
         if inv.constInfo.QEL_ENABLE_INVENTORY_SIDE_MENU and self.wndSideButtons:
             self.wndSideButtons.BindInterface(interface)
 
@@ -65,6 +67,10 @@ class InventoryWindow(object):
             dlgPickSplitItem = inv.uiPickSplitItem.PickSplitItemDialog()
             dlgPickSplitItem.LoadDialog()
             dlgPickSplitItem.Hide()
+        if inv.app.ENABLE_CHEQUE_SYSTEM:
+            dlgPickETC = inv.uiPickETC.PickETCDialog()
+            dlgPickETC.LoadDialog()
+            dlgPickETC.Hide()
         self.refineDialog = inv.uiRefine.RefineDialog()
         self.refineDialog.Hide()
         self.attachVarekDialog = inv.uiAttachVarek.AttachVarekDialog()
@@ -78,7 +84,11 @@ class InventoryWindow(object):
             self.attachBonusDialog = inv.uiAttachBonus.AttachBonusDialog()
             self.attachBonusDialog.Hide()
 
-        self.wndMoneySlot.SetEvent(inv.ui.__mem_func__(self.OpenPickMoneyDialog))
+        if inv.app.ENABLE_CHEQUE_SYSTEM:
+            self.wndChequeSlot.SetEvent(inv.ui.__mem_func__(self.OpenPickMoneyDialog), 1)
+            self.wndMoneySlot.SetEvent(inv.ui.__mem_func__(self.OpenPickMoneyDialog), 0)
+        else:
+            self.wndMoneySlot.SetEvent(inv.ui.__mem_func__(self.OpenPickMoneyDialog))
 
         for page, tab in enumerate(self.inventoryTab):
             tab.SAFE_SetEvent(self.SetInventoryPage, page)
@@ -97,6 +107,8 @@ class InventoryWindow(object):
         self.dlgPickMoney = dlgPickMoney
         if inv.app.QEL_ENABLE_SPLIT_ITEMS:
             self.dlgPickSplitItem = dlgPickSplitItem
+        if inv.app.ENABLE_CHEQUE_SYSTEM:
+            self.dlgPickETC = dlgPickETC
 
         for button, handler in ((self.mallButton, self.ClickMallButton), (self.DSSButton, self.ClickDSSButton),
                                 (self.costumeButton, self.ClickCostumeButton)):
@@ -173,6 +185,8 @@ class InventoryWindow(object):
                 mask.Hide()
             if self.costumeButton:
                 self.costumeButton.Show()
+        if inv.app.ENABLE_CHEQUE_SYSTEM:
+            self.__BindCurrencies()
         self.inventoryTab = [self.GetChild("Inventory_Tab_%02d" % (page + 1))
                              for page in range(inv.player.INVENTORY_PAGE_COUNT)]
         self.equipmentTab = [self.GetChild("Equipment_Tab_01"), self.GetChild("Equipment_Tab_02")]
@@ -191,6 +205,19 @@ class InventoryWindow(object):
         if inv.app.ENABLE_NEW_EQUIPMENT_SYSTEM:
             self.wndBelt = inv.BeltInventoryWindow(self)
         return wndItem, wndEquip, mask1
+
+    def __BindCurrencies(self):
+        self.wndCheque = self.GetChild("Cheque")
+        self.wndChequeSlot = self.GetChild("Cheque_Slot")
+        self.wndMoneyIcon = self.GetChild("Money_Icon")
+        self.wndChequeIcon = self.GetChild("Cheque_Icon")
+        progress = inv.ui.__mem_func__(self.EventProgress)
+        self.wndMoneyIcon.SetEvent(progress, "mouse_over_in", 0)
+        self.wndChequeIcon.SetEvent(progress, "mouse_over_in", 1)
+        self.wndMoneyIcon.SetEvent(progress, "mouse_over_out", 0)
+        self.wndChequeIcon.SetEvent(progress, "mouse_over_out", 1)
+        self.toolTip = inv.uiToolTip.ToolTip()
+        self.toolTip.ClearToolTip()
 
     def __BindVisibleButtons(self):
         self.visibleBtnList = []
@@ -269,7 +296,10 @@ class InventoryWindow(object):
         dialogs = ["dlgPickMoney"]
         if inv.app.QEL_ENABLE_SPLIT_ITEMS:
             dialogs.append("dlgPickSplitItem")
-        dialogs += ["refineDialog", "attachVarekDialog", "attachEvolutionDialog"]
+        dialogs.append("refineDialog")
+        if inv.app.ENABLE_CHEQUE_SYSTEM:
+            dialogs.append("dlgPickETC")
+        dialogs += ["attachVarekDialog", "attachEvolutionDialog"]
         if inv.app.QEL_ENABLE_ATTRIBUTE_SYSTEM:
             dialogs.append("attachBonusDialog")
         for name in dialogs:
@@ -299,6 +329,10 @@ class InventoryWindow(object):
         self.dlgPickMoney = 0
         self.wndMoney = 0
         self.wndMoneySlot = 0
+        if inv.app.ENABLE_CHEQUE_SYSTEM:
+            self.wndCheque = 0
+            self.wndChequeSlot = 0
+            self.dlgPickETC = 0
         self.questionDialog = None
         self.mallButton = None
         self.DSSButton = None
@@ -338,6 +372,8 @@ class InventoryWindow(object):
             self.dlgPickMoney.Close()
         if inv.app.QEL_ENABLE_SPLIT_ITEMS and self.dlgPickSplitItem:
             self.dlgPickSplitItem.Close()
+        if inv.app.ENABLE_CHEQUE_SYSTEM and self.dlgPickETC:
+            self.dlgPickETC.Close()
         if inv.app.QEL_ENABLE_NEW_BRAVE_CAPE:
             if self.wndBraveCape and self.wndBraveCape.IsShow():
                 self.wndBraveCape.Close()

@@ -32,18 +32,28 @@ class InventoryWindow(object):
             mouse.DeattachObject()
             return
         money = inv.player.GetElk()
-        if money <= 0:
-            return
+        if inv.app.ENABLE_CHEQUE_SYSTEM:
+            second = inv._PlayerCheque()
+            if money <= 0 and second <= 0:
+                return
+        else:
+            second = 1
+            if money <= 0:
+                return
         self.dlgPickMoney.SetTitleName(inv.localeInfo.PICK_MONEY_TITLE)
         self.dlgPickMoney.SetAcceptEvent(inv.ui.__mem_func__(self.OnPickMoney))
-        self.dlgPickMoney.Open(money, 1)
+        self.dlgPickMoney.Open(money, second)
         self.dlgPickMoney.SetMax(16 if inv.app.QEL_ENABLE_MAX_ZAVE_LL else 9)
+        if inv.app.ENABLE_CHEQUE_SYSTEM:
+            self.dlgPickMoney.SetMaxCheque(3)
+            self.dlgPickMoney.SetFocus(focus_idx)
 
     def OnPickMoney(self, money, cheque=0):
         inv.mouseModule.mouseController.AttachMoney(self, inv.player.SLOT_TYPE_INVENTORY, money, cheque)
 
     def OnPickItem(self, count):
-        self.__AttachPickedPart(self.dlgPickMoney.itemGlobalSlotIndex, count)
+        dialog = self.dlgPickETC if inv.app.ENABLE_CHEQUE_SYSTEM else self.dlgPickMoney
+        self.__AttachPickedPart(dialog.itemGlobalSlotIndex, count)
 
     if inv.app.QEL_ENABLE_SPLIT_ITEMS:
         def OnPickSplitItem(self, count):
@@ -288,8 +298,13 @@ class InventoryWindow(object):
         if inv.app.QEL_ENABLE_MAX_ZAVE_LL:
             self.wndMoney.SetType(2)
             self.wndMoney.SetText(money)
+        elif inv.app.ENABLE_CHEQUE_SYSTEM:
+            self.wndMoney.SetText(inv.localeInfo.NumberToString(money))
         else:
             self.wndMoney.SetText(inv.localeInfo.NumberToMoneyString(money))
+        if inv.app.ENABLE_CHEQUE_SYSTEM:
+            cheque = inv._PlayerCheque()
+            self.wndCheque.SetText(inv.localeInfo.NumberToGoldNotText(cheque))
         self.__UpdateBonusDialog()
 
     def __UpdateBonusDialog(self):
@@ -474,7 +489,7 @@ class InventoryWindow(object):
             dialog.SetAcceptEvent(inv.ui.__mem_func__(self.OnPickSplitItem))
             dialog.Open(vnum, count)
         else:
-            dialog = self.dlgPickMoney
+            dialog = self.dlgPickETC if inv.app.ENABLE_CHEQUE_SYSTEM else self.dlgPickMoney
             dialog.SetTitleName(inv.localeInfo.PICK_ITEM_TITLE)
             dialog.SetAcceptEvent(inv.ui.__mem_func__(self.OnPickItem))
             dialog.Open(count)

@@ -393,6 +393,7 @@ ThinScrollBar = _ui_scrollbar.ThinScrollBar
 SmallThinScrollBar = _ui_scrollbar.SmallThinScrollBar
 _MakeThinParts = _ui_scrollbar._MakeThinParts
 SliderBar = _ui_scrollbar.SliderBar
+_ShareSliderBody = _ui_scrollbar._ShareSliderBody
 SliderBarGameOption = _ui_scrollbar.SliderBarGameOption
 if app.QEL_ENABLE_AUTO_HUNT:
     SliderBarHunt = _ui_scrollbar.SliderBarHunt

@@ -123,6 +123,12 @@ class ConstructionTest(DetailsTestCase):
                 self.assertFalse(set(label) & set("%+0123456789"), label)
                 self.assertLessEqual(self.element("%d_%d_name" % (i, j)).GetTextSize()[0], 134 + 12)
 
+    def test_the_module_binds_the_modules_it_works_with(self):
+        for name in ("ui", "player", "item", "net", "app", "localeInfo", "constInfo"):
+            with self.subTest(name=name):
+                self.assertEqual(getattr(uiCharacterDetails, name).__name__.lower(), name.lower())
+        self.assertEqual(uiCharacterDetails.ItemToolTip.__name__, "ItemToolTip")
+
     def test_catalogue_points_follow_the_engine_apply_table(self):
         import item
         for _title, rows in uiCharacterDetails.bonus_list:

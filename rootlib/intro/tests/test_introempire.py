@@ -10,7 +10,7 @@ import net
 import wndMgr
 import charselfixture as cx
 import controlfixture as fx
-from uifixture import overridden, SCREEN_WIDTH, SCREEN_HEIGHT
+from uifixture import overridden, phaseRegistrations, SCREEN_WIDTH, SCREEN_HEIGHT
 
 import introEmpire
 import uiScriptLocale
@@ -193,12 +193,17 @@ class EmpireWindowTest(unittest.TestCase):
         self.assertFalse(window.IsShow())
 
     def test_destroying_clears_the_registration(self):
-        registrations = []
-        with overridden(net, SetPhaseWindow=lambda kind, window: registrations.append((kind, window and "window"))):
+        with phaseRegistrations(net) as table:
             window = introEmpire.SelectEmpireWindow(cx.Stream())
+            self.assertEqual(table, {net.PHASE_WINDOW_EMPIRE: id(window)})
+            following = introEmpire.SelectEmpireWindow(cx.Stream())
             del window
             gc.collect()
-        self.assertEqual(registrations, [(net.PHASE_WINDOW_EMPIRE, "window"), (net.PHASE_WINDOW_EMPIRE, 0)])
+            # The last empire window, collected late, leaves the next one registered.
+            self.assertEqual(table, {net.PHASE_WINDOW_EMPIRE: id(following)})
+            del following
+            gc.collect()
+            self.assertEqual(table, {})
 
 
 if __name__ == "__main__":
