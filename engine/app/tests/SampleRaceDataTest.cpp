@@ -6,8 +6,8 @@
 // keeps the body over the character's position; and the minimap's view cone that shows over them.
 #include "ClientRunSupport.h"
 
-#include "platform/granny/GrannyRuntime.h"
 #include "platform/gfx/ImageFile.h"
+#include "platform/granny/GrannyRuntime.h"
 
 #include <gtest/gtest.h>
 
@@ -16,8 +16,8 @@
 #include <fstream>
 #include <iterator>
 #include <map>
-#include <sstream>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
