@@ -262,8 +262,25 @@ void Type2ReadBesideItsLimit(benchmark::State& state)
         state.SkipWithError("read failed");
 }
 
-// Raw entries (type 0) through the manager beside a copy of the same stored bytes into a ready
-// buffer: a raw read should cost no more than handing the bytes over once.
+// Every entry of a type through the manager, each entry's bytes copied into the ready buffer as
+// they are handed out: a mapped entry costs its page faults only when its bytes are read.
+bool ReadAllInto(SFixture& fixture, int type, std::vector<uint8_t>& copy)
+{
+    for (const std::string& name : fixture.names[type])
+    {
+        CMappedFile file;
+        const void* data = nullptr;
+        if (!fixture.manager->Get(file, name.c_str(), &data) || file.Size() > copy.size())
+            return false;
+        std::memcpy(copy.data(), data, file.Size());
+        benchmark::DoNotOptimize(copy.data());
+    }
+    return true;
+}
+
+// Raw entries (type 0) through the manager, every byte handed out read once, beside a copy of
+// the same stored bytes into a ready buffer: a raw read should cost no more than handing the
+// bytes over once.
 void RawReadBesideACopy(benchmark::State& state)
 {
     SFixture& fixture = Fixture();
@@ -273,7 +290,7 @@ void RawReadBesideACopy(benchmark::State& state)
         largest = std::max(largest, entry.second.size());
     std::vector<uint8_t> copy(largest);
     bool failed = false;
-    const auto ours = [&] { failed |= !ReadAll(fixture, PACK_STORAGE_RAW); };
+    const auto ours = [&] { failed |= !ReadAllInto(fixture, PACK_STORAGE_RAW, copy); };
     for (auto _ : state)
         ours();
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * fixture.bytesPerPass));
