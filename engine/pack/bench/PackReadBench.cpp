@@ -22,6 +22,7 @@
 #include <cstring>
 #include <filesystem>
 #include <memory>
+#include <numeric>
 #include <random>
 #include <string>
 #include <vector>
@@ -117,6 +118,15 @@ SFixture& Fixture()
     return fixture;
 }
 
+// The sum of the bytes handed out: a raw entry is a mapping whose pages are read only when its
+// bytes are, so a read that never looked at them would cost nothing.
+uint64_t ByteSum(const void* data, size_t size)
+{
+    const auto* bytes = static_cast<const uint8_t*>(data);
+    return std::accumulate(bytes, bytes + size, uint64_t(0));
+}
+
+// Every entry of a type through the manager, every byte handed out read once.
 bool ReadAll(SFixture& fixture, int type)
 {
     for (const std::string& name : fixture.names[type])
@@ -125,7 +135,7 @@ bool ReadAll(SFixture& fixture, int type)
         const void* data = nullptr;
         if (!fixture.manager->Get(file, name.c_str(), &data))
             return false;
-        benchmark::DoNotOptimize(data);
+        benchmark::DoNotOptimize(ByteSum(data, file.Size()));
     }
     return true;
 }
