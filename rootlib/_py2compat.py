@@ -10,11 +10,12 @@ helpers from here and never copy them.
 - safe_file_name: a file name under the client folder, or None.
 - path_inside: the real path of a name under a folder, links followed, or None when it leaves it.
 - client_folder_path: the local path of a developer-tool path ("D:\\...") inside the client folder.
-- text_lines, locale_formatter, refused_locale_key: locale text files and the keys they may set.
+- text_lines: the lines of a locale text file.
 - is_web_address: an address the web layer may open.
 - is_host_name, setting: deployment settings (server host, addresses) from the environment.
 - load_plain, loads_plain, dump_plain: pickles of plain data only.
 - compare, sort_key: mixed-type ordering where Python 2 compared None < 0.
+- start_program: another program started directly (no shell), not waited for.
 """
 import codecs
 import io
@@ -199,26 +200,6 @@ def text_lines(text):
         lines.append(text[start:end])
         start = end
     return lines
-
-
-def locale_formatter(function):
-    """Marks a formatter made from a locale text: a later file may replace it."""
-    function.locale_formatter = True
-    return function
-
-
-def refused_locale_key(key, namespace):
-    """Why a locale text file may not set the key in a locale module's namespace, or None.
-    The files are data: they may replace texts and formatters, never the module's functions,
-    imported modules, private names or path constants."""
-    if key.startswith("_"):
-        return "a private name"
-    if key.endswith("_PATH"):
-        return "a path constant"
-    value = namespace.get(key)
-    if isinstance(value, type(codecs)) or (callable(value) and not getattr(value, "locale_formatter", False)):
-        return "a function or module"
-    return None
 
 
 # ---------------------------------------------------------------------------------------------
@@ -467,3 +448,12 @@ def replace_file(path, text, temporary, permissions=0o666, encoding="utf-8"):
         if os.path.lexists(temporary) and not os.path.isdir(temporary):
             os.remove(temporary)
         raise
+
+
+def start_program(path, argv=None):
+    """Starts the program file path as a process of its own with the argument list argv (its
+    name first; [path] when None), in the client's working folder and environment. It runs
+    directly, never through a shell (nothing in a name or an argument is read as a command),
+    and the client does not wait for it. Returns its process id; an OSError says why it could
+    not start."""
+    return os.posix_spawn(path, [path] if argv is None else list(argv), dict(os.environ))

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/CameraDragCursor.h"
 #include "app/FrameClock.h"
 #include "app/FrameTimingRecord.h"
 #include "app/GamePerformanceTrace.h"
@@ -380,6 +381,7 @@ private:
     PyObject* m_mouseHandler = nullptr;
     int32_t m_mouseX = 0;
     int32_t m_mouseY = 0;
+    CCameraDragCursor m_cameraDragCursor;
 
     uint32_t m_serverTime = 0;
     uint32_t m_serverTimeStamp = 0;

@@ -61,14 +61,13 @@ class CharacterWindow(ui.ScriptWindow):
 
     SKILL_GROUP_NAME_DICT = {
         playerSettingModule.JOB_WARRIOR: {1: localeInfo.SKILL_GROUP_WARRIOR_1, 2: localeInfo.SKILL_GROUP_WARRIOR_2},
-        playerSettingModule.JOB_ASSASSIN: {1: localeInfo.SKILL_GROUP_ASSASSIN_1,
-                                           2: localeInfo.SKILL_GROUP_ASSASSIN_2},
+        playerSettingModule.JOB_ASSASSIN: {1: localeInfo.SKILL_GROUP_ASSASSIN_1, 2: localeInfo.SKILL_GROUP_ASSASSIN_2},
         playerSettingModule.JOB_SURA: {1: localeInfo.SKILL_GROUP_SURA_1, 2: localeInfo.SKILL_GROUP_SURA_2},
         playerSettingModule.JOB_SHAMAN: {1: localeInfo.SKILL_GROUP_SHAMAN_1, 2: localeInfo.SKILL_GROUP_SHAMAN_2},
     }
     if app.ENABLE_WOLFMAN_CHARACTER:
         SKILL_GROUP_NAME_DICT.update({playerSettingModule.JOB_WOLFMAN: {1: localeInfo.JOB_WOLFMAN1,
-                                                                          2: localeInfo.JOB_WOLFMAN2}})
+                                                                        2: localeInfo.JOB_WOLFMAN2}})
 
     STAT_DESCRIPTION = {
         "HTH": localeInfo.STAT_TOOLTIP_CON,

@@ -128,6 +128,7 @@ std::vector<PlayableSession::Record> PlayableSession::Tick(uint32_t now)
     }
     if (!m_inWorld)
         return {};
+    CountPlayTime(now);
     if (m_enteredAt && now - *m_enteredAt >= kEntryWarpDelayMs)
     {
         const uint16_t port = m_entryWarpPort;
@@ -137,6 +138,18 @@ std::vector<PlayableSession::Record> PlayableSession::Tick(uint32_t now)
         return {records::Warp(m_x, m_y, kLoopbackNetOrder, port)};
     }
     return m_combat.Tick(now);
+}
+
+void PlayableSession::CountPlayTime(uint32_t now)
+{
+    constexpr uint32_t kMinuteMs = 60000;
+    const uint32_t minutes = (now - m_playCountedTo) / kMinuteMs;
+    if (minutes == 0)
+        return;
+    m_playCountedTo += minutes * kMinuteMs;
+    m_hero.playMinutes += minutes;
+    if (m_account && m_account->slots[m_slot] && m_account->slots[m_slot]->id == m_hero.id)
+        m_account->slots[m_slot]->playMinutes = m_hero.playMinutes;
 }
 
 void PlayableSession::SetChannelPort(uint8_t channel, uint16_t port)
@@ -452,6 +465,7 @@ std::vector<PlayableSession::Record> PlayableSession::EnterWorld()
     for (const Record& monster : m_combat.MonsterAdds())
         out.push_back(monster);
     m_inWorld = true;
+    m_playCountedTo = m_now;
     if (m_entryWarpPort != 0 && !m_enteredAt)
         m_enteredAt = m_now;
     m_inventory.clear();

@@ -126,6 +126,8 @@ private:
     records::Item PlaceInInventory(uint32_t vnum, uint32_t count);
     std::optional<records::Item> FindInInventory(uint8_t window, uint16_t cell) const;
     InventoryView Inventory();
+    // Adds the whole minutes spent in the world up to now to the character's play time.
+    void CountPlayTime(uint32_t now);
     // The record that empties the cell; the cell is free again.
     Record TakeFromInventory(uint8_t window, uint16_t cell);
 
@@ -137,6 +139,7 @@ private:
     int32_t m_warpY;
     uint32_t m_now = 0;
     bool m_inWorld = false;
+    uint32_t m_playCountedTo = 0;        // the time up to which the play time in the world is counted
     uint16_t m_entryWarpPort = 0;        // 0: no warp after the entry
     std::optional<uint32_t> m_enteredAt; // when the pending entry warp's entry happened
     std::string m_entryGate;

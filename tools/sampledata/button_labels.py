@@ -98,4 +98,3 @@ def labels(files):
 def labelled_names():
     """Every picture name (as the layouts may give it) that carries a painted label."""
     return {name.lower(): word for names, word in LABELS for name in names}
-

@@ -252,6 +252,7 @@ def locale_interface_text():
     """The interface texts of the layouts: key and text, tab-separated."""
     return "".join("%s\t%s\n" % entry for entry in locale_texts.LOCALE_INTERFACE)
 
+
 README = "Sample pack of the client: made by tools/sampledata.\n"
 
 
@@ -489,6 +490,7 @@ def plain_pack_files(title):
         **interface_pictures(),
         **intro_pictures(),
         **intro_files(),
+        **layout_sources.data_layout_files(),
         "sample/readme.txt": README,
         DROP_ITEM_EFFECT_NAME: DROP_ITEM_EFFECT,
         LOCALE_FOLDER + "/locale_game.txt": locale_game_text(title),

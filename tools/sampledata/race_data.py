@@ -55,13 +55,13 @@ EFFECTS = (
                             "sword_sv1", "sword_sv2", "sword_sv3", "sword_yellow")),
     (PC + "assassin/effect/", ("gyeonggong_loop",)),
     (PC + "common/effect/armor/", ("acc_01", "armor-4-2-1", "armor-4-2-2", "armor-5-1", "armor_7", "armor_8",
-                                              "armor_9")),
+                                   "armor_9")),
     (PC + "common/effect/sword/", tuple("sword_%d%s" % (grade, kind) for grade in (7, 8, 9)
-                                                   for kind in ("", "_b", "_f", "_s"))),
+                                        for kind in ("", "_b", "_f", "_s"))),
     (PC + "shaman/effect/", ("10kwaesok_loop", "3hosin_loop", "6gicheon_hand", "boho_loop",
-                                        "jeungryeok_hand")),
+                             "jeungryeok_hand")),
     (PC + "sura/effect/", ("fear_loop", "gwigeom_loop", "heuksin_loop", "jumagap_loop", "muyeong_loop",
-                                      "pabeop_loop")),
+                           "pabeop_loop")),
     (PC + "warrior/effect/", ("geom_spear_loop", "geom_sword_loop", "gyeokgongjang_loop")),
     ("auto_hunt/effect/", ("affect",)),
     ("locale/common/effect/", ("gm",)),
@@ -70,11 +70,22 @@ EFFECTS = (
 
 # The indexed fly data by folder (names without ".msf").
 FLIES = (
-    ("d:/quor vuva/effect/etc/gathering/", ("ga_piece_blue_big", "ga_piece_blue_small", "ga_piece_blue_warrior_small",
-                                            "ga_piece_red_big", "ga_piece_red_small", "ga_piece_red_smallest",
-                                            "ga_piece_yellow_small2")),
-    ("d:/quor vuva/effect/etc/firecracker/", tuple("firecracker_%s" % n for n in ("1", "2", "3", "4", "5", "6",
-                                                                                   "xmas"))),
+    (
+        "d:/quor vuva/effect/etc/gathering/",
+        (
+            "ga_piece_blue_big",
+            "ga_piece_blue_small",
+            "ga_piece_blue_warrior_small",
+            "ga_piece_red_big",
+            "ga_piece_red_small",
+            "ga_piece_red_smallest",
+            "ga_piece_yellow_small2",
+        ),
+    ),
+    (
+        "d:/quor vuva/effect/etc/firecracker/",
+        tuple("firecracker_%s" % n for n in ("1", "2", "3", "4", "5", "6", "xmas")),
+    ),
     (PC + "assassin/effect/", ("arrow_02",)),
     (PC + "shaman/effect/", ("pokroe",)),
     (PC + "sura/effect/", ("muyeong_fly",)),
@@ -92,8 +103,16 @@ RACE_DEFINITIONS = ("#warrior_m.msm", "#warrior_w.msm", "#assassin_w.msm", "#ass
 DAMAGES = ("damage", "damage_1", "damage_2", "damage_3")
 COMBOS = tuple("combo_%02d" % n for n in range(1, 8))
 INTRO = ("wait", "selected", "not_selected")
-GENERAL = ("wait", "walk", "run") + DAMAGES + ("damage_flying", "falling_stand", "back_damage_flying",
-                                              "back_falling_stand", "dead", "dig", "attack", "attack_1")
+GENERAL = ("wait", "walk", "run") + DAMAGES + (
+    "damage_flying",
+    "falling_stand",
+    "back_damage_flying",
+    "back_falling_stand",
+    "dead",
+    "dig",
+    "attack",
+    "attack_1",
+)
 ACTION = ("clap", "cheers_1", "cheers_2") + tuple("dance_%d" % n for n in range(1, 7)) + (
     "congratulation", "forgive", "angry", "attractive", "sad", "shy", "cheerup", "banter", "joy", "slap_hit",
     "slap_hurt") + tuple("%s_with_%s" % (kiss, job) for kiss in ("kiss", "french_kiss")

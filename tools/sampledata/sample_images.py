@@ -310,6 +310,8 @@ def affect_pictures():
         files["hidecostume/button_%s_0.tga" % look] = framed_tga(17, 15, argb, 0xFFE0E0E0)
         files["hidecostume/button_%s_1.tga" % look] = framed_tga(17, 15, argb | 0x00303030, 0xFFFFFFFF)
     return files
+
+
 def target_board_pictures():
     """The target board's information, drop, auto-farm and costume-eye buttons, its action buttons
     (left-to-right and right-to-left), the element icons, the information board's separator and
@@ -334,6 +336,8 @@ def _separator_tga(width, height, argb):
     line = bytes((argb & 0xFF, (argb >> 8) & 0xFF, (argb >> 16) & 0xFF, (argb >> 24) & 0xFF)) * width
     clear = bytes(4 * width)
     return header + b"".join(line if row in (height - 3, height - 2) else clear for row in range(height))
+
+
 _MAP_NAME_PICTURES = ("a1", "a2", "a3", "b1", "b2", "b3", "c1", "c2", "c3", "a4", "b4", "c4", "snow1", "snow2",
                       "devil1_title", "frame1", "frame2", "desert1", "desert2", "milgyo", "monkey1", "monkey2",
                       "monkey3", "guild1", "guild2", "guild3", "trent", "trent02", "trent_a", "trent02_a", "a2_2",
@@ -460,8 +464,9 @@ def taskbar_pictures():
     for gauge, argb in (("HPGauge", 0xFFC02020), ("HPPoisonGauge", 0xFF40A040), ("SPGauge", 0xFF2040C0),
                         ("STGauge", 0xFFC0C040)):
         for frame in range(1, 8):
-            files["d:/quor vuva/ui/pattern/%s/%02d.tga" % (gauge, frame)] = tga(95, 13 if gauge != "STGauge" else 6,
-                                                                               argb)
+            files["d:/quor vuva/ui/pattern/%s/%02d.tga" % (gauge, frame)] = tga(
+                95, 13 if gauge != "STGauge" else 6, argb
+            )
     # Every animation starts at a random frame: one colour per animation keeps pictures of it stable.
     for frame in list(range(0, 10)) + list(range(11, 17)):
         files.update(sub_sprite("locale/common/ui/mall/coin_%04d.sub" % frame, 40, 40, 0xFFE0B020))

@@ -103,9 +103,7 @@ class WindowTestBase(unittest.TestCase):
         self.net, self.chat, self.log, self.player = sx.Net(), sx.Chat(), Log(), Player()
         self.background, self.cameraSteps, self.packs = Background(), [], Packs()
         self.contexts = [
-            overridden(
-                utils,
-                pack=self.packs),
+            overridden(utils, pack=self.packs),
             overridden(
                 uiGameOption_New,
                 pack=self.packs,
@@ -114,15 +112,18 @@ class WindowTestBase(unittest.TestCase):
                 dbg=self.log,
                 player=self.player,
                 background=self.background,
-                viewChatMode=0),
+                viewChatMode=0,
+            ),
             overridden(
                 constInfo,
                 blockMode=0,
                 auto_pickup_active=False,
                 auto_pickup_refresh_callback=None,
                 SET_CAMERA_MAX_DISTANCE_INDEX=self.cameraSteps.append,
-                GET_CAMERA_MAX_DISTANCE_INDEX=lambda: 2),
-            sx.pictures()]
+                GET_CAMERA_MAX_DISTANCE_INDEX=lambda: 2,
+            ),
+            sx.pictures(),
+        ]
         for context in self.contexts:
             context.__enter__()
         self.window = self.build()

@@ -2,13 +2,17 @@
 requests it sends without changing the player's state, and the live volume sliders."""
 import contextlib
 import io
+import os
 import unittest
 
 import sysdialogfixture as sx
+from bootstrapfixture import SAMPLE
 from sysdialogfixture import overridden, localeInfo
 
+import pack
 import uiOption
 from optionfixture import Config, Player, Settings, Sound
+from realwindowsfixture import packFile
 
 
 def setUpModule():
@@ -19,13 +23,35 @@ def tearDownModule():
     sx.stopDevice()
 
 
+# The dialog's layout is game data: the client has none of its own, and reads the packs' file.
+NAME = "uiscript/optiondialog.py"
+LAYOUT = SAMPLE.layout_sources.data_layout_files()[NAME]
+
+
+def packed():
+    """The packs hold the working folder's files."""
+    return overridden(pack, Exist=lambda name: int(os.path.isfile(name.lower())), Get=packFile)
+
+
+@contextlib.contextmanager
+def layoutFile(text):
+    """The dialog's layout as the packs' file, in the working folder beside the test's pictures."""
+    os.makedirs("uiscript", exist_ok=True)
+    with open(NAME, "w", encoding="utf-8") as stream:
+        stream.write(text)
+    try:
+        yield
+    finally:
+        os.remove(NAME)
+
+
 class OptionDialogTest(unittest.TestCase):
     def setUp(self):
         self.net, self.chat, self.config = sx.Net(fieldMusicVolume=0.8), sx.Chat(), Config()
         self.player, self.settings, self.sound = Player(), Settings(), Sound()
         self.contexts = [overridden(uiOption, net=self.net, chat=self.chat, constInfo=self.config, player=self.player,
                                     systemSetting=self.settings, snd=self.sound, blockMode=0),
-                         sx.pictures()]
+                         layoutFile(LAYOUT), packed(), sx.pictures()]
         for context in self.contexts:
             context.__enter__()
         self.dialog = uiOption.OptionDialog()
@@ -43,6 +69,17 @@ class OptionDialogTest(unittest.TestCase):
 
     def pvp(self):
         return {mode: button.IsDown() for mode, button in self.dialog.pvpModeButtonDict.items()}
+
+    def test_the_layout_comes_from_the_data_files(self):
+        import uiscriptlib
+        self.assertFalse(uiscriptlib.isExist("optiondialog"))
+        self.assertEqual((self.dialog.GetWidth(), self.dialog.GetHeight()), (370, 285))
+        with open(NAME, "w", encoding="utf-8") as stream:
+            stream.write(LAYOUT.replace("WINDOW_WIDTH = 370", "WINDOW_WIDTH = 400"))
+        with contextlib.redirect_stdout(io.StringIO()):
+            other = uiOption.OptionDialog()
+            self.assertEqual(other.GetWidth(), 400)
+            other.Destroy()
 
     def test_construction_shows_the_stored_settings_and_peace(self):
         self.assertEqual(self.pressed(self.dialog.fogModeButtonList), [True, False, False])
