@@ -138,7 +138,10 @@ public:
     void UpdateGame();
     void RenderGame();
     void Exit();
+    // Ends the loop as Exit does, for a fault the scripts cannot go on from: the run then ends
+    // with the failure status.
     void Abort();
+    bool WasAborted() const { return m_aborted; }
     static void LogScriptCallStack();
 
     // The clock the frame step reads and sleeps with (the system's by default; not owned).
@@ -413,6 +416,7 @@ private:
 
     // Frame step.
     bool m_isFirstStep = true;
+    bool m_aborted = false;
     uint32_t m_statisticsStart = 0;
     uint32_t m_targetTime = 0;
     uint32_t m_stepsInWindow = 0;

@@ -2,6 +2,7 @@
 graphics presets beside the page of the chosen category. Every option applies at once, through
 the client settings or, for what the server owns, a slash command; a page scrolls when the screen
 is too low for the whole window."""
+import _uioption_shared
 import ui
 import constInfo
 import localeInfo
@@ -966,15 +967,7 @@ class NewGameOptionsWindow(ui.BoardWithTitleBar):
             self.RefreshChLevelText()
 
     def __ClickRadioButton(self, buttonList, buttonIndex):
-        try:
-            selButton = buttonList[buttonIndex]
-        except IndexError:
-            return
-
-        for eachButton in buttonList:
-            eachButton.SetUp()
-
-        selButton.Down()
+        _uioption_shared.ClickRadioButton(buttonList, buttonIndex)
 
     def __SetCameraMode(self, index):
         constInfo.SET_CAMERA_MAX_DISTANCE_INDEX(index)

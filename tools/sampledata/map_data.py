@@ -495,6 +495,22 @@ def _water_frame(frame):
     return dxt1(64, 64, colour_at)
 
 
+def _pc_blocker_alpha(size=64):
+    """The see-through mask of a building between the camera and the character, laid over the
+    screen: the middle, where the camera looks at the character, lets it through, the edges keep
+    the building whole. An uncompressed 32-bit DDS picture (the mask's alpha has many steps)."""
+    pixel_format = struct.pack("<II4sIIIII", 32, 0x41, b"\0\0\0\0", 32, 0x00FF0000, 0x0000FF00, 0x000000FF, 0xFF000000)
+    header = struct.pack("<IIIIIII44x", 124, 0x100F, size, size, size * 4, 0, 0) + pixel_format
+    header += struct.pack("<IIII4x", 0x1000, 0, 0, 0)
+    body = bytearray()
+    for y in range(size):
+        for x in range(size):
+            away = math.hypot((x + 0.5) / size - 0.5, (y + 0.5) / size - 0.5)
+            opacity = min(1.0, max(0.0, (away - 0.15) / 0.3))
+            body += struct.pack("<I", (int(0x40 + 0xBF * opacity) << 24) | 0xFFFFFF)
+    return b"DDS " + header + bytes(body)
+
+
 def atlas_picture(size=256):
     g = ground()
     step = PER_CELL * CELLS_X // size
@@ -591,6 +607,7 @@ def files():
         out[ENVIRONMENT_FOLDER + "sky_%s.tga" % face] = _sky_face(face)
     for frame in range(30):
         out["d:/quor vuva/special/water/%02d.dds" % (frame + 1)] = _water_frame(frame)
+    out["d:/quor vuva/special/pcblockeralpha.dds"] = _pc_blocker_alpha()
     for cell_y in range(CELLS_Y):
         for cell_x in range(CELLS_X):
             out.update(cell_files(cell_x, cell_y))
