@@ -28,7 +28,7 @@ constexpr int kLightCount = 8;
 
 struct FixedFunctionUniforms
 {
-    GLint world, view, projection, pretransformed, viewportSize, pixelOffset;
+    GLint world, view, projection, pretransformed, viewportSize, pixelOffset, depthBias;
     GLint lighting, normalize, colorVertex, hasDiffuse, hasSpecular, hasNormal;
     GLint materialDiffuse, materialAmbient, materialSpecular, materialEmissive, materialPower;
     GLint diffuseSource, ambientSource, specularSource, emissiveSource, ambient, specularEnable;
@@ -37,9 +37,10 @@ struct FixedFunctionUniforms
     GLint fogMode, fogPixel, fogStart, fogEnd, fogDensity, fogColor, rangeFog;
     GLint colorOp[kStageCount], colorArg1[kStageCount], colorArg2[kStageCount];
     GLint alphaOp[kStageCount], alphaArg1[kStageCount], alphaArg2[kStageCount];
+    GLint colorArg0[kStageCount], alphaArg0[kStageCount], resultArg[kStageCount];
     GLint texCoordIndex[kStageCount], texGen[kStageCount], texTransformFlags[kStageCount], texMatrix[kStageCount];
     GLint texBound[kStageCount], sampler[kStageCount];
-    GLint textureFactor, alphaTest, alphaFunc, alphaRef;
+    GLint textureFactor, alphaTest, alphaFunc, alphaRef, flatShade;
 };
 
 class FixedFunctionProgram

@@ -206,6 +206,8 @@ private:
     // are stale.
     void CopyToWindow(const RECT& source, const RECT& dest, int windowWidth, int windowHeight);
     void ApplyRasterState();
+    void ApplyStencilState();
+    void ApplyDepthBias();
     void ApplyUniforms(const ShaderProgram& program);
     void ApplyLightUniforms(const FixedFunctionUniforms& u);
     void ApplyFogUniforms(const FixedFunctionUniforms& u);

@@ -1091,13 +1091,14 @@ std::string Translator::Finish()
         src += "uniform bool " + Bank('b') + "[" + std::to_string(t.boolConstants) + "];\n";
     const char* io = m_vertex ? "out" : "in";
     src += std::string(io) + " vec4 v_diffuse;\n" + io + " vec4 v_specular;\n";
+    src += std::string("flat ") + io + " vec4 v_diffuseFlat;\nflat " + io + " vec4 v_specularFlat;\n";
     for (int k = 0; k < 8; ++k)
         src += std::string(io) + " vec4 v_tex" + std::to_string(k) + ";\n";
     src += std::string(io) + " float v_fogDepth;\n" + io + " float v_vertexFog;\n";
     src += "vec4 r[32];\nbvec4 p0;\n";
     if (m_vertex)
     {
-        src += "uniform vec2 u_pixelOffset;\nvec4 v[16];\nivec4 a0;\n";
+        src += "uniform vec2 u_pixelOffset;\nuniform float u_depthBias;\nvec4 v[16];\nivec4 a0;\n";
         src += m_major == 3 ? "vec4 o[12];\n" : "vec4 oPos, oFog, oPts;\nvec4 oD[2];\nvec4 oT[8];\n";
     }
     else
@@ -1105,7 +1106,7 @@ std::string Translator::Finish()
         for (uint32_t k = 0; k < 16; ++k)
             if (t.samplerMask & (1u << k))
                 src += "uniform sampler2D s_" + std::to_string(k) + ";\n";
-        src += "vec4 v[10];\nvec4 t[8];\nvec4 oC0;\nvec4 oDepth;\nout vec4 o_color;\n";
+        src += "vec4 v[10];\nvec4 t[8];\nvec4 oC0;\nvec4 oDepth;\nout vec4 o_color;\nuniform bool u_flatShade;\n";
         src += kFogAndAlphaTestSource;
     }
     src += kHelpers;
@@ -1152,11 +1153,13 @@ std::string Translator::Finish()
                 out += "    v_tex" + std::to_string(k) + " = oT[" + std::to_string(k) + "];\n";
             out += "    v_vertexFog = oFog.x;\n";
         }
+        out += "    v_diffuseFlat = v_diffuse;\n    v_specularFlat = v_specular;\n";
         src += "    d3dMain();\n" + out;
         // Direct3D clip space to OpenGL's: depth 0..w becomes -w..w, pixel centres move by half a
         // pixel, and the image is stored top row first (see the fixed-function vertex stage).
         src += "    vec4 pos = " + position + ";\n    v_fogDepth = pos.w;\n";
-        src += "    pos.z = pos.z * 2.0 - pos.w;\n    pos.xy += u_pixelOffset * pos.w;\n    pos.y = -pos.y;\n    "
+        src += "    pos.z = (pos.z + u_depthBias * pos.w) * 2.0 - pos.w;\n    pos.xy += u_pixelOffset * pos.w;\n    "
+               "pos.y = -pos.y;\n    "
                "gl_Position = pos;\n";
     }
     else
@@ -1178,7 +1181,8 @@ std::string Translator::Finish()
             }
         }
         else
-            src += "    v[0] = v_diffuse;\n    v[1] = v_specular;\n";
+            src += "    v[0] = u_flatShade ? v_diffuseFlat : v_diffuse;\n    v[1] = u_flatShade ? v_specularFlat : "
+                   "v_specular;\n";
         src += "    d3dMain();\n";
         src += std::string("    vec4 color = ") + (m_major == 1 ? "r[0]" : "oC0") + ";\n";
         if (m_major < 3)
