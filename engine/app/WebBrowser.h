@@ -9,7 +9,9 @@
 // The web page window: at most one page at a time, shown for scripts such as the item shop or
 // the help pages. The page itself opens in the user's web browser (only https addresses);
 // the page window is what stands for it inside the game while it is open: its rectangle in
-// the main window and the notice that the page opened outside. Main thread only.
+// the main window and the notice that the page opened outside. Linux has no system browser control
+// to embed, and a browser engine inside the client would run a page's own code in the game's
+// process; the user's browser is the sandbox made for that. Main thread only.
 
 // Told to the player when a page went to the browser, or could not.
 inline constexpr const char* kWebPageOpenedOutsideNotice = "The page opened in your web browser, outside the game.";

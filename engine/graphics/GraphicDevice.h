@@ -58,6 +58,8 @@ public:
     static bool IsReducedEffects() { return ms_reducedEffects; }
     static bool IsNoBorderAddressing() { return ms_noBorderAddressing; }
     static bool IsDXTSupported() { return ms_dxtSupported; }
+    // Tests stand in for a device without DXT textures.
+    static void SetDXTSupported(bool supported) { ms_dxtSupported = supported; }
 
     // The enumeration's filter for each candidate behaviour and format.
     static bool ConfirmDevice(const D3DCAPS9& caps, uint32_t behaviour, D3DFORMAT format);

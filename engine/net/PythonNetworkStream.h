@@ -246,8 +246,10 @@ public:
     bool SendExchangeAcceptPacket();
     bool SendExchangeExitPacket();
     bool SendExtBattlePassAction(uint8_t action);
-    // The movement rate limit and the duplicate memory; tests start them afresh.
-    void ResetMoveLimits();
+    // The movement rate limit and the duplicate memory, and the deferred refreshes' next time,
+    // shared by every stream of the process; tests start them afresh.
+    static void ResetMoveLimits();
+    static void ResetRefreshTime();
 
     // Private shop, switchbot, change look and dragon-soul refining. The private shop refuses a
     // stock of more than 255 entries (its count is one byte).
@@ -784,8 +786,9 @@ private:
     float m_fieldMusicVolume = 1.0f;
 
     // The deferred refreshes wait for this time; set at the first pass that has one to make.
-    bool m_nextRefreshTimeSet = false;
-    uint32_t m_nextRefreshTime = 0;
+    // Shared by every stream, as the server's view of the client is one.
+    static inline bool ms_nextRefreshTimeSet = false;
+    static inline uint32_t ms_nextRefreshTime = 0;
 
     // The movement rate limit's window and the last state sent, which a duplicate repeats.
     struct SMoveLimits
@@ -797,7 +800,8 @@ private:
         uint32_t lastFunc = 0;
         uint32_t lastTime = 0;
     };
-    SMoveLimits m_moveLimits;
+    // Process-wide: a new connection does not open a fresh window of moves.
+    static SMoveLimits ms_moveLimits;
 };
 
 inline bool CPythonNetworkStream::CheckPacket(uint8_t* header)

@@ -238,13 +238,13 @@ void CPythonNetworkStream::RunDeferredRefresh()
     // With no flag raised the step below changes nothing: a pass then reads no clock.
     if (std::none_of(m_refreshFlags.begin(), m_refreshFlags.end(), [](bool raised) { return raised; }))
         return;
-    if (!m_nextRefreshTimeSet)
+    if (!ms_nextRefreshTimeSet)
     {
-        m_nextRefreshTime = TimerGetMSec();
-        m_nextRefreshTimeSet = true;
+        ms_nextRefreshTime = TimerGetMSec();
+        ms_nextRefreshTimeSet = true;
     }
     const uint32_t now = TimerGetMSec();
-    if (m_nextRefreshTime > now)
+    if (ms_nextRefreshTime > now)
         return;
     for (const Refresh& refresh : kOrder)
     {
@@ -252,6 +252,6 @@ void CPythonNetworkStream::RunDeferredRefresh()
             continue;
         m_refreshFlags[refresh.flag] = false;
         CallPhaseWindow(PHASE_WINDOW_GAME, refresh.method);
-        m_nextRefreshTime = now + kRefreshIntervalMs;
+        ms_nextRefreshTime = now + kRefreshIntervalMs;
     }
 }

@@ -153,6 +153,8 @@ bool CPythonNetworkStream::RecvItemUpdatePacket()
     if (!Recv(sizeof(record), &record))
         return false;
     CPythonPlayer* player = CPythonPlayer::InstancePtr();
+    // A position outside the player's windows is a record gone wrong: it is logged and refused
+    // (no refresh either), where the setters below would each pass it over without a word.
     if (player && !player->GetItemData(record.pos))
     {
         TraceError("CPythonNetworkStream::RecvItemUpdatePacket(window_type : %d, dwSlotIndex=%d) - Strange slot index",

@@ -59,9 +59,17 @@ bool CPythonNetworkStream::CanActMainInstance()
     return main && main->CanAct();
 }
 
+CPythonNetworkStream::SMoveLimits CPythonNetworkStream::ms_moveLimits;
+
 void CPythonNetworkStream::ResetMoveLimits()
 {
-    m_moveLimits = SMoveLimits{};
+    ms_moveLimits = SMoveLimits{};
+}
+
+void CPythonNetworkStream::ResetRefreshTime()
+{
+    ms_nextRefreshTimeSet = false;
+    ms_nextRefreshTime = 0;
 }
 
 // --- Movement and combat ------------------------------------------------------------------------
@@ -76,25 +84,25 @@ bool CPythonNetworkStream::SendCharacterStatePacket(float x, float y, float rota
         return true;
 
     const uint32_t now = TimerGetMSec();
-    if (now - m_moveLimits.windowStart > kMoveWindowMs)
+    if (now - ms_moveLimits.windowStart > kMoveWindowMs)
     {
-        m_moveLimits.windowStart = now;
-        m_moveLimits.windowCount = 0;
+        ms_moveLimits.windowStart = now;
+        ms_moveLimits.windowCount = 0;
     }
-    if (++m_moveLimits.windowCount > kMovesPerWindow)
+    if (++ms_moveLimits.windowCount > kMovesPerWindow)
         return true;
 
     CInstanceBase* main = CPythonCharacterManager::Instance().GetMainInstancePtr();
     const D3DXVECTOR3& position = main->GetGraphicThingInstanceRef().CGraphicObjectInstance::GetPosition();
-    if (position.x == m_moveLimits.lastX && position.y == m_moveLimits.lastY &&
-        now - m_moveLimits.lastTime < kDuplicateMoveMs && func == m_moveLimits.lastFunc && func < FUNC_COMBO)
+    if (position.x == ms_moveLimits.lastX && position.y == ms_moveLimits.lastY &&
+        now - ms_moveLimits.lastTime < kDuplicateMoveMs && func == ms_moveLimits.lastFunc && func < FUNC_COMBO)
         return true;
-    m_moveLimits.lastX = position.x;
-    m_moveLimits.lastY = position.y;
-    if (m_moveLimits.lastFunc == FUNC_WAIT && func == FUNC_WAIT && now - m_moveLimits.lastTime < kWaitRepeatMs)
+    ms_moveLimits.lastX = position.x;
+    ms_moveLimits.lastY = position.y;
+    if (ms_moveLimits.lastFunc == FUNC_WAIT && func == FUNC_WAIT && now - ms_moveLimits.lastTime < kWaitRepeatMs)
         return true;
-    m_moveLimits.lastFunc = func;
-    m_moveLimits.lastTime = now;
+    ms_moveLimits.lastFunc = func;
+    ms_moveLimits.lastTime = now;
 
     // An actor standing exactly at the origin has not been placed yet: the destination goes.
     float sentX = position.x;

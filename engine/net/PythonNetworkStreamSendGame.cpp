@@ -46,7 +46,9 @@ bool CPythonNetworkStream::SendChatPacket(const char* text, uint8_t type)
     {
         return false;
     }
-    // One record (head, text and its zero byte) appended at once.
+    // One record (head, text and its zero byte) appended at once: sent in pieces that stop at
+    // the first one the buffer refuses, a head could go out without its text and the server
+    // would read the next record as the rest of this one.
     std::string record(sizeof(TPacketCGChat), '\0');
     TPacketCGChat head{HEADER_CG_CHAT, static_cast<uint16_t>(sizeof(TPacketCGChat) + message.size() + 1), type};
     std::memcpy(record.data(), &head, sizeof(head));
@@ -64,6 +66,7 @@ bool CPythonNetworkStream::SendWhisperPacket(const char* name, const char* text)
     head.bHeader = HEADER_CG_WHISPER;
     head.wSize = static_cast<uint16_t>(sizeof(head) + message.size() + 1);
     CopyTextField(head.szNameTo, name ? name : "");
+    // Whole, as the chat record is.
     std::string record(sizeof(head), '\0');
     std::memcpy(record.data(), &head, sizeof(head));
     record += message;
@@ -117,6 +120,7 @@ bool CPythonNetworkStream::SendShootPacket(uint8_t type)
 
 bool CPythonNetworkStream::SendFishingPacket(int rotation)
 {
+    // The header and the rotation go out as one append, so a full buffer cannot split them.
     const TPacketCGByte record{HEADER_CG_FISHING, static_cast<uint8_t>(rotation / 5)};
     return SendRecord(sizeof(record), &record, nullptr);
 }

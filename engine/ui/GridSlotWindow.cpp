@@ -219,6 +219,9 @@ void CGridSlotWindow::OnRefreshSlot()
                 slot->itemIndex = 0;
                 continue;
             }
+            // The grid lookup refuses a cell past the last column rather than taking the first
+            // cell of the next row by its linear index, which would mark a cell the item does
+            // not cover as covered.
             for (int32_t k = 0; k < slot->itemWidth; ++k)
                 for (int32_t l = 0; l < slot->itemHeight; ++l)
                     if (SSlot* cell = GetSlotPointerByGrid(int32_t(i) + k, int32_t(j) + l))

@@ -167,6 +167,11 @@ public:
     // Layers and patches of the last frame, (sum of squared layers per patch) / layers, and
     // the texture indexes drawn, ascending.
     std::vector<int32_t> GetRenderedSplatNum(int32_t* layers, int32_t* patches, float* ratio) const;
+    // The shaded terrain draws a frame in place of the patch renderers and hands its counts
+    // over, so the frame's statistics read the same whichever drew it.
+    void SetRenderedSplatNum(int32_t layers, int32_t patches, int32_t squareSum, std::vector<int32_t> textures);
+    // The world and texture-generation transform of the terrain's patches.
+    const D3DXMATRIX& GetTerrainMatrix() const { return m_matWorldForCommonUse; }
     // What the last RenderArea drew (it zeroes the counts first): first the shadow receivers,
     // second the area objects; and its list, which stays empty.
     std::vector<int32_t> GetRenderedGraphicThingInstanceNum(int32_t* first, int32_t* second) const;

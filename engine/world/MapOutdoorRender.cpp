@@ -216,6 +216,10 @@ bool CMapOutdoor::DrawPatchGroup(std::size_t begin, std::size_t end, uint8_t* lo
 
 void CMapOutdoor::RenderTerrainHardwareTiling()
 {
+    m_iRenderedSplatNum = 0;
+    m_iRenderedPatchNum = 0;
+    m_iRenderedSplatNumSqSum = 0;
+    m_RenderedTextureNumVector.clear();
     // With this frame's shadow maps the terrain shaders draw the terrain instead.
     if (ShaderFx::Settings().graphicsLevel > 0 && ShaderFx::AreShadersLoaded() && ShaderFx::FrameHasShadowMaps())
     {
@@ -259,11 +263,6 @@ void CMapOutdoor::RenderTerrainHardwareTiling()
     states.SaveTransform(D3DTS_TEXTURE0, &m_matWorldForCommonUse);
     states.SaveTransform(D3DTS_TEXTURE1, &m_matWorldForCommonUse);
     states.SaveFVF(D3DFVF_TERRAINVERTEX);
-
-    m_iRenderedSplatNum = 0;
-    m_iRenderedPatchNum = 0;
-    m_iRenderedSplatNumSqSum = 0;
-    m_RenderedTextureNumVector.clear();
 
     const auto firstAtLeast = [&](float bound) {
         return std::size_t(
@@ -485,6 +484,15 @@ void CMapOutdoor::DrawWireFramePatch(int32_t patchIndex, uint16_t primitiveCount
         states.SetTextureStageState(stage, state, value);
     for (const auto& [state, value] : renderStates)
         states.SetRenderState(state, value);
+}
+
+void CMapOutdoor::SetRenderedSplatNum(int32_t layers, int32_t patches, int32_t squareSum, std::vector<int32_t> textures)
+{
+    m_iRenderedSplatNum = layers;
+    m_iRenderedPatchNum = patches;
+    m_iRenderedSplatNumSqSum = squareSum;
+    m_RenderedTextureNumVector = std::move(textures);
+    std::sort(m_RenderedTextureNumVector.begin(), m_RenderedTextureNumVector.end());
 }
 
 std::vector<int32_t> CMapOutdoor::GetRenderedSplatNum(int32_t* layers, int32_t* patches, float* ratio) const

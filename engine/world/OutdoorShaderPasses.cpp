@@ -206,14 +206,13 @@ void SetVertexMatrix(uint32_t index, const D3DXMATRIX& matrix)
     CStateManager::Instance().SetVertexShaderConstant(index, &transposed, 4);
 }
 
-void SetShadedConstants(const TShadedFog& fog, bool fogOn, bool wet, float wetness)
+void SetShadedConstants(const CMapOutdoor& map, const TShadedFog& fog, bool fogOn, bool wet, float wetness)
 {
     CStateManager& states = CStateManager::Instance();
-    D3DXMATRIX identity, view, projection;
-    D3DXMatrixIdentity(&identity);
+    D3DXMATRIX view, projection;
     states.GetTransform(D3DTS_VIEW, &view);
     states.GetTransform(D3DTS_PROJECTION, &projection);
-    SetVertexMatrix(20, identity);
+    SetVertexMatrix(20, map.GetTerrainMatrix());
     SetVertexMatrix(4, view * projection);
     states.SetVertexShaderConstant(8, &ShaderFx::GetCascadeMatrix(0), 4);
     states.SetVertexShaderConstant(16, &ShaderFx::GetCascadeMatrix(1), 4);
@@ -313,6 +312,7 @@ void COutdoorShaderPasses::RenderShadedPatch(CMapOutdoor& map, int32_t patchInde
     }
     ShaderFx::BindTerrainShaders(false);
     ms_drawSquareSum += draws * draws;
+    ++ms_patchCount;
 }
 
 void COutdoorShaderPasses::RenderShadedTerrain(CMapOutdoor& map)
@@ -338,8 +338,7 @@ void COutdoorShaderPasses::RenderShadedTerrain(CMapOutdoor& map)
     states.SetTextureStageState(0, D3DTSS_COLORARG1, D3DTA_TEXTURE);
     states.SetDefaultFiltering(0);
     states.SetDefaultFiltering(1);
-    D3DXMATRIX terrainMatrix;
-    D3DXMatrixIdentity(&terrainMatrix);
+    D3DXMATRIX terrainMatrix = map.GetTerrainMatrix();
     states.SaveTransform(D3DTS_WORLD, &terrainMatrix);
     states.SaveTransform(D3DTS_TEXTURE0, &terrainMatrix);
     states.SaveTransform(D3DTS_TEXTURE1, &terrainMatrix);
@@ -349,7 +348,7 @@ void COutdoorShaderPasses::RenderShadedTerrain(CMapOutdoor& map)
     // 3.-5. Wet ground, constants, reliefs and stages.
     const float wetness = GetWetGroundLevel();
     const bool wet = ShaderFx::Settings().wetGround != 0 && wetness > 0.0f && ShaderFx::SetWetGroundColor(fog.color);
-    SetShadedConstants(fog, fogEnable != 0, wet, wetness);
+    SetShadedConstants(map, fog, fogEnable != 0, wet, wetness);
     TerrainShading::RefreshReliefSet(*textureSet, &map);
     if (ShaderFx::Settings().terrainTile)
         TerrainShading::RefreshLayerFactors(*textureSet, &map);
@@ -361,6 +360,7 @@ void COutdoorShaderPasses::RenderShadedTerrain(CMapOutdoor& map)
     ms_drawCount = 0;
     ms_drawLimit = map.GetSplatLimit();
     ms_drawSquareSum = 0;
+    ms_patchCount = 0;
     ms_drawnLayers.clear();
     const auto& patches = map.GetPatchRenderList();
     const auto firstAtLeast = [&](float bound) {
@@ -384,12 +384,16 @@ void COutdoorShaderPasses::RenderShadedTerrain(CMapOutdoor& map)
             if (lod == CMapOutdoor::LOD_1 && distance >= map.GetViewRadiusThreeQuarters())
                 map.SelectIndexBuffer(lod = CMapOutdoor::LOD_2, &primitiveCount, &primitiveType);
             if (shaded)
-            {
                 RenderShadedPatch(map, patches[i].second, primitiveCount, primitiveType);
-                continue;
+            else
+            {
+                map.DrawPatchLOD(patches[i].second, primitiveCount, primitiveType);
+                ++ms_drawCount;
+                ++ms_patchCount;
             }
-            map.DrawPatchLOD(patches[i].second, primitiveCount, primitiveType);
-            ++ms_drawCount;
+            // As in the patch renderers: a patch that brought the frame to the limit gets none.
+            if (map.GetDrawWireFrame() && ms_drawCount < ms_drawLimit)
+                map.DrawWireFramePatch(patches[i].second, primitiveCount, primitiveType);
         }
     };
     states.SetRenderState(D3DRS_FOGENABLE, 0);
@@ -427,6 +431,7 @@ void COutdoorShaderPasses::RenderShadedTerrain(CMapOutdoor& map)
     states.SetTextureStageState(1, D3DTSS_ALPHAOP, D3DTOP_SELECTARG1);
     states.SetRenderState(D3DRS_FOGENABLE, fogEnable);
     states.SetRenderState(D3DRS_LIGHTING, 1);
+    map.SetRenderedSplatNum(ms_drawCount, ms_patchCount, ms_drawSquareSum, ms_drawnLayers);
     states.RestoreFVF();
     states.RestoreTransform(D3DTS_TEXTURE1);
     states.RestoreTransform(D3DTS_TEXTURE0);

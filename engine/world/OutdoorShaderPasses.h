@@ -52,5 +52,6 @@ private:
     static inline int32_t ms_drawCount = 0;
     static inline int32_t ms_drawLimit = 0;
     static inline int32_t ms_drawSquareSum = 0;
+    static inline int32_t ms_patchCount = 0;
     static inline std::vector<int32_t> ms_drawnLayers;
 };

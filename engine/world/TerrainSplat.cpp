@@ -4,6 +4,7 @@
 
 #include "base/LogFile.h"
 #include "base/Timer.h"
+#include "graphics/GraphicDevice.h"
 #include "world/TerrainSplatAlpha.h"
 #include "world/TextureSet.h"
 
@@ -18,15 +19,31 @@ uint32_t TextureCount()
     return CTerrainImpl::GetTextureSet()->GetTextureCount();
 }
 
-// Writes alpha bytes as A8R8G8B8 texels (colour 0) into a locked level.
-void WriteAlpha(const D3DLOCKED_RECT& locked, const uint8_t* alpha, uint32_t side)
+// The renderer's 32-bit texture switch is off on a device without DXT textures; the splats
+// then take half the memory.
+D3DFORMAT AlphaFormat()
+{
+    return CGraphicDevice::IsDXTSupported() ? D3DFMT_A8R8G8B8 : D3DFMT_A4R4G4B4;
+}
+
+// Writes alpha bytes into a locked level: A8R8G8B8 texels of colour 0, or A4R4G4B4 texels
+// holding the byte in their upper half.
+void WriteAlpha(const D3DLOCKED_RECT& locked, const uint8_t* alpha, uint32_t side, D3DFORMAT format)
 {
     auto* row = static_cast<uint8_t*>(locked.pBits);
     for (uint32_t y = 0; y < side; ++y, row += locked.Pitch)
     {
+        const uint8_t* values = alpha + std::size_t(y) * side;
+        if (format == D3DFMT_A4R4G4B4)
+        {
+            auto* texels = reinterpret_cast<uint16_t*>(row);
+            for (uint32_t x = 0; x < side; ++x)
+                texels[x] = uint16_t(values[x] << 8);
+            continue;
+        }
         auto* texels = reinterpret_cast<uint32_t*>(row);
         for (uint32_t x = 0; x < side; ++x)
-            texels[x] = uint32_t(alpha[std::size_t(y) * side + x]) << 24;
+            texels[x] = uint32_t(values[x]) << 24;
     }
 }
 } // namespace
@@ -149,9 +166,10 @@ IDirect3DTexture9* CTerrain::AddTexture32(uint8_t index, const std::vector<uint8
         return nullptr;
 
     IDirect3DTexture9* texture = nullptr;
+    const D3DFORMAT format = AlphaFormat();
     if (!ms_device ||
-        FAILED(ms_device->CreateTexture(256, 256, kAlphaLevels, D3DUSAGE_DYNAMIC, D3DFMT_A8R8G8B8, D3DPOOL_DEFAULT,
-                                        &texture, nullptr)) ||
+        FAILED(ms_device->CreateTexture(256, 256, kAlphaLevels, D3DUSAGE_DYNAMIC, format, D3DPOOL_DEFAULT, &texture,
+                                        nullptr)) ||
         !texture)
     {
         TraceError("CTerrain::AddTexture32 - CreateTexture Error");
@@ -165,7 +183,7 @@ IDirect3DTexture9* CTerrain::AddTexture32(uint8_t index, const std::vector<uint8
         texture->Release();
         return nullptr;
     }
-    WriteAlpha(locked, level0.data(), 256);
+    WriteAlpha(locked, level0.data(), 256, format);
     texture->UnlockRect(0);
 
     TerrainSplatAlpha::TLevel previous = level0;
@@ -177,7 +195,7 @@ IDirect3DTexture9* CTerrain::AddTexture32(uint8_t index, const std::vector<uint8
         side /= 2;
         if (SUCCEEDED(texture->LockRect(level, &locked, nullptr, 0)))
         {
-            WriteAlpha(locked, next.data(), side);
+            WriteAlpha(locked, next.data(), side, format);
             texture->UnlockRect(level);
         }
         previous = std::move(next);
@@ -206,7 +224,7 @@ void CTerrain::AllocateMarkedSplats(const uint8_t* alpha)
         texture->Release();
         return;
     }
-    WriteAlpha(locked, alpha, 256);
+    WriteAlpha(locked, alpha, 256, D3DFMT_A8R8G8B8);
     texture->UnlockRect(0);
     m_lpMarkedTexture = texture;
     m_MarkedSplatPatch.Splats[0].pd3dTexture = texture;

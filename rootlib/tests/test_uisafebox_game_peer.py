@@ -158,12 +158,13 @@ class StorageGamePeerTest(unittest.TestCase):
         self.assertEqual(_peer.next(), bytes((50, 1, 1, 1)))
         self.assertTrue(pumpUntil(lambda: player.GetItemIndex(4) == 27004))
         self.assertIn(("RefreshInventory",), _game.calls)
-        # Buy mode asks first; the question's accept buys the sword into the next cell.
+        # Buy mode asks first; the question's accept buys the sword into the first cell with
+        # room for its two rows (5 and 6 lie under the sword and the armour of cells 0 and 1).
         dialog.OnBuy()
         dialog.AskBuyItem(2)
         sx.clickAt(dialog.itemBuyQuestionDialog.acceptButton)
         self.assertEqual(_peer.next(), bytes((50, 1, 1, 2)))
-        self.assertTrue(pumpUntil(lambda: player.GetItemIndex(5) == 19))
+        self.assertTrue(pumpUntil(lambda: player.GetItemIndex(7) == 19))
         dialog.CancelShopping()
 
         # The red potions of cell 2 dropped on the dialog are sold, the whole stack.

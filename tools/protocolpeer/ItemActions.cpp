@@ -1,5 +1,7 @@
 #include "ItemActions.h"
 
+#include "InventoryGrid.h"
+
 #include "RecordReader.h"
 #include "GameRecordsTrade.h"
 
@@ -139,12 +141,9 @@ ItemActions::Record ItemActions::Look() const
     return m_look(vnumAt(kBodyCell), vnumAt(kWeaponCell));
 }
 
-std::optional<uint16_t> ItemActions::FreeCell() const
+std::optional<uint16_t> ItemActions::FreeCell(uint32_t vnum) const
 {
-    for (uint16_t cell = 0; cell < kBagCells; ++cell)
-        if (!m_cells.count(cell))
-            return cell;
-    return std::nullopt;
+    return InventoryGrid::FirstFree(m_cells, vnum);
 }
 
 std::vector<ItemActions::Record> ItemActions::Use(uint16_t cell)
@@ -170,7 +169,7 @@ std::vector<ItemActions::Record> ItemActions::Use(uint16_t cell)
     {
         if (cell < kBagCells)
             return Wear(cell, *worn);
-        if (const std::optional<uint16_t> free = FreeCell())
+        if (const std::optional<uint16_t> free = FreeCell(item.vnum))
             return Move(cell, *free, 0);
     }
     std::fprintf(stderr, "protocolpeer: the use of item %u in cell %u is ignored\n", item.vnum, cell);

@@ -63,7 +63,7 @@ private:
     Record TakeOne(uint16_t cell);
     std::vector<Record> Emptied(uint16_t cell);
     Record Look() const;
-    std::optional<uint16_t> FreeCell() const;
+    std::optional<uint16_t> FreeCell(uint32_t vnum) const;
 
     Cells& m_cells;
     CombatField& m_combat;

@@ -21,6 +21,7 @@ constexpr uint8_t kAuctionAddOffer = 25;
 constexpr uint8_t kShopOpenGuest = 0;
 constexpr uint8_t kRemoveItemGuest = 5;
 constexpr uint8_t kSearchResult = 9;
+constexpr uint8_t kSearchResultGone = 23;
 constexpr uint8_t kAuctionOpen = 16;
 constexpr uint8_t kPopupMessage = 17;
 constexpr std::size_t kPopupSize = 80;
@@ -74,14 +75,7 @@ std::vector<OfflineshopMarket::Record> OfflineshopMarket::Answer(const Record& r
         return {};
     const uint8_t subheader = request[3];
     if (subheader == kRandomFill)
-        return {
-            records::Offlineshop(kSearchResult, ByteWriter()
-                                                    .U32(1)
-                                                    .Raw(records::PricedItemBytes(Sword(kSearchSeller), kItemPrice, 0))
-                                                    .U8(0)
-                                                    .Text("Seller", 40)
-                                                    .I32(90)
-                                                    .Bytes())};
+        return {SearchResults()};
     if (request.size() < kHeadSize + 4)
         return {};
     const uint32_t owner = ReadU32(request, kHeadSize);
@@ -97,6 +91,20 @@ std::vector<OfflineshopMarket::Record> OfflineshopMarket::Answer(const Record& r
     case kBuyItem: return request.size() >= kBuySize ? Buy(request) : std::vector<Record>{};
     default: return {};
     }
+}
+
+// The search finds the sword in its seller's shop until it is sold.
+OfflineshopMarket::Record OfflineshopMarket::SearchResults() const
+{
+    if (m_sold.count(kSearchSeller))
+        return records::Offlineshop(kSearchResult, ByteWriter().U32(0).Bytes());
+    return records::Offlineshop(kSearchResult, ByteWriter()
+                                                   .U32(1)
+                                                   .Raw(records::PricedItemBytes(Sword(kSearchSeller), kItemPrice, 0))
+                                                   .U8(0)
+                                                   .Text("Seller", 40)
+                                                   .I32(90)
+                                                   .Bytes());
 }
 
 // The shop's id is the seller's; a shop whose sword was sold opens empty.
@@ -129,6 +137,7 @@ std::vector<OfflineshopMarket::Record> OfflineshopMarket::Buy(const Record& requ
     m_sold.insert(seller);
     m_earnings[seller] += kItemPrice;
     return {*paid, records::ItemSetNew(m_inventory.place(kSwordVnum, 1)),
-            records::Offlineshop(kRemoveItemGuest, ByteWriter().U32(itemId).Bytes())};
+            records::Offlineshop(kRemoveItemGuest, ByteWriter().U32(itemId).Bytes()),
+            records::Offlineshop(kSearchResultGone, ByteWriter().U32(itemId).Bytes())};
 }
 } // namespace protocolpeer

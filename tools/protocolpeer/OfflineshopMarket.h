@@ -15,9 +15,10 @@ namespace protocolpeer
 // (random fill) finds it in seller 7's shop; every seller's auction of it comes with one bid,
 // and a new bid comes back as its newest offer.
 // Buying at the shop's price takes the money from the purse (17, point 11), puts the sword into
-// the first free inventory cell (21) and takes it out of the shop (5); the seller's shop gains
-// the price. Without the money, at another price or once sold, the shop says why in a popup
-// (17) and nothing changes.
+// the first free inventory cell (21) and takes it out of the shop (5) and out of the search's
+// results (23; a later search no longer finds it); the seller's shop gains the price. Without
+// the money, at another price or once sold, the shop says why in a popup (17) and nothing
+// changes.
 class OfflineshopMarket
 {
 public:
@@ -34,6 +35,7 @@ public:
     int64_t Earnings(uint32_t seller) const;
 
 private:
+    Record SearchResults() const;
     std::vector<Record> OpenShop(uint32_t seller) const;
     std::vector<Record> Buy(const Record& request);
 

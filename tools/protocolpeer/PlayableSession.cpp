@@ -3,6 +3,7 @@
 #include "RecordReader.h"
 #include "ByteWriter.h"
 #include "GameRecordsMap.h"
+#include "InventoryGrid.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -198,9 +199,7 @@ records::Item PlayableSession::PlaceInInventory(uint32_t vnum, uint32_t count)
     records::Item item;
     item.vnum = vnum;
     item.count = count;
-    uint16_t cell = 0;
-    while (cell < kInventoryCells && m_inventory.count(cell))
-        ++cell;
+    const uint16_t cell = InventoryGrid::FirstFree(m_inventory, vnum).value_or(kInventoryCells);
     item.cell = cell;
     m_inventory[cell] = item;
     return item;

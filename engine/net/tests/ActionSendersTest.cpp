@@ -189,6 +189,30 @@ TEST_F(ActionSenders, MovementRateLimitAndRepeatRules)
     EXPECT_EQ(NextRecord()[0], 7);
 }
 
+TEST_F(ActionSenders, TheMovementWindowIsSharedByEveryConnection)
+{
+    CInstanceBase* main = EnterMain(100.0f, 100.0f);
+    ASSERT_NE(main, nullptr);
+    struct ClockHold
+    {
+        ClockHold() { platform::HoldMillisecondClock(true); }
+        ~ClockHold() { platform::HoldMillisecondClock(false); }
+    } hold;
+    // Eight moves on another stream fill the window; this stream's first move is the ninth.
+    {
+        CPythonNetworkStream other;
+        other.SetSendBufferSize(4096);
+        for (int i = 0; i < 8; ++i)
+        {
+            Place(*main, 200.0f + float(i), 100.0f);
+            EXPECT_TRUE(other.SendCharacterStatePacket(200.0f + float(i), 100.0f, 0.0f, 1, 0));
+        }
+    }
+    Place(*main, 300.0f, 100.0f);
+    EXPECT_TRUE(m_stream.SendCharacterStatePacket(300.0f, 100.0f, 0.0f, 1, 0));
+    ExpectOnlyTheMarkerArrives();
+}
+
 TEST_F(ActionSenders, AimedShotsAndSyncElementsNeedNoGate)
 {
     ASSERT_TRUE(m_stream.SendFlyTargetingPacket(9, TPixelPosition{123.7f, 456.2f, 0.0f}));

@@ -77,17 +77,23 @@ TEST_F(DeferredRefresh, AWindowMarkedWithinTheIntervalWaitsForIt)
     EXPECT_FALSE(m_stream.IsRefreshRequested(CPythonNetworkStream::REFRESH_STATUS));
 }
 
-TEST_F(DeferredRefresh, ASecondStreamRefreshesAtOnceWhileTheFirstOnesIntervalRuns)
+TEST_F(DeferredRefresh, ASecondStreamWaitsForTheIntervalTheFirstOneStarted)
 {
-    // The fixture's stream has just refreshed: its own interval runs until kStart + 300.
+    // The fixture's stream has just refreshed: the interval runs until kStart + 300 for every
+    // stream of the process.
     ASSERT_TRUE(Feed(rec::QuickSlotDel(1)));
     ASSERT_EQ(Refreshes(), "RefreshInventory ");
 
     ScriptRecorder window;
+    platform::SetMillisecondClockOffset(kStart - kFarBack);
     {
         CPythonNetworkStream second;
         second.SetPhaseWindow(kGame, window.Object());
         second.SetGamePhase(); // marks the status window
+        second.RunPhaseProcess();
+        EXPECT_EQ(window.Calls().find("('RefreshStatus',)"), std::string::npos) << window.Calls();
+
+        platform::SetMillisecondClockOffset(kStart + 300);
         second.RunPhaseProcess();
         second.ReleaseScriptObjects();
     }

@@ -26,6 +26,7 @@ protected:
     {
         CInstanceFixture::SetUp();
         platform::SetMillisecondClockOffset(0);
+        CPythonNetworkStream::ResetMoveLimits();
         m_stream.SetSendBufferSize(4096);
         m_stream.SetRecvBufferSize(65536);
         m_stream.SetPhaseWindow(CPythonNetworkStream::PHASE_WINDOW_GAME, m_gameWindow.Object());

@@ -36,6 +36,7 @@ protected:
     void SetUp() override
     {
         CInstanceFixture::SetUp();
+        CPythonNetworkStream::ResetRefreshTime();
         m_stream.SetRecvBufferSize(65536);
         m_stream.SetSendBufferSize(65536);
         m_stream.SetPhaseWindow(kGame, m_game.Object());

@@ -307,4 +307,37 @@ TEST_F(ShadedTerrain, NearPatchesDrawTheirLayersThroughTheTerrainShaders)
     EXPECT_EQ(COutdoorShaderPasses::GetShadedDrawCount(), 2);
     EXPECT_EQ(m_device->draws.size(), 2u) << "the map's draw limit";
 }
+
+TEST_F(ShadedTerrain, TheMapsFrameCountsAreThoseOfTheShadedPass)
+{
+    // The map's own patch renderer drew the frame before (SetUp): its counts must not survive.
+    int32_t layers = 0, patches = 0;
+    float ratio = 0.0f;
+    m_map->SetSplatLimit(1);
+    COutdoorShaderPasses::RenderShadedTerrain(*m_map);
+    EXPECT_EQ(m_map->GetRenderedSplatNum(&layers, &patches, &ratio), COutdoorShaderPasses::GetShadedLayers());
+    EXPECT_EQ(layers, 1);
+    EXPECT_EQ(patches, 1);
+    EXPECT_FLOAT_EQ(ratio, 1.0f);
+
+    m_map->SetSplatLimit(100000);
+    COutdoorShaderPasses::RenderShadedTerrain(*m_map);
+    EXPECT_EQ(m_map->GetRenderedSplatNum(&layers, &patches, &ratio), std::vector<int32_t>{1});
+    EXPECT_EQ(layers, COutdoorShaderPasses::GetShadedDrawCount());
+    EXPECT_EQ(patches, layers) << "one layer a patch on this map";
+}
+
+TEST_F(ShadedTerrain, TheDebugFlagDrawsEachPatchAgainAsAWireFrame)
+{
+    COutdoorShaderPasses::RenderShadedTerrain(*m_map);
+    const size_t plain = m_device->draws.size();
+    int32_t layers = 0, patches = 0;
+    float ratio = 0.0f;
+    m_map->GetRenderedSplatNum(&layers, &patches, &ratio);
+
+    m_map->SetDrawWireFrame(true);
+    m_device->draws.clear();
+    COutdoorShaderPasses::RenderShadedTerrain(*m_map);
+    EXPECT_EQ(m_device->draws.size(), plain + size_t(patches));
+}
 } // namespace

@@ -1,4 +1,5 @@
 #include "TerrainFixture.h"
+#include "graphics/GraphicDevice.h"
 
 #include "world/TerrainSplatAlpha.h"
 
@@ -162,6 +163,27 @@ TEST_F(TerrainSplatTest, OnlyUsedIndexesGetAnAlphaTexture)
     ASSERT_EQ(texture->LockRect(0, &locked, nullptr, 0), D3D_OK);
     const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(locked.pBits) + 200 * locked.Pitch);
     EXPECT_EQ(row[50] >> 24, 255u);
+    texture->UnlockRect(0);
+}
+
+TEST_F(TerrainSplatTest, WithoutDXTTexturesTheAlphaTexturesTakeSixteenBitTexels)
+{
+    UseTextureSet(1);
+    struct TDXTSwitch
+    {
+        TDXTSwitch() { CGraphicDevice::SetDXTSupported(false); }
+        ~TDXTSwitch() { CGraphicDevice::SetDXTSupported(true); }
+    } withoutDXT;
+    CTerrain* terrain = TerrainWithTiles([](int, int) { return uint8_t(1); });
+    IDirect3DTexture9* texture = terrain->GetAlphaTexture(1);
+    ASSERT_NE(texture, nullptr);
+    D3DSURFACE_DESC desc{};
+    ASSERT_EQ(texture->GetLevelDesc(0, &desc), D3D_OK);
+    EXPECT_EQ(desc.Format, D3DFMT_A4R4G4B4);
+    D3DLOCKED_RECT locked{};
+    ASSERT_EQ(texture->LockRect(0, &locked, nullptr, 0), D3D_OK);
+    const auto* row = reinterpret_cast<const uint16_t*>(static_cast<const uint8_t*>(locked.pBits) + 100 * locked.Pitch);
+    EXPECT_EQ(row[100], 0xFF00u) << "the alpha byte times 256";
     texture->UnlockRect(0);
 }
 

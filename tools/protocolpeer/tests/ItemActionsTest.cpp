@@ -159,7 +159,8 @@ TEST_F(ItemActionsTest, QuickSlotsComeBackAsTheServers)
 
 TEST_F(ItemActionsTest, TheShopkeeperRefinesThePlainSwordWithAWolfFang)
 {
-    // The bear's sword and a dog's fang, picked up into cells 4 and 5.
+    // The bear's sword and a dog's fang, picked up into cells 4 and 7 (5 and 6 lie under the
+    // sword and the armour of cells 0 and 1).
     Kill(CombatField::kFirstMonsterVid + 2);
     Answer(session, ByteWriter().U8(15).U32(CombatField::kFirstDropVid).Bytes());
     const auto give = [](uint32_t vid, uint16_t cell) {
@@ -189,7 +190,7 @@ TEST_F(ItemActionsTest, TheShopkeeperRefinesThePlainSwordWithAWolfFang)
     EXPECT_EQ(Answer(session, ByteWriter().U8(96).U8(4).U8(0).U8(0).Bytes()),
               (std::vector<Record>{
                   records::PointChange(PlayableSession::kHeroVid, Purse::kMoneyPoint, -1000, Purse::kStartMoney - 1000),
-                  Empty(5), records::ItemSetNew(Item(4, 11, 1))}));
+                  Empty(7), records::ItemSetNew(Item(4, 11, 1))}));
 }
 
 TEST_F(ItemActionsTest, AStoneGoesIntoTheFirstEmptySocketOfTheSword)

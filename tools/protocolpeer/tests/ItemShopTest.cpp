@@ -27,10 +27,11 @@ TEST(ItemShopTest, APurchaseTakesTheDiscountedPriceFromItsCoinAndIsLogged)
     EXPECT_EQ(Answer(session, ChatCommand("/ishop buy 2 3 2")),
               (std::vector<Record>{records::ItemSetNew(records::ItemAt(1, 4, 27004, 3)),
                                    records::ItemShopPurchase(1500, 240, potions)}));
-    // The sword (500, dragon coins only) for dragon coins.
+    // The sword (500, dragon coins only) for dragon coins: two rows high, it passes the cells
+    // under the sword and the armour in cells 0 and 1.
     const records::ItemShopLogEntry sword = Purchase(19, 1, 500);
     EXPECT_EQ(Answer(session, ChatCommand("/ishop buy 3 1 1")),
-              (std::vector<Record>{records::ItemSetNew(records::ItemAt(1, 5, 19, 1)),
+              (std::vector<Record>{records::ItemSetNew(records::ItemAt(1, 7, 19, 1)),
                                    records::ItemShopPurchase(1000, 240, sword)}));
     EXPECT_EQ(Answer(session, ChatCommand("/do_refresh_coin")), std::vector<Record>{records::ItemShopCoins(1000, 240)});
     EXPECT_EQ(Answer(session, ChatCommand("/ishop log")), std::vector<Record>{records::ItemShopLog({potions, sword})});

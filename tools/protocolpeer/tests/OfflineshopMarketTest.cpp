@@ -47,7 +47,8 @@ TEST(OfflineshopMarketTest, APurchasePaysTheSellerAndEmptiesTheShop)
     const records::Item sword = records::ItemAt(1, 4, 19, 1); // after the four start items
     EXPECT_EQ(Answer(session, Buy(kSeller, OfflineshopMarket::kItemPrice)),
               (std::vector<Record>{*expected.Pay(OfflineshopMarket::kItemPrice), records::ItemSetNew(sword),
-                                   records::Offlineshop(5, ByteWriter().U32(OfflineshopMarket::kItemId).Bytes())}));
+                                   records::Offlineshop(5, ByteWriter().U32(OfflineshopMarket::kItemId).Bytes()),
+                                   records::Offlineshop(23, ByteWriter().U32(OfflineshopMarket::kItemId).Bytes())}));
     EXPECT_EQ(session.Offlineshops().Earnings(kSeller), OfflineshopMarket::kItemPrice);
     EXPECT_EQ(session.Offlineshops().Earnings(kSeller + 1), 0);
     EXPECT_EQ(ItemCount(Answer(session, Request(3, ByteWriter().U32(kSeller).Bytes())).at(0)), 0u)
@@ -58,7 +59,7 @@ TEST(OfflineshopMarketTest, APurchaseThePurseCannotPayOrAtAnotherPriceOrOfASoldI
 {
     PlayableSession session(0, 0, 13000);
     EnterAsHero(session);
-    ASSERT_EQ(Answer(session, Buy(kSeller, OfflineshopMarket::kItemPrice)).size(), 3u);
+    ASSERT_EQ(Answer(session, Buy(kSeller, OfflineshopMarket::kItemPrice)).size(), 4u);
     struct Case
     {
         const char* what;
@@ -77,4 +78,17 @@ TEST(OfflineshopMarketTest, APurchaseThePurseCannotPayOrAtAnotherPriceOrOfASoldI
     for (const Case& c : cases)
         EXPECT_EQ(Answer(session, c.request), std::vector<Record>{c.answer}) << c.what;
     EXPECT_EQ(session.Offlineshops().Earnings(kSeller + 1), 0);
+}
+
+TEST(OfflineshopMarketTest, TheSearchFindsTheSwordOnlyUntilItIsSold)
+{
+    PlayableSession session(0, 0, 13000);
+    EnterAsHero(session);
+    const auto resultCount = [&session] {
+        const std::vector<Record> results = Answer(session, Request(10));
+        return results.size() == 1 ? uint32_t(results[0].at(6)) : 999u;
+    };
+    EXPECT_EQ(resultCount(), 1u);
+    Answer(session, Buy(kSeller, OfflineshopMarket::kItemPrice));
+    EXPECT_EQ(Answer(session, Request(10)), std::vector<Record>{records::Offlineshop(9, ByteWriter().U32(0).Bytes())});
 }

@@ -248,7 +248,8 @@ class PlayWalkPeerTest(unittest.TestCase):
 
     def trade(self):
         # The partner offers ten blue potions for money; once both accept the potions land in
-        # the first free cell and the money leaves the purse.
+        # the first free cell, past the two under the sword and the armour of cells 0 and 1, and
+        # the money leaves the purse.
         self.assertEqual(player.GetElk(), START_MONEY)
         net.SendExchangeStartPacket(PARTNER_VID)
         self.assertEqual(self.peer.next(),
@@ -258,7 +259,7 @@ class PlayWalkPeerTest(unittest.TestCase):
                          bytes((27, 3)) + TRADE_MONEY.to_bytes(8, "little") + bytes((0, 1, 255, 255, 0)))
         net.SendExchangeAcceptPacket()
         self.assertEqual(self.peer.next(), bytes((27, 4)) + bytes(9) + bytes((1, 255, 255, 0)))
-        self.assertTrue(pumpUntil(lambda: (player.GetItemIndex(5), player.GetItemCount(5)) == (27004, 10)))
+        self.assertTrue(pumpUntil(lambda: (player.GetItemIndex(7), player.GetItemCount(7)) == (27004, 10)))
         self.assertEqual(player.GetElk(), START_MONEY - TRADE_MONEY)
 
     def party(self):
