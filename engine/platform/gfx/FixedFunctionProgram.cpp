@@ -55,9 +55,13 @@ uniform vec3 u_lightAttenuation[8];
 // A spot light's cone: the cosines of half its inner and outer angles, and its falloff.
 uniform vec3 u_lightSpot[8];
 
-uniform int u_fogMode;
+uniform int u_vertexFogMode;   // the vertex fog computed here; 0: the vertex's own
 uniform bool u_fogPixel;
 uniform bool u_rangeFog;
+uniform bool u_wFog;           // table fog by eye distance (a perspective projection), else by depth
+uniform float u_fogStart;
+uniform float u_fogEnd;
+uniform float u_fogDensity;
 
 uniform int u_texCoordIndex[2];
 uniform int u_texGen[2];
@@ -75,6 +79,21 @@ out vec4 v_tex1;
 out vec4 v_tex2, v_tex3, v_tex4, v_tex5, v_tex6, v_tex7;
 out float v_fogDepth;
 out float v_vertexFog;
+
+float vertexFogFactor(int mode, float depth)
+{
+    if (mode == 3)
+    {
+        if (u_fogEnd == u_fogStart)
+            return depth < u_fogEnd ? 1.0 : 0.0;
+        return clamp((u_fogEnd - depth) / (u_fogEnd - u_fogStart), 0.0, 1.0);
+    }
+    if (mode == 1)
+        return clamp(exp(-u_fogDensity * depth), 0.0, 1.0);
+    if (mode == 2)
+        return clamp(exp(-(u_fogDensity * depth) * (u_fogDensity * depth)), 0.0, 1.0);
+    return 1.0;
+}
 
 vec4 sourceColor(int source, vec4 material, vec4 diffuse, vec4 specular)
 {
@@ -128,7 +147,6 @@ void main()
         gl_Position = vec4(ndc * w, a_position.z * w, w);
         viewPos = vec3(a_position.xy, a_position.z);
         v_fogDepth = a_position.z;
-        v_vertexFog = u_hasSpecular ? a_specular.a : 1.0;
     }
     else
     {
@@ -136,8 +154,7 @@ void main()
         vec4 eyePos = u_view * worldPos;
         gl_Position = u_projection * eyePos;
         viewPos = eyePos.xyz;
-        v_fogDepth = u_rangeFog ? length(eyePos.xyz) : abs(eyePos.z);
-        v_vertexFog = 1.0;
+        v_fogDepth = u_wFog ? gl_Position.w : gl_Position.z / gl_Position.w;
         vec3 worldNormal = mat3(u_world) * a_normal;
         if (u_normalize)
             worldNormal = normalize(worldNormal);
@@ -197,6 +214,11 @@ void main()
             specular = clamp(vec4(matSpecular.rgb * sumSpecular, specular.a), 0.0, 1.0);
         }
     }
+    // Vertex fog is a factor per vertex, interpolated; pre-transformed vertices, and any vertex
+    // when the vertex fog mode is none, bring their own in the specular alpha.
+    v_vertexFog = u_hasSpecular ? clamp(a_specular.a, 0.0, 1.0) : 1.0;
+    if (!u_pretransformed && u_vertexFogMode != 0)
+        v_vertexFog = vertexFogFactor(u_vertexFogMode, u_rangeFog ? length(viewPos) : abs(viewPos.z));
     // Direct3D depth 0..1 to OpenGL clip depth -w..w.
     gl_Position.z = (gl_Position.z + u_depthBias * gl_Position.w) * 2.0 - gl_Position.w;
     gl_Position.xy += u_pixelOffset * gl_Position.w;
@@ -424,6 +446,8 @@ void FixedFunctionProgram::Locate(GLuint p, FixedFunctionUniforms& u)
     u.lightAttenuation = Uniform(p, "u_lightAttenuation");
     u.lightSpot = Uniform(p, "u_lightSpot");
     u.fogMode = Uniform(p, "u_fogMode");
+    u.vertexFogMode = Uniform(p, "u_vertexFogMode");
+    u.wFog = Uniform(p, "u_wFog");
     u.fogPixel = Uniform(p, "u_fogPixel");
     u.fogStart = Uniform(p, "u_fogStart");
     u.fogEnd = Uniform(p, "u_fogEnd");

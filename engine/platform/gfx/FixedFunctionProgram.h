@@ -34,7 +34,7 @@ struct FixedFunctionUniforms
     GLint diffuseSource, ambientSource, specularSource, emissiveSource, ambient, specularEnable;
     GLint lightEnabled, lightType, lightDiffuse, lightSpecular, lightAmbient, lightPosition, lightDirection, lightRange,
         lightAttenuation, lightSpot;
-    GLint fogMode, fogPixel, fogStart, fogEnd, fogDensity, fogColor, rangeFog;
+    GLint fogMode, vertexFogMode, fogPixel, fogStart, fogEnd, fogDensity, fogColor, rangeFog, wFog;
     GLint colorOp[kStageCount], colorArg1[kStageCount], colorArg2[kStageCount];
     GLint alphaOp[kStageCount], alphaArg1[kStageCount], alphaArg2[kStageCount];
     GLint colorArg0[kStageCount], alphaArg0[kStageCount], resultArg[kStageCount];

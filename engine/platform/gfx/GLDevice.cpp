@@ -1201,6 +1201,7 @@ void GLDevice::ApplyUniforms(const ShaderProgram& program)
     m_uniformsDirty = 0;
     if (dirty & kUniformTransforms)
     {
+        glUniform1i(u.wFog, m_projection.m[2][3] != 0.0f);
         glUniformMatrix4fv(u.world, 1, GL_FALSE, &m_world.m[0][0]);
         glUniformMatrix4fv(u.view, 1, GL_FALSE, &m_view.m[0][0]);
         glUniformMatrix4fv(u.projection, 1, GL_FALSE, &m_projection.m[0][0]);
@@ -1319,10 +1320,16 @@ void GLDevice::ApplyFogUniforms(const FixedFunctionUniforms& u)
     const uint32_t* rs = m_renderStates;
     const bool fog = rs[D3DRS_FOGENABLE] != 0;
     const uint32_t tableMode = rs[D3DRS_FOGTABLEMODE];
-    const uint32_t fogMode = !fog ? 0 : (tableMode != D3DFOG_NONE ? tableMode : rs[D3DRS_FOGVERTEXMODE]);
-    glUniform1i(u.fogMode, GLint(fogMode));
+    // With both modes none, fog still applies the vertex's own factor.
+    constexpr GLint kVertexFog = 4;
+    const GLint fogMode = !fog ? 0 : (tableMode != D3DFOG_NONE ? GLint(tableMode) : kVertexFog);
+    glUniform1i(u.fogMode, fogMode);
+    glUniform1i(u.vertexFogMode, tableMode != D3DFOG_NONE ? 0 : GLint(rs[D3DRS_FOGVERTEXMODE]));
     glUniform1i(u.fogPixel, tableMode != D3DFOG_NONE);
+    // Range fog is a vertex fog; table fog measures depth, or the eye distance (w) where the
+    // projection is a perspective one.
     glUniform1i(u.rangeFog, rs[D3DRS_RANGEFOGENABLE] != 0);
+    glUniform1i(u.wFog, m_projection.m[2][3] != 0.0f);
     glUniform1f(u.fogStart, BitsFloat(rs[D3DRS_FOGSTART]));
     glUniform1f(u.fogEnd, BitsFloat(rs[D3DRS_FOGEND]));
     glUniform1f(u.fogDensity, BitsFloat(rs[D3DRS_FOGDENSITY]));

@@ -1139,7 +1139,7 @@ std::string Translator::Finish()
                 else if (usage == kUsageTexCoord)
                     out += "    v_tex" + std::to_string(index) + " = " + o + ";\n";
                 else if (usage == kUsageFog)
-                    out += "    v_vertexFog = " + o + ".x;\n";
+                    out += "    v_vertexFog = clamp(" + o + ".x, 0.0, 1.0);\n";
             }
         }
         else
@@ -1151,7 +1151,7 @@ std::string Translator::Finish()
             out += "    v_diffuse = clamp(oD[0], 0.0, 1.0);\n    v_specular = clamp(oD[1], 0.0, 1.0);\n";
             for (int k = 0; k < 8; ++k)
                 out += "    v_tex" + std::to_string(k) + " = oT[" + std::to_string(k) + "];\n";
-            out += "    v_vertexFog = oFog.x;\n";
+            out += "    v_vertexFog = clamp(oFog.x, 0.0, 1.0);\n";
         }
         out += "    v_diffuseFlat = v_diffuse;\n    v_specularFlat = v_specular;\n";
         src += "    d3dMain();\n" + out;

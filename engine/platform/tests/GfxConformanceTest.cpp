@@ -423,4 +423,108 @@ TEST_F(Conformance, DepthBiasIsADistanceInDepth)
         depth->Release();
     }
 }
+
+// Fog of pre-transformed vertices: table fog from their depth, vertex fog (and no fog mode at
+// all) from their specular alpha. A red quad under blue fog.
+TEST_F(Conformance, FogOfPretransformedVertices)
+{
+    struct Case
+    {
+        const char* name;
+        uint32_t table, vertex;
+        float start, end, density;
+        bool range;
+        float z;
+        uint32_t specular, expected;
+    };
+    const Case cases[] = {
+        {"linear table fog", D3DFOG_LINEAR, D3DFOG_NONE, 0, 1, 1, false, 0.25f, 0xFF000000u, 0xFFBF0040u},
+        {"range fog has no effect on table fog", D3DFOG_LINEAR, D3DFOG_NONE, 0, 1, 1, true, 0.25f, 0xFF000000u,
+         0xFFBF0040u},
+        {"start at the end fogs beyond it", D3DFOG_LINEAR, D3DFOG_NONE, 0.5f, 0.5f, 1, false, 0.75f, 0xFF000000u,
+         0xFF0000FFu},
+        {"start at the end, in front of it", D3DFOG_LINEAR, D3DFOG_NONE, 0.5f, 0.5f, 1, false, 0.25f, 0xFF000000u,
+         0xFFFF0000u},
+        {"default start and end", D3DFOG_LINEAR, D3DFOG_NONE, 0, 0, 1, false, 0.5f, 0xFF000000u, 0xFF0000FFu},
+        {"exponential table fog", D3DFOG_EXP, D3DFOG_NONE, 0, 1, 2, false, 0.5f, 0xFF000000u, 0xFF5E00A1u},
+        {"squared exponential table fog", D3DFOG_EXP2, D3DFOG_NONE, 0, 1, 2, false, 0.5f, 0xFF000000u, 0xFF5E00A1u},
+        {"vertex fog takes the specular alpha", D3DFOG_NONE, D3DFOG_LINEAR, 0, 1, 1, false, 0.25f, 0x40000000u,
+         0xFF4000BFu},
+        {"no fog mode takes the specular alpha", D3DFOG_NONE, D3DFOG_NONE, 0, 1, 1, false, 0.25f, 0x40000000u,
+         0xFF4000BFu},
+    };
+    m_device->SetRenderState(D3DRS_FOGCOLOR, 0xFF0000FFu);
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        Clear(0);
+        m_device->SetRenderState(D3DRS_FOGENABLE, 1);
+        m_device->SetRenderState(D3DRS_FOGTABLEMODE, c.table);
+        m_device->SetRenderState(D3DRS_FOGVERTEXMODE, c.vertex);
+        m_device->SetRenderState(D3DRS_FOGSTART, FloatBits(c.start));
+        m_device->SetRenderState(D3DRS_FOGEND, FloatBits(c.end));
+        m_device->SetRenderState(D3DRS_FOGDENSITY, FloatBits(c.density));
+        m_device->SetRenderState(D3DRS_RANGEFOGENABLE, c.range);
+        Screen(0xFFFF0000u, c.specular, c.z);
+        EXPECT_TRUE(Near(Centre(), c.expected));
+    }
+    m_device->SetRenderState(D3DRS_FOGENABLE, 0);
+    Clear(0);
+    Screen(0xFFFF0000u, 0x00000000u);
+    EXPECT_TRUE(Near(Centre(), 0xFFFF0000u));
+}
+
+// Fog of transformed vertices: vertex fog from the eye distance (or the range), computed per
+// vertex; table fog from the depth after an orthographic projection.
+TEST_F(Conformance, FogOfTransformedVertices)
+{
+    struct Vertex
+    {
+        float x, y, z;
+        uint32_t color;
+    };
+    struct Case
+    {
+        const char* name;
+        uint32_t table, vertex;
+        float start, end;
+        bool range;
+        float z;
+        uint32_t expected;
+    };
+    // The projection maps the eye depths 0..2 (along -z) to depths 0..1.
+    const Case cases[] = {
+        {"linear vertex fog by eye depth", D3DFOG_NONE, D3DFOG_LINEAR, 0, 4, false, -1, 0xFFBF0040u},
+        {"linear table fog by projected depth", D3DFOG_LINEAR, D3DFOG_NONE, 0, 1, false, -1, 0xFF800080u},
+        // The centre lies on the edge between the two corners 32 units from the eye.
+        {"range fog: the distance to the eye", D3DFOG_NONE, D3DFOG_LINEAR, 0, 32, true, -1, 0xFF0000FFu},
+        {"vertex fog beyond the end", D3DFOG_NONE, D3DFOG_LINEAR, 0, 0.5f, false, -1, 0xFF0000FFu},
+    };
+    D3DXMATRIX identity, ortho;
+    D3DXMatrixIdentity(&identity);
+    D3DXMatrixOrthoOffCenterRH(&ortho, 0, float(kSize), float(kSize), 0, 0, 2);
+    m_device->SetTransform(D3DTS_WORLD, &identity);
+    m_device->SetTransform(D3DTS_VIEW, &identity);
+    m_device->SetTransform(D3DTS_PROJECTION, &ortho);
+    m_device->SetRenderState(D3DRS_FOGCOLOR, 0xFF0000FFu);
+    m_device->SetRenderState(D3DRS_FOGENABLE, 1);
+    m_device->SetFVF(D3DFVF_XYZ | D3DFVF_DIFFUSE);
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        Clear(0);
+        m_device->SetRenderState(D3DRS_FOGTABLEMODE, c.table);
+        m_device->SetRenderState(D3DRS_FOGVERTEXMODE, c.vertex);
+        m_device->SetRenderState(D3DRS_FOGSTART, FloatBits(c.start));
+        m_device->SetRenderState(D3DRS_FOGEND, FloatBits(c.end));
+        m_device->SetRenderState(D3DRS_RANGEFOGENABLE, c.range);
+        const float s = float(kSize);
+        const Vertex v[4] = {{0, 0, c.z, 0xFFFF0000u},
+                             {s, 0, c.z, 0xFFFF0000u},
+                             {0, s, c.z, 0xFFFF0000u},
+                             {s, s, c.z, 0xFFFF0000u}};
+        ASSERT_EQ(m_device->DrawPrimitiveUP(D3DPT_TRIANGLESTRIP, 2, v, sizeof(Vertex)), D3D_OK);
+        EXPECT_TRUE(Near(Centre(), c.expected));
+    }
+}
 } // namespace
