@@ -54,8 +54,16 @@ const SBuiltinScript* FindBuiltin(std::span<const SBuiltinScript> table, const s
 #ifdef CLIENT_SCRIPT_SOURCE_OVERRIDE
 constexpr const char* kCheckoutVariable = "CLIENT_SCRIPT_SOURCE_DIR";
 
-// The checkout's source of the module: the file of exactly that name, else the first (by
-// path) whose name differs only in case; empty when there is none or no checkout is named.
+// Folders of the checkout's script folders that hold tests and their fixtures, never modules.
+bool IsTestFolder(const std::filesystem::path& path)
+{
+    const std::string name = path.filename().string();
+    return name == "tests" || name == "testsupport" || name == "__pycache__";
+}
+
+// The checkout's source of the module, in the script folder or any family folder below it: the
+// file of exactly that name, else the first (by path) whose name differs only in case; empty
+// when there is none or no checkout is named.
 std::string FindCheckoutSource(const char* folder, const std::string& name)
 {
     const char* root = folder ? std::getenv(kCheckoutVariable) : nullptr;
@@ -63,21 +71,27 @@ std::string FindCheckoutSource(const char* folder, const std::string& name)
         return {};
     namespace fs = std::filesystem;
     std::error_code error;
+    std::string exact;
     std::string found;
-    for (fs::directory_iterator it(fs::path(root) / folder, error); !error && it != fs::directory_iterator();
-         it.increment(error))
+    for (fs::recursive_directory_iterator it(fs::path(root) / folder, error);
+         !error && it != fs::recursive_directory_iterator(); it.increment(error))
     {
         const fs::path& path = it->path();
         std::error_code typeError;
+        if (it->is_directory(typeError))
+        {
+            if (IsTestFolder(path))
+                it.disable_recursion_pending();
+            continue;
+        }
         if (path.extension() != ".py" || !it->is_regular_file(typeError))
             continue;
         const std::string stem = path.stem().string();
-        if (stem == name)
-            return path.string();
-        if (strcasecmp(stem.c_str(), name.c_str()) == 0 && (found.empty() || path.string() < found))
-            found = path.string();
+        std::string& match = stem == name ? exact : found;
+        if (strcasecmp(stem.c_str(), name.c_str()) == 0 && (match.empty() || path.string() < match))
+            match = path.string();
     }
-    return found;
+    return exact.empty() ? found : exact;
 }
 #endif
 

@@ -12,8 +12,9 @@
 //
 // Development builds (CLIENT_SCRIPT_SOURCE_OVERRIDE) may serve a module from the checkout
 // instead: when the environment variable CLIENT_SCRIPT_SOURCE_DIR names a folder and
-// <folder>/<checkoutFolder>/<name>.py exists, that source is compiled at import (a compiled
-// file is never read); a name the checkout lacks still comes from the table. Release builds
+// <name>.py exists in <folder>/<checkoutFolder> or a family folder below it (test folders left
+// out), that source is compiled at import (a compiled file is never read); a name the checkout
+// lacks still comes from the table. Release builds
 // have no such path.
 //
 // The object must outlive the interpreter; main thread only.

@@ -81,6 +81,7 @@ import dungeon_pictures  # noqa: E402
 import shader_data  # noqa: E402
 import event_windows_data  # noqa: E402
 import shop_layouts  # noqa: E402
+import layout_sources  # noqa: E402
 import item_data  # noqa: E402
 import storage_and_loot_data  # noqa: E402
 import zubshop_data  # noqa: E402
@@ -389,7 +390,7 @@ def intro_pictures():
 def intro_files():
     """The phase layouts of the locale's layout folder and the description texts."""
     def layout(name):
-        with open(os.path.join(CHECKOUT, "uiscript", name + ".py"), encoding="utf-8") as f:
+        with open(layout_sources.layout_path(name), encoding="utf-8") as f:
             return f.read()
     files = {
         LOCALE_LAYOUT_FOLDER + "selectempirewindow.py": layout("selectempirewindow"),

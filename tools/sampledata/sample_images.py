@@ -5,6 +5,7 @@ import math
 import os
 import struct
 
+import layout_sources
 from drawing import Canvas
 from drawing import shade as lighter
 
@@ -440,8 +441,7 @@ def world_tv_pictures(layout_folder):
                                                                                                frame)
     for state, frame in enumerate((0xFF909090, 0xFFE0E0E0, 0xFF606060)):
         files["sorel_catalog_%d.tga" % state] = framed_tga(356, 25, 0xFF282420, frame)
-    layout = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "uiscript", "webwindow.py")
-    with open(layout, "rb") as source:
+    with open(layout_sources.layout_path("webwindow"), "rb") as source:
         files[layout_folder + "WebWindow.py"] = source.read()
     return files
 

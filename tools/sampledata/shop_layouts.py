@@ -5,9 +5,8 @@ is the built-in reference layout of that dialog; and the trade log's list window
 35 pixels, five page buttons between the first, previous, next and last buttons, and the two
 delete buttons), its list row (selection mark, names, date, address and gold) and its detail
 window (both traders' 6 x 4 grids and gold, the loading dots and the arrow between the sides)."""
-import os
+import layout_sources
 
-_CHECKOUT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 PASSWORD_LAYOUT_NAME = "locale/common/ui/passworddialog.py"
 
 MALL_PAGE_LAYOUT_NAME = "uiscript/mallpagedialog.py"
@@ -181,7 +180,7 @@ window = {
 
 
 def password_layout():
-    with open(os.path.join(_CHECKOUT, "uiscript", "passworddialog.py"), encoding="utf-8") as stream:
+    with open(layout_sources.layout_path("passworddialog"), encoding="utf-8") as stream:
         return stream.read()
 
 

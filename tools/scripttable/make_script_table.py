@@ -3,9 +3,11 @@
 Usage: make_script_table.py [--tables-only] OUT.cpp NAME:SOURCE_DIR:ORDER_FILE...
 
 Each NAME becomes a table served by the engine module of that name. ORDER_FILE lists the
-table's module names, one per line, in table order; a listed module whose SOURCE_DIR/<name>.py
-does not exist yet is left out, and a source file that is not listed stops the build, so the
-order file stays the one place that says what a table holds. The code is compiled by the
+table's module names, one per line, in table order. The sources are SOURCE_DIR's <name>.py files
+and those of its family folders below it, at any depth, leaving out the test folders ("tests",
+"testsupport"); the folder is not part of a module's name, so two sources of one name stop the
+build. A listed module without a source yet is left out, and a source file that is not listed
+stops the build, so the order file stays the one place that says what a table holds. The code is compiled by the
 interpreter running this script, which must be the one the program embeds: the table carries
 its magic number and the host refuses to start on a mismatch. With --tables-only the magic
 number is left out, for a further table linked beside the program's (the test runner's).
@@ -39,10 +41,31 @@ def check_spellings(order, order_file):
             sys.exit(f"{order_file}: {name} is listed twice")
 
 
+# Folders under a source folder that hold tests and their fixtures, never table modules.
+TEST_FOLDERS = {"tests", "testsupport", "__pycache__"}
+
+
+def find_sources(source_dir):
+    """Every module source under source_dir by module name; a name found twice stops the build."""
+    found = {}
+    for root, dirs, files in os.walk(source_dir):
+        dirs[:] = sorted(d for d in dirs if d not in TEST_FOLDERS and not d.startswith("."))
+        for f in sorted(files):
+            if not f.endswith(".py"):
+                continue
+            path = os.path.join(root, f)
+            other = found.setdefault(f[:-3], path)
+            if other != path:
+                sys.exit(f"{source_dir}: {os.path.relpath(other, source_dir)} and "
+                         f"{os.path.relpath(path, source_dir)} are one module")
+    return found
+
+
 def compile_table(table, source_dir, order_file):
     order = read_order(order_file)
     check_spellings(order, order_file)
-    present = {f[:-3] for f in os.listdir(source_dir) if f.endswith(".py")} if os.path.isdir(source_dir) else set()
+    sources = find_sources(source_dir)
+    present = set(sources)
     unlisted = sorted(present - set(order))
     if unlisted:
         sys.exit(f"{order_file}: modules not listed in the table order: {', '.join(unlisted)}")
@@ -50,9 +73,9 @@ def compile_table(table, source_dir, order_file):
     for name in order:
         if name not in present:
             continue
-        path = os.path.join(source_dir, name + ".py")
-        with open(path, "rb") as f:
+        with open(sources[name], "rb") as f:
             source = f.read()
+        # Named as the table serves it, whatever family folder holds the source.
         code = compile(source, f"{os.path.basename(source_dir)}/{name}.py", "exec", dont_inherit=True, optimize=0)
         entries.append((name, marshal.dumps(code)))
     return entries

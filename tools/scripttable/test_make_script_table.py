@@ -27,7 +27,9 @@ class GeneratorTest(unittest.TestCase):
         self.tmp.cleanup()
 
     def write(self, name, text):
-        with open(os.path.join(self.scripts, name), "w", encoding="utf-8") as f:
+        path = os.path.join(self.scripts, name)
+        os.makedirs(os.path.dirname(path), exist_ok=True)
+        with open(path, "w", encoding="utf-8") as f:
             f.write(text)
 
     def test_listed_modules_that_exist_are_compiled_in_table_order(self):
@@ -40,6 +42,28 @@ class GeneratorTest(unittest.TestCase):
         self.assertNotIn("k_lib_missing", text)
         self.assertIn("return {k_lib, 2};", text)
         self.assertIn("uint32_t GetBuiltinScriptMagic()", text)
+
+    def test_family_folders_are_read_and_test_folders_left_out(self):
+        self.write("table.txt", "alpha\nbeta\n")
+        self.write("shop/alpha.py", "A = 1\n")
+        self.write("shop/deeper/beta.py", "B = 1\n")
+        # Tests and their fixtures are no table modules, listed or not.
+        self.write("shop/tests/test_alpha.py", "T = 1\n")
+        self.write("testsupport/shopfixture.py", "F = 1\n")
+        result, text = run(self.folder, f"lib:{self.scripts}:{self.order}")
+        self.assertEqual(result.returncode, 0, result.stderr)
+        self.assertIn("return {k_lib, 2};", text)
+        self.assertNotIn("test_alpha", text)
+        self.assertNotIn("shopfixture", text)
+
+    def test_a_module_name_in_two_folders_stops_the_build(self):
+        self.write("table.txt", "alpha\n")
+        self.write("shop/alpha.py", "A = 1\n")
+        self.write("guild/alpha.py", "A = 2\n")
+        result, text = run(self.folder, f"lib:{self.scripts}:{self.order}")
+        self.assertNotEqual(result.returncode, 0)
+        self.assertIn("guild/alpha.py and shop/alpha.py are one module", result.stderr)
+        self.assertEqual(text, "")
 
     def test_unlisted_module_stops_the_build(self):
         self.write("table.txt", "alpha\n")

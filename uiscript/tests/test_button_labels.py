@@ -2,12 +2,12 @@
 where no layout or script gives the button a text: every button of every built-in layout and of
 every layout file of the sample set that shows a labelled picture has no text, no script sets a
 text on the child of that name, and each labelled picture keeps the size of its plain one."""
-import os
 import re
 import unittest
 
 import test_layout_table as table
 import chr
+import checkoutfixture
 import configfixture  # noqa: E402
 import player
 import uiScriptNames
@@ -23,8 +23,6 @@ Canvas = board_frames.Canvas
 
 _LOADED_FOR_ITS_BODY = (configfixture,)
 PICTURE_KEYS = ("default_image", "over_image", "down_image", "disable_image", "up_image")
-SCRIPT_FOLDER = os.path.join(os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))),
-                             "rootlib")
 
 
 def buttons(description, layout):
@@ -69,10 +67,9 @@ def scripts_setting_text(name):
     bound = re.compile(r"([\w.\[\]\"']+)\s*=\s*[\w.]*GetChild\(\s*[\"']%s[\"']\s*\)" % re.escape(name))
     direct = re.compile(r"GetChild\(\s*[\"']%s[\"']\s*\)\.SetText\(" % re.escape(name))
     found = []
-    for file_name in sorted(os.listdir(SCRIPT_FOLDER)):
-        if not file_name.endswith(".py"):
-            continue
-        with open(os.path.join(SCRIPT_FOLDER, file_name), encoding="utf-8", errors="replace") as stream:
+    for module, path in sorted(checkoutfixture.scriptSources("rootlib").items()):
+        file_name = module + ".py"
+        with open(path, encoding="utf-8", errors="replace") as stream:
             source = stream.read()
         names = set(bound.findall(source))
         if direct.search(source) or any(re.search(re.escape(variable) + r"\.SetText\(", source) for variable in names):

@@ -18,7 +18,7 @@ FOLDER = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 
 # The interface texts the layouts read: the configuration fixture loads the real locale modules
 # over the sample data set's texts, the phase fixture adds its plain values.
-sys.path.insert(0, os.path.join(os.path.dirname(FOLDER), "rootlib", "tests"))
+import checkoutfixture
 import configfixture  # noqa: E402
 import phasefixture  # noqa: E402
 
@@ -33,7 +33,7 @@ def listed_layouts():
 
 
 def present_layouts():
-    return [name for name in listed_layouts() if os.path.isfile(os.path.join(FOLDER, name + ".py"))]
+    return [name for name in listed_layouts() if name in checkoutfixture.scriptSources("uiscript")]
 
 
 def table_file(name):

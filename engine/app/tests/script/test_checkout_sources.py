@@ -34,6 +34,7 @@ class CheckoutSourcesTest(unittest.TestCase):
 
     def write(self, relative, data):
         path = os.path.join(self.checkout, relative)
+        os.makedirs(os.path.dirname(path), exist_ok=True)
         with open(path, "wb") as f:
             f.write(data if isinstance(data, bytes) else data.encode("utf-8"))
         return path
@@ -87,6 +88,19 @@ class CheckoutSourcesTest(unittest.TestCase):
         self.write("uiscript/checkoutLayout.py", "window = {'name': 'CheckoutLayout'}\n")
         self.assertEqual(self.run_code(uiscriptlib, "checkoutlayout")["window"]["name"], "CheckoutLayout")
         self.assertEqual(rootlib.isExist("checkoutlayout"), 0)
+
+    def test_family_folders_are_searched_and_test_folders_are_not(self):
+        family = self.write("rootlib/shop/deeper/checkoutOnly.py", "VALUE = 'family'\n")
+        self.write("rootlib/shop/tests/editedmodule.py", "VALUE = 'test'\n")
+        self.write("rootlib/testsupport/editedModule.py", "VALUE = 'fixture'\n")
+        self.assertEqual(rootlib.getCode("checkoutonly").co_filename, family)
+        self.assertEqual(rootlib.getName("CHECKOUTONLY"), "checkoutOnly")
+        self.assertEqual(rootlib.isExist("editedmodule"), 0)
+
+    def test_the_exact_spelling_wins_in_any_folder(self):
+        exact = self.write("rootlib/zz/checkoutOnly.py", "VALUE = 'exact'\n")
+        self.write("rootlib/aa/checkoutonly.py", "VALUE = 'other case'\n")
+        self.assertEqual(rootlib.getCode("checkoutOnly").co_filename, exact)
 
     def test_compiled_files_are_never_read(self):
         code = compile("VALUE = 'compiled'\n", "compiledonly.py", "exec")

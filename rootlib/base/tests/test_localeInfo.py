@@ -1,0 +1,334 @@
+"""The locale modules: the text files, their formatters and override order, the refused keys,
+the tables, the letter fix-up and service predicates, the layout texts and paths; and the
+sample data set's texts, which hold every key a script reads."""
+import io
+import os
+import re
+import sys
+import unittest
+
+from bootstrapfixture import CHECKOUT, GAME_TEXTS, INTERFACE_TEXTS, SAMPLE, bootstrapped, errors
+import checkoutfixture
+
+
+
+def hybrid_import(system, name):
+    return vars(system)["__hybrid_import"](name)
+
+
+def raw(module):
+    """The module behind the bootstrap's locale wrapper."""
+    return module.wrapped if type(module).__name__ == "LocaleInfoWrapper" else module
+
+
+def game_files(extra=b"", path="locale/en", **more):
+    files = {path + "/locale_game.txt": GAME_TEXTS + extra, path + "/locale_interface.txt": INTERFACE_TEXTS}
+    files.update(more)
+    return files
+
+
+class LocaleTextFileTest(unittest.TestCase):
+    def load(self, extra, **more):
+        with bootstrapped(packs=game_files(extra, **more)) as (system, engine):
+            return raw(hybrid_import(system, "localeInfo")), engine
+
+    def test_line_forms(self):
+        locale, engine = self.load(
+            b"PLAIN\t  spaced text \n"
+            b"NO_TAB_LINE\n"
+            b"EMPTY_TYPE\tplain\t\n"
+            b"TRIMMED_TYPE\tHello %s\t SA \textra\tfields\n"
+            b"NAMED\t%(name)s!\tSA\n"
+            b"ESCAPE\tline\\nbreak\n"
+            b"PERCENT\t100%\n"
+            b"KEEPS_CR\tcarriage\r\n"
+            b"COUNT\t%d of %d\tSAA\n"
+            b"FIXED\tsame\tSNA\n"
+            b"LAST\twithout line feed")
+        self.assertEqual(locale.PLAIN, "  spaced text ")
+        self.assertEqual(locale.NO_TAB_LINE, "")
+        self.assertEqual(locale.EMPTY_TYPE, "plain")
+        self.assertEqual(locale.TRIMMED_TYPE("you"), "Hello you")
+        self.assertEqual(locale.NAMED({"name": "Ann"}), "Ann!")
+        self.assertEqual(locale.ESCAPE, "line\\nbreak")
+        self.assertEqual(locale.PERCENT, "100%")
+        self.assertEqual(locale.KEEPS_CR, "carriage\r")
+        self.assertEqual(locale.COUNT((1, 2)), "1 of 2")
+        with self.assertRaises(TypeError):
+            locale.COUNT(1)
+        with self.assertRaises(TypeError):
+            locale.COUNT(1, 2)
+        self.assertEqual(locale.FIXED("anything"), "same")
+        self.assertEqual(locale.LAST, "without line feed")
+        self.assertEqual(locale.LOCALE_FILE_NAME, "locale/en/locale_game.txt")
+
+    def test_code_page_texts_are_decoded(self):
+        locale, engine = self.load(b"ACCENTED\tcaf\xe9\n")
+        self.assertEqual(locale.ACCENTED, "caf\u00e9")
+
+    def test_extra_files_override_in_order(self):
+        locale, engine = self.load(b"WINNER\tmain\nMAIN_ONLY\tm\n", **{
+            "locale/common/locale_game_ex.txt": b"WINNER\tcommon\nCOMMON_ONLY\tc\n",
+            "locale/en/locale_game_ex.txt": b"WINNER\tlocale\nAPP_TITLE\tTitle from file\n",
+        })
+        self.assertEqual((locale.WINNER, locale.MAIN_ONLY, locale.COMMON_ONLY), ("locale", "m", "c"))
+        self.assertEqual(locale.APP_TITLE, "Title from file")
+        self.assertTrue(callable(locale.TryLoadLocaleFile))
+
+    def test_a_later_file_may_replace_a_formatter(self):
+        locale, engine = self.load(b"GREET\tHi %s\tSA\n", **{"locale/en/locale_game_ex.txt": b"GREET\tHello %s\tSA\n"})
+        self.assertEqual(locale.GREET("Bo"), "Hello Bo")
+
+    def test_functions_private_names_modules_and_paths_are_never_replaced(self):
+        locale, engine = self.load(b"IsEUROPE\tno\nmapping\tx\n_HARF_TABLO\tx\n__IS_ARABIC\t1\nos\tx\n"
+                                   b"SOME_PATH\t/etc\nSA\tx\tSA\n")
+        self.assertTrue(callable(locale.IsEUROPE))
+        self.assertEqual(locale.mapping(a=1), {"a": 1})
+        self.assertEqual(len(locale._HARF_TABLO), 256)
+        self.assertFalse(locale.IsARABIC())
+        self.assertTrue(hasattr(locale.os, "path"))
+        self.assertFalse(hasattr(locale, "SOME_PATH"))
+        self.assertEqual(locale.SA("%s!")("x"), "x!")
+        refused = [line for line in errors(engine.dbg) if "refused" in line]
+        self.assertEqual(len(refused), 7)
+        self.assertIn("LoadLocaleFile: locale/en/locale_game.txt line %d: the key IsEUROPE is a function or module of "
+                      "the locale module, refused" % (GAME_TEXTS.count(b"\n") + 1), refused)
+
+    def test_an_unknown_type_stops_the_load_with_a_box(self):
+        with bootstrapped(packs=game_files(b"GOOD\tyes\nBAD\ttext\tSX\nAFTER\tno\n")) as (system, engine):
+            with self.assertRaises(KeyError):
+                hybrid_import(system, "localeInfo")
+            line = GAME_TEXTS.count(b"\n") + 2
+            self.assertEqual(engine.dbg.called("LogBox"),
+                             [("locale/en/locale_game.txt: line(%d): BAD\ttext\tSX\n" % line, "Error")])
+
+    def test_a_missing_main_file_shows_a_box_and_ends_the_client(self):
+        with bootstrapped(packs={}) as (system, engine):
+            with self.assertRaises(ImportError):
+                hybrid_import(system, "localeInfo")
+            self.assertEqual(engine.dbg.called("LogBox"), [("LoadLocaleError(locale/en/locale_game.txt)",)])
+            self.assertEqual(engine.app.called("Abort"), [()])
+
+    def test_without_the_common_switch_the_extra_files_are_not_read(self):
+        files = game_files(**{"locale/en/locale_game_ex.txt": b"EXTRA\tx\n"})
+        with bootstrapped(packs=files, app_switches={"ENABLE_LOCALE_COMMON": 0}) as (system, engine):
+            locale = raw(hybrid_import(system, "localeInfo"))
+            self.assertFalse(hasattr(locale, "EXTRA"))
+            self.assertFalse(hasattr(locale, "TryLoadLocaleFile"))
+
+    def test_load_locale_data_asks_the_engine(self):
+        locale, engine = self.load(b"")
+        self.assertIsNone(locale.LoadLocaleData())
+        self.assertEqual(engine.app.called("LoadLocaleData"), [("locale/en",)])
+
+
+class LocaleTablesTest(unittest.TestCase):
+    def load(self, extra=b"", path="locale/en", **switches):
+        with bootstrapped(packs=game_files(extra, path), app_switches=switches,
+                          app_results={"GetLocalePath": path}) as (system, engine):
+            return raw(hybrid_import(system, "localeInfo"))
+
+    def test_tables_hold_the_loaded_texts(self):
+        locale = self.load(b"PVP_MODE_GUILD\tGuild mode\nGAME_INIT_ERROR_GRAPHICS_NOT_EXIST\tNo device\n")
+        self.assertEqual(locale.OPTION_PVPMODE_MESSAGE_DICT[4], "Guild mode")
+        self.assertEqual(locale.error["CREATE_DEVICE"], "No device")
+        self.assertEqual(locale.error["NO_ERROR"], "")
+        self.assertEqual(len(locale.MINIMAP_ZONE_NAME_DICT), 29)
+        self.assertEqual(locale.MINIMAP_ZONE_NAME_DICT["season1/varek2_map_WL_01"], locale.MAP_WL)
+        self.assertEqual(locale.LEVEL_LIST[0], "")
+        self.assertEqual(len(locale.TITLE_NAME_LIST), 24)
+        self.assertEqual(len(locale.JOBINFO_TITLE), 4)
+        self.assertEqual(sorted(locale.SHOP_ERROR_DICT), sorted(
+            ["NOT_ENOUGH_MONEY", "SOLDOUT", "INVENTORY_FULL", "INVALID_POS", "NOT_ENOUGH_MONEY_EX", "NOT_ENOUGH_ITEM"]))
+        self.assertEqual(len(locale.USE_SKILL_ERROR_TAIL_DICT), 19)
+        self.assertIs(locale.USE_MONEY_K_FORMAT, True)
+        self.assertEqual(locale.GUILD_MARK_MIN_LEVEL, "3")
+        self.assertEqual(len(locale.VIRTUAL_KEY_ALPHABET_LOWERS), 46)
+        self.assertEqual(len(locale.VIRTUAL_KEY_ALPHABET_UPPERS), 46)
+        self.assertEqual(len(locale.VIRTUAL_KEY_SYMBOLS), 21)
+        self.assertEqual(len(locale.VIRTUAL_KEY_NUMBERS), 21)
+        self.assertEqual(len(locale.VIRTUAL_KEY_SYMBOLS_BR), 37)
+
+    def test_switches_shape_the_tables(self):
+        locale = self.load(b"JOB_WOLFMAN0\tw0\nJOB_WOLFMAN1\tw1\nJOB_WOLFMAN2\tw2\n", ENABLE_WOLFMAN_CHARACTER=1,
+                           QEL_ENABLE_ALIGNMENT_SYSTEM=0, QEL_ENABLE_NPC_ITEM_EXCHANGE=0)
+        self.assertEqual(locale.JOBINFO_TITLE[4], ["w0", "w1", "w2"])
+        self.assertEqual(len(locale.TITLE_NAME_LIST), 9)
+        self.assertNotIn("NOT_ENOUGH_ITEM", locale.SHOP_ERROR_DICT)
+
+    def test_zone_name_fallbacks(self):
+        locale = self.load()
+        self.assertEqual(locale.MINIMAP_ZONE_NAME_DICT["varek2_map_treasure_hunt"], "Dazada Koyu")
+        self.assertEqual(locale.MINIMAP_ZONE_NAME_DICT["season1/varek2_map_sungzi"], "Varek Adasi")
+        locale = self.load(b"MAP_TREASURE_ISLAND\tIsland\nS105_ZONE_VAREK_ADASI\tVarek\\nIsle\n")
+        self.assertEqual(locale.MINIMAP_ZONE_NAME_DICT["varek2_map_treasure_hunt"], "Island")
+        self.assertEqual(locale.MINIMAP_ZONE_NAME_DICT["season1/varek2_map_sungzi"], "Varek\nIsle")
+
+    def test_a_missing_table_text_fails_the_import_with_its_name(self):
+        texts = GAME_TEXTS.replace(b"\nPVP_MODE_KILL\t", b"\nNOT_PVP_MODE_KILL\t")
+        with bootstrapped(packs={"locale/en/locale_game.txt": texts}) as (system, engine):
+            with self.assertRaisesRegex(NameError, "PVP_MODE_KILL"):
+                hybrid_import(system, "localeInfo")
+
+    def test_service_predicates(self):
+        cases = [("locale/ca", {"IsCANADA": True, "IsEUROPE": True, "IsQUOR": False}),
+                 ("locale/ae", {"IsARABIC": True, "IsEUROPE": True}),
+                 ("locale/quor", {"IsQUOR": True, "IsRADEVIR": True, "IsARABIC": False}),
+                 ("locale/japan", {"IsJAPAN": True, "IsENGLISH": False, "IsHONGKONG": False})]
+        for path, expected in cases:
+            with self.subTest(path=path):
+                locale = self.load(path=path)
+                for name, value in expected.items():
+                    self.assertIs(getattr(locale, name)(), value, name)
+
+
+class LetterFixUpTest(unittest.TestCase):
+    TURKISH = "\u0131\u0130\u011f\u011e\u015f\u015e \u00e7"
+
+    def harf(self, code_page, value):
+        with bootstrapped(packs=game_files(), app_results={"GetDefaultCodePage": code_page}) as (system, engine):
+            return raw(hybrid_import(system, "localeInfo")).HarfDuzelt(value)
+
+    def test_letters_by_code_page(self):
+        cases = [(1254, self.TURKISH, self.TURKISH), (1252, self.TURKISH, "iIgGsS \u00e7"),
+                 (1250, self.TURKISH, "iIgG\u015f\u015e \u00e7"), (1252, b"\xfe\xde\xfd", b"sSi"),
+                 (1250, b"\xfe\xfd", b"\xbai"), (1252, b"", b""), (1252, 7, 7), (1252, None, None)]
+        for code_page, value, expected in cases:
+            with self.subTest(code_page=code_page, value=value):
+                self.assertEqual(self.harf(code_page, value), expected)
+
+    def test_s105_and_mapping(self):
+        with bootstrapped(packs=game_files(b"S105_TEXT\tone\\ntwo\n")) as (system, engine):
+            locale = raw(hybrid_import(system, "localeInfo"))
+            self.assertEqual(locale.S105("S105_TEXT", "x"), "one\ntwo")
+            self.assertEqual(locale.S105("S105_NONE", "\u015fey"), "sey")
+            self.assertEqual(locale.S105("error", "yok"), "yok")
+            self.assertEqual(locale.mapping(), {})
+            with self.assertRaises(TypeError):
+                locale.mapping({"a": 1})
+
+
+class LayoutTextsTest(unittest.TestCase):
+    def load(self, interface, path="locale/en", extra=None, switches=None):
+        files = {path + "/locale_interface.txt": interface, **(extra or {})}
+        with bootstrapped(packs=files, app_switches=switches or {}, app_results={"GetLocalePath": path}) as (system,
+                                                                                                             engine):
+            wrapper = hybrid_import(system, "uiScriptLocale")
+            return wrapper, raw(wrapper), engine
+
+    def test_paths(self):
+        cases = [("locale/en", 1, "locale/common/ui/"), ("locale/ae", 1,
+                                                         "locale/ae/ui/"), ("locale/en", 0, "locale/en/ui/")]
+        for path, common, expected in cases:
+            with self.subTest(path=path, common=common):
+                wrapper, module, engine = self.load(b"X\tx\n", path, switches={"ENABLE_LOCALE_COMMON": common})
+                self.assertEqual(module.LOCALE_UISCRIPT_PATH, expected)
+                self.assertEqual(module.SELECT_PATH, path + "/ui/select/")
+                self.assertEqual(module.LOCALE_INTERFACE_FILE_NAME, path + "/locale_interface.txt")
+                self.assertEqual(module.CODEPAGE, "1252")
+                self.assertEqual(hasattr(module, "TryLoadLocaleFile"), bool(common))
+                self.assertFalse(hasattr(module, "JOBDESC_WOLFMAN_PATH"))
+                self.assertEqual(wrapper.JOBDESC_WOLFMAN_PATH, "JOBDESC_WOLFMAN_PATH")
+
+    def test_lines(self):
+        wrapper, module, engine = self.load(
+            b"OK\ttext\tignored\r\n"
+            b"EMPTY\t\n"
+            b"\tempty key\n"
+            b"\n"
+            b"spaced text\n"
+            b"\n"
+            b"LONE\ta\rb\n"
+            b"CUBE_INFO_TITLE\tFrom main\n"
+            b"LOGIN_PATH\treplaced\n"
+            b"LoadLocaleFile\treplaced\n"
+            b"LAST\tcut")
+        self.assertEqual(module.OK, "text")
+        self.assertEqual(module.EMPTY, "")
+        self.assertEqual(getattr(module, ""), "empty key")
+        self.assertEqual(module.LONE, "a\rb")
+        self.assertEqual(module.CUBE_INFO_TITLE, "From main")
+        self.assertEqual(module.LAST, "cu")
+        self.assertEqual(module.LOGIN_PATH, "locale/en/ui/login/")
+        self.assertTrue(callable(module.LoadLocaleFile))
+        traced = "".join(args[0] for name, args in engine.dbg.calls if name == "Trace")
+        self.assertIn("(1, 3, '\\n')", traced)
+        self.assertEqual(traced.count("(1, 3, '\\n')"), 2)
+        self.assertIn("(1, 4, 'spaced text\\n')", traced)
+
+    def test_extra_files_and_restored_defaults(self):
+        extra = {"locale/common/locale_interface_ex.txt": b"WHO\tcommon\n",
+                 "locale/en/locale_interface_ex.txt": b"WHO\tlocale\n"}
+        wrapper, module, engine = self.load(b"WHO\tmain\nCUBE_INFO_TITLE\tMain title\n", extra=extra)
+        self.assertEqual(module.WHO, "locale")
+        self.assertEqual(module.CUBE_INFO_TITLE, "Recipe")
+
+    def test_a_missing_interface_file_shows_a_box_and_ends_the_client(self):
+        with bootstrapped(packs={}) as (system, engine):
+            module = raw(hybrid_import(system, "uiScriptLocale"))
+            self.assertEqual(module.CUBE_REQUIRE_MATERIAL_OR, "or")
+            self.assertEqual(
+                engine.dbg.called("LogBox"), [
+                    ("LoadUIScriptLocaleError(locale/en/locale_interface.txt)",)])
+            self.assertEqual(engine.app.called("Abort"), [()])
+
+    def test_registered_under_the_table_name_and_the_asked_name(self):
+        with bootstrapped(packs=game_files()) as (system, engine):
+            wrapper = hybrid_import(system, "uiScriptLocale")
+            self.assertIs(sys.modules["uiScriptLocale"], wrapper)
+            self.assertIs(sys.modules["uiscriptlocale"], wrapper.wrapped)
+
+
+# Attribute reads of the locale modules in the scripts: module name, then the key.
+_READ = re.compile(r"\b(localeInfo|uiScriptLocale)\.([A-Za-z_][A-Za-z0-9_]*)", re.IGNORECASE)
+# The locale module reads its own texts by key name too.
+_OWN_READ = re.compile(r"\b_text\(\"([A-Za-z_][A-Za-z0-9_]*)\"\)")
+
+
+def script_reads():
+    reads = set()
+    for folder in ("rootlib", "uiscript"):
+        for root, dirs, files in os.walk(os.path.join(CHECKOUT, folder)):
+            dirs[:] = [name for name in dirs if name not in checkoutfixture.TEST_FOLDERS]
+            for name in files:
+                if name.endswith(".py"):
+                    with io.open(os.path.join(root, name), encoding="utf-8") as f:
+                        source = f.read()
+                        for module, key in _READ.findall(source):
+                            reads.add(("uiScriptLocale" if module.lower() == "uiscriptlocale" else "localeInfo", key))
+                        if name.lower() == "localeinfo.py":
+                            reads.update(("localeInfo", key) for key in _OWN_READ.findall(source))
+    return reads
+
+
+def switched_functions():
+    """Functions the locale module defines only under a feature switch (the cheque amounts):
+    code, not texts, so the sample data holds no key for them."""
+    with io.open(checkoutfixture.scriptSource("rootlib", "localeInfo"), encoding="utf-8") as f:
+        return {("localeInfo", name) for name in re.findall(r"^    def ([A-Za-z_][A-Za-z0-9_]*)\(", f.read(), re.M)}
+
+
+class SampleDataKeysTest(unittest.TestCase):
+    def test_every_key_a_script_reads_exists_in_the_sample_data(self):
+        with bootstrapped(packs=game_files()) as (system, engine):
+            modules = {"localeInfo": raw(hybrid_import(system, "localeInfo")),
+                       "uiScriptLocale": raw(hybrid_import(system, "uiScriptLocale"))}
+            missing = sorted("%s.%s" % read for read in script_reads() - switched_functions()
+                             if not hasattr(modules[read[0]], read[1]))
+            self.assertEqual(missing, [])
+            self.assertEqual([line for line in errors(engine.dbg) if "refused" in line], [])
+
+    def test_the_sample_texts_are_typed_and_fit_their_formatters(self):
+        with bootstrapped(packs=game_files()) as (system, engine):
+            locale = raw(hybrid_import(system, "localeInfo"))
+            for key, text, kind in SAMPLE.locale_texts.LOCALE_GAME:
+                with self.subTest(key=key):
+                    value = getattr(locale, key)
+                    if kind:
+                        self.assertEqual(value(("x",) * text.count("%s")), text % (("x",) * text.count("%s")))
+                    else:
+                        self.assertIsInstance(value, str)
+
+
+if __name__ == "__main__":
+    unittest.main()
