@@ -42,6 +42,7 @@ uniform int u_specularSource;
 uniform int u_emissiveSource;
 uniform vec4 u_ambient;
 uniform bool u_specularEnable;
+uniform bool u_localViewer;
 
 uniform bool u_lightEnabled[8];
 uniform int u_lightType[8];
@@ -124,12 +125,10 @@ vec4 texCoord(int stage, vec3 viewPos, vec3 viewNormal)
     if (count == 0)
         return coord;
     vec4 t = u_texMatrix[stage] * coord;
+    // Projected coordinates keep their divisor in w: the pixel divides, so that the projection
+    // stays right across the primitive.
     if ((flags & 256) != 0)
-    {
-        float q = t[clamp(count - 1, 0, 3)];
-        if (q != 0.0)
-            t /= q;
-    }
+        t.w = t[clamp(count - 1, 0, 3)];
     return t;
 }
 
@@ -166,6 +165,9 @@ void main()
             vec4 matSpecular = sourceColor(u_specularSource, u_materialSpecular, diffuse, specular);
             vec4 matEmissive = sourceColor(u_emissiveSource, u_materialEmissive, diffuse, specular);
             vec3 eye = -vec3(u_view[3]) * mat3(u_view);
+            // Without a local viewer every vertex sees the eye straight back along the camera's
+            // axis, the limit of the local viewer's direction far in front of the camera.
+            vec3 toEyeFar = normalize(vec3(0.0, 0.0, -1.0) * mat3(u_view));
             vec3 n = u_hasNormal ? normalize(worldNormal) : vec3(0.0);
             vec3 sumDiffuse = vec3(0.0);
             vec3 sumAmbient = vec3(0.0);
@@ -205,8 +207,12 @@ void main()
                 sumAmbient += u_lightAmbient[i].rgb * attenuation;
                 if (u_specularEnable && ndotl > 0.0)
                 {
-                    vec3 h = normalize(l + normalize(eye - worldPos.xyz));
-                    sumSpecular += u_lightSpecular[i].rgb * pow(max(dot(n, h), 0.0), u_materialPower) * attenuation;
+                    vec3 toEye = u_localViewer ? normalize(eye - worldPos.xyz) : toEyeFar;
+                    vec3 h = normalize(l + toEye);
+                    float nh = max(dot(n, h), 0.0);
+                    // A power of 0 gives a highlight of 1, where pow(0, 0) is undefined.
+                    float highlight = u_materialPower > 0.0 ? pow(nh, u_materialPower) : 1.0;
+                    sumSpecular += u_lightSpecular[i].rgb * highlight * attenuation;
                 }
             }
             vec3 color = matEmissive.rgb + matAmbient.rgb * (u_ambient.rgb + sumAmbient) + matDiffuse.rgb * sumDiffuse;
@@ -255,6 +261,7 @@ uniform int u_alphaArg1[2];
 uniform int u_alphaArg2[2];
 uniform int u_resultArg[2];
 uniform bool u_texBound[2];
+uniform int u_texTransformFlags[2];
 uniform sampler2D u_sampler0;
 uniform sampler2D u_sampler1;
 uniform vec4 u_textureFactor;
@@ -362,6 +369,14 @@ Registers runStage(int stage, Registers regs, vec4 tex, bool bound)
     return regs;
 }
 
+vec2 stageCoord(int stage, vec4 coord)
+{
+    int flags = u_texTransformFlags[stage];
+    if ((flags & 256) == 0 || (flags & 255) == 0 || coord.w == 0.0)
+        return coord.xy;
+    return coord.xy / coord.w;
+}
+
 void main()
 {
     g_diffuse = u_flatShade ? v_diffuseFlat : v_diffuse;
@@ -369,11 +384,11 @@ void main()
     Registers regs = Registers(g_diffuse, vec4(0.0));
     if (u_colorOp[0] != 1)
     {
-        vec4 tex0 = u_texBound[0] ? texture(u_sampler0, v_tex0.xy) : vec4(1.0);
+        vec4 tex0 = u_texBound[0] ? texture(u_sampler0, stageCoord(0, v_tex0)) : vec4(1.0);
         regs = runStage(0, regs, tex0, u_texBound[0]);
         if (u_colorOp[1] != 1)
         {
-            vec4 tex1 = u_texBound[1] ? texture(u_sampler1, v_tex1.xy) : vec4(1.0);
+            vec4 tex1 = u_texBound[1] ? texture(u_sampler1, stageCoord(1, v_tex1)) : vec4(1.0);
             regs = runStage(1, regs, tex1, u_texBound[1]);
         }
     }
@@ -435,6 +450,7 @@ void FixedFunctionProgram::Locate(GLuint p, FixedFunctionUniforms& u)
     u.emissiveSource = Uniform(p, "u_emissiveSource");
     u.ambient = Uniform(p, "u_ambient");
     u.specularEnable = Uniform(p, "u_specularEnable");
+    u.localViewer = Uniform(p, "u_localViewer");
     u.lightEnabled = Uniform(p, "u_lightEnabled");
     u.lightType = Uniform(p, "u_lightType");
     u.lightDiffuse = Uniform(p, "u_lightDiffuse");

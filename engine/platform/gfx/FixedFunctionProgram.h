@@ -31,7 +31,7 @@ struct FixedFunctionUniforms
     GLint world, view, projection, pretransformed, viewportSize, pixelOffset, depthBias;
     GLint lighting, normalize, colorVertex, hasDiffuse, hasSpecular, hasNormal;
     GLint materialDiffuse, materialAmbient, materialSpecular, materialEmissive, materialPower;
-    GLint diffuseSource, ambientSource, specularSource, emissiveSource, ambient, specularEnable;
+    GLint diffuseSource, ambientSource, specularSource, emissiveSource, ambient, specularEnable, localViewer;
     GLint lightEnabled, lightType, lightDiffuse, lightSpecular, lightAmbient, lightPosition, lightDirection, lightRange,
         lightAttenuation, lightSpot;
     GLint fogMode, vertexFogMode, fogPixel, fogStart, fogEnd, fogDensity, fogColor, rangeFog, wFog;

@@ -1,6 +1,7 @@
 #include "platform/gfx/GLDevice.h"
 
 #include "platform/file/LogLine.h"
+#include "platform/gfx/D3DCapsBits.h"
 #include "platform/gfx/GLResources.h"
 
 #include <SDL.h>
@@ -595,25 +596,43 @@ HRESULT GLDevice::GetDeviceCaps(D3DCAPS9* caps)
 {
     if (!caps)
         return D3DERR_INVALIDCALL;
-    *caps = {};
-    caps->DeviceType = D3DDEVTYPE_HAL;
-    caps->Caps2 = D3DCAPS2_FULLSCREENGAMMA;
-    caps->DevCaps = D3DDEVCAPS_HWTRANSFORMANDLIGHT;
-    caps->PrimitiveMiscCaps = D3DPMISCCAPS_CLIPTLVERTS;
-    caps->TextureFilterCaps = m_anisotropy ? (D3DPTFILTERCAPS_MINFANISOTROPIC | D3DPTFILTERCAPS_MAGFANISOTROPIC) : 0;
-    caps->TextureAddressCaps = D3DPTADDRESSCAPS_BORDER;
+    FillCaps(caps);
     caps->MaxTextureWidth = caps->MaxTextureHeight = uint32_t(m_maxTextureSize);
-    caps->MaxAnisotropy = m_anisotropy ? 16 : 1;
-    caps->MaxTextureBlendStages = kStageCount;
-    caps->MaxSimultaneousTextures = kStageCount;
-    caps->VertexProcessingCaps = D3DVTXPCAPS_TEXGEN | D3DVTXPCAPS_DIRECTIONALLIGHTS | D3DVTXPCAPS_POSITIONALLIGHTS;
-    caps->MaxActiveLights = kLightCount;
-    FillShaderCaps(caps);
+    if (!m_anisotropy)
+    {
+        caps->TextureFilterCaps &= ~(D3DPTFILTERCAPS_MINFANISOTROPIC | D3DPTFILTERCAPS_MAGFANISOTROPIC);
+        caps->RasterCaps &= ~kRasterCapsAnisotropy;
+        caps->MaxAnisotropy = 1;
+    }
     return D3D_OK;
 }
 
-void GLDevice::FillShaderCaps(D3DCAPS9* caps)
+void GLDevice::FillCaps(D3DCAPS9* caps)
 {
+    *caps = {};
+    caps->DeviceType = D3DDEVTYPE_HAL;
+    caps->Caps2 = D3DCAPS2_FULLSCREENGAMMA;
+    caps->DevCaps = kDevCapsDrawPrimTlVertex | D3DDEVCAPS_HWTRANSFORMANDLIGHT | kDevCapsHwRasterization;
+    caps->PrimitiveMiscCaps = kMiscCapsMaskZ | kMiscCapsCullNone | kMiscCapsCullCw | kMiscCapsCullCcw |
+                              kMiscCapsColorWriteEnable | D3DPMISCCAPS_CLIPTLVERTS | kMiscCapsTssArgTemp |
+                              kMiscCapsBlendOp | kMiscCapsFogVertexClamped;
+    caps->RasterCaps = kRasterCapsZTest | kRasterCapsFogVertex | kRasterCapsFogTable | kRasterCapsMipMapLodBias |
+                       kRasterCapsFogRange | kRasterCapsAnisotropy | kRasterCapsWFog | kRasterCapsZFog |
+                       kRasterCapsColorPerspective | kRasterCapsSlopeScaleDepthBias | kRasterCapsDepthBias;
+    // Textures of any size; no cube or volume textures.
+    caps->TextureCaps = kTextureCapsPerspective | kTextureCapsAlpha | kTextureCapsProjected | kTextureCapsMipMap;
+    caps->TextureFilterCaps = kFilterCapsMinPoint | kFilterCapsMinLinear | D3DPTFILTERCAPS_MINFANISOTROPIC |
+                              kFilterCapsMipPoint | kFilterCapsMipLinear | kFilterCapsMagPoint | kFilterCapsMagLinear |
+                              D3DPTFILTERCAPS_MAGFANISOTROPIC;
+    caps->TextureAddressCaps = kAddressCapsWrap | kAddressCapsMirror | kAddressCapsClamp | D3DPTADDRESSCAPS_BORDER;
+    // OpenGL 3.3 guarantees 1024; a device reports its driver's real limit.
+    caps->MaxTextureWidth = caps->MaxTextureHeight = 1024;
+    caps->MaxAnisotropy = 16;
+    caps->MaxTextureBlendStages = kStageCount;
+    caps->MaxSimultaneousTextures = kStageCount;
+    caps->VertexProcessingCaps = D3DVTXPCAPS_TEXGEN | kVertexCapsMaterialSource7 | D3DVTXPCAPS_DIRECTIONALLIGHTS |
+                                 D3DVTXPCAPS_POSITIONALLIGHTS | kVertexCapsLocalViewer;
+    caps->MaxActiveLights = kLightCount;
     caps->MaxStreams = kStreamCount;
     caps->DevCaps2 = D3DDEVCAPS2_STREAMOFFSET;
     // The models the shader translator serves.
@@ -1237,6 +1256,7 @@ void GLDevice::ApplyUniforms(const ShaderProgram& program)
         ColorToFloats(rs[D3DRS_AMBIENT], c);
         glUniform4fv(u.ambient, 1, c);
         glUniform1i(u.specularEnable, rs[D3DRS_SPECULARENABLE] != 0);
+        glUniform1i(u.localViewer, rs[D3DRS_LOCALVIEWER] != 0);
         ApplyFogUniforms(u);
         ColorToFloats(rs[D3DRS_TEXTUREFACTOR], c);
         glUniform4fv(u.textureFactor, 1, c);

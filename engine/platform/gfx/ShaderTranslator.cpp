@@ -341,6 +341,9 @@ bool Translator::Register(const Param& p, std::string& expr)
             m_maxConst = std::max(m_maxConst, n + 1);
             expr = Bank('c') + "[" + std::to_string(n) + "]";
         }
+        // Pixel shaders 1.x compute in a fixed range: a constant reads as clamped to it.
+        if (!m_vertex && m_major == 1)
+            expr = "clamp(" + expr + ", -1.0, 1.0)";
         return true;
     case kRegAddress: // t in pixel shaders
         if (m_vertex)
@@ -919,7 +922,13 @@ bool Translator::Emit(uint32_t op, uint32_t controls, bool predicated, const Par
     case kSgn: return Source(src[0], x) && assign("sign(" + x + ")");
     case kNrm: return sources() && assign("d3dNrm(" + s[0] + ")");
     case kCrs: return sources() && assign("vec4(cross(" + s[0] + ".xyz, " + s[1] + ".xyz), 0.0)");
-    case kCnd: return sources() && assign("mix(" + s[2] + ", " + s[1] + ", greaterThan(" + s[0] + ", vec4(0.5)))");
+    case kCnd:
+        if (!sources())
+            return false;
+        // Up to model 1.3 the alpha of the first source (r0.a) decides for every component.
+        if (!m_vertex && m_major == 1 && m_minor < 4)
+            return assign("((" + s[0] + ").w > 0.5 ? " + s[1] + " : " + s[2] + ")");
+        return assign("mix(" + s[2] + ", " + s[1] + ", greaterThan(" + s[0] + ", vec4(0.5)))");
     case kCmp: return sources() && assign("mix(" + s[2] + ", " + s[1] + ", greaterThanEqual(" + s[0] + ", vec4(0.0)))");
     case kDsx:
     case kDsy:
@@ -965,7 +974,11 @@ bool Translator::Emit(uint32_t op, uint32_t controls, bool predicated, const Par
             return Fail("texkill of this register");
         Param asSource = dst;
         asSource.token = (dst.token & ~(0xFFu << kSwizzleShift)) | (kSwizzleIdentity << kSwizzleShift);
-        if (!Register(asSource, reg))
+        // In models 1.x a texture register names its coordinates here, even after tex has
+        // sampled into it.
+        if (m_major == 1 && dst.type == kRegTexture && dst.num < 8)
+            reg = "v_tex" + std::to_string(dst.num);
+        else if (!Register(asSource, reg))
             return false;
         const uint32_t mask = m_major == 1 ? 7u : (dst.token >> kWriteMaskShift) & 0xF;
         if (mask == 0)

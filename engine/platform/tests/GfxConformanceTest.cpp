@@ -5,6 +5,7 @@
 #include "GfxTestDevice.h"
 
 #include "platform/file/LogLine.h"
+#include "platform/gfx/D3DCapsBits.h"
 #include "platform/gfx/D3DX.h"
 #include "platform/gfx/RenderWindow.h"
 
@@ -519,12 +520,250 @@ TEST_F(Conformance, FogOfTransformedVertices)
         m_device->SetRenderState(D3DRS_FOGEND, FloatBits(c.end));
         m_device->SetRenderState(D3DRS_RANGEFOGENABLE, c.range);
         const float s = float(kSize);
-        const Vertex v[4] = {{0, 0, c.z, 0xFFFF0000u},
-                             {s, 0, c.z, 0xFFFF0000u},
-                             {0, s, c.z, 0xFFFF0000u},
-                             {s, s, c.z, 0xFFFF0000u}};
+        const Vertex v[4] = {
+            {0, 0, c.z, 0xFFFF0000u}, {s, 0, c.z, 0xFFFF0000u}, {0, s, c.z, 0xFFFF0000u}, {s, s, c.z, 0xFFFF0000u}};
         ASSERT_EQ(m_device->DrawPrimitiveUP(D3DPT_TRIANGLESTRIP, 2, v, sizeof(Vertex)), D3D_OK);
         EXPECT_TRUE(Near(Centre(), c.expected));
     }
 }
 } // namespace
+
+namespace
+{
+// An orthographic left-handed projection of the box from (l, b, 0) to (r, t, 2).
+D3DXMATRIX OrthoLH(float l, float r, float b, float t)
+{
+    D3DXMATRIX m;
+    D3DXMatrixIdentity(&m);
+    m.m[0][0] = 2.0f / (r - l);
+    m.m[1][1] = 2.0f / (t - b);
+    m.m[2][2] = 0.5f;
+    m.m[3][0] = (l + r) / (l - r);
+    m.m[3][1] = (t + b) / (b - t);
+    return m;
+}
+} // namespace
+
+// The capabilities say what the device does: the fog, depth bias and culling it computes, the
+// temp register of the stages, point and linear filtering; the adapter reports the same.
+TEST_F(Conformance, CapabilitiesSayWhatTheDeviceDoes)
+{
+    using namespace platform::gl;
+    D3DCAPS9 caps{};
+    ASSERT_EQ(m_device->GetDeviceCaps(&caps), D3D_OK);
+    const struct
+    {
+        const char* name;
+        uint32_t field, bits;
+    } cases[] = {
+        {"raster", caps.RasterCaps,
+         kRasterCapsZTest | kRasterCapsFogVertex | kRasterCapsFogTable | kRasterCapsFogRange | kRasterCapsWFog |
+             kRasterCapsZFog | kRasterCapsDepthBias | kRasterCapsSlopeScaleDepthBias},
+        {"primitive", caps.PrimitiveMiscCaps,
+         kMiscCapsCullNone | kMiscCapsCullCw | kMiscCapsCullCcw | kMiscCapsColorWriteEnable | kMiscCapsTssArgTemp |
+             kMiscCapsBlendOp | D3DPMISCCAPS_CLIPTLVERTS},
+        {"filter", caps.TextureFilterCaps,
+         kFilterCapsMinPoint | kFilterCapsMinLinear | kFilterCapsMagPoint | kFilterCapsMagLinear | kFilterCapsMipPoint |
+             kFilterCapsMipLinear},
+        {"texture", caps.TextureCaps, kTextureCapsProjected | kTextureCapsMipMap},
+        {"vertex", caps.VertexProcessingCaps, kVertexCapsLocalViewer | D3DVTXPCAPS_TEXGEN},
+    };
+    D3DCAPS9 adapter{};
+    ASSERT_EQ(m_d3d->GetDeviceCaps(0, D3DDEVTYPE_HAL, &adapter), D3D_OK);
+    for (const auto& c : cases)
+        EXPECT_EQ(c.field & c.bits, c.bits) << c.name;
+    // Sizes of textures are free, and the adapter offers no more than its devices do.
+    EXPECT_EQ(caps.TextureCaps & D3DPTEXTURECAPS_POW2, 0u);
+    EXPECT_EQ(adapter.RasterCaps & ~caps.RasterCaps & ~kRasterCapsAnisotropy, 0u);
+    EXPECT_EQ(adapter.PrimitiveMiscCaps, caps.PrimitiveMiscCaps);
+    EXPECT_EQ(adapter.PixelShaderVersion, caps.PixelShaderVersion);
+    EXPECT_LE(adapter.MaxTextureWidth, caps.MaxTextureWidth);
+}
+
+// Index 0xFFFF of a 16-bit index buffer is a vertex like any other, not a strip cut.
+TEST_F(Conformance, SixteenBitIndexFFFFIsAVertex)
+{
+    struct Vertex
+    {
+        float x, y, z, rhw;
+        uint32_t color;
+    };
+    constexpr uint32_t kCount = 0x10000;
+    IDirect3DVertexBuffer9* vb = nullptr;
+    ASSERT_EQ(
+        m_device->CreateVertexBuffer(kCount * sizeof(Vertex), D3DUSAGE_WRITEONLY, 0, D3DPOOL_MANAGED, &vb, nullptr),
+        D3D_OK);
+    void* data = nullptr;
+    ASSERT_EQ(vb->Lock(0, 0, &data, 0), D3D_OK);
+    auto* vertices = static_cast<Vertex*>(data);
+    std::memset(vertices, 0, kCount * sizeof(Vertex));
+    const float s = float(kSize);
+    vertices[0xFFFD] = {0, 0, 0.5f, 1, 0xFFFF00FFu};
+    vertices[0xFFFE] = {2 * s, 0, 0.5f, 1, 0xFFFF00FFu};
+    vertices[0xFFFF] = {0, 2 * s, 0.5f, 1, 0xFFFF00FFu};
+    vb->Unlock();
+    IDirect3DIndexBuffer9* ib = nullptr;
+    ASSERT_EQ(m_device->CreateIndexBuffer(6, D3DUSAGE_WRITEONLY, D3DFMT_INDEX16, D3DPOOL_MANAGED, &ib, nullptr),
+              D3D_OK);
+    ASSERT_EQ(ib->Lock(0, 0, &data, 0), D3D_OK);
+    const uint16_t indices[3] = {0xFFFD, 0xFFFE, 0xFFFF};
+    std::memcpy(data, indices, sizeof(indices));
+    ib->Unlock();
+    m_device->SetFVF(D3DFVF_XYZRHW | D3DFVF_DIFFUSE);
+    m_device->SetStreamSource(0, vb, 0, sizeof(Vertex));
+    m_device->SetIndices(ib);
+    EXPECT_EQ(m_device->DrawIndexedPrimitive(D3DPT_TRIANGLELIST, 0, 0, kCount, 0, 1), D3D_OK);
+    EXPECT_TRUE(Near(Centre(), 0xFFFF00FFu));
+    m_device->SetStreamSource(0, nullptr, 0, 0);
+    m_device->SetIndices(nullptr);
+    vb->Release();
+    ib->Release();
+}
+
+// Projected texture coordinates divide per pixel, so the projection holds across a primitive;
+// the coordinate index picks the vertex's coordinate set.
+TEST_F(Conformance, ProjectedTextureCoordinatesAndCoordinateIndex)
+{
+    // Eight texels in a row, texel k of red 32k.
+    IDirect3DTexture9* texture = nullptr;
+    ASSERT_EQ(m_device->CreateTexture(8, 1, 1, 0, D3DFMT_A8R8G8B8, D3DPOOL_MANAGED, &texture, nullptr), D3D_OK);
+    m_textures.push_back(texture);
+    D3DLOCKED_RECT locked{};
+    ASSERT_EQ(texture->LockRect(0, &locked, nullptr, 0), D3D_OK);
+    for (uint32_t k = 0; k < 8; ++k)
+        static_cast<uint32_t*>(locked.pBits)[k] = 0xFF000000u | ((32u * k) << 16);
+    texture->UnlockRect(0);
+    m_device->SetTexture(0, texture);
+    Stage(0, D3DTOP_SELECTARG1, D3DTA_TEXTURE, D3DTA_DIFFUSE, D3DTOP_SELECTARG1, D3DTA_TEXTURE, D3DTA_DIFFUSE);
+    // (u, v, 1) becomes (u, v, 1 + u): the texel at u / (1 + u).
+    D3DXMATRIX m;
+    D3DXMatrixIdentity(&m);
+    m.m[0][2] = 1.0f;
+    m.m[2][2] = 1.0f;
+    m_device->SetTransform(D3DTS_TEXTURE0, &m);
+    m_device->SetTextureStageState(0, D3DTSS_TEXTURETRANSFORMFLAGS, D3DTTFF_COUNT3 | D3DTTFF_PROJECTED);
+    Clear(0);
+    Screen(0xFFFFFFFFu);
+    const struct
+    {
+        uint32_t x, texel;
+    } projected[] = {{6, 1}, {14, 2}, {22, 3}};
+    for (const auto& p : projected)
+        EXPECT_TRUE(Near(Pixel(p.x, 16), 0xFF000000u | ((32u * p.texel) << 16))) << p.x;
+    m_device->SetTextureStageState(0, D3DTSS_TEXTURETRANSFORMFLAGS, D3DTTFF_DISABLE);
+
+    // Two coordinate sets: the first runs along u, the second stays at texel 6.
+    struct Vertex
+    {
+        float x, y, z, rhw;
+        float u0, v0, u1, v1;
+    };
+    const float s = float(kSize), t6 = 6.5f / 8.0f;
+    const Vertex v[4] = {{0, 0, 0.5f, 1, 0, 0, t6, 0},
+                         {s, 0, 0.5f, 1, 1, 0, t6, 0},
+                         {0, s, 0.5f, 1, 0, 1, t6, 1},
+                         {s, s, 0.5f, 1, 1, 1, t6, 1}};
+    m_device->SetFVF(D3DFVF_XYZRHW | D3DFVF_TEX2);
+    for (uint32_t index : {0u, 1u})
+    {
+        SCOPED_TRACE(index);
+        m_device->SetTextureStageState(0, D3DTSS_TEXCOORDINDEX, index);
+        Clear(0);
+        ASSERT_EQ(m_device->DrawPrimitiveUP(D3DPT_TRIANGLESTRIP, 2, v, sizeof(Vertex)), D3D_OK);
+        EXPECT_TRUE(Near(Pixel(2, 16), index == 0 ? 0xFF000000u : 0xFFC00000u));
+    }
+    m_device->SetTextureStageState(0, D3DTSS_TEXCOORDINDEX, 0);
+}
+
+// Specular highlights: the half vector between the light and the eye, the eye at the vertex's
+// own direction with a local viewer and straight back along the camera's axis without one.
+TEST_F(Conformance, SpecularHighlights)
+{
+    struct Vertex
+    {
+        float x, y, z;
+        float nx, ny, nz;
+    };
+    struct Case
+    {
+        const char* name;
+        bool localViewer;
+        float power;
+        uint32_t expected;
+    };
+    // The quad sits a unit to the side and a unit ahead of the eye, facing it; the light shines
+    // along the camera's axis. A local viewer sees it at 45 degrees: a half vector 22.5 degrees off
+    // the normal.
+    const Case cases[] = {
+        {"local viewer", true, 1, 0xFFECECECu},
+        {"local viewer, power 4", true, 4, 0xFFBABABAu},
+        {"no local viewer", false, 1, 0xFFFFFFFFu},
+        {"power 0", true, 0, 0xFFFFFFFFu},
+    };
+    D3DXMATRIX identity;
+    D3DXMatrixIdentity(&identity);
+    const D3DXMATRIX projection = OrthoLH(0.999f, 1.001f, -0.001f, 0.001f);
+    m_device->SetTransform(D3DTS_WORLD, &identity);
+    m_device->SetTransform(D3DTS_VIEW, &identity);
+    m_device->SetTransform(D3DTS_PROJECTION, &projection);
+    D3DLIGHT9 light{};
+    light.Type = D3DLIGHT_DIRECTIONAL;
+    light.Specular = {1, 1, 1, 1};
+    light.Direction = {0, 0, 1};
+    m_device->SetLight(0, &light);
+    m_device->LightEnable(0, 1);
+    m_device->SetRenderState(D3DRS_LIGHTING, 1);
+    m_device->SetRenderState(D3DRS_SPECULARENABLE, 1);
+    m_device->SetRenderState(D3DRS_AMBIENT, 0);
+    m_device->SetFVF(D3DFVF_XYZ | D3DFVF_NORMAL);
+    const Vertex v[4] = {{0.999f, 0.001f, 1, 0, 0, -1},
+                         {1.001f, 0.001f, 1, 0, 0, -1},
+                         {0.999f, -0.001f, 1, 0, 0, -1},
+                         {1.001f, -0.001f, 1, 0, 0, -1}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        D3DMATERIAL9 material{};
+        material.Diffuse = {0, 0, 0, 1};
+        material.Specular = {1, 1, 1, 1};
+        material.Power = c.power;
+        m_device->SetMaterial(&material);
+        m_device->SetRenderState(D3DRS_LOCALVIEWER, c.localViewer);
+        Clear(0);
+        ASSERT_EQ(m_device->DrawPrimitiveUP(D3DPT_TRIANGLESTRIP, 2, v, sizeof(Vertex)), D3D_OK);
+        EXPECT_TRUE(Near(Centre(), c.expected));
+    }
+    m_device->SetRenderState(D3DRS_LIGHTING, 0);
+    m_device->SetRenderState(D3DRS_SPECULARENABLE, 0);
+}
+
+// The top-left filling convention: a pixel whose centre (at integer coordinates) lies on a
+// rectangle's left or top edge is drawn, one on its right or bottom edge is not.
+TEST_F(Conformance, TopLeftFillConvention)
+{
+    struct Case
+    {
+        float x0, y0, x1, y1;
+        uint32_t left, top, right, bottom; // the pixels drawn: [left, right) x [top, bottom)
+    };
+    const Case cases[] = {
+        {2, 2, 4, 4, 2, 2, 4, 4},       {2.5f, 2.5f, 4.5f, 4.5f, 3, 3, 5, 5},     {5, 5, 5.5f, 5.5f, 5, 5, 6, 6},
+        {5.5f, 5.5f, 6, 6, 0, 0, 0, 0}, {4.9f, 4.9f, 5.1f, 5.1f, 5, 5, 6, 6},     {3, 1, 3.01f, 7, 3, 1, 4, 7},
+        {1, 3, 7, 3.01f, 1, 3, 7, 4},   {0.25f, 0.25f, 7.75f, 0.75f, 0, 0, 0, 0}, {1.5f, 2, 6.5f, 3, 2, 2, 7, 3},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(::testing::Message() << c.x0 << "," << c.y0 << " - " << c.x1 << "," << c.y1);
+        Clear(0);
+        Rect(c.x0, c.y0, c.x1, c.y1, 0xFFFFFFFFu);
+        std::vector<uint32_t> pixels;
+        uint32_t w = 0, h = 0;
+        ASSERT_TRUE(m_device->ReadBackBuffer(pixels, w, h));
+        for (uint32_t y = 0; y < 9; ++y)
+            for (uint32_t x = 0; x < 9; ++x)
+            {
+                const bool drawn = x >= c.left && x < c.right && y >= c.top && y < c.bottom;
+                EXPECT_EQ(pixels[size_t(y) * w + x], drawn ? 0xFFFFFFFFu : 0u) << x << "," << y;
+            }
+    }
+}
