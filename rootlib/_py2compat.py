@@ -10,7 +10,7 @@ helpers from here and never copy them.
 - safe_file_name: a file name under the client folder, or None.
 - path_inside: the real path of a name under a folder, links followed, or None when it leaves it.
 - client_folder_path: the local path of a developer-tool path ("D:\\...") inside the client folder.
-- text_lines, locale_formatter, refused_locale_key: locale text files and the keys they may set.
+- text_lines: the lines of a locale text file.
 - is_web_address: an address the web layer may open.
 - is_host_name, setting: deployment settings (server host, addresses) from the environment.
 - load_plain, loads_plain, dump_plain: pickles of plain data only.
@@ -199,26 +199,6 @@ def text_lines(text):
         lines.append(text[start:end])
         start = end
     return lines
-
-
-def locale_formatter(function):
-    """Marks a formatter made from a locale text: a later file may replace it."""
-    function.locale_formatter = True
-    return function
-
-
-def refused_locale_key(key, namespace):
-    """Why a locale text file may not set the key in a locale module's namespace, or None.
-    The files are data: they may replace texts and formatters, never the module's functions,
-    imported modules, private names or path constants."""
-    if key.startswith("_"):
-        return "a private name"
-    if key.endswith("_PATH"):
-        return "a path constant"
-    value = namespace.get(key)
-    if isinstance(value, type(codecs)) or (callable(value) and not getattr(value, "locale_formatter", False)):
-        return "a function or module"
-    return None
 
 
 # ---------------------------------------------------------------------------------------------

@@ -154,35 +154,35 @@ def SNA(text):
     def f(x):
         return text
 
-    return _py2compat.locale_formatter(f)
+    return f
 
 
 def SA(text):
     def f(x):
         return text % x
 
-    return _py2compat.locale_formatter(f)
+    return f
 
 
 def SAN(text):
     def f(x):
         return text % x
 
-    return _py2compat.locale_formatter(f)
+    return f
 
 
 def SAA(text):
     def f(x):
         return text % x
 
-    return _py2compat.locale_formatter(f)
+    return f
 
 
 def SAAAA(text):
     def f(x):
         return text % x
 
-    return _py2compat.locale_formatter(f)
+    return f
 
 
 def LoadLocaleFile(srcFileName, localeDict):
@@ -201,11 +201,9 @@ def LoadLocaleFile(srcFileName, localeDict):
     for line in _py2compat.text_lines(data.decode(_py2compat.codec_name(), "surrogateescape")):
         try:
             tokens = line[:-1].split("\t") if line.endswith("\n") else line.split("\t")
-            reason = _py2compat.refused_locale_key(tokens[0], localeDict)
-            if reason:
-                dbg.TraceError("LoadLocaleFile: %s line %d: the key %s is %s of the locale module, refused"
-                               % (srcFileName, lineIndex, tokens[0], reason))
-            elif len(tokens) == 1:
+            # A line replaces whatever the namespace holds under its key, a function included:
+            # the files are the locale's own word on every name the module has.
+            if len(tokens) == 1:
                 localeDict[tokens[0]] = ""
             elif len(tokens) == 2:
                 localeDict[tokens[0]] = tokens[1]

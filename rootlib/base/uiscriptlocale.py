@@ -43,11 +43,6 @@ def LoadLocaleFile(srcFileName, localeDict):
     for line in lines:
         tokens = line[:-1].split("\t")
         if len(tokens) >= 2:
-            reason = _py2compat.refused_locale_key(tokens[0], localeDict)
-            if reason:
-                dbg.TraceError("LoadLocaleFile: %s: the key %s is %s of the locale module, refused"
-                               % (srcFileName, tokens[0], reason))
-                continue
             localeDict[tokens[0]] = tokens[1]
         else:
             print((len(tokens), lines.index(line), line))

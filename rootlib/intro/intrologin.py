@@ -110,22 +110,10 @@ def _WriteFileAtomically(path, text):
     _py2compat.replace_file(path, text, path + ".tmp")
 
 
-def _ClientCommandLine():
-    """The running client's own program file and the arguments it was started with."""
-    program = os.readlink("/proc/self/exe")
-    with _DiskOpen("/proc/self/cmdline", "rb") as stream:
-        arguments = stream.read().split(b"\0")
-    if arguments and arguments[-1] == b"":
-        arguments.pop()
-    argv = [os.fsdecode(argument) for argument in arguments[1:]]
-    return program, [program] + argv
-
-
-def _StartClientAgain():
-    # The client itself is started again, directly and without a shell, in the same working
-    # folder and environment; it reads the new locale file when it starts.
-    program, argv = _ClientCommandLine()
-    os.posix_spawn(program, argv, os.environ)
+def _StartProgram(name):
+    # The program file is started directly, without a shell, in the same working folder and
+    # environment: nothing in its name is read as a command.
+    os.posix_spawn(os.path.abspath(name), [name], os.environ)
 
 
 app.SetGuildMarkPath("test")
@@ -829,6 +817,10 @@ class LoginWindow(ui.ScriptWindow):
         ("es", 1252), ("fr", 1252), ("hu", 1250), ("it", 1252), ("pt", 1252),
     )
 
+    # The deployment's launcher programs, tried in this order in the working folder after a
+    # language change; with none of them the client just ends and is started again by hand.
+    LAUNCHER_ADAYLARI = ("SOREL105_Giris.exe", "SOREL105_Giris_LOCA.exe")
+
     # -----------------------------------------------------------------------------------------
     # Layout
 
@@ -1122,7 +1114,10 @@ class LoginWindow(ui.ScriptWindow):
 
     def __LauncherAc(self):
         try:
-            _StartClientAgain()
+            for name in self.LAUNCHER_ADAYLARI:
+                if os.path.exists(name):
+                    _StartProgram(name)
+                    return
         except Exception:
             dbg.TraceError("LoginWindow.__LauncherAc")
 

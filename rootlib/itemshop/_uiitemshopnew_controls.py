@@ -175,8 +175,8 @@ class ImageBoxSpecial(uiitemshopnew.ui.Window):
                 self.imageIndex = index
         else:
             self.alphaValue += self.increaseValue
+            # The fade-in overshoots its top by one step: the hold starts from that value.
             if self.alphaValue > self.maxAlpha:
-                self.alphaValue = self.maxAlpha
                 self.alphaStatus = True
                 self.sleepTime = uiitemshopnew.app.GetTime() + self.waitingTime
         if self.img:

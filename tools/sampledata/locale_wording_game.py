@@ -799,7 +799,7 @@ WORDING = {
     "SKILL_TOOLTIP_INT": "Intelligence",
     "SKILL_TOOLTIP_LEVEL": "Level",
     "SOREL2_DIL_SORU1": "Change the language?",
-    "SOREL2_DIL_SORU2": "The game starts again.",
+    "SOREL2_DIL_SORU2": "The game closes: start it again to play in this language.",
     "SORT_QUESTION": "Sort your bag?",
     "STAT_TOOLTIP_ATT": "Attack",
     "STAT_TOOLTIP_ATT_SPEED": "Attack speed",

@@ -1,6 +1,6 @@
-"""The locale modules: the text files, their formatters and override order, the refused keys,
-the tables, the letter fix-up and service predicates, the layout texts and paths; and the
-sample data set's texts, which hold every key a script reads."""
+"""The locale modules: the text files, their formatters and override order, the tables, the
+letter fix-up and service predicates, the layout texts and paths; and the sample data set's
+texts, which hold every key a script reads."""
 import io
 import os
 import re
@@ -79,20 +79,16 @@ class LocaleTextFileTest(unittest.TestCase):
         locale, engine = self.load(b"GREET\tHi %s\tSA\n", **{"locale/en/locale_game_ex.txt": b"GREET\tHello %s\tSA\n"})
         self.assertEqual(locale.GREET("Bo"), "Hello Bo")
 
-    def test_functions_private_names_modules_and_paths_are_never_replaced(self):
-        locale, engine = self.load(b"IsEUROPE\tno\nmapping\tx\n_HARF_TABLO\tx\n__IS_ARABIC\t1\nos\tx\n"
-                                   b"SOME_PATH\t/etc\nSA\tx\tSA\n")
-        self.assertTrue(callable(locale.IsEUROPE))
-        self.assertEqual(locale.mapping(a=1), {"a": 1})
-        self.assertEqual(len(locale._HARF_TABLO), 256)
-        self.assertFalse(locale.IsARABIC())
-        self.assertTrue(hasattr(locale.os, "path"))
-        self.assertFalse(hasattr(locale, "SOME_PATH"))
-        self.assertEqual(locale.SA("%s!")("x"), "x!")
-        refused = [line for line in errors(engine.dbg) if "refused" in line]
-        self.assertEqual(len(refused), 7)
-        self.assertIn("LoadLocaleFile: locale/en/locale_game.txt line %d: the key IsEUROPE is a function or module of "
-                      "the locale module, refused" % (GAME_TEXTS.count(b"\n") + 1), refused)
+    def test_a_line_replaces_whatever_the_module_holds_under_its_key(self):
+        # The main file loads after the module's first functions and defaults: a text replaces a
+        # function and a path alike, and a formatter replaces a factory; a statement of the body
+        # after the load (the error table) replaces the loaded entry in turn.
+        locale, engine = self.load(b"IsWE_KOREA\tx\nFN_GM_MARK\tmine\nSOME_PATH\td:/pictures/\nSNA\t%s!\tSA\n"
+                                   b"error\tmine\n")
+        self.assertEqual((locale.IsWE_KOREA, locale.FN_GM_MARK, locale.SOME_PATH), ("x", "mine", "d:/pictures/"))
+        self.assertIsInstance(locale.error, dict)
+        self.assertEqual(locale.SNA("y"), "y!")
+        self.assertEqual([line for line in errors(engine.dbg) if "refused" in line], [])
 
     def test_an_unknown_type_stops_the_load_with_a_box(self):
         with bootstrapped(packs=game_files(b"GOOD\tyes\nBAD\ttext\tSX\nAFTER\tno\n")) as (system, engine):
@@ -249,8 +245,9 @@ class LayoutTextsTest(unittest.TestCase):
         self.assertEqual(module.LONE, "a\rb")
         self.assertEqual(module.CUBE_INFO_TITLE, "From main")
         self.assertEqual(module.LAST, "cu")
-        self.assertEqual(module.LOGIN_PATH, "locale/en/ui/login/")
-        self.assertTrue(callable(module.LoadLocaleFile))
+        self.assertEqual(module.LOGIN_PATH, "replaced")
+        # Any key is taken, a constant's or a function's name too.
+        self.assertEqual(module.LoadLocaleFile, "replaced")
         traced = "".join(args[0] for name, args in engine.dbg.calls if name == "Trace")
         self.assertIn("(1, 3, '\\n')", traced)
         self.assertEqual(traced.count("(1, 3, '\\n')"), 2)
@@ -316,7 +313,6 @@ class SampleDataKeysTest(unittest.TestCase):
             missing = sorted("%s.%s" % read for read in script_reads() - switched_functions()
                              if not hasattr(modules[read[0]], read[1]))
             self.assertEqual(missing, [])
-            self.assertEqual([line for line in errors(engine.dbg) if "refused" in line], [])
 
     def test_the_sample_texts_are_typed_and_fit_their_formatters(self):
         with bootstrapped(packs=game_files()) as (system, engine):

@@ -160,6 +160,60 @@ class WindowTest(SwitchbotCase):
         self.assertTrue(window.OnPressEscapeKey())
         self.assertFalse(window.IsShow())
 
+    def test_one_cell_report_redraws_that_cells_tab_only(self):
+        window = self.window
+        redrawn = []
+        for (slot, tab) in list(window.itemTabs.items()) + [(5, window.attrTab)]:
+            tab.RefreshItemSlot = lambda slot=slot: redrawn.append(slot)
+        for row in window.attrDict.values():
+            row.RefreshAttributeRow = lambda *args: redrawn.append(("row",) + args)
+        window.startButton.Enable = lambda: redrawn.append("buttons")
+        # The attribute cell answers to its number in any form; the item tabs only to the key itself.
+        for (slot, expected) in ((0, [0]), (4, [4]), (5, [5]), ("5", [5]), (7, []), ("2", [])):
+            with self.subTest(slot=slot):
+                del redrawn[:]
+                window.RefreshSwitchbotItem(slot)
+                self.assertEqual(redrawn, expected)
+
+    def test_closing_closes_the_windows_opened_over_it(self):
+        window = self.window
+        (search, saved, popup, question) = children = [RecordingStandIn() for _ in range(4)]
+        (window.attributeSearchWindow, window.configurationSaveWindow, window.wndPopupDialog,
+         window.questionDialog) = children
+        window.forceStartSlot = 3
+        window.Open()
+        window.Close()
+        self.assertEqual([child.calls for child in children], [[("Close",)]] * 4)
+        self.assertFalse(window.IsShow())
+        self.assertIs(window.wndPopupDialog, popup)
+        self.assertEqual((window.questionDialog, window.forceStartSlot), (None, 3))
+
+    def test_destroy_lets_go_of_every_part(self):
+        window = uiswitchbot.SwitchbotWindow()
+        destroyed = []
+        for (slot, tab) in window.itemTabs.items():
+            tab.Destroy = lambda slot=slot: destroyed.append(("tab", slot))
+        window.attrTab.Destroy = lambda: destroyed.append(("tab", 5))
+        for (index, row) in window.attrDict.items():
+            row.Destroy = lambda index=index: destroyed.append(("row", index))
+        window.attributeSearchWindow = RecordingStandIn()
+        dropped = [RecordingStandIn() for _ in range(3)]
+        (window.configurationSaveWindow, window.wndPopupDialog, window.questionDialog) = dropped
+        (window.selectedSlot, window.alternative, window.attrSearchIdx, window.forceStartSlot) = (3, 1, 2, 4)
+        window.Destroy()
+        # The board's own destruction may already reach the parts; each is destroyed all the same.
+        self.assertEqual(set(destroyed), {("tab", slot) for slot in range(6)} | {("row", index) for index in range(5)})
+        self.assertEqual([child.named("Close") for child in dropped], [[]] * 3)
+        self.assertEqual((window.itemTabs, window.attrTab, window.attrDict, window.alternativeButtons),
+                         ({}, None, {}, {}))
+        self.assertEqual((window.selectedSlot, window.alternative, window.attrSearchIdx, window.forceStartSlot),
+                         (0, 0, 0, -1))
+        for name in ("attributeSearchWindow", "configurationSaveWindow", "topPanel", "mainPanel", "alternativePanel",
+                     "alternativeTextLine", "botPanel", "saveButton", "startButton", "stopButton"):
+            with self.subTest(name=name):
+                self.assertEqual(getattr(window, name), 0)
+        self.assertEqual((window.wndPopupDialog, window.questionDialog), (None, None))
+
     def test_start_stop_and_forced_start(self):
         window = self.window
         self.item(2)

@@ -373,6 +373,57 @@ class DungeonWindowTest(WindowCase):
         self.assertFalse(self.window.pageTooltip.IsShow())
 
 
+class BossEntryTest(WindowCase):
+    def entry(self, mob=101, callback=None):
+        return uiDungeon.FieldBossButton(7, mob, 0, callback)
+
+    def test_the_background_follows_the_mouse_and_the_selection(self):
+        P = uiDungeon.PATH
+        up, over, down = P + "list-n.png", P + "list-h.png", P + "list-d.png"
+        cases = (
+            ((), up),
+            (("OnMouseOverIn",), over),
+            (("OnMouseOverIn", "OnMouseOverOut"), up),
+            (("OnMouseLeftButtonDown",), down),
+            (("OnMouseLeftButtonDown", "OnMouseLeftButtonUp"), down),
+            ((("SetSelected", True), "OnMouseOverIn", "OnMouseOverOut"), down),
+            ((("SetSelected", True), ("SetSelected", False)), up),
+            ((("SetSelected", True), ("SetSelected", False), "OnMouseOverIn"), over),
+        )
+        for (events, image) in cases:
+            with self.subTest(events=events):
+                entry = self.entry()
+                for event in events:
+                    (name, args) = (event[0], event[1:]) if isinstance(event, tuple) else (event, ())
+                    getattr(entry, name)(*args)
+                self.assertEqual(entry.name, image)
+
+    def test_a_release_reports_the_boss_and_the_wheel_is_left_to_the_list(self):
+        clicks = []
+        entry = self.entry(callback=clicks.append)
+        entry.OnMouseLeftButtonDown()
+        self.assertEqual(clicks, [])
+        entry.OnMouseLeftButtonUp()
+        self.assertEqual(clicks, [7])
+        self.assertIs(entry.OnMouseWheel(1), False)
+        self.assertIs(entry.OnMouseWheel(-1), False)
+        quiet = self.entry()
+        quiet.OnMouseLeftButtonUp()
+        self.assertEqual(quiet.name, uiDungeon.PATH + "list-n.png")
+
+    def test_the_portrait_shows_only_when_its_picture_exists_and_a_nameless_boss_is_numbered(self):
+        with overridden(app, IsExistFile=lambda path: path == uiDungeon.IMG_PATH + "101.png"):
+            pictured = self.entry(101)
+            bare = self.entry(4242)
+        portrait = pictured.childrens["mob_img"]
+        self.assertEqual((portrait.name, portrait.GetLocalPosition(), portrait.IsShow()),
+                         (uiDungeon.IMG_PATH + "101.png", (124, 1), True))
+        self.assertNotIn("mob_img", bare.childrens)
+        self.assertEqual((pictured.childrens["text"].GetText(), bare.childrens["text"].GetText()),
+                         ("Ogre king", "Boss #4242"))
+        self.assertFalse(pictured.IsShow())
+
+
 class BossPageTest(WindowCase):
     def setUp(self):
         WindowCase.setUp(self)

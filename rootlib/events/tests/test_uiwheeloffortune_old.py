@@ -7,6 +7,7 @@ import test_uiwheeloffortune as tw
 from sysdialogfixture import overridden
 
 import app
+import uiitemshopnew
 import uiwheeloffortune as wheel
 import uiwheeloffortune_old as old
 
@@ -32,6 +33,22 @@ class EarlierModuleTest(tw.WheelCase):
         message = self.child("message_window")
         self.assertIsInstance(message, old.MessageWindow)
         self.assertIsInstance(message._MessageWindow__children["multiText"], old.MultiTextLine)
+
+    def test_the_module_binds_the_fifteen_modules_it_works_with(self):
+        names = ("ui", "math", "constInfo", "localeInfo", "chat", "uiCommon", "app", "item", "net", "wndMgr",
+                 "nonplayer", "background", "chr", "player", "uiItemShopNew")
+        for name in names:
+            with self.subTest(name=name):
+                self.assertEqual(getattr(old, name).__name__.lower(), name.lower())
+        self.assertIs(old.uiItemShopNew, uiitemshopnew)
+
+    def test_the_classes_hold_no_data_of_their_own(self):
+        for name in NAMES[:3] + NAMES[4:]:
+            cls = getattr(old, name)
+            data = [key for key, value in vars(cls).items()
+                    if not key.startswith("__") and not callable(value)]
+            with self.subTest(name=name):
+                self.assertEqual(data, [])
 
     def test_the_older_layout(self):
         self.assertEqual((self.window.GetWidth(), self.window.GetHeight()), (782, 443))

@@ -984,7 +984,7 @@ def upVisual(button):
 
 class LanguageBarTest(LoginTestCase):
     """The flag row under the login side: the confirmation, the locale file written whole and
-    the client started again by its own program file (recorded here, never run)."""
+    the first launcher program of the working folder started (recorded here, never run)."""
 
     def setUp(self):
         LoginTestCase.setUp(self)
@@ -1071,7 +1071,7 @@ class LanguageBarTest(LoginTestCase):
                 self.locale = running
                 self.assertEqual(name(code), expected)
 
-    def test_a_second_flag_replaces_the_question_and_acceptance_restarts_the_client(self):
+    def test_a_second_flag_replaces_the_question_and_acceptance_ends_the_client(self):
         window = self.openWindow()
         with overridden(localeInfo, SOREL2_DIL_SORU1="  Switch to %s?  ", SOREL2_DIL_SORU2=" Restart. "):
             self.click("fr")
@@ -1089,14 +1089,26 @@ class LanguageBarTest(LoginTestCase):
         self.assertFalse(os.path.exists("Settings/locale.cfg.tmp"))
         self.assertIsNone(window.dilSoru)
         self.assertFalse(dialog.IsShow())
-        # The client's own program file, with its own arguments, directly (no shell).
-        program = os.readlink("/proc/self/exe")
-        with open("/proc/self/cmdline", "rb") as stream:
-            arguments = [os.fsdecode(argument) for argument in stream.read().split(b"\0")[1:-1]]
-        self.assertEqual(len(self.started), 1)
-        self.assertEqual(self.started[0][:2], (program, [program] + arguments))
-        self.assertIs(self.started[0][2], os.environ)
+        # No launcher in the working folder: nothing is started and the client ends.
+        self.assertEqual(self.started, [])
         self.assertEqual(self.calls.named("Exit"), [()])
+
+    def test_acceptance_starts_the_first_launcher_the_working_folder_holds(self):
+        first, second = introLogin.LoginWindow.LAUNCHER_ADAYLARI
+        self.assertEqual((first, second), ("SOREL105_Giris.exe", "SOREL105_Giris_LOCA.exe"))
+        window = self.openWindow()
+        for present in ((second,), (first, second), (first,)):
+            with self.subTest(present=present):
+                for name in present:
+                    with open(name, "w"):
+                        pass
+                del self.started[:]
+                self.click("de")
+                window.dilSoru.acceptButton.eventFunc()
+                # Started directly by its path, without a shell, in this folder's environment.
+                self.assertEqual(self.started, [(os.path.abspath(present[0]), [present[0]], os.environ)])
+                for name in present:
+                    os.remove(name)
 
     def test_question_texts_without_a_place_for_the_name(self):
         window = self.openWindow()
@@ -1128,11 +1140,14 @@ class LanguageBarTest(LoginTestCase):
         self.assertEqual((self.started, self.calls.named("Exit")), ([], []))
         os.rmdir("Settings/locale.cfg.tmp")
         self.addCleanup(os.makedirs, "Settings/locale.cfg.tmp", exist_ok=True)
-        # A start that fails is logged and the client still ends.
+        # A launcher that fails to start is logged and the client still ends.
         del self.errors[:]
 
         def refuse(*args):
-            raise OSError("no such program")
+            raise OSError("not a program")
+        with open("SOREL105_Giris.exe", "w"):
+            pass
+        self.addCleanup(os.remove, "SOREL105_Giris.exe")
         with overridden(introLogin.os, posix_spawn=refuse):
             self.click("it")
             window.dilSoru.acceptButton.eventFunc()

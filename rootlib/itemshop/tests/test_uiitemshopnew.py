@@ -166,6 +166,26 @@ class BoardTest(WidgetTestCase):
         self.assertEqual((board.GetWidth(), board.GetHeight()), (14, 14))
         self.assertEqual(board.Corners[board.RB].GetLocalPosition(), (7, 7))
 
+    def test_edges_and_centre_stretch_by_fractions_of_their_own_size(self):
+        board = shop.ItemShopBoard()
+        rects = {}
+
+        def record(image, *rect):
+            rects[id(image)] = tuple(round(value, 9) for value in rect)
+
+        # 300 x 200 leaves 286 x 186 between the corners: a 7-pixel piece grows by 279 or 179 of them.
+        cases = (((10, 5), -1.0, -1.0), ((21, 21), 0.0, 0.0), ((300, 200), 279 / 7, 179 / 7))
+        with overridden(ui.ExpandedImageBox, SetRenderingRect=record):
+            for (size, across, down) in cases:
+                with self.subTest(size=size):
+                    rects.clear()
+                    board.SetSize(*size)
+                    (across, down) = (round(across, 9), round(down, 9))
+                    self.assertEqual([rects[id(line)] for line in board.Lines],
+                                     [(0, 0, 0, down), (0, 0, 0, down), (0, 0, across, 0), (0, 0, across, 0)])
+                    self.assertEqual(rects[id(board.Base)], (0, 0, across, down))
+                    self.assertNotIn(id(board.Corners[board.LT]), rects)
+
     def test_destroy_drops_the_pictures_and_shadows_the_constants_of_that_board_only(self):
         board = shop.ItemShopBoard()
         other = shop.ItemShopBoard()
@@ -416,13 +436,16 @@ class ImageBoxSpecialTest(WidgetTestCase):
         box = shop.ImageBoxSpecial()
         box.LoadImage("ishop/coin.tga", 1, 2)
         box.LoadImage("ishop/line.tga", 3, 4)
+        # A step that does not divide the way up shows the overshoot past the top kept.
+        box.increaseValue = 0.3
         with overridden(shop.app, GetTime=lambda: now[0]):
-            for _ in range(15):
+            for _ in range(4):
                 box.OnUpdate()
             self.assertTrue(box.alphaStatus)
-            self.assertEqual((box.alphaValue, box.sleepTime), (1.0, 12.0))
+            self.assertAlmostEqual(box.alphaValue, 1.2)
+            self.assertEqual(box.sleepTime, 12.0)
             box.OnUpdate()
-            self.assertEqual(box.alphaValue, 1.0)
+            self.assertAlmostEqual(box.alphaValue, 1.2)
             now[0] = 12.5
             while box.alphaStatus:
                 box.OnUpdate()
