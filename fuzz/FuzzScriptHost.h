@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FuzzScratch.h"
+#include "FuzzSignalActions.h"
 
 #include <Python.h>
 
@@ -140,6 +141,7 @@ public:
 private:
     explicit CFuzzScriptHost(const char* harnessSource)
     {
+        const CFuzzSignalActions before;
         // The reports go to the fuzzer's own output, and so do the engine's log lines until the
         // host has started (they say why it did not); later ones go nowhere.
         s_report = fdopen(dup(2), "w");
@@ -186,6 +188,7 @@ private:
         Py_INCREF(m_fuzzOne);
         if (FILE* sink = std::fopen("/dev/null", "w"))
             stderr = sink;
+        before.Restore();
     }
 
     // As the client's frames do, the data of the resources no one holds any longer is let go:

@@ -15,6 +15,7 @@ helpers from here and never copy them.
 - is_host_name, setting: deployment settings (server host, addresses) from the environment.
 - load_plain, loads_plain, dump_plain: pickles of plain data only.
 - compare, sort_key: mixed-type ordering where Python 2 compared None < 0.
+- start_program: another program started directly (no shell), not waited for.
 """
 import codecs
 import io
@@ -447,3 +448,12 @@ def replace_file(path, text, temporary, permissions=0o666, encoding="utf-8"):
         if os.path.lexists(temporary) and not os.path.isdir(temporary):
             os.remove(temporary)
         raise
+
+
+def start_program(path, argv=None):
+    """Starts the program file path as a process of its own with the argument list argv (its
+    name first; [path] when None), in the client's working folder and environment. It runs
+    directly, never through a shell (nothing in a name or an argument is read as a command),
+    and the client does not wait for it. Returns its process id; an OSError says why it could
+    not start."""
+    return os.posix_spawn(path, [path] if argv is None else list(argv), dict(os.environ))

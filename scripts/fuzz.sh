@@ -57,15 +57,19 @@ fi
 
 if [ "$mode" = self-test ]; then
   # Each planted fault must fail a run of the same kind as the real ones.
-  cmake --build build/fuzz -j "$jobs" --target planted_fault
+  cmake --build build/fuzz -j "$jobs" --target planted_fault planted_script_fault
   status=0
-  for fault in signed-overflow out-of-bounds-read; do
+  for planted in planted_fault:signed-overflow planted_fault:out-of-bounds-read planted_script_fault:script-fault; do
+    target=${planted%%:*} fault=${planted#*:}
     mkdir -p "$work/seeds-$fault"
     printf '%s' "$fault" >"$work/seeds-$fault/seed"
-    if run_one "planted-$fault" 5 "$root" "$work" build/fuzz/fuzz/planted_fault "$work/seeds-$fault" >/dev/null; then
+    if run_one "planted-$fault" 5 "$root" "$work" "build/fuzz/fuzz/$target" "$work/seeds-$fault" >/dev/null; then
       echo "self-test: a planted $fault passed the run"; tail -n 20 "$work/planted-$fault.log"; status=1
+    elif ! compgen -G "$work/planted-$fault-crash-*" >/dev/null; then
+      # A failure that leaves no input would leave nothing to reproduce.
+      echo "self-test: a planted $fault left no crash input"; tail -n 20 "$work/planted-$fault.log"; status=1
     else
-      echo "self-test: a planted $fault fails the run"
+      echo "self-test: a planted $fault fails the run and leaves its input"
     fi
   done
   exit "$status"

@@ -7,6 +7,8 @@ packages=(
   # toolchain and test tools
   cmake ninja-build g++ pkg-config ccache
   libgtest-dev libgmock-dev libbenchmark-dev pyflakes3
+  # the Python layout check (setup.cfg)
+  pycodestyle
   clang libclang-rt-14-dev
   # instruction counts of the benchmark figures (tools/instructions)
   valgrind

@@ -12,6 +12,7 @@
 #include "app/WorldTV.h"
 #include "pack/CRC32.h"
 #include "pack/LZO.h"
+#include "base/LogBoxes.h"
 #include "base/LogFile.h"
 #include "pack/LumoPackManager.h"
 #include "pack/MappedFile.h"
@@ -42,6 +43,8 @@
 namespace
 {
 constexpr const char* kBootstrapLine = "import rootlib\nrootlib.moduleImport('system')";
+// The box of a run that failed without a box of its own (the log box names the log).
+constexpr const char* kRunFailedText = "The client stopped on an error.";
 
 void WriteRevisionFile()
 {
@@ -206,11 +209,17 @@ int ClientMain(const std::vector<std::string>& args)
         return kExitStartUpFailed;
     case EStartOption::Continue: break;
     }
+    UseClientRunBoxes();
     // The embedded browser's window class registers here once the web page window exists.
     const bool started = Main(JoinCommandLine(args));
     if (const int signalNumber = platform::ReceivedQuitSignal())
         return kExitAfterSignal + signalNumber;
-    return started ? kExitSuccess : kExitStartUpFailed;
+    if (started)
+        return kExitSuccess;
+    // Whatever ended the run, the player learns that it failed and where to read why.
+    if (!WasLogBoxShown())
+        LogBox(kRunFailedText, GetLocalizedString(1, "APP_NAME").c_str());
+    return kExitStartUpFailed;
 }
 
 bool PackInitialize(const char* folder, bool* listUnreadable)
@@ -355,6 +364,23 @@ int32_t StartRandomSeed([[maybe_unused]] const char* setting, std::time_t now)
     return int32_t(now) - 1;
 }
 
+namespace
+{
+// Without its locale file the client takes a locale whose texts the install holds.
+void FallBackToHeldLocale()
+{
+    const std::string line = LocaleService_FallBackToHeldLocale([](const std::string& name) {
+        std::error_code error;
+        return CLumoPackManager::Instance().IsExistInPack(name.c_str()) ||
+               std::filesystem::is_regular_file(name, error);
+    });
+    if (line.empty())
+        return;
+    TraceError("%s", line.c_str());
+    SetDefaultCodePageAndFontFace(unsigned(LocaleService_GetCodePage()));
+}
+} // namespace
+
 bool Main(const std::string& commandLine)
 {
     SetTraceLevel(1);
@@ -383,6 +409,7 @@ bool Main(const std::string& commandLine)
     }
     if (!CheckPyLibFiles())
         return false;
+    FallBackToHeldLocale();
 
     bool result = false;
     {
@@ -405,6 +432,8 @@ bool Main(const std::string& commandLine)
             launcher.Finalize();
             SetExceptionSender(nullptr);
         }
+        if (application->WasAborted())
+            result = false;
         application->Destroy();
     }
     // Without its pack list the client ran on whatever the disk held: the run reports the

@@ -18,8 +18,8 @@ int ClientMain(const std::vector<std::string>& args);
 
 // Exit statuses. A refused fourth client and an option that did its work end with success.
 constexpr int kExitSuccess = 0;
-// The start failed, the bootstrap script failed, the pack list could not be read or the
-// command line was invalid; the error log says why.
+// The start failed, the bootstrap script failed, the scripts aborted the run, the pack list
+// could not be read or the command line was invalid; the error log says why and one box names it.
 constexpr int kExitStartUpFailed = 1;
 // The X display went away while the client ran.
 constexpr int kExitDisplayLost = 2;
@@ -41,8 +41,8 @@ EStartOption HandleCommandLineOptions(const std::vector<std::string>& words);
 // creation's first race, the empire) shows the same choice every time; other builds ignore it.
 int32_t StartRandomSeed(const char* setting, std::time_t now);
 
-// The main routine: false when the start failed, the bootstrap line failed or the pack list
-// could not be read.
+// The main routine: false when the start failed, the bootstrap line failed, the scripts aborted
+// the run (app.Abort) or the pack list could not be read.
 bool Main(const std::string& commandLine);
 
 // Mounts the packs the folder's "Index" lists (see the log lines for the failures). True when

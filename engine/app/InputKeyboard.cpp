@@ -22,18 +22,25 @@ void CInputKeyboard::UpdateKeyboard()
 {
     if (!platform::HasKeyboardDevice())
         return;
+    ReportKeyboardEvents();
     if (!platform::ReadKeyboardState(ms_deviceState))
     {
         platform::AcquireKeyboard();
         return;
     }
     for (int key = 0; key < int(platform::kKeyCount); ++key)
-    {
-        const bool down = (ms_deviceState[key] & 0x80) != 0;
-        if (down && !ms_pressed[key])
-            KeyDown(key);
-        else if (!down && ms_pressed[key])
+        if ((ms_deviceState[key] & 0x80) == 0 && ms_pressed[key])
             KeyUp(key);
+}
+
+void CInputKeyboard::ReportKeyboardEvents()
+{
+    for (const platform::SKeyEvent& event : platform::TakeKeyboardEvents())
+    {
+        if (event.down && !ms_pressed[event.code])
+            KeyDown(event.code);
+        else if (!event.down && ms_pressed[event.code])
+            KeyUp(event.code);
     }
 }
 

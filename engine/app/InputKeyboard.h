@@ -14,9 +14,10 @@ public:
     CInputDevice& operator=(const CInputDevice&) = delete;
 };
 
-// The keyboard, read once per frame step: keeps the pressed state of the 256 key codes and
-// reports every change to the derived class, in ascending key-code order, at most once per key
-// and step. The state is process-wide. Main thread only.
+// The keyboard: keeps the pressed state of the 256 key codes and reports every press and
+// release to the derived class in the order they were made, so that a key tapped between two
+// frame steps is seen too. A key held down is reported once. The state is process-wide. Main
+// thread only.
 class CInputKeyboard : public CInputDevice
 {
 public:
@@ -25,7 +26,12 @@ public:
 
     // Creates the device for the window; true at once when it exists.
     bool InitializeKeyboard(HWND window);
+    // The frame step: reports the presses and releases made since the last report, then the
+    // releases the device saw without handing them on (the focus went elsewhere).
     void UpdateKeyboard();
+    // Reports the presses and releases handed on so far; the window procedure calls it before
+    // a text or key message, so that keys and text arrive in the order they were typed.
+    void ReportKeyboardEvents();
     // The pressed byte of the key (1 down); 0 for a code outside 0-255.
     static uint8_t IsPressed(int key);
     void KeyDown(int key);

@@ -406,6 +406,7 @@ void CPythonApplication::Abort()
     TraceError("%s", std::string(108, '=').c_str());
     TraceError("Abort!!!!\n\n");
     LogScriptCallStack();
+    m_aborted = true;
     platform::PostQuitMessage(0);
 }
 

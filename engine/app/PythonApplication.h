@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/CameraDragCursor.h"
 #include "app/FrameClock.h"
 #include "app/FrameTimingRecord.h"
 #include "app/GamePerformanceTrace.h"
@@ -137,7 +138,10 @@ public:
     void UpdateGame();
     void RenderGame();
     void Exit();
+    // Ends the loop as Exit does, for a fault the scripts cannot go on from: the run then ends
+    // with the failure status.
     void Abort();
+    bool WasAborted() const { return m_aborted; }
     static void LogScriptCallStack();
 
     // The clock the frame step reads and sleeps with (the system's by default; not owned).
@@ -380,6 +384,7 @@ private:
     PyObject* m_mouseHandler = nullptr;
     int32_t m_mouseX = 0;
     int32_t m_mouseY = 0;
+    CCameraDragCursor m_cameraDragCursor;
 
     uint32_t m_serverTime = 0;
     uint32_t m_serverTimeStamp = 0;
@@ -411,6 +416,7 @@ private:
 
     // Frame step.
     bool m_isFirstStep = true;
+    bool m_aborted = false;
     uint32_t m_statisticsStart = 0;
     uint32_t m_targetTime = 0;
     uint32_t m_stepsInWindow = 0;

@@ -38,6 +38,10 @@ LRESULT CPythonApplication::WindowProcedure(HWND window, UINT message, WPARAM wP
 {
     const int x = GET_X_LPARAM(lParam);
     const int y = GET_Y_LPARAM(lParam);
+    // The keys pressed before a key or text message reach the windows before it does: an Enter
+    // that opens the chat line comes before the characters typed after it, at any frame rate.
+    if (message >= WM_KEYDOWN && message <= WM_IME_COMPOSITION)
+        ReportKeyboardEvents();
     switch (message)
     {
     case WM_SIZE:
@@ -188,10 +192,19 @@ void CPythonApplication::OnKeyUp(int key)
 void CPythonApplication::OnMouseMove(int x, int y)
 {
     // While the camera is dragged it keeps the cursor where the drag began. The system cursor
-    // itself is not moved back: the windows are given the kept point.
+    // itself is not moved back: the camera is given each move as one from the kept point, and
+    // the windows the kept point.
     CCamera* camera = m_cameraManager.GetCurrentCamera();
+    const bool dragging = camera && m_pythonBackground.IsMapReady() && camera->IsDragging();
+    if (!dragging)
+        m_cameraDragCursor.End();
+    else if (!m_cameraDragCursor.IsDragging())
+        m_cameraDragCursor.Begin(m_mouseX, m_mouseY);
+    int32_t dragX = x, dragY = y;
+    if (dragging)
+        m_cameraDragCursor.Step(x, y, m_mouseX, m_mouseY, &dragX, &dragY);
     int32_t keptX = x, keptY = y;
-    if (camera && m_pythonBackground.IsMapReady() && camera->Drag(x, y, &keptX, &keptY))
+    if (camera && m_pythonBackground.IsMapReady() && camera->Drag(dragX, dragY, &keptX, &keptY))
     {
         x = keptX;
         y = keptY;
@@ -208,12 +221,15 @@ void CPythonApplication::OnMouseMove(int x, int y)
 
 void CPythonApplication::OnMouseWheel(int delta)
 {
-    if (!m_uiTarget)
-        return;
-    if (delta <= 0)
-        m_uiTarget->RunMouseWheelDown();
-    else
-        m_uiTarget->RunMouseWheelUp();
+    if (m_uiTarget)
+    {
+        const bool taken = delta <= 0 ? m_uiTarget->RunMouseWheelDown() : m_uiTarget->RunMouseWheelUp();
+        if (taken)
+            return;
+    }
+    // A wheel no window wants zooms the camera; a locked camera ignores it.
+    if (CCamera* camera = m_cameraManager.GetCurrentCamera())
+        camera->SetZoomAccumulator(float(delta));
 }
 
 bool CPythonApplication::OnWindowMouseWheel(int delta)

@@ -1,4 +1,5 @@
 #include "base/LogFile.h"
+#include "base/LogBoxes.h"
 
 #include "base/RepeatedTextFilter.h"
 #include "base/Timer.h"
@@ -6,6 +7,7 @@
 #include "platform/file/LogLine.h"
 #include "platform/window/MessageBox.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstdarg>
@@ -15,6 +17,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <system_error>
 #include <vector>
 
@@ -58,7 +61,7 @@ public:
         platform::SetLogLineSink(nullptr);
         const std::lock_guard lock(m_lock);
         if (m_filter)
-            WriteLocked(m_filter->Flush());
+            WriteEntries(m_filter->Flush());
         s_gone = true;
     }
 
@@ -70,39 +73,36 @@ public:
     {
         const std::lock_guard lock(m_lock);
         if (m_filter)
-            WriteLocked(m_filter->Flush());
+            WriteEntries(m_filter->Flush());
         m_filter.emplace("error line");
     }
 
     void Write(const std::string& message)
     {
         const std::lock_guard lock(m_lock);
-        WriteLocked(m_filter ? m_filter->Submit(message) : message);
+        if (m_filter)
+            WriteEntries(m_filter->Submit(message));
+        else
+            WriteEntry(message);
     }
 
 private:
     static void FromPlatform(const char* line) { TraceError("%s", line); }
 
-    // The filter's output may begin with the count line of the line before: it gets a stamp
-    // of its own, and the rest (one entry, perhaps of several lines) one stamp.
-    static void WriteLocked(const std::string& out)
+    // Each entry (perhaps of several lines) gets one stamp.
+    static void WriteEntry(const std::string& entry)
     {
-        if (out.empty())
-            return;
         char stamp[64];
         LogTimeStamp(stamp, sizeof(stamp));
-        std::size_t start = 0;
-        if (out.starts_with(kCountLinePrefix))
-        {
-            start = out.find('\n') + 1;
-            std::fprintf(stderr, "%s%.*s", stamp, int(start), out.data());
-        }
-        if (start < out.size())
-            std::fprintf(stderr, "%s%s", stamp, out.c_str() + start);
+        std::fprintf(stderr, "%s%s", stamp, entry.c_str());
         static_cast<void>(std::fflush(stderr));
     }
 
-    static constexpr std::string_view kCountLinePrefix = "The error line above was repeated ";
+    static void WriteEntries(const std::vector<std::string>& entries)
+    {
+        for (const std::string& entry : entries)
+            WriteEntry(entry);
+    }
 
     static inline std::atomic<bool> s_gone{false};
     std::mutex m_lock;
@@ -152,7 +152,9 @@ constexpr const char* kStateSubfolder = "sorel105";
 // Clients sharing a folder: the first takes "syserr.txt", the next "syserr-2.txt", and so on.
 constexpr int kLogSlots = 9;
 
-std::string s_errorLogName; // absolute path; empty while the error stream is the one inherited
+std::string s_errorLogName;    // absolute path; empty while the error stream is the one inherited
+bool s_clientRunBoxes = false; // UseClientRunBoxes
+bool s_boxShown = false;
 
 std::string LogName(const std::string& folder, int slot)
 {
@@ -379,9 +381,41 @@ std::string LogSafeText(std::string_view text)
     return safe;
 }
 
+void UseClientRunBoxes()
+{
+    s_clientRunBoxes = true;
+    s_boxShown = false;
+}
+
+bool WasLogBoxShown()
+{
+    return s_boxShown;
+}
+
 void LogBox(const char* text, const char* caption, HWND owner)
 {
-    platform::ShowMessageBox(text, caption ? caption : "LOG", owner);
+    if (!s_clientRunBoxes)
+    {
+        platform::ShowMessageBox(text, caption ? caption : "LOG", owner);
+        Tracen(text);
+        return;
+    }
+    if (s_boxShown)
+    {
+        TraceError("A box was shown already; this one is only logged:");
+        std::string_view rest(text);
+        while (!rest.empty())
+        {
+            const std::size_t end = std::min(rest.find('\n'), rest.size());
+            TraceError("%.*s", static_cast<int>(std::min<std::size_t>(end, 1000)), rest.data());
+            rest.remove_prefix(std::min(end + 1, rest.size()));
+        }
+        return;
+    }
+    s_boxShown = true;
+    // First: a box too long for the screen is cut at its end.
+    const std::string shown = "The error log: " + GetErrorLogName() + "\n\n" + text;
+    platform::ShowMessageBox(shown.c_str(), caption ? caption : "LOG", owner);
     Tracen(text);
 }
 

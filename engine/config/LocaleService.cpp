@@ -25,8 +25,32 @@ struct LocaleState
     std::string name = "quor";
     std::string path = "locale/quor";
     bool radevir = false;
-    std::string problem; // why the last file was not taken as it stands
+    std::string problem;       // why the last file was not taken as it stands
+    bool fileNotTaken = false; // the last file was not taken as it stands
 };
+
+// The locales the login window's language bar offers, in its order, with their code pages.
+struct OfferedLocale
+{
+    const char* name;
+    int codePage;
+};
+constexpr std::array<OfferedLocale, 11> kOfferedLocales = {{{"tr", 1254},
+                                                            {"en", 1252},
+                                                            {"ro", 1250},
+                                                            {"de", 1252},
+                                                            {"pl", 1250},
+                                                            {"cz", 1250},
+                                                            {"es", 1252},
+                                                            {"fr", 1252},
+                                                            {"hu", 1250},
+                                                            {"it", 1252},
+                                                            {"pt", 1252}}};
+
+std::string GameTextsOf(const std::string& path)
+{
+    return path + "/locale_game.txt";
+}
 
 LocaleState& State()
 {
@@ -63,7 +87,21 @@ bool IsSafeLocaleName(std::string_view name)
 }
 } // namespace
 
+namespace
+{
+void ReadConfigFile(const char* fileName);
+} // namespace
+
 void LocaleService_LoadConfig(const char* fileName)
+{
+    ReadConfigFile(fileName);
+    LocaleState& state = State();
+    state.fileNotTaken = !state.problem.empty();
+}
+
+namespace
+{
+void ReadConfigFile(const char* fileName)
 {
     LocaleState& state = State();
     state.problem.clear();
@@ -91,6 +129,7 @@ void LocaleService_LoadConfig(const char* fileName)
     if (!state.problem.empty())
         state.problem = std::string(fileName) + ": " + state.problem;
 }
+} // namespace
 
 void LocaleService_ParseConfigLine(const char* line)
 {
@@ -135,6 +174,27 @@ std::string LocaleService_TakeConfigProblem()
                              " (code page " + std::to_string(platform::GetActiveCodePage()) + ") is used";
     state.problem.clear();
     return line;
+}
+
+std::string LocaleService_FallBackToHeldLocale(const std::function<bool(const std::string&)>& holds)
+{
+    LocaleState& state = State();
+    if (!state.fileNotTaken || holds(GameTextsOf(state.path)))
+        return {};
+    const std::string missing = "LocaleService: the install holds no texts of the locale " + state.name;
+    for (const OfferedLocale& offered : kOfferedLocales)
+    {
+        const std::string path = std::string("locale/") + offered.name;
+        if (!platform::IsCodePageSupported(offered.codePage) || !holds(GameTextsOf(path)))
+            continue;
+        platform::SetActiveCodePage(offered.codePage);
+        state.name = offered.name;
+        state.path = path;
+        state.fileNotTaken = false;
+        return missing + "; the locale " + offered.name + " (code page " + std::to_string(offered.codePage) +
+               ") is used";
+    }
+    return missing + " nor of any locale the language bar offers";
 }
 
 bool LocaleService_ForceSetLocale(const char* name, const char* path)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 // The client's locale: code page, locale name and the folder ("locale/<name>") the scripts and
@@ -20,6 +21,11 @@ void LocaleService_ParseConfigLine(const char* line);
 // The log line saying why the last file read was not taken as it stands, with the locale used
 // instead; empty when it was. Taken once.
 std::string LocaleService_TakeConfigProblem();
+// After a file that was not taken as it stands (missing, damaged): when the install holds no game
+// texts of the locale used instead, switches to the first locale of the language bar whose texts
+// it holds (holds answers for a file name, "locale/<name>/locale_game.txt"). Returns the log line
+// saying so, or that no such locale is held; empty when nothing was to be done.
+std::string LocaleService_FallBackToHeldLocale(const std::function<bool(const std::string&)>& holds);
 // Replaces name and path (each cut to 255 characters). A path that is absolute or holds ".."
 // is refused with a log line; false then and nothing changes.
 bool LocaleService_ForceSetLocale(const char* name, const char* path);

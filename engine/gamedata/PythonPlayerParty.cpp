@@ -1,6 +1,8 @@
 // Party, duel bookkeeping, affects, quick slots and the smaller main-character features.
 #include "gamedata/PythonPlayer.h"
 
+#include "actor/InstanceBase.h"
+#include "actor/PythonCharacterManager.h"
 #include "base/LogFile.h"
 #include "base/Timer.h"
 #include "model/EffectManager.h"
@@ -11,6 +13,19 @@
 #include <cstring>
 
 // --- Party ---
+
+namespace
+{
+// A party member's name tag takes the party colour: it is rebuilt when membership changes.
+void RefreshTextTailOf(uint32_t vid)
+{
+    CPythonCharacterManager* characters = CPythonCharacterManager::InstancePtr();
+    if (vid == 0 || !characters)
+        return;
+    if (CInstanceBase* instance = characters->GetInstancePtr(vid))
+        instance->RefreshTextTail();
+}
+} // namespace
 
 void CPythonPlayer::AppendPartyMember(uint32_t pid, const char* name)
 {
@@ -31,6 +46,7 @@ void CPythonPlayer::LinkPartyMember(uint32_t pid, uint32_t vid)
         return;
     }
     it->second.dwVID = vid;
+    RefreshTextTailOf(vid);
 }
 
 void CPythonPlayer::UnlinkPartyMember(uint32_t pid)
@@ -81,12 +97,19 @@ void CPythonPlayer::UpdatePartyMemberAffect(uint32_t pid, uint8_t affectSlot, in
 
 void CPythonPlayer::RemovePartyMember(uint32_t pid)
 {
-    m_partyMembers.erase(pid);
+    const auto it = m_partyMembers.find(pid);
+    if (it == m_partyMembers.end())
+        return;
+    const uint32_t vid = it->second.dwVID;
+    m_partyMembers.erase(it);
+    RefreshTextTailOf(vid);
 }
 
 void CPythonPlayer::ExitParty()
 {
     m_partyMembers.clear();
+    if (CPythonCharacterManager* characters = CPythonCharacterManager::InstancePtr())
+        characters->RefreshAllPCTextTail();
 }
 
 bool CPythonPlayer::GetPartyMemberPtr(uint32_t pid, TPartyMemberInfo** member)
@@ -187,9 +210,9 @@ void CPythonPlayer::AddAffect(const TAffectData& affect)
 
 void CPythonPlayer::RemoveAffect(uint32_t type, uint8_t applyOn)
 {
-    std::erase_if(m_affects, [type, applyOn](const TAffectData& affect) {
-        return affect.dwType == type && (applyOn == 0 || affect.bApplyOn == applyOn);
-    });
+    const auto found = FindAffect(type, applyOn);
+    if (found != m_affects.end())
+        m_affects.erase(found);
 }
 
 int32_t CPythonPlayer::GetAffectDataIndex(uint32_t type, uint8_t applyOn) const

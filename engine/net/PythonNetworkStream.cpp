@@ -64,6 +64,8 @@ void CPythonNetworkStream::SwitchPhase(const char* name, const char* banner, voi
 void CPythonNetworkStream::SetOffLinePhase()
 {
     SwitchPhase("OffLine", "## Network - OffLine Phase ##", &CPythonNetworkStream::OffLinePhase, nullptr);
+    m_stepsHaveDeadlines = false;
+    m_stepDeadline.Clear();
     UpdateRichPresence(false);
     m_directEnter = false;
     m_directEnterSlot = 0;
@@ -81,6 +83,7 @@ void CPythonNetworkStream::SetHandShakePhase()
 void CPythonNetworkStream::SetSelectPhase()
 {
     SwitchPhase("Select", "## Network - Select Phase ##", &CPythonNetworkStream::SelectPhase, nullptr);
+    m_stepDeadline.Done(CConnectionStepDeadline::EStep::LoginAnswer);
     if (m_directEnter)
         CallHandler("SetLoadingPhase");
     else if (m_empireId != 0)
@@ -173,13 +176,62 @@ void CPythonNetworkStream::ClearAccountSlots()
 
 // Connection callbacks.
 
+bool CPythonNetworkStream::ConnectToServer(const char* host, int port)
+{
+    m_stepsHaveDeadlines = true;
+    m_stepDeadline.Clear();
+    return Connect(host, port);
+}
+
+bool CPythonNetworkStream::ConnectAwaitingGreeting(uint32_t address, int port)
+{
+    m_stepsHaveDeadlines = true;
+    m_stepDeadline.Clear();
+    return Connect(address, port);
+}
+
+void CPythonNetworkStream::AwaitStep(CConnectionStepDeadline::EStep step)
+{
+    if (m_stepsHaveDeadlines)
+        m_stepDeadline.Await(step, TimerGetMSec());
+}
+
+// Checked once the pass has read what came: a reply that arrived while the client itself was
+// busy (a long frame) is taken, not timed out.
+void CPythonNetworkStream::CheckStepDeadline()
+{
+    if (GetRecvBufferSize() > 0 || !IsOpen())
+        return;
+    const CConnectionStepDeadline::EStep step = m_stepDeadline.TakeExpired(TimerGetMSec());
+    if (step == CConnectionStepDeadline::EStep::None)
+        return;
+    char ip[32];
+    GetConnectAddress().GetIPText(ip, sizeof(ip));
+    TraceError("CPythonNetworkStream - the server at %s:%u sent no %s within %u seconds; back to the login window", ip,
+               unsigned(GetConnectAddress().GetPort()), CConnectionStepDeadline::Describe(step),
+               unsigned(CConnectionStepDeadline::LimitMs(step) / 1000));
+    m_stepsHaveDeadlines = false;
+    // The login window's own connect reports a failed connect there; any later step (a warp
+    // among them) goes back to the login window, as a refused warp does.
+    const bool fromLoginWindow = !m_directEnter && step != CConnectionStepDeadline::EStep::EnteringGame &&
+                                 (m_phaseName == "OffLine" || m_phaseName == "HandShake" || m_phaseName == "Login");
+    Disconnect();
+    if (fromLoginWindow)
+        CallPhaseWindow(PHASE_WINDOW_LOGIN, "OnConnectFailure");
+    else
+        CallHandler("SetLoginPhase");
+}
+
 void CPythonNetworkStream::OnConnectSuccess()
 {
     CNetworkStream::OnConnectSuccess();
+    AwaitStep(CConnectionStepDeadline::EStep::Greeting);
 }
 
 void CPythonNetworkStream::OnConnectFailure()
 {
+    m_stepsHaveDeadlines = false;
+    m_stepDeadline.Clear();
     if (m_directEnter)
     {
         char ip[32];
@@ -194,6 +246,8 @@ void CPythonNetworkStream::OnConnectFailure()
 
 void CPythonNetworkStream::OnRemoteDisconnect()
 {
+    m_stepsHaveDeadlines = false;
+    m_stepDeadline.Clear();
     CallHandler("SetLoginPhase");
 }
 
@@ -206,6 +260,7 @@ bool CPythonNetworkStream::OnProcess()
     }
     m_actorManager->Update();
     RunPhaseProcess();
+    CheckStepDeadline();
     return true;
 }
 

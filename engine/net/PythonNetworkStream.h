@@ -4,6 +4,7 @@
 #include "base/Singleton.h"
 #include "interface/AbstractGameRequests.h"
 #include "gamedata/OfflineshopRecords.h"
+#include "net/ConnectionStepDeadline.h"
 #include "net/FuncObject.h"
 #include "net/InsultChecker.h"
 #include "net/NetworkActorManager.h"
@@ -81,6 +82,11 @@ public:
 
     CPythonNetworkStream();
     ~CPythonNetworkStream() override;
+
+    // Connects to log in (the login window's connect): the server's greeting, the answer to the
+    // login and the entry into the game then each have a deadline, past which the client logs
+    // why and goes back to the login window.
+    bool ConnectToServer(const char* host, int port);
 
     // Phase switches.
     void SetOffLinePhase();
@@ -415,6 +421,10 @@ protected:
     bool OnProcess() override;
 
 private:
+    // A connection the client makes to log in or to follow a warp: its steps have deadlines.
+    bool ConnectAwaitingGreeting(uint32_t address, int port);
+    void AwaitStep(CConnectionStepDeadline::EStep step);
+    void CheckStepDeadline();
     void SwitchPhase(const char* name, const char* banner, void (CPythonNetworkStream::*process)(),
                      void (CPythonNetworkStream::*leave)());
     void CallPhaseWindow(int index, const char* method);
@@ -713,6 +723,9 @@ public:
 
 private:
     uint32_t m_phaseStartTime = 0;
+    // The login or warp connection whose steps the client waits on, and the step awaited.
+    bool m_stepsHaveDeadlines = false;
+    CConnectionStepDeadline m_stepDeadline;
     uint32_t m_mainActorVid = 0;
     uint32_t m_mainActorRace = 0;
     uint32_t m_mainActorEmpire = 0;

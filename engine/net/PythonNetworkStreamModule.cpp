@@ -250,7 +250,7 @@ void DirectEnter(NetStream& net, int slot)
 
 void ConnectTCP(NetStream& net, const std::string& host, int port)
 {
-    net.Connect(host.c_str(), port);
+    net.ConnectToServer(host.c_str(), port);
 }
 
 void ConnectToAccountServer(CAccountConnector& account, const std::string& host, int port,

@@ -31,6 +31,7 @@ void CPythonNetworkStream::SetGamePhase()
 {
     SwitchPhase("Game", "## Network - Game Phase ##", &CPythonNetworkStream::GamePhase,
                 &CPythonNetworkStream::LeaveGamePhase);
+    m_stepDeadline.Done(CConnectionStepDeadline::EStep::EnteringGame);
     if (CPythonCharacterManager* characters = CPythonCharacterManager::InstancePtr())
     {
         const CPythonSystem* system = CPythonSystem::InstancePtr();

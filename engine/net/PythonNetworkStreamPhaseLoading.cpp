@@ -127,5 +127,6 @@ bool CPythonNetworkStream::SendEnterGamePacket()
     const uint8_t record = HEADER_CG_ENTERGAME;
     if (!SendRecord(sizeof(record), &record, "Send EnterFrontGamePacket"))
         return false;
+    AwaitStep(CConnectionStepDeadline::EStep::EnteringGame);
     return FlushSendBuffer();
 }

@@ -134,10 +134,12 @@ uint8_t CPythonNetworkStream::LanguageCode(const char* localeName)
 void CPythonNetworkStream::SetLoginPhase()
 {
     SwitchPhase("Login", "## Network - Login Phase ##", &CPythonNetworkStream::LoginPhase, nullptr);
+    m_stepDeadline.Done(CConnectionStepDeadline::EStep::Greeting);
     if (m_loginKey != 0)
         SendLoginKeyPacket(m_loginId.c_str());
     else
         SendLoginPacket(m_loginId.c_str(), m_password.c_str());
+    AwaitStep(CConnectionStepDeadline::EStep::LoginAnswer);
     ClearLoginSecrets();
     if (CAccountConnector* connector = CAccountConnector::InstancePtr())
         connector->ClearLoginSecrets();
@@ -238,6 +240,7 @@ bool CPythonNetworkStream::RecvLoginFailurePacket()
     TPacketGCLoginFailure record{};
     if (!Recv(sizeof(record), &record))
         return false;
+    m_stepDeadline.Done(CConnectionStepDeadline::EStep::LoginAnswer);
     if (PyObject* window = GetPhaseWindow(PHASE_WINDOW_LOGIN))
         PyCallObjectMethodVoid(window, "OnLoginFailure",
                                Py_BuildValue("(N)", Py_BuildText(ReadTextField(record.szStatus))));

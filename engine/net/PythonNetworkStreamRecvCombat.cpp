@@ -45,7 +45,7 @@ CFlyTarget FlyTargetOf(const TPacketGCFlyTargeting& record)
         background->GlobalPositionToLocalPosition(x, y);
     IAbstractGameMap* map = IAbstractGameMap::GetSingletonPtr();
     const float height = map ? map->GetHeight(static_cast<float>(x), static_cast<float>(y)) : 0.0f;
-    return CFlyTarget(D3DXVECTOR3(static_cast<float>(x), static_cast<float>(-y), height + kFlyTargetGroundOffset));
+    return CFlyTarget(D3DXVECTOR3(static_cast<float>(x), -static_cast<float>(y), height + kFlyTargetGroundOffset));
 }
 } // namespace
 

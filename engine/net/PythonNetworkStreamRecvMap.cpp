@@ -120,7 +120,7 @@ bool CPythonNetworkStream::RecvWarpPacket()
     SetDirectEnterMode(m_directEnterSlot);
     // A warp to an address that cannot even be tried ends like one that times out: back to
     // the login window, as for a lost connection.
-    if (!Connect(record.address, record.port))
+    if (!ConnectAwaitingGreeting(record.address, record.port))
         OnConnectFailure();
     return true;
 }

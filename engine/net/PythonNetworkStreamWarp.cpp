@@ -6,6 +6,7 @@
 #include "actor/InstanceBase.h"
 #include "actor/PythonCharacterManager.h"
 #include "config/PythonSystem.h"
+#include "gamedata/PythonMiniMap.h"
 #include "script/PythonUtils.h"
 #include "interface/AbstractApplication.h"
 #include "world/MapOutdoor.h"
@@ -42,6 +43,9 @@ void CPythonNetworkStream::Warp(int32_t x, int32_t y)
     background->Destroy();
     background->Initialize();
     background->Warp(x, y);
+    // The atlas belongs to the map: each map entered shows its own.
+    if (CPythonMiniMap* minimap = CPythonMiniMap::InstancePtr())
+        minimap->LoadAtlas();
     ApplyMapPartSettings(*background);
 
     int32_t localX = x;

@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <limits>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -333,6 +334,11 @@ void WriteScriptErrorOutput(const std::string& text)
     Py_XDECREF(flushed);
     PyErr_Clear();
 }
+void WriteScriptErrorOutputs(const std::vector<std::string>& texts)
+{
+    for (const std::string& text : texts)
+        WriteScriptErrorOutput(text);
+}
 } // namespace
 
 void PyPrintPendingException()
@@ -348,7 +354,7 @@ void PyPrintPendingException()
         PyException_SetTraceback(value, traceback);
     std::string text;
     if (FormatException(type, value, traceback, text))
-        WriteScriptErrorOutput(RepeatedExceptions().Submit(text));
+        WriteScriptErrorOutputs(RepeatedExceptions().Submit(text));
     else
         PyErr_Display(type, value, traceback);
     Py_XDECREF(type);
@@ -360,7 +366,7 @@ void PyPrintPendingException()
 void PyFlushRepeatedExceptions()
 {
     if (Py_IsInitialized())
-        WriteScriptErrorOutput(RepeatedExceptions().Flush());
+        WriteScriptErrorOutputs(RepeatedExceptions().Flush());
 }
 
 bool PyCallObjectMethod(PyObject* object, const char* method, PyObject* args, PyObject** result)

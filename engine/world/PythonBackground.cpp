@@ -8,6 +8,7 @@
 #include "pack/LumoPackManager.h"
 #include "resource/PropertyLoader.h"
 #include "base/Timer.h"
+#include "base/WholeUnits.h"
 #include "graphics/CameraManager.h"
 #include "graphics/CullingManager.h"
 #include "graphics/ShaderFx.h"
@@ -25,13 +26,6 @@
 
 namespace
 {
-// The difference of two positions a server may send anywhere in the int32 range, held to that
-// range instead of overflowing.
-int32_t ClampedDifference(int32_t a, int32_t b)
-{
-    return int32_t(std::clamp<int64_t>(int64_t(a) - int64_t(b), INT32_MIN, INT32_MAX));
-}
-
 constexpr const char* kXMasTreeMapName = "map_n_snowm_01";
 constexpr const char* kXMasTreeFiles[] = {
     "d:/quor vuva/tree/christmastree1.spt",
@@ -131,14 +125,14 @@ const CMapManager::TMapInfo* CPythonBackground::GlobalPositionToMapInfo(int32_t 
 
 void CPythonBackground::GlobalPositionToLocalPosition(int32_t& x, int32_t& y) const
 {
-    x -= m_dwBaseX;
-    y -= m_dwBaseY;
+    x = whole_units::Difference(x, m_dwBaseX);
+    y = whole_units::Difference(y, m_dwBaseY);
 }
 
 void CPythonBackground::LocalPositionToGlobalPosition(int32_t& x, int32_t& y) const
 {
-    x += m_dwBaseX;
-    y += m_dwBaseY;
+    x = whole_units::Sum(x, m_dwBaseX);
+    y = whole_units::Sum(y, m_dwBaseY);
 }
 
 void CPythonBackground::Warp(int32_t x, int32_t y)
@@ -751,8 +745,8 @@ void CPythonBackground::CreateTargetEffect(uint32_t id, int32_t x, int32_t y)
         return;
     int32_t baseX = 0, baseY = 0;
     m_outdoor->GetBaseXY(&baseX, &baseY);
-    const int32_t localX = ClampedDifference(x, baseX);
-    const int32_t mapY = ClampedDifference(baseY, y);
+    const int32_t localX = whole_units::Difference(x, baseX);
+    const int32_t mapY = whole_units::Difference(baseY, y);
     const float height = CMapManager::GetHeight(float(localX), float(mapY));
     if (height != 0.0f)
     {

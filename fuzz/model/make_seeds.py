@@ -28,9 +28,15 @@ def main():
     os.makedirs(ROOT, exist_ok=True)
     seeds = {
         "empty": attribute_file([], []),
-        "shapes": attribute_file([shape(0, (0, 0, 0), (10, 10)), shape(1, (1, 2, 3), (2, 1, 4)), shape(2, (0, 0, 0), (5,)),
-                                  shape(3, (0, 0, 0), (5, 10)), shape(4, (0, 0, 0), (1, 1, 1)), shape(5, (0, 0, 0), (1, 2, 3)),
-                                  shape(7, (0, 0, 0), ())], []),
+        "shapes": attribute_file([
+            shape(0, (0, 0, 0), (10, 10)),
+            shape(1, (1, 2, 3), (2, 1, 4)),
+            shape(2, (0, 0, 0), (5,)),
+            shape(3, (0, 0, 0), (5, 10)),
+            shape(4, (0, 0, 0), (1, 1, 1)),
+            shape(5, (0, 0, 0), (1, 2, 3)),
+            shape(7, (0, 0, 0), ()),
+        ], []),
         "ground": attribute_file([], [height([(-50, -50, 10), (50, -50, 10), (50, 50, 10),
                                               (-50, -50, 10), (50, 50, 10), (-50, 50, 10)])]),
     }

@@ -30,8 +30,7 @@ LOOTING_SYSTEM_IMG_PATH = "d:/quor vuva/ui/game/looting/"
 # A settings file is a few kilobytes; a larger one is not ours and is not read.
 SETTINGS_FILE_MAX_BYTES = 256 * 1024
 
-_RANGE_MEMBERS = {"refine": ("refine_min", "refine_max"),
-                  "wearing_level": ("wearing_level_min", "wearing_level_max")}
+_RANGE_MEMBERS = {"refine": ("refine_min", "refine_max"), "wearing_level": ("wearing_level_min", "wearing_level_max")}
 
 
 def _JobOptions(category, public=False):

@@ -73,6 +73,8 @@ _AUTH_PORT = _port_setting("CLIENT_AUTH_PORT")
 if _AUTH_PORT is not None:
     SRV1["srv1-auth1"] = SRV1["srv1-auth2"] = _AUTH_PORT
     SRV1["authlist"] = [_AUTH_PORT]
+
+
 def _is_port_list(text):
     ports = text.split(",")
     return len(ports) in (1, 4) and all(_is_port(port) for port in ports)

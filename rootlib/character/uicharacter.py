@@ -1,6 +1,11 @@
 """The earlier character window, used when the conqueror interface is off: the status page with
 the stat buttons and the alignment tooltip, the skill page with its group tabs and level-up
 buttons, the emotion page and the quest page."""
+import sys
+
+import _fragment
+import _uicharacter_common
+import _uicharacter_quest
 import ui
 import uiScriptLocale
 import app
@@ -46,7 +51,7 @@ QUEST_SLOT_BUTTON = "d:/quor vuva/ui/game/quest/slot_button_0%d.sub"
 PLUS_BUTTON = "d:/quor vuva/ui/game/windows/btn_plus_%s.sub"
 
 # A quest index sent with bit 31 set tells the server it came from the quest list.
-QUEST_CLICK_BASE = -2147483648
+QUEST_CLICK_BASE = _uicharacter_quest.QUEST_BUTTON_FLAG
 
 
 def unsigned32(n):
@@ -61,14 +66,13 @@ class CharacterWindow(ui.ScriptWindow):
 
     SKILL_GROUP_NAME_DICT = {
         playerSettingModule.JOB_WARRIOR: {1: localeInfo.SKILL_GROUP_WARRIOR_1, 2: localeInfo.SKILL_GROUP_WARRIOR_2},
-        playerSettingModule.JOB_ASSASSIN: {1: localeInfo.SKILL_GROUP_ASSASSIN_1,
-                                           2: localeInfo.SKILL_GROUP_ASSASSIN_2},
+        playerSettingModule.JOB_ASSASSIN: {1: localeInfo.SKILL_GROUP_ASSASSIN_1, 2: localeInfo.SKILL_GROUP_ASSASSIN_2},
         playerSettingModule.JOB_SURA: {1: localeInfo.SKILL_GROUP_SURA_1, 2: localeInfo.SKILL_GROUP_SURA_2},
         playerSettingModule.JOB_SHAMAN: {1: localeInfo.SKILL_GROUP_SHAMAN_1, 2: localeInfo.SKILL_GROUP_SHAMAN_2},
     }
     if app.ENABLE_WOLFMAN_CHARACTER:
         SKILL_GROUP_NAME_DICT.update({playerSettingModule.JOB_WOLFMAN: {1: localeInfo.JOB_WOLFMAN1,
-                                                                          2: localeInfo.JOB_WOLFMAN2}})
+                                                                        2: localeInfo.JOB_WOLFMAN2}})
 
     STAT_DESCRIPTION = {
         "HTH": localeInfo.STAT_TOOLTIP_CON,
@@ -87,9 +91,6 @@ class CharacterWindow(ui.ScriptWindow):
         self.statusPlusCommandDict = {"HTH": "/stat ht", "INT": "/stat iq", "STR": "/stat st", "DEX": "/stat dx"}
         self.statusMinusCommandDict = {"HTH-": "/stat- ht", "INT-": "/stat- iq", "STR-": "/stat- st",
                                        "DEX-": "/stat- dx"}
-
-    def __del__(self):
-        ui.ScriptWindow.__del__(self)
 
     def __Initialize(self):
         self.refreshToolTip = 0
@@ -133,9 +134,6 @@ class CharacterWindow(ui.ScriptWindow):
     def Show(self):
         self.__LoadWindow()
         ui.ScriptWindow.Show(self)
-
-    def __LoadScript(self, fileName):
-        ui.PythonScriptLoader().LoadScriptFile(self, fileName)
 
     def __BindObject(self):
         self.toolTip = uiToolTip.ToolTip()
@@ -237,14 +235,6 @@ class CharacterWindow(ui.ScriptWindow):
             slot.SetEmotionSlot(slotIndex, slotIndex)
             slot.SetCoverButton(slotIndex)
 
-    def __SelectEmotion(self, slotIndex):
-        if slotIndex not in emotion.EMOTION_DICT:
-            return
-        if app.IsPressed(app.DIK_LCONTROL):
-            player.RequestAddToEmptyLocalQuickSlot(player.SLOT_TYPE_EMOTION, slotIndex)
-            return
-        mouseModule.mouseController.AttachObject(self, player.SLOT_TYPE_EMOTION, slotIndex, slotIndex)
-
     def __ClickEmotionSlot(self, slotIndex):
         print("click emotion")
         if slotIndex not in emotion.EMOTION_DICT:
@@ -264,21 +254,6 @@ class CharacterWindow(ui.ScriptWindow):
 
         print(("send_command", command))
         net.SendChatPacket(command)
-
-    def ActEmotion(self, emotionIndex):
-        self.__ClickEmotionSlot(emotionIndex)
-
-    def __OverInEmotion(self, slotIndex):
-        if not self.emotionToolTip or slotIndex not in emotion.EMOTION_DICT:
-            return
-        self.emotionToolTip.ClearToolTip()
-        self.emotionToolTip.SetTitle(emotion.EMOTION_DICT[slotIndex]["name"])
-        self.emotionToolTip.AlignHorizonalCenter()
-        self.emotionToolTip.ShowToolTip()
-
-    def __OverOutEmotion(self):
-        if self.emotionToolTip:
-            self.emotionToolTip.HideToolTip()
 
     def __BindEvent(self):
         for i, button in enumerate(self.skillGroupButton):
@@ -341,9 +316,6 @@ class CharacterWindow(ui.ScriptWindow):
             self.toolTipSkill.Hide()
         self.Hide()
 
-    def SetSkillToolTip(self, toolTipSkill):
-        self.toolTipSkill = toolTipSkill
-
     def __OnClickStatusPlusButton(self, statusKey):
         try:
             statusPlusCommand = self.statusPlusCommandDict[statusKey]
@@ -360,9 +332,6 @@ class CharacterWindow(ui.ScriptWindow):
             return
         net.SendChatPacket(statusMinusCommand)
 
-    def __OnClickTabButton(self, stateKey):
-        self.SetState(stateKey)
-
     def SetState(self, stateKey):
         self.state = stateKey
         for key, button in self.tabButtonDict.items():
@@ -377,18 +346,6 @@ class CharacterWindow(ui.ScriptWindow):
         self.titleBarDict[stateKey].Show()
         self.tabDict[stateKey].Show()
         self.pageDict[stateKey].Show()
-
-    def GetState(self):
-        return self.state
-
-    def __GetTotalAtkText(self):
-        minAtk = player.GetStatus(player.ATT_MIN)
-        maxAtk = player.GetStatus(player.ATT_MAX)
-        atkBonus = player.GetStatus(player.ATT_BONUS)
-        attackerBonus = player.GetStatus(player.ATTACKER_BONUS)
-        if minAtk == maxAtk:
-            return "%d" % (minAtk + atkBonus + attackerBonus)
-        return "%d-%d" % (minAtk + atkBonus + attackerBonus, maxAtk + atkBonus + attackerBonus)
 
     def __GetTotalMagAtkText(self):
         minMagAtk = player.GetStatus(player.MAG_ATT) + player.GetStatus(player.MIN_MAGIC_WEP)
@@ -451,14 +408,6 @@ class CharacterWindow(ui.ScriptWindow):
             self.statusPlusLabel.Hide()
             self.HideStatusPlusButtonList()
 
-    def __RefreshStatusMinusButtonList(self):
-        if self.isLoaded == 0:
-            return
-        if self.__GetStatMinusPoint() > 0:
-            self.__ShowStatusMinusButtonList()
-        else:
-            self.__HideStatusMinusButtonList()
-
     def RefreshAlignment(self):
         point, grade = player.GetAlignmentData()
         COLOR_DICT = {
@@ -509,9 +458,6 @@ class CharacterWindow(ui.ScriptWindow):
             return
         mouseController.AttachObject(self, player.SLOT_TYPE_SKILL, srcSlotIndex, selectedSkillIndex)
 
-    def SelectEmptySlot(self, SlotIndex):
-        mouseModule.mouseController.DeattachObject()
-
     def OverInItem(self, slotNumber):
         if mouseModule.mouseController.isAttached():
             return
@@ -537,100 +483,16 @@ class CharacterWindow(ui.ScriptWindow):
         if self.toolTipSkill:
             self.toolTipSkill.HideToolTip()
 
-    def __SelectQuest(self, slotIndex):
-        questIndex = quest.GetQuestIndex(self.questShowingStartIndex + slotIndex)
-        event.QuestButtonClick(QUEST_CLICK_BASE + questIndex)
-
-    def __ClampQuestStart(self, questCount):
-        # Quests may vanish while the list is scrolled: row 0 never starts past the last page.
-        self.questShowingStartIndex = max(0, min(self.questShowingStartIndex, questCount - quest.QUEST_MAX_NUM))
-
-    def RefreshQuest(self):
-        if self.isLoaded == 0:
-            return
-        questCount = quest.GetQuestCount()
-        questRange = range(quest.QUEST_MAX_NUM)
-        self.__ClampQuestStart(questCount)
-        if questCount > quest.QUEST_MAX_NUM:
-            self.questScrollBar.Show()
-        else:
-            self.questScrollBar.Hide()
-
-        for i in questRange[:questCount]:
-            (questName, questIcon, questCounterName, questCounterValue) = quest.GetQuestData(
-                self.questShowingStartIndex + i)
-            self.questNameList[i].SetText(questName)
-            self.questNameList[i].Show()
-            self.questLastCountList[i].Show()
-            self.questLastTimeList[i].Show()
-            if len(questCounterName) > 0:
-                self.questLastCountList[i].SetText("%s : %d" % (questCounterName, questCounterValue))
-            else:
-                self.questLastCountList[i].SetText("")
-            self.questSlot.SetSlot(i, i, 1, 1, questIcon)
-
-        for i in questRange[questCount:]:
-            self.questNameList[i].Hide()
-            self.questLastTimeList[i].Hide()
-            self.questLastCountList[i].Hide()
-            self.questSlot.ClearSlot(i)
-            self.questSlot.HideSlotBaseImage(i)
-
-        self.__UpdateQuestClock()
-
-    def __UpdateQuestClock(self):
-        if self.state != "QUEST":
-            return
-        questCount = quest.GetQuestCount()
-        self.__ClampQuestStart(questCount)
-        for i in range(min(quest.QUEST_MAX_NUM, questCount)):
-            (lastName, lastTime) = quest.GetQuestLastTime(self.questShowingStartIndex + i)
-            clockText = localeInfo.QUEST_UNLIMITED_TIME
-            if len(lastName) > 0:
-                if lastTime <= 0:
-                    clockText = localeInfo.QUEST_TIMEOVER
-                else:
-                    questLastMinute = lastTime // 60
-                    questLastSecond = lastTime % 60
-                    clockText = lastName + " : "
-                    if questLastMinute > 0:
-                        clockText += str(questLastMinute) + localeInfo.QUEST_MIN
-                        if questLastSecond > 0:
-                            clockText += " "
-                    if questLastSecond > 0:
-                        clockText += str(questLastSecond) + localeInfo.QUEST_SEC
-            self.questLastTimeList[i].SetText(clockText)
-
-    def __GetStatMinusPoint(self):
-        return player.GetStatus(POINT_STAT_RESET_COUNT)
-
-    def __OverInStatMinusButton(self, stat):
-        try:
-            self.__ShowStatToolTip(self.STAT_MINUS_DESCRIPTION[stat] % self.__GetStatMinusPoint())
-        except KeyError:
-            pass
-        self.refreshToolTip = lambda arg=stat: self.__OverInStatMinusButton(arg)
-
-    def __OverOutStatMinusButton(self):
-        self.__HideStatToolTip()
-        self.refreshToolTip = 0
-
     def __OverInStatButton(self, stat):
         try:
             self.__ShowStatToolTip(self.STAT_DESCRIPTION[stat])
         except KeyError:
             pass
 
-    def __OverOutStatButton(self):
-        self.__HideStatToolTip()
-
     def __ShowStatToolTip(self, statDesc):
         self.toolTip.ClearToolTip()
         self.toolTip.AppendTextLine(statDesc)
         self.toolTip.Show()
-
-    def __HideStatToolTip(self):
-        self.toolTip.Hide()
 
     def OnPressEscapeKey(self):
         self.Close()
@@ -781,11 +643,6 @@ class CharacterWindow(ui.ScriptWindow):
         self.activeSkillPointValue.SetText(str(activeStatPoint))
         self.supportSkillPointValue.SetText(str(max(0, player.GetStatus(player.SKILL_SUPPORT))))
 
-    def OnPressedSlotButton(self, slotNumber):
-        srcSlotIndex = self.__RealSkillSlotToSourceSlot(slotNumber)
-        skillIndex = player.GetSkillIndex(srcSlotIndex)
-        net.SendChatPacket("/skillup " + str(skillIndex))
-
     def ClickSkillSlot(self, slotIndex):
         srcSlotIndex = self.__RealSkillSlotToSourceSlot(slotIndex)
         skillIndex = player.GetSkillIndex(srcSlotIndex)
@@ -823,12 +680,6 @@ class CharacterWindow(ui.ScriptWindow):
             if slotWindow.HasSlot(realSlot):
                 slotWindow.DeactivateSlot(realSlot)
                 return
-
-    def __ShowJobToolTip(self):
-        self.toolTipJob.ShowToolTip()
-
-    def __HideJobToolTip(self):
-        self.toolTipJob.HideToolTip()
 
     def __SetJobText(self, mainJob, subJob):
         if player.GetStatus(player.LEVEL) < 5:
@@ -921,11 +772,6 @@ class CharacterWindow(ui.ScriptWindow):
             self.skillGroupButton1.Hide()
             self.skillGroupButton2.Hide()
 
-    def __SetSkillSlotData(self, race, group, empire=0):
-        playerSettingModule.RegisterSkill(race, group, empire)
-        self.__SetSkillSlotEvent()
-        self.RefreshSkill()
-
     def __SelectSkillGroup(self, index):
         for button in self.skillGroupButton:
             button.SetUp()
@@ -959,23 +805,12 @@ class CharacterWindow(ui.ScriptWindow):
     def __GetRealSkillSlot(self, skillGrade, skillSlot):
         return skillSlot + min(skill.SKILL_GRADE_COUNT - 1, skillGrade) * skill.SKILL_GRADE_STEP_COUNT
 
-    def __GetETCSkillRealSlotIndex(self, skillSlot):
-        if skillSlot > 100:
-            return skillSlot
-        return skillSlot % self.ACTIVE_PAGE_SLOT_COUNT
-
     def __RealSkillSlotToSourceSlot(self, realSkillSlot):
         if realSkillSlot > 100:
             return realSkillSlot
         if self.PAGE_HORSE == self.curSelectedSkillGroup:
             return realSkillSlot + self.ACTIVE_PAGE_SLOT_COUNT
         return realSkillSlot % skill.SKILL_GRADE_STEP_COUNT
-
-    def __GetSkillGradeFromSlot(self, skillSlot):
-        return skillSlot // skill.SKILL_GRADE_STEP_COUNT
-
-    def SelectSkillGroup(self, index):
-        self.__SelectSkillGroup(index)
 
     def OnQuestScroll(self):
         questCount = quest.GetQuestCount()
@@ -984,3 +819,10 @@ class CharacterWindow(ui.ScriptWindow):
         if startIndex != self.questShowingStartIndex:
             self.questShowingStartIndex = startIndex
             self.RefreshQuest()
+
+
+# The quest page and the methods both character windows hold alike are shared; they reach
+# event through this module, where tests replace it.
+_QUEST_PAGE_NAMES = (event,)
+_fragment.adopt(CharacterWindow, _uicharacter_quest.QuestPage(sys.modules[__name__]))
+_fragment.adopt(CharacterWindow, _uicharacter_common.CommonPages(sys.modules[__name__]))

@@ -5,11 +5,16 @@ import weakref
 import ui
 import player
 import item
+import net
 import app
 import localeInfo
-import exception
+import constInfo
 from uiToolTip import ItemToolTip
+import exception
 from _py2compat import lower_ascii
+
+# The modules the board's module binds besides those its code reads.
+_IMPORTED_ONLY = (net, constInfo)
 
 IMG_DIR = "characterdetails/"
 

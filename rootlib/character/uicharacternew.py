@@ -1,5 +1,10 @@
 """The character window of the in-game interface: status, skill, emotion and quest pages, the
 status and conqueror point distribution, the alignment display and the details side panel."""
+import sys
+
+import _fragment
+import _uicharacter_common
+import _uicharacter_quest
 import ui
 import uiScriptLocale
 import net
@@ -39,7 +44,7 @@ POINT_STAT_RESET_COUNT = 112
 # Emotions above this index are performed with a partner.
 _PARTNER_EMOTION_FIRST = 51
 # The quest button event carries the quest number with the sign bit set.
-_QUEST_BUTTON_FLAG = -2147483648
+_QUEST_BUTTON_FLAG = _uicharacter_quest.QUEST_BUTTON_FLAG
 # A horse skill takes no more points from this level on.
 _HORSE_SKILL_MAX_LEVEL = 20
 
@@ -116,8 +121,7 @@ def _AlignmentColorDict():
 def _SkillGroupNameDict():
     names = {
         playerSettingModule.JOB_WARRIOR: {1: localeInfo.SKILL_GROUP_WARRIOR_1, 2: localeInfo.SKILL_GROUP_WARRIOR_2},
-        playerSettingModule.JOB_ASSASSIN: {1: localeInfo.SKILL_GROUP_ASSASSIN_1,
-                                           2: localeInfo.SKILL_GROUP_ASSASSIN_2},
+        playerSettingModule.JOB_ASSASSIN: {1: localeInfo.SKILL_GROUP_ASSASSIN_1, 2: localeInfo.SKILL_GROUP_ASSASSIN_2},
         playerSettingModule.JOB_SURA: {1: localeInfo.SKILL_GROUP_SURA_1, 2: localeInfo.SKILL_GROUP_SURA_2},
         playerSettingModule.JOB_SHAMAN: {1: localeInfo.SKILL_GROUP_SHAMAN_1, 2: localeInfo.SKILL_GROUP_SHAMAN_2},
     }
@@ -203,9 +207,6 @@ class CharacterWindow(ui.ScriptWindow):
                                        "DEX-": "/stat- dx"}
         if app.QEL_ENABLE_ANIMATED_WINDOW:
             self.AddFlag("animate_left")
-
-    def __del__(self):
-        ui.ScriptWindow.__del__(self)
 
     def __Initialize(self):
         self.refreshToolTip = 0
@@ -323,9 +324,6 @@ class CharacterWindow(ui.ScriptWindow):
         self.SetState("STATUS")
         if ENABLE_CONQUEROR_UI:
             self.SetSubState("BASE")
-
-    def __LoadScript(self, fileName):
-        ui.PythonScriptLoader().LoadScriptFile(self, fileName)
 
     def __BindObject(self):
         GetObject = self.GetChild
@@ -474,12 +472,6 @@ class CharacterWindow(ui.ScriptWindow):
         self.tabDict[stateKey].Show()
         self.pageDict[stateKey].Show()
 
-    def GetState(self):
-        return self.state
-
-    def __OnClickTabButton(self, stateKey):
-        self.SetState(stateKey)
-
     def OnMouseWheel(self, delta):
         try:
             position = self.nextState.index(self.state)
@@ -589,15 +581,6 @@ class CharacterWindow(ui.ScriptWindow):
         SetValue("sungma_move_value", _Decimal(GetStatus(player.SUNGMA_MOVE)))
         SetValue("sungma_immune_value", _Decimal(GetStatus(player.SUNGMA_INMUNE)))
 
-    def __GetTotalAtkText(self):
-        minAtk = player.GetStatus(player.ATT_MIN)
-        maxAtk = player.GetStatus(player.ATT_MAX)
-        atkBonus = player.GetStatus(player.ATT_BONUS)
-        attackerBonus = player.GetStatus(player.ATTACKER_BONUS)
-        if minAtk == maxAtk:
-            return "%d" % (minAtk + atkBonus + attackerBonus)
-        return "%d-%d" % (minAtk + atkBonus + attackerBonus, maxAtk + atkBonus + attackerBonus)
-
     def __GetTotalMagAtkText(self):
         low = player.GetStatus(player.MAG_ATT) + player.GetStatus(player.MIN_MAGIC_WEP)
         high = player.GetStatus(player.MAG_ATT) + player.GetStatus(player.MAX_MAGIC_WEP)
@@ -684,12 +667,6 @@ class CharacterWindow(ui.ScriptWindow):
         self.toolTipJob.AlignHorizonalCenter()
         return None
 
-    def __ShowJobToolTip(self):
-        self.toolTipJob.ShowToolTip()
-
-    def __HideJobToolTip(self):
-        self.toolTipJob.HideToolTip()
-
     # ------------------------------------------------------------------ status points
 
     def __RefreshStatusPlusButtonList(self):
@@ -711,14 +688,6 @@ class CharacterWindow(ui.ScriptWindow):
             if self.statusPlusLabel:
                 self.statusPlusLabel.Hide()
             self.HideStatusPlusButtonList()
-
-    def __RefreshStatusMinusButtonList(self):
-        if self.isLoaded == 0:
-            return
-        if self.__GetStatMinusPoint() > 0:
-            self.__ShowStatusMinusButtonList()
-        else:
-            self.__HideStatusMinusButtonList()
 
     def ShowStatusPlusButtonList(self):
         if self.statusPlusButtonDict is None:
@@ -743,9 +712,6 @@ class CharacterWindow(ui.ScriptWindow):
             return
         for button in self.statusMinusButtonDict.values():
             button.Hide()
-
-    def __GetStatMinusPoint(self):
-        return player.GetStatus(POINT_STAT_RESET_COUNT)
 
     if app.QEL_ENABLE_FAST_STATU:
         def __OnClickStatusPlusButton(self, statusKey):
@@ -810,23 +776,6 @@ class CharacterWindow(ui.ScriptWindow):
             self.toolTip.AppendTextLine(statDesc)
             self.toolTip.Show()
 
-    def __OverOutStatButton(self):
-        self.__HideStatToolTip()
-
-    def __OverInStatMinusButton(self, stat):
-        try:
-            self.__ShowStatToolTip(self.STAT_MINUS_DESCRIPTION[stat] % self.__GetStatMinusPoint())
-        except KeyError:
-            pass
-        self.refreshToolTip = lambda arg=stat: self.__OverInStatMinusButton(arg)
-
-    def __OverOutStatMinusButton(self):
-        self.__HideStatToolTip()
-        self.refreshToolTip = 0
-
-    def __HideStatToolTip(self):
-        self.toolTip.Hide()
-
     # ------------------------------------------------------------------ emotions
 
     def __SetEmotionSlot(self):
@@ -843,14 +792,6 @@ class CharacterWindow(ui.ScriptWindow):
             slot = self.dualEmotionSlot if slotIndex >= _PARTNER_EMOTION_FIRST else self.soloEmotionSlot
             slot.SetEmotionSlot(slotIndex, slotIndex)
             slot.SetCoverButton(slotIndex)
-
-    def __SelectEmotion(self, slotIndex):
-        if slotIndex not in emotion.EMOTION_DICT:
-            return
-        if app.IsPressed(app.DIK_LCONTROL):
-            player.RequestAddToEmptyLocalQuickSlot(player.SLOT_TYPE_EMOTION, slotIndex)
-            return
-        mouseModule.mouseController.AttachObject(self, player.SLOT_TYPE_EMOTION, slotIndex, slotIndex)
 
     def __ClickEmotionSlot(self, slotIndex):
         print("click emotion")
@@ -869,21 +810,6 @@ class CharacterWindow(ui.ScriptWindow):
             command += " " + chr.GetNameByVID(vid)
         print("send_command " + command)
         net.SendChatPacket(command)
-
-    def ActEmotion(self, emotionIndex):
-        self.__ClickEmotionSlot(emotionIndex)
-
-    def __OverInEmotion(self, slotIndex):
-        if not self.emotionToolTip or slotIndex not in emotion.EMOTION_DICT:
-            return
-        self.emotionToolTip.ClearToolTip()
-        self.emotionToolTip.SetTitle(emotion.EMOTION_DICT[slotIndex]["name"])
-        self.emotionToolTip.AlignHorizonalCenter()
-        self.emotionToolTip.ShowToolTip()
-
-    def __OverOutEmotion(self):
-        if self.emotionToolTip:
-            self.emotionToolTip.HideToolTip()
 
     # ------------------------------------------------------------------ skill page
 
@@ -1012,14 +938,6 @@ class CharacterWindow(ui.ScriptWindow):
         self.curSelectedSkillGroup = index
         self.__SetSkillSlotData(net.GetMainActorRace(), index + 1, net.GetMainActorEmpire())
 
-    def SelectSkillGroup(self, index):
-        self.__SelectSkillGroup(index)
-
-    def __SetSkillSlotData(self, race, group, empire=0):
-        playerSettingModule.RegisterSkill(race, group, empire)
-        self.__SetSkillSlotEvent()
-        self.RefreshSkill()
-
     def __CanUseSkillNow(self):
         if net.GetMainActorSkillGroup() == 0:
             return 0
@@ -1047,20 +965,12 @@ class CharacterWindow(ui.ScriptWindow):
     def __GetRealSkillSlot(self, skillGrade, skillSlot):
         return skillSlot + min(skillGrade, skill.SKILL_GRADE_COUNT - 1) * skill.SKILL_GRADE_STEP_COUNT
 
-    def __GetETCSkillRealSlotIndex(self, skillSlot):
-        if skillSlot > 100:
-            return skillSlot
-        return skillSlot % self.ACTIVE_PAGE_SLOT_COUNT
-
     def __RealSkillSlotToSourceSlot(self, realSkillSlot):
         if realSkillSlot > 100:
             return realSkillSlot
         if self.curSelectedSkillGroup == self.PAGE_HORSE:
             return realSkillSlot + self.ACTIVE_PAGE_SLOT_COUNT
         return realSkillSlot % skill.SKILL_GRADE_STEP_COUNT
-
-    def __GetSkillGradeFromSlot(self, skillSlot):
-        return skillSlot // skill.SKILL_GRADE_STEP_COUNT
 
     # ------------------------------------------------------------------ skill level-up points
 
@@ -1131,11 +1041,6 @@ class CharacterWindow(ui.ScriptWindow):
         supportStatPoint = max(0, player.GetStatus(player.SKILL_SUPPORT))
         self.supportSkillPointValue.SetText(_Decimal(supportStatPoint))
 
-    def OnPressedSlotButton(self, slotNumber):
-        srcSlotIndex = self.__RealSkillSlotToSourceSlot(slotNumber)
-        skillIndex = player.GetSkillIndex(srcSlotIndex)
-        net.SendChatPacket("/skillup " + str(skillIndex))
-
     # ------------------------------------------------------------------ skill slot actions
 
     def __SetSkillSlotEvent(self):
@@ -1149,9 +1054,6 @@ class CharacterWindow(ui.ScriptWindow):
             skillPage.SetOverOutItemEvent(ui.__mem_func__(self.OverOutItem))
             skillPage.SetPressedSlotButtonEvent(ui.__mem_func__(self.OnPressedSlotButton))
             skillPage.AppendSlotButton(*_SLOT_PLUS_BUTTON)
-
-    def SetSkillToolTip(self, toolTipSkill):
-        self.toolTipSkill = toolTipSkill
 
     def __SkillType(self, skillIndex):
         if _IsPassiveSkill(skillIndex):
@@ -1173,9 +1075,6 @@ class CharacterWindow(ui.ScriptWindow):
             player.RequestAddToEmptyLocalQuickSlot(player.SLOT_TYPE_SKILL, srcSlotIndex)
             return
         mouseController.AttachObject(self, player.SLOT_TYPE_SKILL, srcSlotIndex, selectedSkillIndex)
-
-    def SelectEmptySlot(self, SlotIndex):
-        mouseModule.mouseController.DeattachObject()
 
     def ClickSkillSlot(self, slotIndex):
         srcSlotIndex = self.__RealSkillSlotToSourceSlot(slotIndex)
@@ -1250,70 +1149,12 @@ class CharacterWindow(ui.ScriptWindow):
 
     # ------------------------------------------------------------------ quests
 
-    def __ClampQuestStart(self, questCount):
-        # Quests that end while the list is scrolled must not leave rows past its end.
-        self.questShowingStartIndex = max(0, min(self.questShowingStartIndex, questCount - quest.QUEST_MAX_NUM))
-
-    def RefreshQuest(self):
-        if self.isLoaded == 0:
-            return
-        questCount = quest.GetQuestCount()
-        self.__ClampQuestStart(questCount)
-        if questCount > quest.QUEST_MAX_NUM:
-            self.questScrollBar.Show()
-        else:
-            self.questScrollBar.Hide()
-        for i in range(min(questCount, quest.QUEST_MAX_NUM)):
-            (questName, questIcon, questCounterName, questCounterValue) = quest.GetQuestData(
-                self.questShowingStartIndex + i)
-            self.questNameList[i].SetText(questName)
-            self.questNameList[i].Show()
-            self.questLastCountList[i].Show()
-            self.questLastTimeList[i].Show()
-            if questCounterName != "":
-                self.questLastCountList[i].SetText("%s : %d" % (questCounterName, questCounterValue))
-            else:
-                self.questLastCountList[i].SetText("")
-            self.questSlot.SetSlot(i, i, 1, 1, questIcon)
-        for i in range(max(questCount, 0), quest.QUEST_MAX_NUM):
-            self.questNameList[i].Hide()
-            self.questLastTimeList[i].Hide()
-            self.questLastCountList[i].Hide()
-            self.questSlot.ClearSlot(i)
-            self.questSlot.HideSlotBaseImage(i)
-        self.__UpdateQuestClock()
-
-    def __UpdateQuestClock(self):
-        if self.state != "QUEST":
-            return
-        for i in range(min(quest.QUEST_MAX_NUM, quest.GetQuestCount())):
-            (lastName, lastTime) = quest.GetQuestLastTime(self.questShowingStartIndex + i)
-            clockText = localeInfo.QUEST_UNLIMITED_TIME
-            if len(lastName) > 0:
-                if lastTime <= 0:
-                    clockText = localeInfo.QUEST_TIMEOVER
-                else:
-                    questLastMinute = lastTime // 60
-                    questLastSecond = lastTime % 60
-                    clockText = lastName + " : "
-                    if questLastMinute > 0:
-                        clockText += str(questLastMinute) + localeInfo.QUEST_MIN
-                        if questLastSecond > 0:
-                            clockText += " "
-                    if questLastSecond > 0:
-                        clockText += str(questLastSecond) + localeInfo.QUEST_SEC
-            self.questLastTimeList[i].SetText(clockText)
-
     def OnQuestScroll(self):
         hiddenCount = max(0, quest.GetQuestCount() - quest.QUEST_MAX_NUM)
         startIndex = int(hiddenCount * self.questScrollBar.GetPos())
         if startIndex != self.questShowingStartIndex:
             self.questShowingStartIndex = startIndex
             self.RefreshQuest()
-
-    def __SelectQuest(self, slotIndex):
-        questIndex = quest.GetQuestIndex(self.questShowingStartIndex + slotIndex)
-        event.QuestButtonClick(_QUEST_BUTTON_FLAG + questIndex)
 
     # ------------------------------------------------------------------ alignment
 
@@ -1377,3 +1218,10 @@ class CharacterWindow(ui.ScriptWindow):
 
         def __HideToolTip(self):
             self.toolTipConquerorInfoButton.Hide()
+
+
+# The quest page and the methods both character windows hold alike are shared; they reach
+# event through this module, where tests replace it.
+_QUEST_PAGE_NAMES = (event,)
+_fragment.adopt(CharacterWindow, _uicharacter_quest.QuestPage(sys.modules[__name__]))
+_fragment.adopt(CharacterWindow, _uicharacter_common.CommonPages(sys.modules[__name__]))

@@ -361,4 +361,3 @@ class WhisperDialog(ui.ScriptWindow):
             ime.PasteString(chat.GetLinkFromHyperlink(hyperlink))
         else:
             self.interface.MakeHyperlinkTooltip(hyperlink)
-

@@ -13,7 +13,8 @@ import net
 import ui
 from uiToolTip import ItemToolTip
 import player
-import mouseModule, uiCommon  # noqa: E401
+import mouseModule
+import uiCommon
 import localeInfo
 import wndMgr
 import switchbot
@@ -1499,4 +1500,3 @@ class ConfigurationWindow(ui.BoardWithTitleBar):
         self.nameEditLine.SetText("")
         self.SaveConfigurations()
         self.LoadConfigurations()
-

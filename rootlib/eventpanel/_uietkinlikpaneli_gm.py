@@ -2,13 +2,13 @@
 
 A fragment of uietkinlikpaneli: uietkinlikpaneli imports it where these names stood and re-exports every one, so
 scripts import them through uietkinlikpaneli; its classes keep uietkinlikpaneli as their module. Its code reaches the
-engine modules and every name of uietkinlikpaneli through uietkinlikpaneli, so that a test that replaces one there is
+engine modules and every name of uietkinlikpaneli through the alias panel, so that a test that replaces one there is
 seen here too.
 """
-import uietkinlikpaneli
+import uietkinlikpaneli as panel
 
 
-class KomutPenceresi(uietkinlikpaneli._Pano105):
+class KomutPenceresi(panel._Pano105):
     __module__ = "uietkinlikpaneli"
 
     GENISLIK = 480
@@ -17,7 +17,7 @@ class KomutPenceresi(uietkinlikpaneli._Pano105):
     VAREK_KUTU_SATIR = 3
 
     def __init__(self, baslik, sekmeler, oyuncu, notu):
-        uietkinlikpaneli._Pano105.__init__(self)
+        panel._Pano105.__init__(self)
         self.AddFlag("movable")
         self.AddFlag("float")
         self.sekmeler = sekmeler
@@ -28,7 +28,7 @@ class KomutPenceresi(uietkinlikpaneli._Pano105):
         self.soru = None
         self.bekleyenKomut = None
         self.bekleyenTemizle = ()
-        kapat = uietkinlikpaneli.ui.__mem_func__(self.Close)
+        kapat = panel.ui.__mem_func__(self.Close)
         ust = 62 if len(sekmeler) > 1 else 38
         if oyuncu:
             ust += 48
@@ -44,43 +44,43 @@ class KomutPenceresi(uietkinlikpaneli._Pano105):
                 boy = "large"
                 if len(sekmeler) > 5 and len(ad) <= (6 if len(sekmeler) > 6 else 5):
                     boy = "middle"
-                dugme = uietkinlikpaneli._Dugme(self, ad, x, 38, boy, uietkinlikpaneli.ui.__mem_func__(
-                    self.SekmeSec), (i,), uietkinlikpaneli.YAZI_ORTA, uietkinlikpaneli._Secim105,
-                    uietkinlikpaneli.SEKME_DUGME)
+                dugme = panel._Dugme(self, ad, x, 38, boy, panel.ui.__mem_func__(
+                    self.SekmeSec), (i,), panel.YAZI_ORTA, panel._Secim105,
+                    panel.SEKME_DUGME)
                 self.sekmeDugmeleri.append(dugme)
                 x += dugme.GetWidth() + 3
         self.adYazi = None
         if oyuncu:
             cubuk = ust - 48
-            self.parcalar.append(uietkinlikpaneli._Ince(self, 10, cubuk, 460, 44))
-            self.parcalar.append(uietkinlikpaneli._Yazi(self, "Oyuncu adı", 24, cubuk + 14, uietkinlikpaneli.BEJ))
-            cerceve, self.adYazi = uietkinlikpaneli._Kutu(self, 110, cubuk + 12, 150, 24, "", kapat)
+            self.parcalar.append(panel._Ince(self, 10, cubuk, 460, 44))
+            self.parcalar.append(panel._Yazi(self, "Oyuncu adı", 24, cubuk + 14, panel.BEJ))
+            cerceve, self.adYazi = panel._Kutu(self, 110, cubuk + 12, 150, 24, "", kapat)
             self.parcalar.append(cerceve)
             self.parcalar.append(
-    uietkinlikpaneli._Dugme(
-        self,
-        "Online",
-        272,
-        cubuk + 11,
-        "middle",
-        uietkinlikpaneli.ui.__mem_func__(
-            self.Gonder),
-            ("/user",
-            ),
-             uietkinlikpaneli.YAZI_ORTA))
+                panel._Dugme(
+                    self,
+                    "Online",
+                    272,
+                    cubuk + 11,
+                    "middle",
+                    panel.ui.__mem_func__(self.Gonder),
+                    ("/user",),
+                    panel.YAZI_ORTA,
+                ),
+            )
             self.parcalar.append(
-    uietkinlikpaneli._Dugme(
-        self,
-        "Toplam Sayı",
-        338,
-        cubuk + 11,
-        "large",
-        uietkinlikpaneli.ui.__mem_func__(
-            self.Gonder),
-            ("/who",
-            ),
-             uietkinlikpaneli.YAZI_ORTA))
-        self.parcalar.append(uietkinlikpaneli._Ince(self, 10, ust, 460, icerik))
+                panel._Dugme(
+                    self,
+                    "Toplam Sayı",
+                    338,
+                    cubuk + 11,
+                    "large",
+                    panel.ui.__mem_func__(self.Gonder),
+                    ("/who",),
+                    panel.YAZI_ORTA,
+                ),
+            )
+        self.parcalar.append(panel._Ince(self, 10, ust, 460, icerik))
         for t, (ad, satirlar) in enumerate(sekmeler):
             self.sekmeParca.append([])
             self.girdiler.append([])
@@ -88,13 +88,7 @@ class KomutPenceresi(uietkinlikpaneli._Pano105):
             for i, s in enumerate(satirlar):
                 self.__SatirKur(t, i, s, 18, y, 444, boylar[t][i], kapat)
                 y += boylar[t][i]
-        self.mesajYazi = uietkinlikpaneli._Yazi(
-    self,
-    notu,
-    18,
-    ust + icerik + 10,
-    uietkinlikpaneli.SARI,
-     uietkinlikpaneli.YAZI_ORTA)
+        self.mesajYazi = panel._Yazi(self, notu, 18, ust + icerik + 10, panel.SARI, panel.YAZI_ORTA)
         self.SekmeSec(0)
 
     def __VarekSatiri(self, s):
@@ -106,44 +100,46 @@ class KomutPenceresi(uietkinlikpaneli._Pano105):
     def __SatirKur(self, t, i, s, x, y, w, h, kacis):
         parcalar = self.sekmeParca[t]
         if i % 2 == 0:
-            parcalar.append(uietkinlikpaneli._Cubuk(self, x, y, w, h - 4, uietkinlikpaneli.SATIR_ZEMIN))
-        parcalar.append(uietkinlikpaneli._Yazi(self, s[0], x + 8, y + 2, uietkinlikpaneli.BEJ))
-        parcalar.append(
-    uietkinlikpaneli._Yazi(
-        self,
-        s[1],
-        x + 8,
-        y + 18,
-        uietkinlikpaneli.SONUK,
-         uietkinlikpaneli.YAZI_KUCUK))
+            parcalar.append(panel._Cubuk(self, x, y, w, h - 4, panel.SATIR_ZEMIN))
+        parcalar.append(panel._Yazi(self, s[0], x + 8, y + 2, panel.BEJ))
+        parcalar.append(panel._Yazi(self, s[1], x + 8, y + 18, panel.SONUK, panel.YAZI_KUCUK))
         varek = self.__VarekSatiri(s)
         satir = y + 34 if varek else y + 6
         sag = x + w - 6
         for k in range(len(s[3]) - 1, -1, -1):
             yazi = s[3][k][0]
-            dugme = uietkinlikpaneli._Dugme(self, yazi, 0, satir, "large" if len(yazi) > 8 else "middle",
-                           uietkinlikpaneli.ui.__mem_func__(self.Calistir), (t, i, k), uietkinlikpaneli.YAZI_ORTA)
+            dugme = panel._Dugme(
+                self,
+                yazi,
+                0,
+                satir,
+                "large" if len(yazi) > 8 else "middle",
+                panel.ui.__mem_func__(self.Calistir),
+                (t, i, k),
+                panel.YAZI_ORTA,
+            )
             sag -= dugme.GetWidth()
             dugme.SetPosition(sag, satir)
             sag -= 4
             parcalar.append(dugme)
         kutular = []
         if varek:
-            cerceve, kutu = uietkinlikpaneli._Kutu(self, x + 8, satir, sag - 6 - \
-                                                   (x + 8), 150, s[2][0][2], kacis, self.VAREK_KUTU_SATIR)
+            cerceve, kutu = panel._Kutu(
+                self, x + 8, satir, sag - 6 - (x + 8), 150, s[2][0][2], kacis, self.VAREK_KUTU_SATIR
+            )
             parcalar.extend((cerceve, kutu))
             kutular.append(kutu)
         else:
             imlec = sag - 6
             for etiket, genislik, varsayilan, tur in reversed(s[2]):
                 imlec -= genislik
-                cerceve, kutu = uietkinlikpaneli._Kutu(
-    self, imlec, satir, genislik, 30 if tur == "kelime" else 12, varsayilan, kacis)
+                cerceve, kutu = panel._Kutu(
+                    self, imlec, satir, genislik, 30 if tur == "kelime" else 12, varsayilan, kacis
+                )
                 parcalar.extend((cerceve, kutu))
                 kutular.insert(0, kutu)
                 if etiket:
-                    yazi = uietkinlikpaneli._Yazi(
-    self, etiket, 0, satir + 3, uietkinlikpaneli.GRI, uietkinlikpaneli.YAZI_KUCUK)
+                    yazi = panel._Yazi(self, etiket, 0, satir + 3, panel.GRI, panel.YAZI_KUCUK)
                     imlec = imlec - yazi.GetTextSize()[0] - 4
                     yazi.SetPosition(imlec, satir + 3)
                     parcalar.append(yazi)
@@ -183,7 +179,7 @@ class KomutPenceresi(uietkinlikpaneli._Pano105):
         self.Hide()
 
     def OnUpdate(self):
-        uietkinlikpaneli.ZamanAsimi()
+        panel.ZamanAsimi()
 
     def MesajYaz(self, varek):
         self.mesajYazi.SetText(varek)
@@ -204,7 +200,7 @@ class KomutPenceresi(uietkinlikpaneli._Pano105):
         for k, (alan, genislik, varsayilan, tur) in enumerate(alanlar):
             metin = self.girdiler[t][i][k].GetText().strip()
             if tur == "sayi":
-                metin = uietkinlikpaneli._OndalikTam(metin)
+                metin = panel._OndalikTam(metin)
                 if metin is None:
                     self.MesajYaz("%s: sayı gir (%s)." % (etiket, alan))
                     return
@@ -219,25 +215,25 @@ class KomutPenceresi(uietkinlikpaneli._Pano105):
             if not ad or " " in ad:
                 self.MesajYaz("Önce oyuncu adını yaz.")
                 return
-        ben = uietkinlikpaneli.player.GetName() if "{ben}" in sablon else ""
-        komut = uietkinlikpaneli._Doldur(sablon, degerler, ad, ben)
+        ben = panel.player.GetName() if "{ben}" in sablon else ""
+        komut = panel._Doldur(sablon, degerler, ad, ben)
         temizle = tuple(self.girdiler[t][i][k] for k, alan in enumerate(alanlar) if alan[3] == "varek")
         if soru:
-            self.__Onayla(uietkinlikpaneli._Doldur(soru, degerler, ad, ben), komut, temizle)
+            self.__Onayla(panel._Doldur(soru, degerler, ad, ben), komut, temizle)
         else:
             self.__Yolla(komut, temizle)
 
     def Gonder(self, komut):
-        uietkinlikpaneli.net.SendChatPacket(komut)
+        panel.net.SendChatPacket(komut)
         self.MesajYaz("Gönderildi: " + komut)
 
     def __Yolla(self, komut, temizle):
         if komut.startswith("@"):
             kanal = komut[1:]
             if kanal.startswith("BAN "):
-                uietkinlikpaneli._BanAdi(kanal.split(" ")[1])
-            if uietkinlikpaneli.KomutGonder(kanal, self):
-                self.MesajYaz(uietkinlikpaneli.MESAJLAR["gonderildi"])
+                panel._BanAdi(kanal.split(" ")[1])
+            if panel.KomutGonder(kanal, self):
+                self.MesajYaz(panel.MESAJLAR["gonderildi"])
         else:
             self.Gonder(komut)
         self.__Temizle(temizle)
@@ -249,9 +245,9 @@ class KomutPenceresi(uietkinlikpaneli._Pano105):
 
     def __Onayla(self, varek, komut, temizle=()):
         if self.soru is None:
-            self.soru = uietkinlikpaneli._Soru105()
-            self.soru.SetAcceptEvent(uietkinlikpaneli.ui.__mem_func__(self.OnayEvet))
-            self.soru.SetCancelEvent(uietkinlikpaneli.ui.__mem_func__(self.OnayHayir))
+            self.soru = panel._Soru105()
+            self.soru.SetAcceptEvent(panel.ui.__mem_func__(self.OnayEvet))
+            self.soru.SetCancelEvent(panel.ui.__mem_func__(self.OnayHayir))
         self.bekleyenKomut = komut
         self.bekleyenTemizle = temizle
         self.soru.SetText(varek)

@@ -4,64 +4,64 @@ blessing rows), and the game master's command tables.
 
 A fragment of uietkinlikpaneli: uietkinlikpaneli imports it where these names stood and re-exports every one, so
 scripts import them through uietkinlikpaneli; its classes keep uietkinlikpaneli as their module. Its code reaches the
-engine modules and every name of uietkinlikpaneli through uietkinlikpaneli, so that a test that replaces one there is
+engine modules and every name of uietkinlikpaneli through the alias panel, so that a test that replaces one there is
 seen here too.
 """
-import uietkinlikpaneli
+import uietkinlikpaneli as panel
 
 
 def _Pencere(kod):
-    pencere = uietkinlikpaneli._pencereler.get(kod)
+    pencere = panel._pencereler.get(kod)
     if pencere is not None:
         return pencere
-    if kod in uietkinlikpaneli._SINIFLAR:
-        pencere = uietkinlikpaneli._SINIFLAR[kod]()
+    if kod in panel._SINIFLAR:
+        pencere = panel._SINIFLAR[kod]()
     else:
-        pencere = uietkinlikpaneli.KomutPenceresi(*uietkinlikpaneli.KOMUT_PENCERELERI[kod])
-    uietkinlikpaneli._pencereler[kod] = pencere
+        pencere = panel.KomutPenceresi(*panel.KOMUT_PENCERELERI[kod])
+    panel._pencereler[kod] = pencere
     return pencere
 
 
 def PencereVar(kod):
     """True for a registry key whose window this client can open."""
-    return kod in uietkinlikpaneli._SINIFLAR or kod in uietkinlikpaneli._KOMUT_ANAHTARLARI
+    return kod in panel._SINIFLAR or kod in panel._KOMUT_ANAHTARLARI
 
 
 def Kisayol():
-    menu = uietkinlikpaneli._pencereler.get("menu")
+    menu = panel._pencereler.get("menu")
     if menu is not None and menu.IsShow():
         menu.Close()
         return
-    if uietkinlikpaneli._idx is None:
+    if panel._idx is None:
         return
-    uietkinlikpaneli.KomutGonder("PANEL")
+    panel.KomutGonder("PANEL")
 
 
 def IndexAyarla(idx):
     try:
-        uietkinlikpaneli._idx = int(idx)
+        panel._idx = int(idx)
     except (TypeError, ValueError):
-        uietkinlikpaneli.dbg.TraceError("uietkinlikpaneli.IndexAyarla: refused letter index %r" % (idx,))
+        panel.dbg.TraceError("uietkinlikpaneli.IndexAyarla: refused letter index %r" % (idx,))
 
 
 def Goster():
-    if uietkinlikpaneli._son_komut == "PANEL":
-        uietkinlikpaneli.AnaMenuAc()
+    if panel._son_komut == "PANEL":
+        panel.AnaMenuAc()
         return
-    if "etkinlik" not in uietkinlikpaneli._SINIFLAR:
+    if "etkinlik" not in panel._SINIFLAR:
         return
-    pencere = uietkinlikpaneli._Pencere("etkinlik")
+    pencere = panel._Pencere("etkinlik")
     if not pencere.IsShow():
         pencere.Open()
-    if getattr(pencere, "sonMesaj", None) == uietkinlikpaneli.MESAJLAR["gonderildi"]:
-        pencere.MesajYaz(uietkinlikpaneli.MESAJLAR["guncellendi"])
+    if getattr(pencere, "sonMesaj", None) == panel.MESAJLAR["gonderildi"]:
+        pencere.MesajYaz(panel.MESAJLAR["guncellendi"])
 
 
 def AnaMenuAc():
-    menu = uietkinlikpaneli._Pencere("menu")
+    menu = panel._Pencere("menu")
     if not menu.IsShow():
-        sw, sh = uietkinlikpaneli.wndMgr.GetScreenWidth(), uietkinlikpaneli.wndMgr.GetScreenHeight()
-        toplam = uietkinlikpaneli.AnaMenu.GENISLIK + 6 + 480
+        sw, sh = panel.wndMgr.GetScreenWidth(), panel.wndMgr.GetScreenHeight()
+        toplam = panel.AnaMenu.GENISLIK + 6 + 480
         if sw >= toplam + 20:
             menu.SetPosition((sw - toplam) // 2, max(20, (sh - 540) // 2))
         else:
@@ -70,88 +70,87 @@ def AnaMenuAc():
 
 
 def PencereAc(kod):
-    if not uietkinlikpaneli.PencereVar(kod):
-        uietkinlikpaneli.dbg.TraceError("uietkinlikpaneli.PencereAc: no window %r in this client" % (kod,))
+    if not panel.PencereVar(kod):
+        panel.dbg.TraceError("uietkinlikpaneli.PencereAc: no window %r in this client" % (kod,))
         return
-    pencere = uietkinlikpaneli._Pencere(kod)
-    for digeri in uietkinlikpaneli.OZEL_PENCERELER:
-        if digeri != kod and digeri in uietkinlikpaneli._pencereler and uietkinlikpaneli._pencereler[digeri].IsShow():
-            uietkinlikpaneli._pencereler[digeri].Close()
-    menu = uietkinlikpaneli._pencereler.get("menu")
+    pencere = panel._Pencere(kod)
+    for digeri in panel.OZEL_PENCERELER:
+        if digeri != kod and digeri in panel._pencereler and panel._pencereler[digeri].IsShow():
+            panel._pencereler[digeri].Close()
+    menu = panel._pencereler.get("menu")
     if menu is not None and menu.IsShow():
         x, y = menu.GetGlobalPosition()
-        sw = uietkinlikpaneli.wndMgr.GetScreenWidth()
-        x2 = x + uietkinlikpaneli.AnaMenu.GENISLIK + 6
+        sw = panel.wndMgr.GetScreenWidth()
+        x2 = x + panel.AnaMenu.GENISLIK + 6
         if x2 + pencere.GetWidth() > sw:
             x2 = max(0, sw - pencere.GetWidth())
         pencere.SetPosition(x2, y)
     pencere.Open()
     if kod == "etkinlik":
-        uietkinlikpaneli.KomutGonder("DURUM")
-    elif kod in uietkinlikpaneli._LISTE_ISTEKLERI:
-        if uietkinlikpaneli.KomutGonder(uietkinlikpaneli._LISTE_ISTEKLERI[kod], pencere):
-            pencere.MesajYaz(uietkinlikpaneli.MESAJLAR["gonderildi"])
+        panel.KomutGonder("DURUM")
+    elif kod in panel._LISTE_ISTEKLERI:
+        if panel.KomutGonder(panel._LISTE_ISTEKLERI[kod], pencere):
+            pencere.MesajYaz(panel.MESAJLAR["gonderildi"])
     elif kod == "takvim":
-        if uietkinlikpaneli._TkGonder("TKLISTE", pencere) == "gitti":
-            pencere.MesajYaz(uietkinlikpaneli.MESAJLAR["gonderildi"])
+        if panel._TkGonder("TKLISTE", pencere) == "gitti":
+            pencere.MesajYaz(panel.MESAJLAR["gonderildi"])
     elif kod in ("leyla", "arena"):
         pencere.Yukle()
 
 
 def Mesaj(kod):
-    uietkinlikpaneli._Yaz(uietkinlikpaneli.MESAJLAR.get(kod, kod))
+    panel._Yaz(panel.MESAJLAR.get(kod, kod))
     if kod in ("takvim_silindi", "takvim_bitirildi"):
         for anahtar in ("takvim", "takvimgun"):
-            pencere = uietkinlikpaneli._pencereler.get(anahtar)
+            pencere = panel._pencereler.get(anahtar)
             if pencere is not None and pencere.IsShow():
                 pencere.YenileIste()
-    if kod == "bereket_degisti" and "bereket" in uietkinlikpaneli._pencereler:
-        uietkinlikpaneli._pencereler["bereket"].YenileIste()
-    if kod in ("ban_kalici", "ban_sureli") and uietkinlikpaneli._ban_adi:
-        uietkinlikpaneli.net.SendChatPacket("/dc " + uietkinlikpaneli._ban_adi)
+    if kod == "bereket_degisti" and "bereket" in panel._pencereler:
+        panel._pencereler["bereket"].YenileIste()
+    if kod in ("ban_kalici", "ban_sureli") and panel._ban_adi:
+        panel.net.SendChatPacket("/dc " + panel._ban_adi)
     if kod.startswith("ban_") or kod.startswith("hata_"):
-        uietkinlikpaneli._ban_adi = None
+        panel._ban_adi = None
 
 
 def _BanAdi(ad):
-    uietkinlikpaneli._ban_adi = ad
+    panel._ban_adi = ad
 
 
 def ZamanAsimi():
-    if uietkinlikpaneli._bekleyen is not None and uietkinlikpaneli.app.GetTime(
-    ) - uietkinlikpaneli._gonderildi > uietkinlikpaneli.MESGUL_SURE:
-        uietkinlikpaneli._bekleyen = None
-        uietkinlikpaneli._Yaz(uietkinlikpaneli.MESAJLAR["cevapsiz"])
+    if panel._bekleyen is not None and panel.app.GetTime() - panel._gonderildi > panel.MESGUL_SURE:
+        panel._bekleyen = None
+        panel._Yaz(panel.MESAJLAR["cevapsiz"])
 
 
 def PencereYut(idx):
-    if uietkinlikpaneli.app.GetTime() < uietkinlikpaneli._gizle_bitis:
-        uietkinlikpaneli.event.ClearEventSet(idx)
+    if panel.app.GetTime() < panel._gizle_bitis:
+        panel.event.ClearEventSet(idx)
         return True
     return False
 
 
 def Kapat():
-    for pencere in list(uietkinlikpaneli._pencereler.values()):
+    for pencere in list(panel._pencereler.values()):
         pencere.Temizle()
-    uietkinlikpaneli._pencereler.clear()
-    uietkinlikpaneli._idx = None
-    uietkinlikpaneli._bekleyen = None
-    uietkinlikpaneli._mesaj_pencere = None
-    uietkinlikpaneli._ban_adi = None
-    uietkinlikpaneli._gizle_bitis = 0.0
-    del uietkinlikpaneli._tk_kuyruk[:]
+    panel._pencereler.clear()
+    panel._idx = None
+    panel._bekleyen = None
+    panel._mesaj_pencere = None
+    panel._ban_adi = None
+    panel._gizle_bitis = 0.0
+    del panel._tk_kuyruk[:]
     # Rows of a list whose end never came would otherwise join the next game phase's list.
-    uietkinlikpaneli._takvim_gelen = []
-    uietkinlikpaneli._takvim_gun_gelen = []
-    uietkinlikpaneli._kacak_yer_gelen = []
+    panel._takvim_gelen = []
+    panel._takvim_gun_gelen = []
+    panel._kacak_yer_gelen = []
 
 
 def DazadaAc(degistir=False):
-    if not getattr(uietkinlikpaneli.app, "ENABLE_TREASURE_HUNT", False):
+    if not getattr(panel.app, "ENABLE_TREASURE_HUNT", False):
         return False
     try:
-        arayuz = uietkinlikpaneli.constInfo.GetInterfaceInstance()
+        arayuz = panel.constInfo.GetInterfaceInstance()
         if arayuz is None:
             return False
         if degistir and hasattr(arayuz, "ToggleTreasureHunt"):
@@ -162,7 +161,7 @@ def DazadaAc(degistir=False):
             return True
         return False
     except Exception as hata:
-        uietkinlikpaneli.dbg.TraceError("uietkinlikpaneli.DazadaAc hata: %s" % hata)
+        panel.dbg.TraceError("uietkinlikpaneli.DazadaAc hata: %s" % hata)
         return False
 
 
@@ -170,45 +169,44 @@ def DazadaAc(degistir=False):
 # Command channel
 
 def KomutGonder(komut, pencere=None):
-    uietkinlikpaneli._mesaj_pencere = pencere if pencere is not None else uietkinlikpaneli._pencereler.get("etkinlik")
-    if uietkinlikpaneli._idx is None:
-        uietkinlikpaneli._Yaz(uietkinlikpaneli.MESAJLAR["mektup"])
+    panel._mesaj_pencere = pencere if pencere is not None else panel._pencereler.get("etkinlik")
+    if panel._idx is None:
+        panel._Yaz(panel.MESAJLAR["mektup"])
         return False
-    if uietkinlikpaneli._bekleyen is not None and uietkinlikpaneli.app.GetTime(
-    ) - uietkinlikpaneli._gonderildi < uietkinlikpaneli.MESGUL_SURE:
-        uietkinlikpaneli._Yaz(uietkinlikpaneli.MESAJLAR["bekle"])
+    if panel._bekleyen is not None and panel.app.GetTime() - panel._gonderildi < panel.MESGUL_SURE:
+        panel._Yaz(panel.MESAJLAR["bekle"])
         return False
-    uietkinlikpaneli._bekleyen = komut
-    uietkinlikpaneli._gonderildi = uietkinlikpaneli.app.GetTime()
-    uietkinlikpaneli.event.QuestButtonClick(uietkinlikpaneli._idx - uietkinlikpaneli.MEKTUP_BITI)
+    panel._bekleyen = komut
+    panel._gonderildi = panel.app.GetTime()
+    panel.event.QuestButtonClick(panel._idx - panel.MEKTUP_BITI)
     return True
 
 
 def KomutIstendi():
-    metin = uietkinlikpaneli._bekleyen if uietkinlikpaneli._bekleyen else "PANEL"
-    uietkinlikpaneli._bekleyen = None
-    uietkinlikpaneli._son_komut = metin
-    uietkinlikpaneli._gizle_bitis = uietkinlikpaneli.app.GetTime() + uietkinlikpaneli.GIZLE_SURE
-    uietkinlikpaneli.net.SendQuestInputStringPacket(metin)
+    metin = panel._bekleyen if panel._bekleyen else "PANEL"
+    panel._bekleyen = None
+    panel._son_komut = metin
+    panel._gizle_bitis = panel.app.GetTime() + panel.GIZLE_SURE
+    panel.net.SendQuestInputStringPacket(metin)
 
 
 def KomutBitti():
-    uietkinlikpaneli._gizle_bitis = 0.0
+    panel._gizle_bitis = 0.0
 
 
 def _Tanim(kod):
-    for tanim in uietkinlikpaneli.ETKINLIKLER:
+    for tanim in panel.ETKINLIKLER:
         if tanim[0] == kod:
             return tanim
     return None
 
 
 def _Yaz(varek):
-    for pencere in (uietkinlikpaneli._mesaj_pencere, uietkinlikpaneli._pencereler.get("etkinlik")):
+    for pencere in (panel._mesaj_pencere, panel._pencereler.get("etkinlik")):
         if pencere is not None and pencere.IsShow():
             pencere.MesajYaz(varek)
             return
-    uietkinlikpaneli._Sohbet105(uietkinlikpaneli.chat.CHAT_TYPE_INFO, varek)
+    panel._Sohbet105(panel.chat.CHAT_TYPE_INFO, varek)
 
 
 # ---------------------------------------------------------------------------------------------
@@ -222,7 +220,7 @@ def _SaatCoz(varek):
     parcalar = metin.replace(".", ":").split(":")
     if len(parcalar) not in (1, 2):
         return None
-    sayilar = [uietkinlikpaneli._LeylaSayi(p) for p in parcalar] + [0]
+    sayilar = [panel._LeylaSayi(p) for p in parcalar] + [0]
     saat, dakika = sayilar[0], sayilar[1]
     if saat is None or dakika is None or not 0 <= saat <= 23 or not 0 <= dakika <= 59:
         return None
@@ -235,7 +233,7 @@ def _SaatListe(varek):
         return None
     saatler = []
     for parca in parcalar:
-        deger = uietkinlikpaneli._SaatCoz(parca)
+        deger = panel._SaatCoz(parca)
         if not deger or deger - 1 < 5:
             return None
         if deger - 1 not in saatler:
@@ -274,7 +272,7 @@ def _TarihCoz(varek):
     parcalar = str(varek).strip().replace("/", ".").split(".")
     if len(parcalar) != 2:
         return None
-    gun, ay = uietkinlikpaneli._LeylaSayi(parcalar[0]), uietkinlikpaneli._LeylaSayi(parcalar[1])
+    gun, ay = panel._LeylaSayi(parcalar[0]), panel._LeylaSayi(parcalar[1])
     if gun is None or ay is None or not 1 <= gun <= 31 or not 1 <= ay <= 12:
         return None
     return (gun, ay)
@@ -333,7 +331,7 @@ def _TkTarih(tr, sikisik=False):
 
 
 def _TkSaniye(ts):
-    tarih = uietkinlikpaneli._Tarih(ts)
+    tarih = panel._Tarih(ts)
     return "%02d:%02d:%02d" % (tarih[4], tarih[5], ts % 60)
 
 
@@ -344,14 +342,12 @@ def _TkAnahtar(x):
     metin = str(x)
     if ":" in metin:
         return metin
-    return uietkinlikpaneli._Sayi(metin)
+    return panel._Sayi(metin)
 
 
 def _SatirEkle(liste, satir, ad):
-    if len(liste) >= uietkinlikpaneli.TAKVIM_SATIR_SINIRI:
-        uietkinlikpaneli.dbg.TraceError(
-    "uietkinlikpaneli.%s: refused a row beyond %d" %
-     (ad, uietkinlikpaneli.TAKVIM_SATIR_SINIRI))
+    if len(liste) >= panel.TAKVIM_SATIR_SINIRI:
+        panel.dbg.TraceError("uietkinlikpaneli.%s: refused a row beyond %d" % (ad, panel.TAKVIM_SATIR_SINIRI))
         return
     liste.append(satir)
 
@@ -359,61 +355,56 @@ def _SatirEkle(liste, satir, ad):
 def TakvimSlot(*a):
     if len(a) < 16:
         return
-    satir = ((uietkinlikpaneli._TkAnahtar(a[0]), str(a[1])) + tuple(uietkinlikpaneli._Sayi(v)
-             for v in a[2:7]) + (str(a[7]),) + tuple(uietkinlikpaneli._Sayi(v) for v in a[8:16]))
-    uietkinlikpaneli._SatirEkle(uietkinlikpaneli._takvim_gelen, satir, "TakvimSlot")
+    satir = ((panel._TkAnahtar(a[0]), str(a[1])) + tuple(panel._Sayi(v)
+             for v in a[2:7]) + (str(a[7]),) + tuple(panel._Sayi(v) for v in a[8:16]))
+    panel._SatirEkle(panel._takvim_gelen, satir, "TakvimSlot")
 
 
 def TakvimSlotSon(*a):
-    uietkinlikpaneli._takvim = uietkinlikpaneli._takvim_gelen
-    uietkinlikpaneli._takvim_gelen = []
-    uietkinlikpaneli._takvim_saat = uietkinlikpaneli.app.GetTime()
-    pencere = uietkinlikpaneli._pencereler.get("takvim")
+    panel._takvim = panel._takvim_gelen
+    panel._takvim_gelen = []
+    panel._takvim_saat = panel.app.GetTime()
+    pencere = panel._pencereler.get("takvim")
     if pencere is None:
         return
     pencere.ListeDoldur()
-    if getattr(
-    pencere,
-    "sonMesaj",
-    None) in (
-        uietkinlikpaneli.MESAJLAR["gonderildi"],
-         uietkinlikpaneli.MESAJLAR["takvim_sirada"]):
-        pencere.MesajYaz(uietkinlikpaneli.MESAJLAR["guncellendi"])
+    if getattr(pencere, "sonMesaj", None) in (panel.MESAJLAR["gonderildi"], panel.MESAJLAR["takvim_sirada"]):
+        pencere.MesajYaz(panel.MESAJLAR["guncellendi"])
 
 
 def TakvimTamam(*a):
-    n = uietkinlikpaneli._Sayi(a[0]) if a else 0
-    pencere = uietkinlikpaneli._pencereler.get("takvim")
+    n = panel._Sayi(a[0]) if a else 0
+    pencere = panel._pencereler.get("takvim")
     if n > 0:
         ilk = str(a[2]).replace("_", " ") if len(a) >= 3 else ""
         birim = "etkinlik" if pencere is not None and getattr(pencere, "sonSaatAdet", 1) > 1 else "gün"
         metin = "Plan kuruldu: %d %s, ilk %s" % (n, birim, ilk)
-        renk = uietkinlikpaneli.YESIL
+        renk = panel.YESIL
     else:
         neden = str(a[-1]) if a else "hata"
-        metin = uietkinlikpaneli.MESAJLAR.get("takvim_" + neden, uietkinlikpaneli.MESAJLAR["takvim_hata"])
-        renk = uietkinlikpaneli.TURUNCU
+        metin = panel.MESAJLAR.get("takvim_" + neden, panel.MESAJLAR["takvim_hata"])
+        renk = panel.TURUNCU
     if pencere is not None and pencere.IsShow():
         pencere.MesajYaz(metin, renk)
         if n > 0:
-            pencere.yeniPlan = uietkinlikpaneli._Sayi(a[1]) if len(a) >= 2 else 0
+            pencere.yeniPlan = panel._Sayi(a[1]) if len(a) >= 2 else 0
             pencere.YenileIste()
         return
-    uietkinlikpaneli._Sohbet105(uietkinlikpaneli.chat.CHAT_TYPE_INFO, metin)
+    panel._Sohbet105(panel.chat.CHAT_TYPE_INFO, metin)
 
 
 def TakvimIptal(*a):
-    anahtar = uietkinlikpaneli._TkAnahtar(a[0]) if a else 0
-    silinen = uietkinlikpaneli._Sayi(a[1]) if len(a) >= 2 else 0
-    kapanan = uietkinlikpaneli._Sayi(a[2]) if len(a) >= 3 else 0
+    anahtar = panel._TkAnahtar(a[0]) if a else 0
+    silinen = panel._Sayi(a[1]) if len(a) >= 2 else 0
+    kapanan = panel._Sayi(a[2]) if len(a) >= 3 else 0
     metin = "İptal edildi: %d gün silindi%s." % (silinen, ", açık olan kapandı" if kapanan else "")
-    pencere = uietkinlikpaneli._pencereler.get("takvim")
+    pencere = panel._pencereler.get("takvim")
     if pencere is not None and pencere.IsShow():
-        pencere.MesajYaz(metin, uietkinlikpaneli.YESIL)
+        pencere.MesajYaz(metin, panel.YESIL)
         pencere.YenileIste()
     else:
-        uietkinlikpaneli._Sohbet105(uietkinlikpaneli.chat.CHAT_TYPE_INFO, metin)
-    gun = uietkinlikpaneli._pencereler.get("takvimgun")
+        panel._Sohbet105(panel.chat.CHAT_TYPE_INFO, metin)
+    gun = panel._pencereler.get("takvimgun")
     if gun is not None and gun.IsShow() and gun.slot and gun.slot[0] == anahtar:
         gun.YenileIste()
 
@@ -422,67 +413,67 @@ def TakvimGun(*a):
     if len(a) < 7:
         return
     satir = (
-    uietkinlikpaneli._Sayi(
-        a[0]), str(
-            a[1]), uietkinlikpaneli._Sayi(
-                a[2]), uietkinlikpaneli._Sayi(
-                    a[3]), uietkinlikpaneli._Sayi(
-                        a[4]), str(
-                            a[5]), str(
-                                a[6]))
-    uietkinlikpaneli._SatirEkle(uietkinlikpaneli._takvim_gun_gelen, satir, "TakvimGun")
+        panel._Sayi(a[0]),
+        str(a[1]),
+        panel._Sayi(a[2]),
+        panel._Sayi(a[3]),
+        panel._Sayi(a[4]),
+        str(a[5]),
+        str(a[6]),
+    )
+    panel._SatirEkle(panel._takvim_gun_gelen, satir, "TakvimGun")
 
 
 def TakvimGunSon(*a):
-    uietkinlikpaneli._takvim_gun = uietkinlikpaneli._takvim_gun_gelen
-    uietkinlikpaneli._takvim_gun_gelen = []
-    uietkinlikpaneli._takvim_gun_plan = uietkinlikpaneli._TkAnahtar(a[0]) if a else 0
-    uietkinlikpaneli._takvim_gun_sonraki = uietkinlikpaneli._Sayi(a[2]) if len(a) >= 3 else 0
-    uietkinlikpaneli._takvim_gun_saat = uietkinlikpaneli.app.GetTime()
-    gun = uietkinlikpaneli._pencereler.get("takvimgun")
+    panel._takvim_gun = panel._takvim_gun_gelen
+    panel._takvim_gun_gelen = []
+    panel._takvim_gun_plan = panel._TkAnahtar(a[0]) if a else 0
+    panel._takvim_gun_sonraki = panel._Sayi(a[2]) if len(a) >= 3 else 0
+    panel._takvim_gun_saat = panel.app.GetTime()
+    gun = panel._pencereler.get("takvimgun")
     if gun is None or not gun.IsShow():
         return
     gun.Doldur()
-    yapilan = len([s for s in uietkinlikpaneli._takvim_gun if s[3] in (2, 3)])
-    bekleyen = len([s for s in uietkinlikpaneli._takvim_gun if s[3] == 0])
-    acilmayan = len([s for s in uietkinlikpaneli._takvim_gun if s[3] == 4])
+    yapilan = len([s for s in panel._takvim_gun if s[3] in (2, 3)])
+    bekleyen = len([s for s in panel._takvim_gun if s[3] == 0])
+    acilmayan = len([s for s in panel._takvim_gun if s[3] == 4])
     ek = ", %d AÇILMADI" % acilmayan if acilmayan > 0 else ""
-    gun.MesajYaz("%d gün: %d yapıldı, %d bekliyor%s." % (len(uietkinlikpaneli._takvim_gun), yapilan, bekleyen, ek),
-                 uietkinlikpaneli.TURUNCU if acilmayan > 0 else uietkinlikpaneli.SARI)
-    if 0 < uietkinlikpaneli._takvim_gun_sonraki < 21600:
-        gun.otoYenile = uietkinlikpaneli.app.GetTime() + uietkinlikpaneli._takvim_gun_sonraki + 25
+    gun.MesajYaz("%d gün: %d yapıldı, %d bekliyor%s." % (len(panel._takvim_gun), yapilan, bekleyen, ek),
+                 panel.TURUNCU if acilmayan > 0 else panel.SARI)
+    if 0 < panel._takvim_gun_sonraki < 21600:
+        gun.otoYenile = panel.app.GetTime() + panel._takvim_gun_sonraki + 25
     else:
         gun.otoYenile = 0.0
 
 
 def _TkMesgul():
-    return uietkinlikpaneli._bekleyen is not None and uietkinlikpaneli.app.GetTime(
-    ) - uietkinlikpaneli._gonderildi < uietkinlikpaneli.MESGUL_SURE
+    return panel._bekleyen is not None and panel.app.GetTime(
+    ) - panel._gonderildi < panel.MESGUL_SURE
 
 
 def _TkGonder(komut, pencere, sessiz=False):
-    if uietkinlikpaneli._TkMesgul():
-        for girdi in uietkinlikpaneli._tk_kuyruk:
+    if panel._TkMesgul():
+        for girdi in panel._tk_kuyruk:
             if girdi[0] == komut and girdi[1] is pencere:
                 return "sirada"
-        if len(uietkinlikpaneli._tk_kuyruk) >= uietkinlikpaneli.TK_KUYRUK_SINIRI:
-            uietkinlikpaneli.dbg.TraceError("uietkinlikpaneli._TkGonder: queue full, refused %r" % (komut,))
+        if len(panel._tk_kuyruk) >= panel.TK_KUYRUK_SINIRI:
+            panel.dbg.TraceError("uietkinlikpaneli._TkGonder: queue full, refused %r" % (komut,))
             return ""
-        uietkinlikpaneli._tk_kuyruk.append((komut, pencere, sessiz))
+        panel._tk_kuyruk.append((komut, pencere, sessiz))
         return "sirada"
-    return "gitti" if uietkinlikpaneli.KomutGonder(komut, pencere) else ""
+    return "gitti" if panel.KomutGonder(komut, pencere) else ""
 
 
 def _TkKuyruk():
-    if not uietkinlikpaneli._tk_kuyruk or uietkinlikpaneli._TkMesgul():
+    if not panel._tk_kuyruk or panel._TkMesgul():
         return
-    komut, pencere, sessiz = uietkinlikpaneli._tk_kuyruk.pop(0)
-    if uietkinlikpaneli.KomutGonder(komut, pencere) and not sessiz and pencere is not None and pencere.IsShow():
-        pencere.MesajYaz(uietkinlikpaneli.MESAJLAR["gonderildi"])
+    komut, pencere, sessiz = panel._tk_kuyruk.pop(0)
+    if panel.KomutGonder(komut, pencere) and not sessiz and pencere is not None and pencere.IsShow():
+        pencere.MesajYaz(panel.MESAJLAR["gonderildi"])
 
 
 def _TakvimTanim(kod):
-    for tanim in uietkinlikpaneli.TAKVIM_ETKINLIKLERI:
+    for tanim in panel.TAKVIM_ETKINLIKLERI:
         if tanim[0] == kod:
             return tanim
     return None
@@ -499,7 +490,7 @@ def _TakvimOzet(kod, tp, vl, pc):
         return "E%d %%%d" % (tp, pc)
     if kod == "bonus":
         if 63 <= tp <= 68:
-            return "%s +%d" % (uietkinlikpaneli.BONUS_ADLARI[tp - 63], vl)
+            return "%s +%d" % (panel.BONUS_ADLARI[tp - 63], vl)
         return "+%d" % vl
     return "%%%s" % ("%g" % (vl / 100.0))
 
@@ -536,87 +527,86 @@ def _ArenaSayi(s):
 def _LeylaKademe(i):
     if type(i) is not int:
         return "Efsanevi"
-    if i in uietkinlikpaneli._KADEME_NORMAL:
+    if i in panel._KADEME_NORMAL:
         return "Normal"
-    if i in uietkinlikpaneli._KADEME_NADIR:
+    if i in panel._KADEME_NADIR:
         return "Nadir"
-    if i in uietkinlikpaneli._KADEME_ANTIK:
+    if i in panel._KADEME_ANTIK:
         return "Antik"
     return "Efsanevi"
 
 
 def _LeylaEsya(vnum):
-    if vnum in uietkinlikpaneli._leyla_esya:
-        return uietkinlikpaneli._leyla_esya[vnum]
+    if vnum in panel._leyla_esya:
+        return panel._leyla_esya[vnum]
     sonuc = None
     try:
-        if hasattr(uietkinlikpaneli.item, "SelectItemWiki"):
-            var = uietkinlikpaneli.item.SelectItemWiki(vnum)
+        if hasattr(panel.item, "SelectItemWiki"):
+            var = panel.item.SelectItemWiki(vnum)
         else:
-            uietkinlikpaneli.item.SelectItem(vnum)
+            panel.item.SelectItem(vnum)
             var = 1
         if var:
             sonuc = (
-    uietkinlikpaneli.item.GetItemName(),
-    uietkinlikpaneli.item.GetIconImageFileName(),
-    uietkinlikpaneli.item.IsFlag(
-        uietkinlikpaneli.item.ITEM_FLAG_STACKABLE))
+                panel.item.GetItemName(),
+                panel.item.GetIconImageFileName(),
+                panel.item.IsFlag(panel.item.ITEM_FLAG_STACKABLE),
+            )
     except Exception as hata:
-        uietkinlikpaneli.dbg.TraceError("uietkinlikpaneli._LeylaEsya %r: %s" % (vnum, hata))
+        panel.dbg.TraceError("uietkinlikpaneli._LeylaEsya %r: %s" % (vnum, hata))
         sonuc = None
-    uietkinlikpaneli._leyla_esya[vnum] = sonuc
+    panel._leyla_esya[vnum] = sonuc
     return sonuc
 
 
 def _Parcalar(metin, adet):
     """The integers of a token joined by ",", or None unless there are exactly `adet` of them."""
-    parcalar = [uietkinlikpaneli._LeylaSayi(p) for p in str(metin).split(",")]
+    parcalar = [panel._LeylaSayi(p) for p in str(metin).split(",")]
     if len(parcalar) != adet or None in parcalar:
         return None
     return tuple(parcalar)
 
 
 def LeylaDurum(std, hiz, acik, kalan, *a):
-    degerler = tuple(uietkinlikpaneli._LeylaSayi(v) for v in (std, hiz, acik, kalan))
+    degerler = tuple(panel._LeylaSayi(v) for v in (std, hiz, acik, kalan))
     if None in degerler:
         return
-    uietkinlikpaneli._leyla = degerler
+    panel._leyla = degerler
 
 
 def LeylaTahta(*a):
     # The board has a fixed number of cells; a longer list is one the village window never uses.
-    uietkinlikpaneli._leyla_tahta = [uietkinlikpaneli._Parcalar(
-        t, 2) or (0, 1) for t in a[:uietkinlikpaneli.TAKVIM_SATIR_SINIRI]]
+    panel._leyla_tahta = [panel._Parcalar(
+        t, 2) or (0, 1) for t in a[:panel.TAKVIM_SATIR_SINIRI]]
 
 
 def LeylaTur(tur, *a):
-    numara = uietkinlikpaneli._LeylaSayi(tur)
+    numara = panel._LeylaSayi(tur)
     if numara is None:
         return
-    if numara not in uietkinlikpaneli._leyla_tur and len(
-    uietkinlikpaneli._leyla_tur) >= uietkinlikpaneli.TAKVIM_SATIR_SINIRI:
-        uietkinlikpaneli.dbg.TraceError(
-    "uietkinlikpaneli.LeylaTur: refused turn %d beyond %d turns" %
-     (numara, uietkinlikpaneli.TAKVIM_SATIR_SINIRI))
+    if numara not in panel._leyla_tur and len(panel._leyla_tur) >= panel.TAKVIM_SATIR_SINIRI:
+        panel.dbg.TraceError(
+            "uietkinlikpaneli.LeylaTur: refused turn %d beyond %d turns" % (numara, panel.TAKVIM_SATIR_SINIRI)
+        )
         return
-    satirlar = [uietkinlikpaneli._Parcalar(t, 3) for t in a[:uietkinlikpaneli.TAKVIM_SATIR_SINIRI]]
-    uietkinlikpaneli._leyla_tur[numara] = [s for s in satirlar if s is not None]
+    satirlar = [panel._Parcalar(t, 3) for t in a[:panel.TAKVIM_SATIR_SINIRI]]
+    panel._leyla_tur[numara] = [s for s in satirlar if s is not None]
 
 
 def LeylaSon(*a):
-    pencere = uietkinlikpaneli._pencereler.get("leyla")
+    pencere = panel._pencereler.get("leyla")
     if pencere is not None:
         pencere.SunucudanGeldi()
 
 
 def LeylaTamam(ne, *a):
-    pencere = uietkinlikpaneli._pencereler.get("leyla")
+    pencere = panel._pencereler.get("leyla")
     if pencere is not None:
         pencere.Tamam(ne, *a)
 
 
 def LeylaHata(ne="", sira="0", *a):
-    pencere = uietkinlikpaneli._pencereler.get("leyla")
+    pencere = panel._pencereler.get("leyla")
     if pencere is not None:
         pencere.Hata(ne, sira)
 
@@ -624,31 +614,31 @@ def LeylaHata(ne="", sira="0", *a):
 def ArenaDurum(*a):
     if len(a) < 8:
         return
-    degerler = [uietkinlikpaneli._ArenaSayi(v) for v in a[:10]]
+    degerler = [panel._ArenaSayi(v) for v in a[:10]]
     if None in degerler:
         return
     degerler += [-1] * (10 - len(degerler))
-    uietkinlikpaneli._arena = tuple(degerler)
-    pencere = uietkinlikpaneli._pencereler.get("arena")
+    panel._arena = tuple(degerler)
+    pencere = panel._pencereler.get("arena")
     if pencere is not None:
         pencere.SunucudanGeldi()
 
 
 def _ArenaYaz(metin, basarili, yenilemeler):
-    uietkinlikpaneli._Sohbet105(uietkinlikpaneli.chat.CHAT_TYPE_INFO, "[Sorel2 Arenası] " + metin)
-    pencere = uietkinlikpaneli._pencereler.get("arena")
+    panel._Sohbet105(panel.chat.CHAT_TYPE_INFO, "[Sorel2 Arenası] " + metin)
+    pencere = panel._pencereler.get("arena")
     if pencere is None or not pencere.IsShow():
         return
     pencere.bekleyenNe = None
-    pencere.MesajYaz(metin, uietkinlikpaneli.YESIL if basarili else uietkinlikpaneli.TURUNCU)
+    pencere.MesajYaz(metin, panel.YESIL if basarili else panel.TURUNCU)
     for saniye in yenilemeler:
         pencere.SonraYenile(saniye)
 
 
 def ArenaMac(oldu="0", kisi="0", taraf="", *a):
-    o = uietkinlikpaneli._ArenaSayi(oldu) or 0
-    n = uietkinlikpaneli._ArenaSayi(kisi) or 0
-    t = uietkinlikpaneli._ArenaSayi(taraf) if taraf != "" else None
+    o = panel._ArenaSayi(oldu) or 0
+    n = panel._ArenaSayi(kisi) or 0
+    t = panel._ArenaSayi(taraf) if taraf != "" else None
     if o:
         metin = "Maç başladı: %d kişi." % n
     elif n <= 0:
@@ -659,15 +649,15 @@ def ArenaMac(oldu="0", kisi="0", taraf="", *a):
         metin = "Sıradakiler aynı grupta; karşı takım yok."
     else:
         metin = "Maç başlamadı."
-    uietkinlikpaneli._ArenaYaz(metin, o, (1.0,))
+    panel._ArenaYaz(metin, o, (1.0,))
 
 
 def ArenaBitir(mac="0", *a):
-    n = uietkinlikpaneli._ArenaSayi(mac) or 0
+    n = panel._ArenaSayi(mac) or 0
     if n > 0:
-        uietkinlikpaneli._ArenaYaz("Maç bitirildi; herkes 20 sn içinde dışarı çıkar.", True, (1.0, 22.0))
+        panel._ArenaYaz("Maç bitirildi; herkes 20 sn içinde dışarı çıkar.", True, (1.0, 22.0))
     else:
-        uietkinlikpaneli._ArenaYaz("Süren maç yok.", False, (1.0, 22.0))
+        panel._ArenaYaz("Süren maç yok.", False, (1.0, 22.0))
 
 
 # ---------------------------------------------------------------------------------------------
@@ -701,67 +691,66 @@ DURUM_SINIRI = 256
 
 def _Tamlar(*degerler):
     """The words as decimal integers, or None when any of them is not one."""
-    sayilar = tuple(uietkinlikpaneli._LeylaSayi(v) for v in degerler)
+    sayilar = tuple(panel._LeylaSayi(v) for v in degerler)
     return None if None in sayilar else sayilar
 
 
 def _Guncellendi(pencere):
-    if getattr(pencere, "sonMesaj", None) == uietkinlikpaneli.MESAJLAR["gonderildi"]:
-        pencere.MesajYaz(uietkinlikpaneli.MESAJLAR["guncellendi"])
+    if getattr(pencere, "sonMesaj", None) == panel.MESAJLAR["gonderildi"]:
+        pencere.MesajYaz(panel.MESAJLAR["guncellendi"])
 
 
 def SatirAyarla(kod, acik, kalan):
-    sayilar = uietkinlikpaneli._Tamlar(acik, kalan)
+    sayilar = panel._Tamlar(acik, kalan)
     if sayilar is None:
         return
-    if kod not in uietkinlikpaneli._durum and len(uietkinlikpaneli._durum) >= uietkinlikpaneli.DURUM_SINIRI:
-        uietkinlikpaneli.dbg.TraceError(
-    "uietkinlikpaneli.SatirAyarla: refused event %r beyond %d events" %
-     (kod, uietkinlikpaneli.DURUM_SINIRI))
+    if kod not in panel._durum and len(panel._durum) >= panel.DURUM_SINIRI:
+        panel.dbg.TraceError(
+            "uietkinlikpaneli.SatirAyarla: refused event %r beyond %d events" % (kod, panel.DURUM_SINIRI)
+        )
         return
-    uietkinlikpaneli._durum[kod] = sayilar
-    pencere = uietkinlikpaneli._pencereler.get("etkinlik")
+    panel._durum[kod] = sayilar
+    pencere = panel._pencereler.get("etkinlik")
     if pencere is not None:
         pencere.KartYenile(kod)
 
 
 def DBossSatir(vnum, aktif, zaman, can, yenileme):
-    sayilar = uietkinlikpaneli._Tamlar(vnum, aktif, zaman, can, yenileme)
+    sayilar = panel._Tamlar(vnum, aktif, zaman, can, yenileme)
     if sayilar is None:
         return
-    if sayilar[0] not in uietkinlikpaneli._dboss and len(uietkinlikpaneli._dboss) >= uietkinlikpaneli.DURUM_SINIRI:
-        uietkinlikpaneli.dbg.TraceError(
-    "uietkinlikpaneli.DBossSatir: refused boss %d beyond %d bosses" %
-     (sayilar[0], uietkinlikpaneli.DURUM_SINIRI))
+    if sayilar[0] not in panel._dboss and len(panel._dboss) >= panel.DURUM_SINIRI:
+        panel.dbg.TraceError(
+            "uietkinlikpaneli.DBossSatir: refused boss %d beyond %d bosses" % (sayilar[0], panel.DURUM_SINIRI)
+        )
         return
-    uietkinlikpaneli._dboss[sayilar[0]] = sayilar[1:]
+    panel._dboss[sayilar[0]] = sayilar[1:]
 
 
 def DBossSon():
-    pencere = uietkinlikpaneli._pencereler.get("dboss")
+    pencere = panel._pencereler.get("dboss")
     if pencere is None:
         return
     pencere.Doldur()
-    uietkinlikpaneli._Guncellendi(pencere)
+    panel._Guncellendi(pencere)
 
 
 def DBossTamam(vnum, aktif):
-    numara = uietkinlikpaneli._LeylaSayi(vnum)
+    numara = panel._LeylaSayi(vnum)
     if numara is None:
         return
-    if numara in uietkinlikpaneli._dboss_yollanan:
-        uietkinlikpaneli._dboss[numara] = uietkinlikpaneli._dboss_yollanan.pop(numara)
-    uietkinlikpaneli._Yaz(uietkinlikpaneli.MESAJLAR["dboss_acik"] if aktif ==
-                          "1" else uietkinlikpaneli.MESAJLAR["dboss_kapali"])
-    pencere = uietkinlikpaneli._pencereler.get("dboss")
+    if numara in panel._dboss_yollanan:
+        panel._dboss[numara] = panel._dboss_yollanan.pop(numara)
+    panel._Yaz(panel.MESAJLAR["dboss_acik"] if aktif == "1" else panel.MESAJLAR["dboss_kapali"])
+    pencere = panel._pencereler.get("dboss")
     if pencere is not None:
         pencere.Doldur()
 
 
 def _DBossDeger(i):
-    vnum, ad, yer, gun, saat, dk, can, yuzde, sn = uietkinlikpaneli.BOSSLAR[i]
-    bilinen = vnum in uietkinlikpaneli._dboss
-    aktif, zaman, fcan, yen = uietkinlikpaneli._dboss.get(vnum, (0, 0, 0, 0))
+    vnum, ad, yer, gun, saat, dk, can, yuzde, sn = panel.BOSSLAR[i]
+    bilinen = vnum in panel._dboss
+    aktif, zaman, fcan, yen = panel._dboss.get(vnum, (0, 0, 0, 0))
     if zaman >= 1000000:
         z = zaman - 1000000
         g, h, m = z // 10000 - 1, (z // 100) % 100, z % 100
@@ -775,82 +764,80 @@ def _DBossDeger(i):
 
 
 def KacakSatir(aktif, pencere, onduyuru, omur, canli, harita="0", saat="0", adet="0", sahada="-1"):
-    sayilar = uietkinlikpaneli._Tamlar(aktif, pencere, onduyuru, omur, canli, harita, saat, adet, sahada)
+    sayilar = panel._Tamlar(aktif, pencere, onduyuru, omur, canli, harita, saat, adet, sahada)
     if sayilar is None:
         return
-    uietkinlikpaneli._kacak = sayilar
-    kacak = uietkinlikpaneli._pencereler.get("kacak")
+    panel._kacak = sayilar
+    kacak = panel._pencereler.get("kacak")
     if kacak is None:
         return
     kacak.Doldur()
-    uietkinlikpaneli._Guncellendi(kacak)
+    panel._Guncellendi(kacak)
 
 
 def KacakTamam(aktif):
-    if uietkinlikpaneli._kacak_yollanan:
-        uietkinlikpaneli._kacak = uietkinlikpaneli._kacak_yollanan
-        uietkinlikpaneli._kacak_yollanan = None
-    uietkinlikpaneli._Yaz(uietkinlikpaneli.MESAJLAR["kacak_acik"] if aktif ==
-                          "1" else uietkinlikpaneli.MESAJLAR["kacak_kapali"])
-    pencere = uietkinlikpaneli._pencereler.get("kacak")
+    if panel._kacak_yollanan:
+        panel._kacak = panel._kacak_yollanan
+        panel._kacak_yollanan = None
+    panel._Yaz(panel.MESAJLAR["kacak_acik"] if aktif == "1" else panel.MESAJLAR["kacak_kapali"])
+    pencere = panel._pencereler.get("kacak")
     if pencere is not None:
         pencere.Doldur()
 
 
 def _KacakDeger():
-    if uietkinlikpaneli._kacak is None:
+    if panel._kacak is None:
         return (False, 0, 6, 5, 20, 0, 0, 0, 1, -1)
-    aktif, pencere, onduyuru, omur, canli, harita, saat, adet, sahada = uietkinlikpaneli._kacak
+    aktif, pencere, onduyuru, omur, canli, harita, saat, adet, sahada = panel._kacak
     return (True, aktif, pencere if pencere > 0 else 6, onduyuru - 1 if onduyuru > 0 else 5,
             omur if omur > 0 else 20, canli, harita, saat, adet if 1 <= adet <= 20 else 1, sahada)
 
 
 def _KacakHaritaSira(harita):
-    for sira, (numara, ad) in enumerate(uietkinlikpaneli.KACAK_HARITALAR):
+    for sira, (numara, ad) in enumerate(panel.KACAK_HARITALAR):
         if numara == harita:
             return sira
     return 0
 
 
 def _KacakHaritaAdi(harita):
-    for numara, ad in uietkinlikpaneli.KACAK_HARITALAR:
+    for numara, ad in panel.KACAK_HARITALAR:
         if numara == harita and numara != 0:
             return ad
     return "Harita %d" % harita
 
 
 def KacakYerSatir(slot, harita, x, y, kalan):
-    sayilar = uietkinlikpaneli._Tamlar(slot, harita, x, y, kalan)
+    sayilar = panel._Tamlar(slot, harita, x, y, kalan)
     if sayilar is not None:
-        uietkinlikpaneli._SatirEkle(uietkinlikpaneli._kacak_yer_gelen, sayilar, "KacakYerSatir")
+        panel._SatirEkle(panel._kacak_yer_gelen, sayilar, "KacakYerSatir")
 
 
 def KacakYerSon(n):
-    uietkinlikpaneli._kacak_yer = uietkinlikpaneli._kacak_yer_gelen
-    uietkinlikpaneli._kacak_yer_gelen = []
-    uietkinlikpaneli._kacak_yer_saat = uietkinlikpaneli.app.GetTime()
-    pencere = uietkinlikpaneli._pencereler.get("kacakyer")
+    panel._kacak_yer = panel._kacak_yer_gelen
+    panel._kacak_yer_gelen = []
+    panel._kacak_yer_saat = panel.app.GetTime()
+    pencere = panel._pencereler.get("kacakyer")
     if pencere is not None:
         pencere.Doldur()
 
 
 def BereketSatir(acik, sure, yuzde, bitis, kanal, sonraki, simdi, aktif):
-    sayilar = uietkinlikpaneli._Tamlar(acik, sure, yuzde, bitis, kanal, sonraki, simdi, aktif)
+    sayilar = panel._Tamlar(acik, sure, yuzde, bitis, kanal, sonraki, simdi, aktif)
     if sayilar is None:
         return
-    uietkinlikpaneli._bereket = sayilar
-    uietkinlikpaneli._bereket_saat = uietkinlikpaneli.app.GetTime()
-    pencere = uietkinlikpaneli._pencereler.get("bereket")
+    panel._bereket = sayilar
+    panel._bereket_saat = panel.app.GetTime()
+    pencere = panel._pencereler.get("bereket")
     if pencere is None:
         return
     pencere.Doldur()
-    uietkinlikpaneli._Guncellendi(pencere)
+    panel._Guncellendi(pencere)
 
 
 def BereketTamam(acik):
-    uietkinlikpaneli._Yaz(uietkinlikpaneli.MESAJLAR["bereket_acik"]
-                          if acik == "1" else uietkinlikpaneli.MESAJLAR["bereket_kapali"])
-    pencere = uietkinlikpaneli._pencereler.get("bereket")
+    panel._Yaz(panel.MESAJLAR["bereket_acik"] if acik == "1" else panel.MESAJLAR["bereket_kapali"])
+    pencere = panel._pencereler.get("bereket")
     if pencere is not None:
         pencere.YenileIste()
 

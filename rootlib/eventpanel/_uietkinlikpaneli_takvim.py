@@ -2,10 +2,10 @@
 
 A fragment of uietkinlikpaneli: uietkinlikpaneli imports it where these names stood and re-exports every one, so
 scripts import them through uietkinlikpaneli; its classes keep uietkinlikpaneli as their module. Its code reaches the
-engine modules and every name of uietkinlikpaneli through uietkinlikpaneli, so that a test that replaces one there is
+engine modules and every name of uietkinlikpaneli through the alias panel, so that a test that replaces one there is
 seen here too.
 """
-import uietkinlikpaneli
+import uietkinlikpaneli as panel
 
 
 def _OndalikSayi(metin):
@@ -24,19 +24,19 @@ def _TkSonucYaz(pencere, durum):
     """The window's word on what the calendar queue did with its command; a refusal has been
     shown by the channel already."""
     if durum == "gitti":
-        pencere.MesajYaz(uietkinlikpaneli.MESAJLAR["gonderildi"])
+        pencere.MesajYaz(panel.MESAJLAR["gonderildi"])
     elif durum == "sirada":
-        pencere.MesajYaz(uietkinlikpaneli.MESAJLAR["takvim_sirada"])
+        pencere.MesajYaz(panel.MESAJLAR["takvim_sirada"])
 
 
 def _TkAdi(kod):
     if kod == "drop":
         return "Drop"
-    tanim = uietkinlikpaneli._TakvimTanim(kod)
+    tanim = panel._TakvimTanim(kod)
     return tanim[1] if tanim is not None else kod
 
 
-class TakvimPenceresi(uietkinlikpaneli._Pano105):
+class TakvimPenceresi(panel._Pano105):
     __module__ = "uietkinlikpaneli"
 
     GENISLIK = 480
@@ -46,7 +46,7 @@ class TakvimPenceresi(uietkinlikpaneli._Pano105):
     HAFTA = ("Pzt", "Sal", "Çar", "Per", "Cum", "Cmt", "Paz")
 
     def __init__(self):
-        uietkinlikpaneli._Pano105.__init__(self)
+        panel._Pano105.__init__(self)
         self.AddFlag("movable")
         self.AddFlag("float")
         self.parcalar = []
@@ -70,7 +70,7 @@ class TakvimPenceresi(uietkinlikpaneli._Pano105):
         self.sonSaatAdet = 1
         # The list stamp whose automatic refresh time is worked out: once per received list.
         self.otoListe = 0.0
-        kapat = uietkinlikpaneli.ui.__mem_func__(self.Close)
+        kapat = panel.ui.__mem_func__(self.Close)
         y = 38
         y2 = y + 164
         liste = 36 + self.SATIR * self.SATIR_Y
@@ -78,83 +78,79 @@ class TakvimPenceresi(uietkinlikpaneli._Pano105):
         self.SetSize(self.GENISLIK, y3 + 48)
         self.SetCenterPosition()
         self.SetTitleName("Etkinlik Takvimi")
-        self.SetCloseEvent(uietkinlikpaneli.ui.__mem_func__(self.Close))
+        self.SetCloseEvent(panel.ui.__mem_func__(self.Close))
         p, s = self.parcalar, self.s
 
-        def yazi(varek, x, yy, renk, yazitipi=uietkinlikpaneli.YAZI, orta=False):
-            return uietkinlikpaneli._Yazi(self, varek, x, yy, renk, yazitipi, orta)
+        def yazi(varek, x, yy, renk, yazitipi=panel.YAZI, orta=False):
+            return panel._Yazi(self, varek, x, yy, renk, yazitipi, orta)
 
         def dugme(varek, x, yy, boy, olay, arg=()):
-            return uietkinlikpaneli._Dugme(self, varek, x, yy, boy, uietkinlikpaneli.ui.__mem_func__(olay), arg)
+            return panel._Dugme(self, varek, x, yy, boy, panel.ui.__mem_func__(olay), arg)
 
         def kutu(anahtar, x, yy, genislik, azami, deger="", cerceve=None):
-            kutuCerceve, s[anahtar] = uietkinlikpaneli._Kutu(self, x, yy, genislik, azami, deger, kapat)
+            kutuCerceve, s[anahtar] = panel._Kutu(self, x, yy, genislik, azami, deger, kapat)
             if cerceve:
                 s[cerceve] = kutuCerceve
             else:
                 p.append(kutuCerceve)
 
-        p.append(uietkinlikpaneli._Ince(self, 10, y, 460, 156))
-        p.append(yazi("Etkinlik", 24, y + 13, uietkinlikpaneli.BEJ))
+        p.append(panel._Ince(self, 10, y, 460, 156))
+        p.append(yazi("Etkinlik", 24, y + 13, panel.BEJ))
         p.append(dugme("<", 96, y + 10, "small", self.Kaydir, (-1,)))
-        s["ad"] = yazi("", 198, y + 13, uietkinlikpaneli.SARI, uietkinlikpaneli.YAZI, True)
+        s["ad"] = yazi("", 198, y + 13, panel.SARI, panel.YAZI, True)
         p.append(dugme(">", 256, y + 10, "small", self.Kaydir, (1,)))
         p.append(dugme("Planla", 372, y + 10, "large", self.Planla))
-        s["p1ad"] = yazi("", 24, y + 43, uietkinlikpaneli.BEJ)
+        s["p1ad"] = yazi("", 24, y + 43, panel.BEJ)
         kutu("p1", 110, y + 40, 56, 6, cerceve="p1kutu")
-        s["p2ad"] = yazi("", 190, y + 43, uietkinlikpaneli.BEJ)
+        s["p2ad"] = yazi("", 190, y + 43, panel.BEJ)
         kutu("p2", 250, y + 40, 70, 6, cerceve="p2kutu")
         s["bgeri"] = dugme("<", 250, y + 40, "small", self.BonusKaydir, (-1,))
-        s["bonusad"] = yazi("", 336, y + 43, uietkinlikpaneli.SARI, uietkinlikpaneli.YAZI, True)
+        s["bonusad"] = yazi("", 336, y + 43, panel.SARI, panel.YAZI, True)
         s["bileri"] = dugme(">", 380, y + 40, "small", self.BonusKaydir, (1,))
-        p.append(yazi("Tarih", 24, y + 73, uietkinlikpaneli.BEJ))
+        p.append(yazi("Tarih", 24, y + 73, panel.BEJ))
         kutu("bas", 70, y + 70, 52, 5)
-        p.append(yazi("-", 128, y + 73, uietkinlikpaneli.BEJ))
+        p.append(yazi("-", 128, y + 73, panel.BEJ))
         kutu("bit", 140, y + 70, 52, 5)
-        p.append(yazi("Günler", 212, y + 73, uietkinlikpaneli.BEJ))
+        p.append(yazi("Günler", 212, y + 73, panel.BEJ))
         p.append(dugme("<", 262, y + 70, "small", self.GunKaydir, (-1,)))
-        s["gunad"] = yazi("", 352, y + 73, uietkinlikpaneli.SARI, uietkinlikpaneli.YAZI, True)
+        s["gunad"] = yazi("", 352, y + 73, panel.SARI, panel.YAZI, True)
         p.append(dugme(">", 416, y + 70, "small", self.GunKaydir, (1,)))
-        p.append(yazi("Saat", 24, y + 103, uietkinlikpaneli.BEJ))
+        p.append(yazi("Saat", 24, y + 103, panel.BEJ))
         kutu("saat", 70, y + 100, 150, 23)
-        p.append(yazi("Süre", 232, y + 103, uietkinlikpaneli.BEJ))
+        p.append(yazi("Süre", 232, y + 103, panel.BEJ))
         kutu("sure", 270, y + 100, 52, 5)
-        p.append(yazi("dk", 328, y + 103, uietkinlikpaneli.BEJ))
-        p.append(yazi("ör. 14:00 20:00", 350, y + 105, uietkinlikpaneli.SONUK, uietkinlikpaneli.YAZI_KUCUK))
-        s["oniz"] = yazi("", 24, y + 133, uietkinlikpaneli.YESIL, uietkinlikpaneli.YAZI_ORTA)
-        p.append(uietkinlikpaneli._Ince(self, 10, y2, 460, liste))
-        s["liste"] = yazi("", 24, y2 + 9, uietkinlikpaneli.BASLIK_RENK)
+        p.append(yazi("dk", 328, y + 103, panel.BEJ))
+        p.append(yazi("ör. 14:00 20:00", 350, y + 105, panel.SONUK, panel.YAZI_KUCUK))
+        s["oniz"] = yazi("", 24, y + 133, panel.YESIL, panel.YAZI_ORTA)
+        p.append(panel._Ince(self, 10, y2, 460, liste))
+        s["liste"] = yazi("", 24, y2 + 9, panel.BASLIK_RENK)
         p.append(dugme("Yenile", 238, y2 + 6, "large", self.Yenile))
         p.append(dugme("<", 330, y2 + 6, "small", self.Sayfa, (-1,)))
-        s["sayfa"] = yazi("", 396, y2 + 9, uietkinlikpaneli.GRI, uietkinlikpaneli.YAZI, True)
+        s["sayfa"] = yazi("", 396, y2 + 9, panel.GRI, panel.YAZI, True)
         p.append(dugme(">", 416, y2 + 6, "small", self.Sayfa, (1,)))
         for i in range(self.SATIR):
             ry = y2 + 34 + i * self.SATIR_Y
-            ust = yazi("", 24, ry, uietkinlikpaneli.BEJ)
-            alt = yazi("", 24, ry + 20, uietkinlikpaneli.GRI, uietkinlikpaneli.YAZI_ORTA)
+            ust = yazi("", 24, ry, panel.BEJ)
+            alt = yazi("", 24, ry + 20, panel.GRI, panel.YAZI_ORTA)
             gunler = dugme("Günler", 322, ry + 17, "middle", self.Gunler, (i,))
             iptal = dugme("İptal", 390, ry + 17, "middle", self.Iptal, (i,))
             gunler.Hide()
             iptal.Hide()
             self.satirlar.append((ust, alt, gunler, iptal))
-        self.mesajYazi = yazi("", 18, y3 + 3, uietkinlikpaneli.SARI, uietkinlikpaneli.YAZI_ORTA)
+        self.mesajYazi = yazi("", 18, y3 + 3, panel.SARI, panel.YAZI_ORTA)
         p.append(
-            yazi(
-                "Durum sunucunun kaydından. Madalyon takvime giremez.",
-                18,
-                y3 + 26,
-                uietkinlikpaneli.SONUK,
-                uietkinlikpaneli.YAZI_KUCUK))
-        simdi = int(uietkinlikpaneli.app.GetGlobalTimeStamp())
+            yazi("Durum sunucunun kaydından. Madalyon takvime giremez.", 18, y3 + 26, panel.SONUK, panel.YAZI_KUCUK)
+        )
+        simdi = int(panel.app.GetGlobalTimeStamp())
         for anahtar, ts in (("bas", simdi), ("bit", simdi + 518400)):
-            tarih = uietkinlikpaneli._Tarih(ts)
+            tarih = panel._Tarih(ts)
             s[anahtar].SetText("%02d.%02d" % (tarih[2], tarih[1]))
         s["saat"].SetText("20:00")
         s["sure"].SetText("120")
         self.Doldur()
 
     def Doldur(self):
-        kod, kart, oran, ekstra = uietkinlikpaneli.TAKVIM_ETKINLIKLERI[self.sira]
+        kod, kart, oran, ekstra = panel.TAKVIM_ETKINLIKLERI[self.sira]
         s = self.s
         s["ad"].SetText(kart)
         s["gunad"].SetText(self.GUNLER[self.gun])
@@ -186,7 +182,7 @@ class TakvimPenceresi(uietkinlikpaneli._Pano105):
             s["p2ad"].SetText("Tür")
             s["bileri"].Show()
             s["bgeri"].Show()
-            s["bonusad"].SetText(uietkinlikpaneli.BONUS_ADLARI[self.bonus - 1])
+            s["bonusad"].SetText(panel.BONUS_ADLARI[self.bonus - 1])
         elif ekstra == "maxsv":
             s["p2ad"].SetText("Max Sv")
             s["p2kutu"].Show()
@@ -198,54 +194,54 @@ class TakvimPenceresi(uietkinlikpaneli._Pano105):
 
     def __Anahtar(self):
         s = self.s
-        return ((self.sira, self.gun, self.bonus, int(uietkinlikpaneli.app.GetGlobalTimeStamp()) // 60)
+        return ((self.sira, self.gun, self.bonus, int(panel.app.GetGlobalTimeStamp()) // 60)
                 + tuple(s[k].GetText() for k in ("p1", "p2", "bas", "bit", "saat", "sure")))
 
     def Onizle(self):
-        kod, kart, oran, ekstra = uietkinlikpaneli.TAKVIM_ETKINLIKLERI[self.sira]
+        kod, kart, oran, ekstra = panel.TAKVIM_ETKINLIKLERI[self.sira]
         s = self.s
 
         def hata(anahtar):
-            return (False, uietkinlikpaneli.MESAJLAR[anahtar], None)
+            return (False, panel.MESAJLAR[anahtar], None)
 
         deger = 0
         if oran is not None:
             etiket, birim, enaz, encok, ondalik = oran
             metin = s["p1"].GetText().strip()
-            deger = uietkinlikpaneli._OndalikSayi(metin) if ondalik else uietkinlikpaneli._LeylaSayi(metin)
+            deger = panel._OndalikSayi(metin) if ondalik else panel._LeylaSayi(metin)
             if deger is None:
                 return hata("hata_sayi")
             if not (enaz < deger <= encok if ondalik else enaz <= deger <= encok):
                 return hata("hata_oran")
         ikinci = 0
         if ekstra == "esya":
-            ikinci = uietkinlikpaneli._LeylaSayi(s["p2"].GetText()) or 0
+            ikinci = panel._LeylaSayi(s["p2"].GetText()) or 0
             if ikinci < 1:
                 return hata("hata_esya")
         elif ekstra == "bonus":
             ikinci = self.bonus
         elif ekstra == "maxsv":
-            ikinci = uietkinlikpaneli._LeylaSayi(s["p2"].GetText()) or 0
+            ikinci = panel._LeylaSayi(s["p2"].GetText()) or 0
             if ikinci < 1 or ikinci > 105 or ikinci < deger:
                 return hata("hata_seviye")
-        bas, bit = uietkinlikpaneli._TarihCoz(s["bas"].GetText()), uietkinlikpaneli._TarihCoz(s["bit"].GetText())
+        bas, bit = panel._TarihCoz(s["bas"].GetText()), panel._TarihCoz(s["bit"].GetText())
         if bas is None or bit is None:
             return hata("hata_tarih")
-        simdi = int(uietkinlikpaneli.app.GetGlobalTimeStamp())
-        bugun = uietkinlikpaneli._Tarih(simdi)
+        simdi = int(panel.app.GetGlobalTimeStamp())
+        bugun = panel._Tarih(simdi)
         basYil = bugun[0] + (1 if (bas[1], bas[0]) < (bugun[1], bugun[2]) else 0)
         bitYil = basYil + (1 if (bit[1], bit[0]) < (bas[1], bas[0]) else 0)
-        ilkGun = uietkinlikpaneli._GunSayisi(basYil, bas[1], bas[0])
-        sonGun = uietkinlikpaneli._GunSayisi(bitYil, bit[1], bit[0])
-        if (uietkinlikpaneli._Tarih(ilkGun * 86400)[:3] != (basYil, bas[1], bas[0])
-                or uietkinlikpaneli._Tarih(sonGun * 86400)[:3] != (bitYil, bit[1], bit[0])):
+        ilkGun = panel._GunSayisi(basYil, bas[1], bas[0])
+        sonGun = panel._GunSayisi(bitYil, bit[1], bit[0])
+        if (panel._Tarih(ilkGun * 86400)[:3] != (basYil, bas[1], bas[0])
+                or panel._Tarih(sonGun * 86400)[:3] != (bitYil, bit[1], bit[0])):
             return hata("hata_tarih")
         if sonGun - ilkGun > 62:
             return hata("hata_takvim_aralik")
-        saatler = uietkinlikpaneli._SaatListe(s["saat"].GetText())
+        saatler = panel._SaatListe(s["saat"].GetText())
         if saatler is None:
             return hata("hata_saat_liste")
-        sure = uietkinlikpaneli._LeylaSayi(s["sure"].GetText()) or 0
+        sure = panel._LeylaSayi(s["sure"].GetText()) or 0
         if sure < 1 or sure > 10080:
             return hata("hata_takvim")
         olaylar = []
@@ -268,42 +264,42 @@ class TakvimPenceresi(uietkinlikpaneli._Pano105):
             if sure > aralik:
                 return (False, "Süre en çok %d dk olabilir (başlangıçlar çakışır)." % aralik, None)
         self.onizSaatAdet = len(saatler)
-        ilk, son = uietkinlikpaneli._Tarih(olaylar[0]), uietkinlikpaneli._Tarih(olaylar[-1])
+        ilk, son = panel._Tarih(olaylar[0]), panel._Tarih(olaylar[-1])
         adet = ("%d gün" if len(saatler) == 1 else "%d etkinlik") % len(olaylar)
         metin = "%s%s  ·  ilk %s %02d.%02d %02d:%02d  ·  son %s %02d.%02d" % (
             adet, " (%d geçmiş)" % gecmis if gecmis else "", self.HAFTA[ilk[3]], ilk[2], ilk[1], ilk[4], ilk[5],
             self.HAFTA[son[3]], son[2], son[1])
         komut = "TKEKLE %s %s %d %d %d %d %s %d" % (
-            kod, "%g" % deger if oran is not None else "0", ikinci, uietkinlikpaneli._TarihKodu(basYil, bas[1], bas[0]),
-            uietkinlikpaneli._TarihKodu(bitYil, bit[1], bit[0]), self.gun, ",".join("%d" % d for d in saatler), sure)
+            kod, "%g" % deger if oran is not None else "0", ikinci, panel._TarihKodu(basYil, bas[1], bas[0]),
+            panel._TarihKodu(bitYil, bit[1], bit[0]), self.gun, ",".join("%d" % d for d in saatler), sure)
         return (True, metin, komut)
 
     def OnizlemeYaz(self):
         self.oniz = self.Onizle()
         self.s["oniz"].SetText(self.oniz[1])
-        self.s["oniz"].SetPackedFontColor(uietkinlikpaneli.YESIL if self.oniz[0] else uietkinlikpaneli.TURUNCU)
+        self.s["oniz"].SetPackedFontColor(panel.YESIL if self.oniz[0] else panel.TURUNCU)
 
     def ListeDoldur(self):
-        t0 = uietkinlikpaneli.app.GetTime()
+        t0 = panel.app.GetTime()
         self.sonDoldur = t0
-        gecen = int(t0 - uietkinlikpaneli._takvim_saat) // 60 if uietkinlikpaneli._takvim_saat else 0
-        toplam = len(uietkinlikpaneli._takvim)
+        gecen = int(t0 - panel._takvim_saat) // 60 if panel._takvim_saat else 0
+        toplam = len(panel._takvim)
         sayfalar = max((toplam + self.SATIR - 1) // self.SATIR, 1)
         if self.yeniPlan:
             onek = "%d:" % self.yeniPlan
-            for j, kayit in enumerate(uietkinlikpaneli._takvim):
+            for j, kayit in enumerate(panel._takvim):
                 if str(kayit[0]).startswith(onek):
                     self.sayfa = j // self.SATIR
                     self.yeniPlan = 0
                     break
         self.sayfa = max(0, min(self.sayfa, sayfalar - 1))
-        if uietkinlikpaneli._takvim_saat:
-            aktif = len([k for k in uietkinlikpaneli._takvim if k[11] or k[9] + k[10] < k[8]])
+        if panel._takvim_saat:
+            aktif = len([k for k in panel._takvim if k[11] or k[9] + k[10] < k[8]])
             self.s["liste"].SetText("Planlar: %d aktif, %d biten" % (aktif, toplam - aktif))
         else:
             self.s["liste"].SetText("Planlar: ...")
         self.s["sayfa"].SetText("%d/%d" % (self.sayfa + 1, sayfalar))
-        sonraki = min([k[14] for k in uietkinlikpaneli._takvim if k[14] > 0] or [0])
+        sonraki = min([k[14] for k in panel._takvim if k[14] > 0] or [0])
         for i, satir in enumerate(self.satirlar):
             j = self.sayfa * self.SATIR + i
             if j >= toplam:
@@ -312,46 +308,45 @@ class TakvimPenceresi(uietkinlikpaneli._Pano105):
                 satir[2].Hide()
                 satir[3].Hide()
                 continue
-            self.__SatirYaz(satir, uietkinlikpaneli._takvim[j], gecen)
-        if uietkinlikpaneli._takvim_saat and self.otoListe != uietkinlikpaneli._takvim_saat:
-            self.otoListe = uietkinlikpaneli._takvim_saat
-            self.otoYenile = uietkinlikpaneli._takvim_saat + sonraki + 25 if 0 < sonraki < 21600 else 0.0
+            self.__SatirYaz(satir, panel._takvim[j], gecen)
+        if panel._takvim_saat and self.otoListe != panel._takvim_saat:
+            self.otoListe = panel._takvim_saat
+            self.otoYenile = panel._takvim_saat + sonraki + 25 if 0 < sonraki < 21600 else 0.0
 
     def __SatirYaz(self, satir, kayit, gecen):
         ust, alt, gunler, iptal = satir
         k, kod, tp, vl, pc, sa, su, tr, top, yp, ka, ac, gc, kd, ss, gm = kayit
-        ozet = uietkinlikpaneli._TakvimOzet(kod, tp, vl, pc)
+        ozet = panel._TakvimOzet(kod, tp, vl, pc)
         ust.SetText(
-            "%s%s  %s  %02d:%02d  %s" %
-            (uietkinlikpaneli._TkAdi(kod),
-             " " +
-             ozet if ozet else "",
-             uietkinlikpaneli._TkEtiket(sa),
-             sa //
-             60,
-             sa %
-             60,
-             uietkinlikpaneli._TkSure(su)))
+            "%s%s  %s  %02d:%02d  %s" % (
+                panel._TkAdi(kod),
+                " " + ozet if ozet else "",
+                panel._TkEtiket(sa),
+                sa // 60,
+                sa % 60,
+                panel._TkSure(su),
+            ),
+        )
         bitti = not ac and yp + ka >= top
         if ac and gc:
-            durum, renk = "AÇILMADI!", uietkinlikpaneli.TURUNCU
+            durum, renk = "AÇILMADI!", panel.TURUNCU
         elif ac:
-            durum, renk = "ŞU AN AÇIK · %d dk" % max(kd - gecen, 0), uietkinlikpaneli.YESIL
+            durum, renk = "ŞU AN AÇIK · %d dk" % max(kd - gecen, 0), panel.YESIL
         elif bitti and ka:
-            durum, renk = "Bitti, %d AÇILMADI" % ka, uietkinlikpaneli.TURUNCU
+            durum, renk = "Bitti, %d AÇILMADI" % ka, panel.TURUNCU
         elif bitti:
-            durum, renk = "Bitti, %d/%d yapıldı" % (yp, top), uietkinlikpaneli.GRI
+            durum, renk = "Bitti, %d/%d yapıldı" % (yp, top), panel.GRI
         elif ka:
-            durum, renk = "%d AÇILMADI" % ka, uietkinlikpaneli.TURUNCU
+            durum, renk = "%d AÇILMADI" % ka, panel.TURUNCU
         elif yp:
-            durum, renk = "%d/%d yapıldı" % (yp, top), uietkinlikpaneli.BEJ
+            durum, renk = "%d/%d yapıldı" % (yp, top), panel.BEJ
         else:
-            durum, renk = "bekliyor", uietkinlikpaneli.BEJ
+            durum, renk = "bekliyor", panel.BEJ
         plan = isinstance(k, str)
         nerede = "%d gün" % top if plan else "panelden"
-        metin = "%s · %s · %s" % (uietkinlikpaneli._TkTarih(tr), nerede, durum)
+        metin = "%s · %s · %s" % (panel._TkTarih(tr), nerede, durum)
         if len(metin) > 45:
-            metin = "%s · %s · %s" % (uietkinlikpaneli._TkTarih(tr, True), nerede, durum)
+            metin = "%s · %s · %s" % (panel._TkTarih(tr, True), nerede, durum)
         alt.SetText(metin)
         alt.SetPackedFontColor(renk)
         if plan:
@@ -364,7 +359,7 @@ class TakvimPenceresi(uietkinlikpaneli._Pano105):
             iptal.Show()
 
     def Kaydir(self, yon):
-        self.sira = (self.sira + yon) % len(uietkinlikpaneli.TAKVIM_ETKINLIKLERI)
+        self.sira = (self.sira + yon) % len(panel.TAKVIM_ETKINLIKLERI)
         self.s["p1"].SetText("")
         self.s["p2"].SetText("")
         self.Doldur()
@@ -375,8 +370,8 @@ class TakvimPenceresi(uietkinlikpaneli._Pano105):
         self.OnizlemeYaz()
 
     def BonusKaydir(self, yon):
-        self.bonus = (self.bonus - 1 + yon) % len(uietkinlikpaneli.BONUS_ADLARI) + 1
-        self.s["bonusad"].SetText(uietkinlikpaneli.BONUS_ADLARI[self.bonus - 1])
+        self.bonus = (self.bonus - 1 + yon) % len(panel.BONUS_ADLARI) + 1
+        self.s["bonusad"].SetText(panel.BONUS_ADLARI[self.bonus - 1])
         self.OnizlemeYaz()
 
     def Sayfa(self, yon):
@@ -387,24 +382,24 @@ class TakvimPenceresi(uietkinlikpaneli._Pano105):
         self.OnizlemeYaz()
         gecerli, metin, komut = self.oniz
         if not gecerli:
-            self.MesajYaz(metin, uietkinlikpaneli.TURUNCU)
+            self.MesajYaz(metin, panel.TURUNCU)
             return
-        durum = uietkinlikpaneli._TkGonder(komut, self)
+        durum = panel._TkGonder(komut, self)
         if durum:
             self.sonSaatAdet = self.onizSaatAdet
-        uietkinlikpaneli._TkSonucYaz(self, durum)
+        panel._TkSonucYaz(self, durum)
 
     def _Plan(self, i):
         j = self.sayfa * self.SATIR + i
-        return uietkinlikpaneli._takvim[j] if j < len(uietkinlikpaneli._takvim) else None
+        return panel._takvim[j] if j < len(panel._takvim) else None
 
     def Gunler(self, i):
         kayit = self._Plan(i)
         if kayit is None or not isinstance(kayit[0], str):
             return
-        pencere = uietkinlikpaneli._Pencere("takvimgun")
+        pencere = panel._Pencere("takvimgun")
         pencere.SlotAyarla(kayit)
-        uietkinlikpaneli._YaninaKoy(pencere, self)
+        panel._YaninaKoy(pencere, self)
         pencere.Open()
         pencere.Yenile()
 
@@ -415,11 +410,11 @@ class TakvimPenceresi(uietkinlikpaneli._Pano105):
         k, kod, sa, top, yp, ka, ac = kayit[0], kayit[1], kayit[5], kayit[8], kayit[9], kayit[10], kayit[11]
         self.iptalAnahtar = k
         if self.soru is None:
-            self.soru = uietkinlikpaneli._Soru2_105()
-            self.soru.SetAcceptEvent(uietkinlikpaneli.ui.__mem_func__(self.IptalEvet))
-            self.soru.SetCancelEvent(uietkinlikpaneli.ui.__mem_func__(self.IptalHayir))
-        ad = uietkinlikpaneli._TkAdi(kod)
-        baslik = "%s %s %02d:%02d iptal edilsin mi?" % (ad, uietkinlikpaneli._TkEtiket(sa), sa // 60, sa % 60)
+            self.soru = panel._Soru2_105()
+            self.soru.SetAcceptEvent(panel.ui.__mem_func__(self.IptalEvet))
+            self.soru.SetCancelEvent(panel.ui.__mem_func__(self.IptalHayir))
+        ad = panel._TkAdi(kod)
+        baslik = "%s %s %02d:%02d iptal edilsin mi?" % (ad, panel._TkEtiket(sa), sa // 60, sa % 60)
         if len(baslik) > 40:
             baslik = "%s %02d:%02d iptal edilsin mi?" % (ad, sa // 60, sa % 60)
         bekleyen = max(top - yp - ka - ac, 0)
@@ -438,7 +433,7 @@ class TakvimPenceresi(uietkinlikpaneli._Pano105):
         if not anahtar:
             return
         komut = "TKIPTAL %s" % anahtar if isinstance(anahtar, str) else "TKSIL %d" % -anahtar
-        uietkinlikpaneli._TkSonucYaz(self, uietkinlikpaneli._TkGonder(komut, self))
+        panel._TkSonucYaz(self, panel._TkGonder(komut, self))
 
     def IptalHayir(self):
         self.iptalAnahtar = 0
@@ -446,12 +441,12 @@ class TakvimPenceresi(uietkinlikpaneli._Pano105):
             self.soru.Close()
 
     def Yenile(self):
-        uietkinlikpaneli._TkSonucYaz(self, uietkinlikpaneli._TkGonder("TKLISTE", self))
+        panel._TkSonucYaz(self, panel._TkGonder("TKLISTE", self))
 
     def YenileIste(self):
-        self.yenile = uietkinlikpaneli.app.GetTime() + 1.5
+        self.yenile = panel.app.GetTime() + 1.5
 
-    def MesajYaz(self, varek, renk=uietkinlikpaneli.SARI):
+    def MesajYaz(self, varek, renk=panel.SARI):
         self.sonMesaj = varek
         self.mesajYazi.SetText(varek)
         self.mesajYazi.SetPackedFontColor(renk)
@@ -468,7 +463,7 @@ class TakvimPenceresi(uietkinlikpaneli._Pano105):
         self.otoYenile = 0.0
         if self.soru is not None:
             self.soru.Close()
-        gun = uietkinlikpaneli._pencereler.get("takvimgun")
+        gun = panel._pencereler.get("takvimgun")
         if gun is not None and gun.IsShow():
             gun.Close()
         self.Hide()
@@ -481,9 +476,9 @@ class TakvimPenceresi(uietkinlikpaneli._Pano105):
         self.parcalar = []
 
     def OnUpdate(self):
-        uietkinlikpaneli.ZamanAsimi()
-        uietkinlikpaneli._TkKuyruk()
-        t = uietkinlikpaneli.app.GetTime()
+        panel.ZamanAsimi()
+        panel._TkKuyruk()
+        t = panel.app.GetTime()
         if t - self.onizZaman >= 0.25 and self.s:
             self.onizZaman = t
             anahtar = self.__Anahtar()
@@ -492,18 +487,18 @@ class TakvimPenceresi(uietkinlikpaneli._Pano105):
                 self.OnizlemeYaz()
         if self.yenile and t >= self.yenile:
             self.yenile = 0.0
-            uietkinlikpaneli._TkGonder("TKLISTE", self, True)
+            panel._TkGonder("TKLISTE", self, True)
         elif self.otoYenile and t >= self.otoYenile:
             self.otoYenile = 0.0
-            uietkinlikpaneli._TkGonder("TKLISTE", self, True)
-        if uietkinlikpaneli._takvim_saat and t - self.sonDoldur >= 30.0:
+            panel._TkGonder("TKLISTE", self, True)
+        if panel._takvim_saat and t - self.sonDoldur >= 30.0:
             self.ListeDoldur()
 
 
-uietkinlikpaneli._SINIFLAR["takvim"] = TakvimPenceresi
+panel._SINIFLAR["takvim"] = TakvimPenceresi
 
 
-class TakvimGunPenceresi(uietkinlikpaneli._Pano105):
+class TakvimGunPenceresi(panel._Pano105):
     __module__ = "uietkinlikpaneli"
 
     GENISLIK = 440
@@ -511,17 +506,17 @@ class TakvimGunPenceresi(uietkinlikpaneli._Pano105):
     HAFTA7 = ("Paz", "Pzt", "Sal", "Çar", "Per", "Cum", "Cmt")
     # State code -> (text, colour, row button); any other code is "not opened by the server".
     DURUMLAR = {
-        0: ("bekliyor", uietkinlikpaneli.GRI, "Sil"),
-        1: ("AÇIK, %d dk kaldı", uietkinlikpaneli.YESIL, "Bitir"),
-        5: ("açılıyor...", uietkinlikpaneli.SARI, "Bitir"),
-        6: ("AÇILMADI, kayıt yok", uietkinlikpaneli.TURUNCU, "Bitir"),
-        2: ("yapıldı %s-%s", uietkinlikpaneli.YESIL, None),
-        3: ("açıldı %s, kapanmadı", uietkinlikpaneli.SARI, None),
+        0: ("bekliyor", panel.GRI, "Sil"),
+        1: ("AÇIK, %d dk kaldı", panel.YESIL, "Bitir"),
+        5: ("açılıyor...", panel.SARI, "Bitir"),
+        6: ("AÇILMADI, kayıt yok", panel.TURUNCU, "Bitir"),
+        2: ("yapıldı %s-%s", panel.YESIL, None),
+        3: ("açıldı %s, kapanmadı", panel.SARI, None),
     }
     ONAY_SURE = 3.0
 
     def __init__(self):
-        uietkinlikpaneli._Pano105.__init__(self)
+        panel._Pano105.__init__(self)
         self.AddFlag("movable")
         self.AddFlag("float")
         self.parcalar = []
@@ -541,40 +536,32 @@ class TakvimGunPenceresi(uietkinlikpaneli._Pano105):
         self.SetSize(self.GENISLIK, y0 + h + 56)
         self.SetCenterPosition()
         self.SetTitleName("Plan Günleri")
-        self.SetCloseEvent(uietkinlikpaneli.ui.__mem_func__(self.Close))
+        self.SetCloseEvent(panel.ui.__mem_func__(self.Close))
         p = self.parcalar
-        p.append(uietkinlikpaneli._Ince(self, 10, y0, self.GENISLIK - 20, h))
-        self.baslik = uietkinlikpaneli._Yazi(self, "", 22, y0 + 9, uietkinlikpaneli.BASLIK_RENK)
-        p.append(uietkinlikpaneli._Dugme(self, "<", 300, y0 + 6, "small",
-                 uietkinlikpaneli.ui.__mem_func__(self.Sayfa), (-1,)))
-        self.sayfaYazi = uietkinlikpaneli._Yazi(
-            self, "", 366, y0 + 9, uietkinlikpaneli.GRI, uietkinlikpaneli.YAZI, True)
-        p.append(uietkinlikpaneli._Dugme(self, ">", 386, y0 + 6, "small",
-                 uietkinlikpaneli.ui.__mem_func__(self.Sayfa), (1,)))
+        p.append(panel._Ince(self, 10, y0, self.GENISLIK - 20, h))
+        self.baslik = panel._Yazi(self, "", 22, y0 + 9, panel.BASLIK_RENK)
+        p.append(panel._Dugme(self, "<", 300, y0 + 6, "small",
+                 panel.ui.__mem_func__(self.Sayfa), (-1,)))
+        self.sayfaYazi = panel._Yazi(
+            self, "", 366, y0 + 9, panel.GRI, panel.YAZI, True)
+        p.append(panel._Dugme(self, ">", 386, y0 + 6, "small",
+                 panel.ui.__mem_func__(self.Sayfa), (1,)))
         for i in range(self.SATIR):
-            yazi = uietkinlikpaneli._Yazi(self, "", 22, y0 + 38 + 26 * i, uietkinlikpaneli.BEJ)
-            dugme = uietkinlikpaneli._Dugme(self, "Sil", self.GENISLIK - 86, y0 + 34 + \
-                                            26 * i, "middle", uietkinlikpaneli.ui.__mem_func__(self.Sil), (i,))
+            yazi = panel._Yazi(self, "", 22, y0 + 38 + 26 * i, panel.BEJ)
+            dugme = panel._Dugme(self, "Sil", self.GENISLIK - 86, y0 + 34 + 26 * i, "middle",
+                                 panel.ui.__mem_func__(self.Sil), (i,))
             dugme.Hide()
             self.satirlar.append((yazi, dugme))
-        self.mesajYazi = uietkinlikpaneli._Yazi(self, "", 18, yb + 3, uietkinlikpaneli.SARI, uietkinlikpaneli.YAZI_ORTA)
+        self.mesajYazi = panel._Yazi(self, "", 18, yb + 3, panel.SARI, panel.YAZI_ORTA)
+        p.append(panel._Dugme(self, "Yenile", self.GENISLIK - 106, yb, "large", panel.ui.__mem_func__(self.Yenile)))
         p.append(
-            uietkinlikpaneli._Dugme(
-                self,
-                "Yenile",
-                self.GENISLIK - 106,
-                yb,
-                "large",
-                uietkinlikpaneli.ui.__mem_func__(
-                    self.Yenile)))
-        p.append(
-            uietkinlikpaneli._Yazi(
+            panel._Yazi(
                 self,
                 "Sil: bekleyen günü kaldırır. Bitir: açık olanı kapatır.",
                 18,
                 yb + 28,
-                uietkinlikpaneli.SONUK,
-                uietkinlikpaneli.YAZI_KUCUK))
+                panel.SONUK,
+                panel.YAZI_KUCUK))
 
     def SlotAyarla(self, t):
         self.slot = t
@@ -582,28 +569,28 @@ class TakvimGunPenceresi(uietkinlikpaneli._Pano105):
         self.ilkSayfa = True
         self.onay = None
         k, kod, tp, vl, pc, sa, su, tr, top, yp, ka, ac, gc, kd, ss, gm = t
-        ad = uietkinlikpaneli._TkAdi(kod)
-        gy = uietkinlikpaneli._TkGunYazi(gm, top)
-        baslik = "%s · %s %02d:%02d%s" % (ad, uietkinlikpaneli._TkEtiket(sa), sa //
+        ad = panel._TkAdi(kod)
+        gy = panel._TkGunYazi(gm, top)
+        baslik = "%s · %s %02d:%02d%s" % (ad, panel._TkEtiket(sa), sa //
                                           60, sa % 60, " · " + gy if gy else "")
         if len(baslik) > 42:
-            baslik = "%s · %s %02d:%02d" % (ad, uietkinlikpaneli._TkEtiket(sa), sa // 60, sa % 60)
+            baslik = "%s · %s %02d:%02d" % (ad, panel._TkEtiket(sa), sa // 60, sa % 60)
         self.baslik.SetText(baslik)
         self.MesajYaz("...")
         self.Doldur()
 
     def _Liste(self):
-        if self.slot is not None and uietkinlikpaneli._takvim_gun_plan == self.slot[0]:
-            return uietkinlikpaneli._takvim_gun
+        if self.slot is not None and panel._takvim_gun_plan == self.slot[0]:
+            return panel._takvim_gun
         return []
 
     def __Onayli(self, no):
-        return self.onay == no and uietkinlikpaneli.app.GetTime() - self.onayZaman <= self.ONAY_SURE
+        return self.onay == no and panel.app.GetTime() - self.onayZaman <= self.ONAY_SURE
 
     def Doldur(self):
-        self.sonDoldur = uietkinlikpaneli.app.GetTime()
-        gecen = (int(self.sonDoldur - uietkinlikpaneli._takvim_gun_saat) // 60
-                 if uietkinlikpaneli._takvim_gun_saat else 0)
+        self.sonDoldur = panel.app.GetTime()
+        gecen = (int(self.sonDoldur - panel._takvim_gun_saat) // 60
+                 if panel._takvim_gun_saat else 0)
         liste = self._Liste()
         toplam = len(liste)
         sayfalar = max(1, (toplam + self.SATIR - 1) // self.SATIR)
@@ -626,7 +613,7 @@ class TakvimGunPenceresi(uietkinlikpaneli._Pano105):
             parca = ts.split("_")
             haftaGunu = self.HAFTA7[hg - 1] if 1 <= hg <= 7 else ""
             bas = "%s %s %s-%s  " % (haftaGunu, parca[0], parca[1], parca[2]) if len(parca) == 3 else ts + "  "
-            kalip, renk, etiket = self.DURUMLAR.get(du, ("AÇILMADI (sunucu açmadı)", uietkinlikpaneli.TURUNCU, None))
+            kalip, renk, etiket = self.DURUMLAR.get(du, ("AÇILMADI (sunucu açmadı)", panel.TURUNCU, None))
             if du == 1:
                 durum = kalip % max(kd - gecen, 0)
             elif du == 2:
@@ -656,26 +643,26 @@ class TakvimGunPenceresi(uietkinlikpaneli._Pano105):
         no = liste[j][0]
         if not self.__Onayli(no):
             self.onay = no
-            self.onayZaman = uietkinlikpaneli.app.GetTime()
+            self.onayZaman = panel.app.GetTime()
             self.satirlar[i][1].SetText("Emin?")
             return
         self.onay = None
-        uietkinlikpaneli._TkSonucYaz(self, uietkinlikpaneli._TkGonder("TKSIL %d" % no, self))
+        panel._TkSonucYaz(self, panel._TkGonder("TKSIL %d" % no, self))
         self.Doldur()
 
     def Yenile(self):
         if self.slot is None:
             return
-        durum = uietkinlikpaneli._TkGonder("TKGUN %s" % (self.slot[0],), self)
+        durum = panel._TkGonder("TKGUN %s" % (self.slot[0],), self)
         if durum == "gitti" and self.sonMesaj != "...":
-            self.MesajYaz(uietkinlikpaneli.MESAJLAR["gonderildi"])
+            self.MesajYaz(panel.MESAJLAR["gonderildi"])
         elif durum == "sirada":
-            self.MesajYaz(uietkinlikpaneli.MESAJLAR["takvim_sirada"])
+            self.MesajYaz(panel.MESAJLAR["takvim_sirada"])
 
     def YenileIste(self):
-        self.yenile = uietkinlikpaneli.app.GetTime() + 1.5
+        self.yenile = panel.app.GetTime() + 1.5
 
-    def MesajYaz(self, varek, renk=uietkinlikpaneli.SARI):
+    def MesajYaz(self, varek, renk=panel.SARI):
         self.sonMesaj = varek
         self.mesajYazi.SetText(varek)
         self.mesajYazi.SetPackedFontColor(renk)
@@ -696,20 +683,20 @@ class TakvimGunPenceresi(uietkinlikpaneli._Pano105):
         self.parcalar = []
 
     def OnUpdate(self):
-        uietkinlikpaneli.ZamanAsimi()
-        uietkinlikpaneli._TkKuyruk()
-        t = uietkinlikpaneli.app.GetTime()
+        panel.ZamanAsimi()
+        panel._TkKuyruk()
+        t = panel.app.GetTime()
         if self.slot is not None and self.yenile and t >= self.yenile:
             self.yenile = 0.0
-            uietkinlikpaneli._TkGonder("TKGUN %s" % (self.slot[0],), self, True)
+            panel._TkGonder("TKGUN %s" % (self.slot[0],), self, True)
         elif self.slot is not None and self.otoYenile and t >= self.otoYenile:
             self.otoYenile = 0.0
-            uietkinlikpaneli._TkGonder("TKGUN %s" % (self.slot[0],), self, True)
+            panel._TkGonder("TKGUN %s" % (self.slot[0],), self, True)
         if self.onay is not None and t - self.onayZaman > self.ONAY_SURE:
             self.onay = None
             self.Doldur()
-        if uietkinlikpaneli._takvim_gun_saat and t - self.sonDoldur >= 30.0:
+        if panel._takvim_gun_saat and t - self.sonDoldur >= 30.0:
             self.Doldur()
 
 
-uietkinlikpaneli._SINIFLAR["takvimgun"] = TakvimGunPenceresi
+panel._SINIFLAR["takvimgun"] = TakvimGunPenceresi

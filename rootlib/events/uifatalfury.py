@@ -720,9 +720,8 @@ class Window(ui.girisBoardINLogin):
             if not hasattr(self, "kapaliKutu"):
                 self.kapaliKutu = uiCommon.PopupDialog()
             self.kapaliKutu.SetText(
-                localeInfo.S105(
-                    "S105_ARENA_KAPALI",
-                    "Sorel2 Arenas\u0131 \u015fu an aktif de\u011fil."))
+                localeInfo.S105("S105_ARENA_KAPALI", "Sorel2 Arenas\u0131 \u015fu an aktif de\u011fil.")
+            )
             self.kapaliKutu.Open()
             return
         net.SendChatPacket("/ff j")

@@ -141,7 +141,8 @@ class GameWindow(object):
             ipAdress,
             itemVnum,
             itemCount,
-            itemPrice):
+            itemPrice,
+        ):
             game.uiItemShopNew.ItemShopAppendLog(str(dateText) + " " + str(dateText2), int(dateTime), str(playerName),
                                                  str(ipAdress), int(itemVnum), int(itemCount), int(itemPrice))
 
@@ -497,7 +498,8 @@ class GameWindow(object):
             varekSlot,
             attrType,
             attrValue,
-            isOwnerItem):
+            isOwnerItem,
+        ):
             self.interface.ExchangeLogItemAppend(
                 logID,
                 itemPos,

@@ -327,8 +327,10 @@ class GameWindow(object):
             (succeeded, name) = game.grp.SaveScreenShot()
 
         if succeeded:
-            game.chat.AppendChat(game.chat.CHAT_TYPE_INFO,
-                            "%s %s %s" % (name, game.localeInfo.SCREENSHOT_SAVE1, game.localeInfo.SCREENSHOT_SAVE2))
+            game.chat.AppendChat(
+                game.chat.CHAT_TYPE_INFO,
+                "%s %s %s" % (name, game.localeInfo.SCREENSHOT_SAVE1, game.localeInfo.SCREENSHOT_SAVE2),
+            )
         else:
             game.chat.AppendChat(game.chat.CHAT_TYPE_INFO, game.localeInfo.SCREENSHOT_SAVE_FAILURE)
 
@@ -380,13 +382,15 @@ class GameWindow(object):
         if iPatch == 0:
             iPatch = 1
 
-        self.PrintCoord.SetText("Coordinate: %.2f %.2f %.2f ATM: %d" %
-     (x, y, z, game.app.GetAvailableTextureMemory() // (1024 * 1024)))
+        self.PrintCoord.SetText(
+            "Coordinate: %.2f %.2f %.2f ATM: %d" % (x, y, z, game.app.GetAvailableTextureMemory() // (1024 * 1024))
+        )
         xMouse, yMouse = game.wndMgr.GetMousePosition()
         self.PrintMousePos.SetText("MousePosition: %d %d" % (xMouse, yMouse))
         self.FrameRate.SetText("UFPS: %3d UT: %3d FS %.2f" % (nUpdateFPS, nUpdateTime, fFaceSpeed))
         if fAveRT > 1.0:
-            self.Pitch.SetText("RFPS: %3d RT:%.2f(%3d) FC: %d(%.2f) " %
-     (nRenderFPS, fAveRT, nCurRT, nFaceCount, nFaceCount / fAveRT))
+            self.Pitch.SetText(
+                "RFPS: %3d RT:%.2f(%3d) FC: %d(%.2f) " % (nRenderFPS, fAveRT, nCurRT, nFaceCount, nFaceCount / fAveRT)
+            )
         self.Splat.SetText("PATCH: %d SPLAT: %d BAD(%.2f)" % (iPatch, iSplat, fSplatRatio))
         self.ViewDistance.SetText("Num : %d, FS : %f, FE : %f, FC : %f" % (iNum, fFogStart, fFogEnd, fFarClip))

@@ -177,8 +177,8 @@ class GameWindow(object):
             alignment, grade = game.chr.testGetPKData()
             self.pkModeNameDict = {0: "PEACE", 1: "REVENGE", 2: "FREE", 3: "PROTECT"}
             self.testPKMode.SetText("Current PK Mode : " + self.pkModeNameDict.get(curPKMode, "UNKNOWN"))
-            self.testAlignment.SetText("Current Alignment : " + str(alignment) + \
-                                       " (" + game.localeInfo.TITLE_NAME_LIST[grade] + ")")
+            self.testAlignment.SetText("Current Alignment : " + str(alignment)
+                                       + " (" + game.localeInfo.TITLE_NAME_LIST[grade] + ")")
 
     def __NotifyError(self, msg):
         game.chat.AppendChat(game.chat.CHAT_TYPE_INFO, msg)

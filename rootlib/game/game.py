@@ -205,9 +205,10 @@ class GameWindow(ui.ScriptWindow):
             self.WheelMiniIcon = None
 
     def __del__(self):
-        # During the runtime's shutdown the engine modules may be gone already.
+        # During the runtime's shutdown the engine modules may be gone already. A window of the
+        # last visit can be collected after the next one registered: it takes back only its own.
         if net is not None:
-            net.SetPhaseWindow(net.PHASE_WINDOW_GAME, 0)
+            net.ClearPhaseWindow(net.PHASE_WINDOW_GAME, self)
         ui.ScriptWindow.__del__(self)
         if app is not None and app.QEL_ENABLE_WHEEL_OF_FORTUNE:
             self.WheelMiniIcon = None
@@ -436,6 +437,7 @@ class GameWindow(ui.ScriptWindow):
 
         player.ClearSkillDict()
         player.ResetCameraRotation()
+        self.__ReleaseRegistrations()
 
         self.KillFocus()
         app.HideCursor()
@@ -444,6 +446,15 @@ class GameWindow(ui.ScriptWindow):
 
         print("-" * 76 + " CLOSE GAME WINDOW")
 
+    def __ReleaseRegistrations(self):
+        # The engine's player state and constInfo would keep this window and its interface
+        # alive into the next visit, whose window would then be built beside them and lose its
+        # phase registration when they are collected. A registration a newer window made stays.
+        if constInfo.GetGameInstance() is not self:
+            return
+        constInfo.SetGameInstance(None)
+        constInfo.SetInterfaceInstance(None)
+        player.SetGameWindow(None)
 
     # -----------------------------------------------------------------------------------------
     # Frame update and rendering

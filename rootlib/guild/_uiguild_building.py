@@ -268,7 +268,7 @@ class BuildGuildBuildingWindow(uiguild.ui.ScriptWindow):
         for text in [data["PRICE"]] + list(data["MATERIAL"]):
             if not (isinstance(text, str) and text.isdigit() and text.isascii()):
                 uiguild.dbg.TraceError("BuildGuildBuildingWindow: the building %s has the cost %r, which is no number; "
-                               "it cannot be chosen" % (data["VNUM"], text))
+                                       "it cannot be chosen" % (data["VNUM"], text))
                 return False
         return True
 
@@ -316,8 +316,16 @@ class BuildGuildBuildingWindow(uiguild.ui.ScriptWindow):
         if not self.__IsEnoughMaterialPlywood():
             self.__PopupDialog(uiguild.localeInfo.GUILD_NOT_ENOUGH_MATERIAL)
             return
-        uiguild.net.SendChatPacket("/build c %d %d %d %d %d %d" % (self.race, int(self.x), int(self.y), int(self.rot_x),
-                                                           int(self.rot_y), int(self.rot_z)))
+        uiguild.net.SendChatPacket(
+            "/build c %d %d %d %d %d %d" % (
+                self.race,
+                int(self.x),
+                int(self.y),
+                int(self.rot_x),
+                int(self.rot_y),
+                int(self.rot_z),
+            ),
+        )
         self.Close()
 
     # -- placement ---------------------------------------------------------------------------

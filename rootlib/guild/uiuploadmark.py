@@ -17,10 +17,10 @@ def _ImageInfo(fileName):
     return app.GetImageInfo(UPLOAD_FOLDER + fileName)
 
 
-
 def _NameLength(fileName):
     # File names are counted in bytes of the code page, as the folder listing gives them.
     return _py2compat.byte_length(fileName)
+
 
 class MarkItem(ui.ListBoxEx.Item):
     def __init__(self, fileName):

@@ -575,7 +575,8 @@ class TargetBoard(ui.ThinBoard):
             hpValues = ui.CoolRefreshTextLine()
             hpValues.SetParent(self)
             hpValues.SetPosition(100, 4)
-            hpValues.SetType(4)
+            # Health is a count, not money: grouped digits without the money units.
+            hpValues.SetType(3)
             hpValues.SetText("")
             hpValues.SetOutline()
             hpValues.SetWindowHorizontalAlignRight()

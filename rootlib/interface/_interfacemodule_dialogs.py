@@ -3,10 +3,10 @@ window toggles of interfacemodule.Interface.
 
 A fragment of interfacemodule: the class below holds these methods, and interfacemodule binds them into Interface right
 after defining it (so they are Interface's own, and private names are mangled as there). Its
-code reaches the engine modules and every name of interfacemodule through interfacemodule, so that a test that
+code reaches the engine modules and every name of interfacemodule through the alias iface, so that a test that
 replaces one there is seen here too.
 """
-import interfacemodule
+import interfacemodule as iface
 
 
 class Interface(object):
@@ -37,8 +37,7 @@ class Interface(object):
         self.wndCharacter.RefreshAlignment()
 
     def __RefreshShownSkillReader(self):
-        if (interfacemodule.app.QEL_ENABLE_AUTO_SKILL_READER and self.wndAutoSkillReader
-                and self.wndAutoSkillReader.IsShow()):
+        if iface.app.QEL_ENABLE_AUTO_SKILL_READER and self.wndAutoSkillReader and self.wndAutoSkillReader.IsShow():
             self.wndAutoSkillReader.Refresh()
 
     def RefreshStatus(self):
@@ -47,9 +46,9 @@ class Interface(object):
         self.wndInventory.RefreshStatus()
         if self.wndEnergyBar:
             self.wndEnergyBar.RefreshStatus()
-        if interfacemodule.app.ENABLE_DRAGON_SOUL_SYSTEM:
+        if iface.app.ENABLE_DRAGON_SOUL_SYSTEM:
             self.wndDragonSoul.RefreshStatus()
-        if interfacemodule.app.QEL_ENABLE_SPECIAL_STORAGE:
+        if iface.app.QEL_ENABLE_SPECIAL_STORAGE:
             self.wndInventoryNew.RefreshStatus()
         self.__RefreshShownSkillReader()
 
@@ -60,7 +59,7 @@ class Interface(object):
         self.wndCharacter.RefreshSkill()
         self.wndTaskBar.RefreshSkill()
 
-    if interfacemodule.app.QEL_ENABLE_HIDE_COSTUME_SYSTEM:
+    if iface.app.QEL_ENABLE_HIDE_COSTUME_SYSTEM:
         def RefreshVisibleCostume(self):
             if self.wndInventory:
                 self.wndInventory.RefreshVisibleCostume()
@@ -68,20 +67,15 @@ class Interface(object):
     def RefreshInventory(self):
         self.wndTaskBar.RefreshQuickSlot()
         self.wndInventory.RefreshItemSlot()
-        if interfacemodule.app.ENABLE_DRAGON_SOUL_SYSTEM:
+        if iface.app.ENABLE_DRAGON_SOUL_SYSTEM:
             self.wndDragonSoul.RefreshItemSlot()
-        if interfacemodule.app.QEL_ENABLE_SPECIAL_STORAGE:
+        if iface.app.QEL_ENABLE_SPECIAL_STORAGE:
             self.wndInventoryNew.RefreshItemSlot()
-        if interfacemodule.app.QEL_ENABLE_HIDE_COSTUME_SYSTEM:
+        if iface.app.QEL_ENABLE_HIDE_COSTUME_SYSTEM:
             self.wndInventory.RefreshVisibleCostume()
         self.__RefreshShownSkillReader()
-        if getattr(
-            interfacemodule.constInfo,
-            "QEL_ENABLE_BONUS_CHANGER",
-            False) and getattr(
-            interfacemodule.constInfo,
-            "IS_BONUS_CHANGER",
-                False):
+        if (getattr(iface.constInfo, "QEL_ENABLE_BONUS_CHANGER", False)
+                and getattr(iface.constInfo, "IS_BONUS_CHANGER", False)):
             self.UpdateBonusChanger()
 
     def RefreshCharacter(self):
@@ -99,7 +93,7 @@ class Interface(object):
 
     def OpenItemMall(self):
         if not self.mallPageDlg:
-            self.mallPageDlg = interfacemodule.uiShop.MallPageDialog()
+            self.mallPageDlg = iface.uiShop.MallPageDialog()
         self.mallPageDlg.Open()
 
     def RefreshMessenger(self):
@@ -171,8 +165,8 @@ class Interface(object):
 
     def OnBlockMode(self, mode):
         self.dlgSystem.OnBlockMode(mode)
-        if interfacemodule.app.QEL_ENABLE_NEW_GAME_OPTIONS:
-            interfacemodule.constInfo.blockMode = mode
+        if iface.app.QEL_ENABLE_NEW_GAME_OPTIONS:
+            iface.constInfo.blockMode = mode
 
     def OnChangePKMode(self):
         self.wndCharacter.RefreshAlignment()
@@ -186,7 +180,7 @@ class Interface(object):
         self.dlgPointReset.Close()
 
     def OpenShopDialog(self, vid):
-        if interfacemodule.app.QEL_ENABLE_ITEM_BULK_DELETE_SELL and self.wndDeleteItem and self.wndDeleteItem.IsShow():
+        if iface.app.QEL_ENABLE_ITEM_BULK_DELETE_SELL and self.wndDeleteItem and self.wndDeleteItem.IsShow():
             self.wndDeleteItem.Close()
         self.wndInventory.Show()
         self.wndInventory.SetTop()
@@ -208,7 +202,7 @@ class Interface(object):
         self.dlgPassword.ShowDialog()
 
     def AskSafeboxPassword(self):
-        self.__AskStoragePassword(self.wndSafebox, interfacemodule.localeInfo.PASSWORD_TITLE, "/safebox_password ")
+        self.__AskStoragePassword(self.wndSafebox, iface.localeInfo.PASSWORD_TITLE, "/safebox_password ")
 
     def OpenSafeboxWindow(self, size):
         self.dlgPassword.CloseDialog()
@@ -220,12 +214,12 @@ class Interface(object):
     def CommandCloseSafebox(self):
         self.wndSafebox.CommandCloseSafebox()
 
-    if interfacemodule.app.QEL_ENABLE_CHECKINOUT:
+    if iface.app.QEL_ENABLE_CHECKINOUT:
         def SafeboxIsShow(self):
             return bool(self.wndSafebox and self.wndSafebox.IsShow())
 
     def AskMallPassword(self):
-        self.__AskStoragePassword(self.wndMall, interfacemodule.localeInfo.MALL_PASSWORD_TITLE, "/mall_password ")
+        self.__AskStoragePassword(self.wndMall, iface.localeInfo.MALL_PASSWORD_TITLE, "/mall_password ")
 
     def OpenMallWindow(self, size):
         self.dlgPassword.CloseDialog()
@@ -240,7 +234,7 @@ class Interface(object):
     def AppendMaterialToRefineDialog(self, vnum, count):
         self.dlgRefineNew.AppendMaterial(vnum, count)
 
-    if interfacemodule.app.QEL_ENABLE_REFINE_RENEWAL:
+    if iface.app.QEL_ENABLE_REFINE_RENEWAL:
         def CheckRefineDialog(self, isFail):
             self.dlgRefineNew.CheckRefine(isFail)
 
@@ -280,11 +274,11 @@ class Interface(object):
         self.wndWeb.Close()
 
     def OpenPrivateShopInputNameDialog(self):
-        inputDialog = interfacemodule.uiCommon.InputDialog()
-        inputDialog.SetTitle(interfacemodule.localeInfo.PRIVATE_SHOP_INPUT_NAME_DIALOG_TITLE)
-        inputDialog.SetMaxLength(interfacemodule.PRIVATE_SHOP_NAME_LENGTH)
-        inputDialog.SetAcceptEvent(interfacemodule.ui.__mem_func__(self.OpenPrivateShopBuilder))
-        inputDialog.SetCancelEvent(interfacemodule.ui.__mem_func__(self.ClosePrivateShopInputNameDialog))
+        inputDialog = iface.uiCommon.InputDialog()
+        inputDialog.SetTitle(iface.localeInfo.PRIVATE_SHOP_INPUT_NAME_DIALOG_TITLE)
+        inputDialog.SetMaxLength(iface.PRIVATE_SHOP_NAME_LENGTH)
+        inputDialog.SetAcceptEvent(iface.ui.__mem_func__(self.OpenPrivateShopBuilder))
+        inputDialog.SetCancelEvent(iface.ui.__mem_func__(self.ClosePrivateShopInputNameDialog))
         inputDialog.Open()
         self.inputDialog = inputDialog
 
@@ -302,7 +296,7 @@ class Interface(object):
         return True
 
     def AppearPrivateShop(self, vid, text):
-        board = interfacemodule.uiPrivateShopBuilder.PrivateShopAdvertisementBoard()
+        board = iface.uiPrivateShopBuilder.PrivateShopAdvertisementBoard()
         board.Open(vid, text)
         self.privateShopAdvertisementBoardDict[vid] = board
 
@@ -310,12 +304,12 @@ class Interface(object):
         if vid not in self.privateShopAdvertisementBoardDict:
             return
         del self.privateShopAdvertisementBoardDict[vid]
-        interfacemodule.uiPrivateShopBuilder.DeleteADBoard(vid)
+        iface.uiPrivateShopBuilder.DeleteADBoard(vid)
 
     def OpenEquipmentDialog(self, vid):
-        dlg = interfacemodule.uiEquipmentDialog.EquipmentDialog()
+        dlg = iface.uiEquipmentDialog.EquipmentDialog()
         dlg.SetItemToolTip(self.tooltipItem)
-        dlg.SetCloseEvent(interfacemodule.ui.__mem_func__(self.CloseEquipmentDialog))
+        dlg.SetCloseEvent(iface.ui.__mem_func__(self.CloseEquipmentDialog))
         dlg.Open(vid)
         self.equipmentDialogDict[vid] = dlg
 
@@ -351,12 +345,12 @@ class Interface(object):
         if self.wndChat.IsEditMode():
             self.wndChat.CloseChat()
             return
-        if interfacemodule.constInfo.QEL_ENABLE_TASKBAR_MENU:
+        if iface.constInfo.QEL_ENABLE_TASKBAR_MENU:
             if self.wndExpandedTaskBar.IsShow():
-                interfacemodule.constInfo.QEL_ENABLE_TASKBAR_MENU_WAS_OPEN = 1
+                iface.constInfo.QEL_ENABLE_TASKBAR_MENU_WAS_OPEN = 1
                 self.wndExpandedTaskBar.Close()
             else:
-                interfacemodule.constInfo.QEL_ENABLE_TASKBAR_MENU_WAS_OPEN = 0
+                iface.constInfo.QEL_ENABLE_TASKBAR_MENU_WAS_OPEN = 0
         self.wndChat.OpenChat()
 
     def IsOpenChat(self):
@@ -373,9 +367,7 @@ class Interface(object):
             self.wndMessenger.Show()
 
     def ToggleMiniMap(self):
-        if interfacemodule.app.IsPressed(
-            interfacemodule.app.DIK_LSHIFT) or interfacemodule.app.IsPressed(
-            interfacemodule.app.DIK_RSHIFT):
+        if iface.app.IsPressed(iface.app.DIK_LSHIFT) or iface.app.IsPressed(iface.app.DIK_RSHIFT):
             if self.wndMiniMap.isShowMiniMap() == False:  # noqa: E712
                 self.wndMiniMap.ShowMiniMap()
                 self.wndMiniMap.SetTop()
@@ -385,9 +377,7 @@ class Interface(object):
             self.wndMiniMap.ToggleAtlasWindow()
 
     def PressMKey(self):
-        if interfacemodule.app.IsPressed(
-            interfacemodule.app.DIK_LALT) or interfacemodule.app.IsPressed(
-            interfacemodule.app.DIK_RALT):
+        if iface.app.IsPressed(iface.app.DIK_LALT) or iface.app.IsPressed(iface.app.DIK_RALT):
             self.ToggleMessenger()
         else:
             self.ToggleMiniMap()
@@ -403,7 +393,7 @@ class Interface(object):
 
     @staticmethod
     def __IsObserving():
-        return interfacemodule.player.IsObserverMode() != False  # noqa: E712
+        return iface.player.IsObserverMode() != False  # noqa: E712
 
     def ToggleCharacterWindow(self, state):
         if self.__IsObserving():
@@ -436,8 +426,8 @@ class Interface(object):
         if self.wndInventory.IsShow() == False:  # noqa: E712
             self.wndInventory.Show()
             self.wndInventory.SetTop()
-            if (interfacemodule.app.QEL_ENABLE_SPECIAL_STORAGE
-                    and interfacemodule.constInfo.IS_SPECIAL_STORAGE_OPEN_WITH_INVENTORY
+            if (iface.app.QEL_ENABLE_SPECIAL_STORAGE
+                    and iface.constInfo.IS_SPECIAL_STORAGE_OPEN_WITH_INVENTORY
                     and self.wndInventoryNew.IsShow() == False):  # noqa: E712
                 self.wndInventoryNew.Show()
                 self.wndInventoryNew.SetTop()
@@ -450,9 +440,7 @@ class Interface(object):
             if self.wndGuild.CanOpen():
                 self.wndGuild.Open()
             else:
-                interfacemodule.chat.AppendChat(
-                    interfacemodule.chat.CHAT_TYPE_INFO,
-                    interfacemodule.localeInfo.GUILD_YOU_DO_NOT_JOIN)
+                iface.chat.AppendChat(iface.chat.CHAT_TYPE_INFO, iface.localeInfo.GUILD_YOU_DO_NOT_JOIN)
         else:
             self.wndGuild.OverOutItem()
             self.wndGuild.Hide()
@@ -471,7 +459,7 @@ class Interface(object):
         self.ToggleCharacterWindow("QUEST")
 
     def __OnClickHelpButton(self):
-        interfacemodule.player.SetPlayTime(1)
+        iface.player.SetPlayTime(1)
         self.CheckGameButton()
         self.OpenHelpWindow()
 

@@ -3,10 +3,10 @@ windows of interfacemodule.Interface.
 
 A fragment of interfacemodule: the class below holds these methods, and interfacemodule binds them into Interface right
 after defining it (so they are Interface's own, and private names are mangled as there). Its
-code reaches the engine modules and every name of interfacemodule through interfacemodule, so that a test that
+code reaches the engine modules and every name of interfacemodule through the alias iface, so that a test that
 replaces one there is seen here too.
 """
-import interfacemodule
+import interfacemodule as iface
 
 
 class Interface(object):
@@ -20,19 +20,19 @@ class Interface(object):
     # Chat side windows and small toggles
 
     def ToggleExpandedButton(self):
-        if interfacemodule.player.IsObserverMode() != False:  # noqa: E712
+        if iface.player.IsObserverMode() != False:  # noqa: E712
             return
         if self.wndExpandedTaskBar.IsShow() == False:  # noqa: E712
             self.wndExpandedTaskBar.Show()
             self.wndExpandedTaskBar.SetTop()
-            if interfacemodule.constInfo.QEL_ENABLE_TASKBAR_MENU:
-                interfacemodule.constInfo.QEL_ENABLE_TASKBAR_MENU_WARP = 1
+            if iface.constInfo.QEL_ENABLE_TASKBAR_MENU:
+                iface.constInfo.QEL_ENABLE_TASKBAR_MENU_WARP = 1
         else:
             self.wndExpandedTaskBar.Close()
-            if interfacemodule.constInfo.QEL_ENABLE_TASKBAR_MENU:
-                interfacemodule.constInfo.QEL_ENABLE_TASKBAR_MENU_WARP = 0
+            if iface.constInfo.QEL_ENABLE_TASKBAR_MENU:
+                iface.constInfo.QEL_ENABLE_TASKBAR_MENU_WARP = 0
 
-    if interfacemodule.app.ENABLE_ZUBSHOP_RENEWAL:
+    if iface.app.ENABLE_ZUBSHOP_RENEWAL:
         def ToggleZubshopBusinessBoard(self):
             if self.wndZubshopBusiness:
                 self.wndZubshopBusiness.Toggle()
@@ -54,14 +54,20 @@ class Interface(object):
             self.wndZubshopSearchShop.Hide()
             self.wndZubshopSearchShop.Destroy()
             self.wndZubshopSearchShop = None
-            self.wndZubshopSearchShop = interfacemodule.uizubshop.ZubrakSearchShopBoard()
-            if interfacemodule.app.EXTEND_ZUBSHOP_PRO:
+            self.wndZubshopSearchShop = iface.uizubshop.ZubrakSearchShopBoard()
+            if iface.app.EXTEND_ZUBSHOP_PRO:
                 self.wndZubshopSearchShop.SetOpenWhisper(self.__WeakWhisperOpener())
             self.wndZubshopSearchShop.Toggle()
+            # The affect display of the game window that shows this interface would otherwise
+            # keep calling the destroyed board.
+            game = iface.constInfo.GetGameInstance()
+            affectShower = getattr(game, "affectShower", None) if getattr(game, "interface", None) is self else None
+            if affectShower:
+                affectShower.SetSearchShopBoard(self.wndZubshopSearchShop)
 
-        if interfacemodule.app.QEL_ZUBSHOP_SEARCH_PREMIUM:
+        if iface.app.QEL_ZUBSHOP_SEARCH_PREMIUM:
             def RefreshSearchShopStat(self, stat):
-                interfacemodule.constInfo.premiumTicaretCami = 1 if int(stat) == 1 else 0
+                iface.constInfo.premiumTicaretCami = 1 if int(stat) == 1 else 0
                 if self.wndZubshopSearchShop:
                     self.wndZubshopSearchShop.Toggle()
 
@@ -71,31 +77,27 @@ class Interface(object):
         else:
             self.wndChatLog.Show()
 
-    if interfacemodule.app.QEL_ENABLE_CHAT_STOP:
+    if iface.app.QEL_ENABLE_CHAT_STOP:
         def ToggleChatStopEvent(self):
-            if interfacemodule.systemSetting.GetChatStop():
-                interfacemodule.systemSetting.SetChatStop(0)
-                interfacemodule.chat.AppendChat(
-                    interfacemodule.chat.CHAT_TYPE_INFO,
-                    interfacemodule.localeInfo.CHAT_START)
+            if iface.systemSetting.GetChatStop():
+                iface.systemSetting.SetChatStop(0)
+                iface.chat.AppendChat(iface.chat.CHAT_TYPE_INFO, iface.localeInfo.CHAT_START)
             else:
-                interfacemodule.systemSetting.SetChatStop(1)
-                interfacemodule.chat.AppendChat(
-                    interfacemodule.chat.CHAT_TYPE_INFO,
-                    interfacemodule.localeInfo.CHAT_STOP)
+                iface.systemSetting.SetChatStop(1)
+                iface.chat.AppendChat(iface.chat.CHAT_TYPE_INFO, iface.localeInfo.CHAT_STOP)
 
-    if interfacemodule.app.ENABLE_MOVE_CHANNEL:
+    if iface.app.ENABLE_MOVE_CHANNEL:
         def ToggleMoveChannelWindow(self):
-            if interfacemodule.player.IsObserverMode():
+            if iface.player.IsObserverMode():
                 return
             if self.wndMoveChannel.IsShow():
                 self.wndMoveChannel.Hide()
             else:
                 self.wndMoveChannel.Open()
 
-    if interfacemodule.app.ENABLE_WON_EXCHANGE_WINDOW:
+    if iface.app.ENABLE_WON_EXCHANGE_WINDOW:
         def ToggleWonExchangeWindow(self):
-            if interfacemodule.player.IsObserverMode():
+            if iface.player.IsObserverMode():
                 return
             if self.wndWonExchange.IsShow():
                 self.wndWonExchange.Close()
@@ -106,31 +108,31 @@ class Interface(object):
     # Dragon soul windows
 
     def DragonSoulActivate(self, deck):
-        if interfacemodule.app.ENABLE_DRAGON_SOUL_SYSTEM:
+        if iface.app.ENABLE_DRAGON_SOUL_SYSTEM:
             self.wndDragonSoul.ActivateDragonSoulByExtern(deck)
 
     def DragonSoulDeactivate(self):
-        if interfacemodule.app.ENABLE_DRAGON_SOUL_SYSTEM:
+        if iface.app.ENABLE_DRAGON_SOUL_SYSTEM:
             self.wndDragonSoul.DeactivateDragonSoul()
 
     def Highligt_Item(self, inven_type, inven_pos):
-        if inven_type == interfacemodule.player.DRAGON_SOUL_INVENTORY:
-            if interfacemodule.app.ENABLE_DRAGON_SOUL_SYSTEM:
+        if inven_type == iface.player.DRAGON_SOUL_INVENTORY:
+            if iface.app.ENABLE_DRAGON_SOUL_SYSTEM:
                 self.wndDragonSoul.HighlightSlot(inven_pos)
-        elif interfacemodule.app.ENABLE_HIGHLIGHT_NEW_ITEM and inven_type == interfacemodule.player.SLOT_TYPE_INVENTORY:
+        elif iface.app.ENABLE_HIGHLIGHT_NEW_ITEM and inven_type == iface.player.SLOT_TYPE_INVENTORY:
             self.wndInventory.HighlightSlot(inven_pos)
-        elif interfacemodule.app.QEL_ENABLE_SPECIAL_STORAGE:
+        elif iface.app.QEL_ENABLE_SPECIAL_STORAGE:
             self.wndInventoryNew.HighlightSlot(inven_type, inven_pos)
 
     def DragonSoulGiveQuilification(self):
         self.DRAGON_SOUL_IS_QUALIFIED = True
         if self.wndExpandedTaskBar:
-            self.wndExpandedTaskBar.SetToolTipText(interfacemodule.uiTaskBar.ExpandedTaskBar.BUTTON_DRAGON_SOUL,
-                                                   interfacemodule.uiScriptLocale.TASKBAR_DRAGON_SOUL)
+            self.wndExpandedTaskBar.SetToolTipText(iface.uiTaskBar.ExpandedTaskBar.BUTTON_DRAGON_SOUL,
+                                                   iface.uiScriptLocale.TASKBAR_DRAGON_SOUL)
 
     def __CanUseDragonSoul(self):
-        observing = interfacemodule.player.IsObserverMode()
-        return observing == False and interfacemodule.app.ENABLE_DRAGON_SOUL_SYSTEM  # noqa: E712
+        observing = iface.player.IsObserverMode()
+        return observing == False and iface.app.ENABLE_DRAGON_SOUL_SYSTEM  # noqa: E712
 
     def __ToggleDragonSoul(self, tellWhyNot):
         if not self.__CanUseDragonSoul():
@@ -145,12 +147,12 @@ class Interface(object):
 
     def __TellDragonSoulUnqualified(self):
         try:
-            self.wndPopupDialog.SetText(interfacemodule.localeInfo.DRAGON_SOUL_UNQUALIFIED)
+            self.wndPopupDialog.SetText(iface.localeInfo.DRAGON_SOUL_UNQUALIFIED)
             self.wndPopupDialog.Open()
         except Exception:
             # The popup is made on first need.
-            self.wndPopupDialog = interfacemodule.uiCommon.PopupDialog()
-            self.wndPopupDialog.SetText(interfacemodule.localeInfo.DRAGON_SOUL_UNQUALIFIED)
+            self.wndPopupDialog = iface.uiCommon.PopupDialog()
+            self.wndPopupDialog.SetText(iface.localeInfo.DRAGON_SOUL_UNQUALIFIED)
             self.wndPopupDialog.Open()
 
     def ToggleDragonSoulWindow(self):
@@ -201,11 +203,11 @@ class Interface(object):
     def SucceedCubeVuva(self, itemVnum, count):
         self.wndCube.Clear()
 
-    if interfacemodule.app.QEL_ENABLE_CUBE_RENEWAL:
+    if iface.app.QEL_ENABLE_CUBE_RENEWAL:
         def BINARY_CUBE_RENEWAL_OPEN(self):
             self.wndCubeRenewal.Show()
 
-    if interfacemodule.app.ENABLE_ACCE_COSTUME_SYSTEM:
+    if iface.app.ENABLE_ACCE_COSTUME_SYSTEM:
         def ActAcce(self, iAct, bWindow):
             board = (self.wndAcceAbsorption, self.wndAcceCombine)[int(bWindow)]
             if iAct == 1:
@@ -232,7 +234,7 @@ class Interface(object):
                 board.Refresh(iAct)
             self.wndInventory.RefreshBagSlotWindow()
 
-    if getattr(interfacemodule.constInfo, "QEL_ENABLE_BONUS_CHANGER", False):
+    if getattr(iface.constInfo, "QEL_ENABLE_BONUS_CHANGER", False):
         def UpdateBonusChanger(self):
             if self.wndChangerWindow:
                 self.wndChangerWindow.OnUpdate()
@@ -241,10 +243,10 @@ class Interface(object):
             if self.wndChangerWindow:
                 self.wndChangerWindow.AddItems(inv1, srcSlotPos, inv2, dstSlotPos, srcItemVID)
 
-    if interfacemodule.app.QEL_ENABLE_CHANGELOOK_SYSTEM:
+    if iface.app.QEL_ENABLE_CHANGELOOK_SYSTEM:
         def ChangeLookOpen(self):
             if not self.wndChangeLook:
-                self.wndChangeLook = interfacemodule.uichangelook.ChangeLookWindow()
+                self.wndChangeLook = iface.uichangelook.ChangeLookWindow()
                 self.wndChangeLook.SetItemToolTip(self.tooltipItem)
             self.wndChangeLook.Open()
             if not self.wndInventory.IsShow():
@@ -270,15 +272,15 @@ class Interface(object):
 
     # Event calendar, event icons, switchbot and biologist
 
-    if interfacemodule.app.QEL_ENABLE_EVENT_MANAGER:
+    if iface.app.QEL_ENABLE_EVENT_MANAGER:
         def MakeEventIcon(self):
             if self.wndEventIcon == None:  # noqa: E711
-                self.wndEventIcon = interfacemodule.uiEventCalendarNew.MovableImage()
+                self.wndEventIcon = iface.uiEventCalendarNew.MovableImage()
                 self.wndEventIcon.Show()
 
         def MakeEventCalendar(self):
             if self.wndEventManager == None:  # noqa: E711
-                self.wndEventManager = interfacemodule.uiEventCalendarNew.EventCalendarWindow()
+                self.wndEventManager = iface.uiEventCalendarNew.EventCalendarWindow()
 
         def OpenEventCalendar(self):
             self.MakeEventCalendar()
@@ -292,10 +294,10 @@ class Interface(object):
             self.MakeEventCalendar()
             self.MakeEventIcon()
             if startRealTime != 0:
-                startRealTime += interfacemodule.app.GetGlobalTimeStamp()
+                startRealTime += iface.app.GetGlobalTimeStamp()
             if endRealTime != 0:
-                endRealTime += interfacemodule.app.GetGlobalTimeStamp()
-            interfacemodule.uiEventCalendarNew.SetServerData(
+                endRealTime += iface.app.GetGlobalTimeStamp()
+            iface.uiEventCalendarNew.SetServerData(
                 dayIndex,
                 eventID,
                 eventIndex,
@@ -311,12 +313,12 @@ class Interface(object):
 
         def RefreshEventStatus(self, eventID, eventStatus, eventendTime, eventEndTimeText):
             if eventendTime != 0:
-                eventendTime += interfacemodule.app.GetGlobalTimeStamp()
-            interfacemodule.uiEventCalendarNew.SetEventStatus(eventID, eventStatus, eventendTime, eventEndTimeText)
+                eventendTime += iface.app.GetGlobalTimeStamp()
+            iface.uiEventCalendarNew.SetEventStatus(eventID, eventStatus, eventendTime, eventEndTimeText)
             self.RefreshEventManager()
 
         def ClearEventManager(self):
-            interfacemodule.uiEventCalendarNew.server_event_data = {}
+            iface.uiEventCalendarNew.server_event_data = {}
 
         def RefreshEventManager(self):
             if self.wndEventManager:
@@ -324,11 +326,11 @@ class Interface(object):
             if self.wndEventIcon:
                 self.wndEventIcon.Refresh()
 
-    if interfacemodule.app.QEL_ENABLE_SWITCHBOT:
+    if iface.app.QEL_ENABLE_SWITCHBOT:
         def RecreateSwitchbotWindow(self):
             if self.wndSwitchbot:
                 self.wndSwitchbot.Destroy()
-            self.wndSwitchbot = interfacemodule.uiSwitchbot.SwitchbotWindow()
+            self.wndSwitchbot = iface.uiSwitchbot.SwitchbotWindow()
             self.wndSwitchbot.SetItemToolTip(self.tooltipItem)
 
         def ToggleSwitchbotWindow(self):
@@ -345,7 +347,7 @@ class Interface(object):
             if self.wndSwitchbot and self.wndSwitchbot.IsShow():
                 self.wndSwitchbot.RefreshSwitchbotItem(slot)
 
-    if interfacemodule.app.QEL_ENABLE_BIOLOG_SYSTEM:
+    if iface.app.QEL_ENABLE_BIOLOG_SYSTEM:
         def OpenBiologWindow(self):
             if self.wndBioWindow.IsShow():
                 self.wndBioWindow.Close()
@@ -364,23 +366,23 @@ class Interface(object):
 
     def FatalFurySet(self, queue_status, queue_question_status, queue_question_time):
         if not self.wndFatalFury:
-            self.wndFatalFury = interfacemodule.uiFatalFury.Window()
+            self.wndFatalFury = iface.uiFatalFury.Window()
         self.wndFatalFury.SetMain(int(queue_status), int(queue_question_status), int(queue_question_time))
 
     def FatalFuryWar(self, team_index, stage, stage_time, cmd, vid_cmd):
-        if int(stage) == interfacemodule.player.FATAL_FURY_STAGE_NONE:
+        if int(stage) == iface.player.FATAL_FURY_STAGE_NONE:
             if self.wndFatalFuryWar:
                 self.wndFatalFuryWar.Temizle()
             return
         if not self.wndFatalFuryWar:
-            self.wndFatalFuryWar = interfacemodule.uiFatalFury.War()
+            self.wndFatalFuryWar = iface.uiFatalFury.War()
         self.wndFatalFuryWar.Set(int(team_index), int(stage), int(stage_time), cmd, vid_cmd)
         if not self.wndFatalFuryWar.IsShow():
             self.wndFatalFuryWar.Open()
 
     def FatalFuryBackWar(self, id):
         if not self.wndFatalFuryBackWar:
-            self.wndFatalFuryBackWar = interfacemodule.uiFatalFury.BackWarQuestion()
+            self.wndFatalFuryBackWar = iface.uiFatalFury.BackWarQuestion()
         self.wndFatalFuryBackWar.Open(int(id))
 
     def FatalFuryRank(self, rank_idx, cmd, level, empire, value):
@@ -388,21 +390,21 @@ class Interface(object):
             self.wndFatalFury.SetRank(int(rank_idx), cmd, int(level), int(empire), int(value))
 
     def FatalFuryMark(self, vid_cmd):
-        interfacemodule.dbg.TraceError("FF_MARK geldi: [%s]" % vid_cmd)
-        interfacemodule.player.ClearFFMarked()
+        iface.dbg.TraceError("FF_MARK geldi: [%s]" % vid_cmd)
+        iface.player.ClearFFMarked()
         if vid_cmd != "-":
             for piece in vid_cmd.split("?"):
                 try:
                     vid = int(piece)
                 except ValueError:
                     continue
-                interfacemodule.player.SetFFMarked(vid, 1)
-        interfacemodule.dbg.TraceError("FF_MARK uygulandi, tazeleniyor")
-        interfacemodule.player.SetFFRefreshTextailPC()
+                iface.player.SetFFMarked(vid, 1)
+        iface.dbg.TraceError("FF_MARK uygulandi, tazeleniyor")
+        iface.player.SetFFRefreshTextailPC()
 
     def OpenFatalFury(self):
         if not self.wndFatalFury:
-            self.wndFatalFury = interfacemodule.uiFatalFury.Window()
+            self.wndFatalFury = iface.uiFatalFury.Window()
         if self.wndFatalFury.IsShow():
             self.wndFatalFury.Close()
         else:
@@ -410,14 +412,14 @@ class Interface(object):
 
     # Battle pass, item shop and ranking
 
-    if interfacemodule.app.QEL_ENABLE_EXTENDED_BATTLE_PASS:
+    if iface.app.QEL_ENABLE_EXTENDED_BATTLE_PASS:
         def ReloadExtBattlePass(self, *args):
             if not self.wndBattlePassExtended:
                 return
             wasShown = self.wndBattlePassExtended.IsShow()
             self.wndBattlePassExtended.Close()
             self.wndBattlePassExtended.Destroy()
-            self.wndBattlePassExtended = interfacemodule.uiBattlePassExtended.BattlePassWindow()
+            self.wndBattlePassExtended = iface.uiBattlePassExtended.BattlePassWindow()
             self.isFirstOpeningExtBattlePass = False
             if wasShown:
                 import net
@@ -453,10 +455,10 @@ class Interface(object):
             if self.wndBattlePassExtended:
                 self.wndBattlePassExtended.AddMissionReward(missionIndex, missionType, rewardType, value1, value2)
 
-    if interfacemodule.app.QEL_ENABLE_ITEMSHOP:
+    if iface.app.QEL_ENABLE_ITEMSHOP:
         def MakeItemShopWindow(self):
             if not self.wndItemShop:
-                self.wndItemShop = interfacemodule.uiItemShopNew.ItemShopWindow()
+                self.wndItemShop = iface.uiItemShopNew.ItemShopWindow()
 
         def OpenItemShopWindow(self):
             self.MakeItemShopWindow()
@@ -495,7 +497,7 @@ class Interface(object):
         def ItemShopForceClose(self):
             if not self.wndItemShop:
                 return
-            interfacemodule.uiItemShopNew.ItemShopClear(-1)
+            iface.uiItemShopNew.ItemShopClear(-1)
             try:
                 self.wndItemShop.ClearItemList()
             except Exception:
@@ -508,7 +510,7 @@ class Interface(object):
             if self.wndItemShop.IsShow():
                 self.wndItemShop.Close()
 
-    if interfacemodule.app.QEL_ENABLE_GLOBAL_RANK_SYSTEM:
+    if iface.app.QEL_ENABLE_GLOBAL_RANK_SYSTEM:
         def OpenRank(self):
             if not self.wndRank:
                 return
@@ -519,10 +521,10 @@ class Interface(object):
 
     # Automatic hunting, tournaments, duels and rewards
 
-    if interfacemodule.app.QEL_ENABLE_AUTO_HUNT:
+    if iface.app.QEL_ENABLE_AUTO_HUNT:
         def __MakeAutoHunt(self):
             if not self.wndAutoHunt:
-                self.wndAutoHunt = interfacemodule.uiautohunt.Window()
+                self.wndAutoHunt = iface.uiautohunt.Window()
 
         def OpenAutoHunt(self):
             self.__MakeAutoHunt()
@@ -545,7 +547,7 @@ class Interface(object):
             if self.wndAutoHunt:
                 self.wndAutoHunt.RefreshLog(arg, value)
 
-    if interfacemodule.app.QEL_ENABLE_PVP_TOURNAMENT:
+    if iface.app.QEL_ENABLE_PVP_TOURNAMENT:
         def MakePvPDuel(self):
             if not self.wndPvPDuel:
                 import uipvpduel
@@ -587,9 +589,9 @@ class Interface(object):
             self.wndPvPDuelPanel.Show()
 
         def SetPvPDuelAffect(self, cmd):
-            interfacemodule.constInfo.PvPAffect = int(cmd)
+            iface.constInfo.PvPAffect = int(cmd)
 
-    if interfacemodule.app.QEL_ENABLE_REWARD_SYSTEM:
+    if iface.app.QEL_ENABLE_REWARD_SYSTEM:
         def RewardClear(self):
             if self.wndReward:
                 self.wndReward.ClearRewards()
@@ -608,7 +610,7 @@ class Interface(object):
 
         def OpenRewardWindow(self):
             if not self.wndReward:
-                self.wndReward = interfacemodule.uireward.RewardWindow()
+                self.wndReward = iface.uireward.RewardWindow()
             if self.wndReward.IsShow():
                 self.wndReward.Close()
             else:
@@ -628,8 +630,8 @@ class Interface(object):
         self.wndChat.CloseChat()
 
     def MakeWiki(self):
-        if self.wndWiki == None and interfacemodule.uiwiki:  # noqa: E711
-            self.wndWiki = interfacemodule.uiwiki.EncyclopediaofGame()
+        if self.wndWiki == None and iface.uiwiki:  # noqa: E711
+            self.wndWiki = iface.uiwiki.EncyclopediaofGame()
 
     def OpenWikiWindow(self):
         self.MakeWiki()
@@ -648,27 +650,27 @@ class Interface(object):
             self.wndWiki.Open()
         self.wndWiki.searchItemWithName(itemVnum)
 
-    if interfacemodule.app.QEL_ENABLE_RENDER_TARGET_SYSTEM:
+    if iface.app.QEL_ENABLE_RENDER_TARGET_SYSTEM:
         def MakeRenderTargetWindow(self):
             if self.wndRenderTarget == None:  # noqa: E711
-                self.wndRenderTarget = interfacemodule.uirendertarget.RenderTargetWindow()
+                self.wndRenderTarget = iface.uirendertarget.RenderTargetWindow()
 
         def OpenRenderTargetWindow(self, renderType=0, renderVnum=11299):
             self.MakeRenderTargetWindow()
             self.wndRenderTarget.Open(renderType, renderVnum)
 
-    if interfacemodule.app.QEL_ENABLE_CHEST_DROP_INFO:
-        def OpenChestDropWindow(self, itemVnum, isMain, slotWindow=interfacemodule.player.INVENTORY, slotIndex=-1):
+    if iface.app.QEL_ENABLE_CHEST_DROP_INFO:
+        def OpenChestDropWindow(self, itemVnum, isMain, slotWindow=iface.player.INVENTORY, slotIndex=-1):
             if self.wndChestDropInfo and self.wndChestDropInfo.IsShow():
                 self.wndChestDropInfo.Hide()
             if self.wndChestDropInfo:
                 self.wndChestDropInfo.Open(itemVnum, isMain, slotWindow, slotIndex)
 
-    if interfacemodule.app.QEL_ENABLE_PASSIVE_SKILL:
+    if iface.app.QEL_ENABLE_PASSIVE_SKILL:
         def SetRefineProb(self, prob):
-            interfacemodule.constInfo.REFINEPROB = prob
+            iface.constInfo.REFINEPROB = prob
 
-    if interfacemodule.app.QEL_ENABLE_SKILL_SELECT_SYSTEM:
+    if iface.app.QEL_ENABLE_SKILL_SELECT_SYSTEM:
         def openSkillChoose(self, raceNum):
             self.wndSkillChoose.Open(raceNum)
 
@@ -678,33 +680,33 @@ class Interface(object):
         else:
             window.Open()
 
-    if interfacemodule.app.QEL_ENABLE_AUTO_CHAT:
+    if iface.app.QEL_ENABLE_AUTO_CHAT:
         def OpenShoutWindow(self):
             self.__ToggleFeature(self.wndShout, "Hide")
 
-    if interfacemodule.app.QEL_ENABLE_RANGE_NPC_SYSTEM:
+    if iface.app.QEL_ENABLE_RANGE_NPC_SYSTEM:
         def OpenRangeShop(self):
             self.__ToggleFeature(self.wndRangeShop, "Hide")
 
-    if getattr(interfacemodule.constInfo, "QEL_ENABLE_COLLECTIVE_MENU"):
+    if getattr(iface.constInfo, "QEL_ENABLE_COLLECTIVE_MENU"):
         def OpenCollectiveMenu(self):
             self.__ToggleFeature(self.wndCollectiveMenu, "Close")
 
-    if interfacemodule.app.QEL_ENABLE_ITEM_BULK_DELETE_SELL:
+    if iface.app.QEL_ENABLE_ITEM_BULK_DELETE_SELL:
         def OpenDeleteItem(self):
             self.__ToggleFeature(self.wndDeleteItem, "Close")
 
-    if interfacemodule.app.__KW_OFFICIAL_LOOT_FILTER__:
+    if iface.app.__KW_OFFICIAL_LOOT_FILTER__:
         def OpenLootingSystemWindow(self):
             if self.wndLootFilter:
                 self.wndLootFilter.Open()
 
     # Exchange log, automatic selling, skill-book reader and wheel of fortune
 
-    if interfacemodule.app.QEL_ENABLE_AUTO_SKILL_READER:
+    if iface.app.QEL_ENABLE_AUTO_SKILL_READER:
         def OpenAutoSkillReader(self, mode="normal", page=0):
             if not self.wndAutoSkillReader:
-                self.wndAutoSkillReader = interfacemodule.uiAutoSkillReader.Window()
+                self.wndAutoSkillReader = iface.uiAutoSkillReader.Window()
             if self.wndAutoSkillReader.IsShow():
                 self.wndAutoSkillReader.Close()
             else:
@@ -714,10 +716,10 @@ class Interface(object):
             if self.wndAutoSkillReader:
                 self.wndAutoSkillReader.ServerSetStatus(status)
 
-    if interfacemodule.app.QEL_ENABLE_EXCHANGE_LOG:
+    if iface.app.QEL_ENABLE_EXCHANGE_LOG:
         def MakeExchangeLogWindow(self):
             if not self.wndExchangeLog:
-                self.wndExchangeLog = interfacemodule.uiExchangeLog.ExchangeLog()
+                self.wndExchangeLog = iface.uiExchangeLog.ExchangeLog()
 
         def OpenExchangeLog(self):
             self.MakeExchangeLogWindow()
@@ -749,7 +751,7 @@ class Interface(object):
             else:
                 self.wndExchangeLog.Refresh()
 
-    if interfacemodule.app.QEL_ENABLE_ITEM_BULK_DELETE_SELL:
+    if iface.app.QEL_ENABLE_ITEM_BULK_DELETE_SELL:
         def OpenAutoSellList(self):
             if not self.wndAutoSellList:
                 return
@@ -762,10 +764,10 @@ class Interface(object):
             if self.wndAutoSellList:
                 self.wndAutoSellList.AddVnums(vnums)
 
-    if interfacemodule.app.QEL_ENABLE_WHEEL_OF_FORTUNE:
+    if iface.app.QEL_ENABLE_WHEEL_OF_FORTUNE:
         def MakeMultiWheelWindow(self):
             if not self.wndMultiWheel:
-                self.wndMultiWheel = interfacemodule.uiwheeloffortune.WheelFortuneWindow()
+                self.wndMultiWheel = iface.uiwheeloffortune.WheelFortuneWindow()
 
         def SetMultiWheelWindow(self, arg=0):
             self.MakeMultiWheelWindow()

@@ -2,10 +2,10 @@
 
 A fragment of interfacemodule: the class below holds these methods, and interfacemodule binds them into Interface right
 after defining it (so they are Interface's own, and private names are mangled as there). Its
-code reaches the engine modules and every name of interfacemodule through interfacemodule, so that a test that
+code reaches the engine modules and every name of interfacemodule through the alias iface, so that a test that
 replaces one there is seen here too.
 """
-import interfacemodule
+import interfacemodule as iface
 
 
 class Interface(object):
@@ -14,46 +14,46 @@ class Interface(object):
     # Guild war and guild building placement
 
     def IsInDuelMap(self):
-        return interfacemodule.background.GetCurrentMapName() == interfacemodule.DUEL_MAP_NAME
+        return iface.background.GetCurrentMapName() == iface.DUEL_MAP_NAME
 
     def OnStartGuildWar(self, guildSelf, guildOpp):
         self.wndGuild.OnStartGuildWar(guildSelf, guildOpp)
-        key = interfacemodule.uiGuild.GetGVGKey(guildSelf, guildOpp)
+        key = iface.uiGuild.GetGVGKey(guildSelf, guildOpp)
         if key not in self.guildScoreBoardDict:
-            board = interfacemodule.uiGuild.GuildWarScoreBoard()
+            board = iface.uiGuild.GuildWarScoreBoard()
             board.Open(guildSelf, guildOpp)
             board.Show()
             self.guildScoreBoardDict[key] = board
-        if interfacemodule.app.QEL_ENABLE_GUILD_STATISTICS:
+        if iface.app.QEL_ENABLE_GUILD_STATISTICS:
             if self.wndGuildWarScoreRank:
                 self.wndGuildWarScoreRank.Destroy()
-            self.wndGuildWarScoreRank = interfacemodule.uiGuild.GuildWarScoreRankTable()
+            self.wndGuildWarScoreRank = iface.uiGuild.GuildWarScoreRankTable()
 
     def OnEndGuildWar(self, guildSelf, guildOpp):
         self.wndGuild.OnEndGuildWar(guildSelf, guildOpp)
-        key = interfacemodule.uiGuild.GetGVGKey(guildSelf, guildOpp)
+        key = iface.uiGuild.GetGVGKey(guildSelf, guildOpp)
         if key not in self.guildScoreBoardDict:
             return
         self.guildScoreBoardDict[key].Destroy()
         del self.guildScoreBoardDict[key]
-        if interfacemodule.app.QEL_ENABLE_GUILD_STATISTICS and self.wndGuildWarScoreRank:
+        if iface.app.QEL_ENABLE_GUILD_STATISTICS and self.wndGuildWarScoreRank:
             self.wndGuildWarScoreRank.Destroy()
             self.wndGuildWarScoreRank = None
 
     def UpdateMemberCount(self, gulidID1, memberCount1, guildID2, memberCount2):
-        key = interfacemodule.uiGuild.GetGVGKey(gulidID1, guildID2)
+        key = iface.uiGuild.GetGVGKey(gulidID1, guildID2)
         if key in self.guildScoreBoardDict:
             self.guildScoreBoardDict[key].UpdateMemberCount(gulidID1, memberCount1, guildID2, memberCount2)
 
     def OnRecvGuildWarPoint(self, gainGuildID, opponentGuildID, point):
-        key = interfacemodule.uiGuild.GetGVGKey(gainGuildID, opponentGuildID)
+        key = iface.uiGuild.GetGVGKey(gainGuildID, opponentGuildID)
         if key in self.guildScoreBoardDict:
             self.guildScoreBoardDict[key].SetScore(gainGuildID, opponentGuildID, point)
 
     def BULID_EnterGuildArea(self, areaID):
-        if interfacemodule.player.GetMainCharacterName() != interfacemodule.guild.GetGuildMasterName():
+        if iface.player.GetMainCharacterName() != iface.guild.GetGuildMasterName():
             return
-        if areaID != interfacemodule.player.GetGuildID():
+        if areaID != iface.player.GetGuildID():
             return
         self.wndGameButton.ShowBuildButton()
 
@@ -61,10 +61,10 @@ class Interface(object):
         self.wndGameButton.HideBuildButton()
 
     def BUILD_OpenWindow(self):
-        self.wndGuildBuilding = interfacemodule.uiGuild.BuildGuildBuildingWindow()
+        self.wndGuildBuilding = iface.uiGuild.BuildGuildBuildingWindow()
         self.wndGuildBuilding.Open()
         self.wndGuildBuilding.wnds = self.__HideWindows()
-        self.wndGuildBuilding.SetCloseEvent(interfacemodule.ui.__mem_func__(self.BUILD_CloseWindow))
+        self.wndGuildBuilding.SetCloseEvent(iface.ui.__mem_func__(self.BUILD_CloseWindow))
 
     def BUILD_CloseWindow(self):
         self.__ShowWindows(self.wndGuildBuilding.wnds)
@@ -89,7 +89,7 @@ class Interface(object):
         return True
 
     def BUILD_OnMouseLeftButtonUp(self):
-        if interfacemodule.app.QEL_ENABLE_ALIGNMENT_SYSTEM and self.wndCharacter and self.wndCharacter.IsShow():
+        if iface.app.QEL_ENABLE_ALIGNMENT_SYSTEM and self.wndCharacter and self.wndCharacter.IsShow():
             isOnSlot = getattr(self.wndCharacter, "IsClickOnAlignmentNameSlot", None)
             if isOnSlot and isOnSlot():
                 openBoard = getattr(self.wndCharacter, "OpenAlignmentBonusBoard", None)
@@ -104,7 +104,7 @@ class Interface(object):
 
     # Item routing between inventory windows
 
-    if interfacemodule.app.QEL_ENABLE_SPECIAL_STORAGE:
+    if iface.app.QEL_ENABLE_SPECIAL_STORAGE:
         def AttachInvenItemToOtherWindowSlot(self, slotWindow, slotIndex, pages):
             import exchange
             if exchange.isTrading():
@@ -145,7 +145,7 @@ class Interface(object):
             return None
 
         def ToggleInventoryNewWindow(self):
-            if interfacemodule.player.IsObserverMode() != False:  # noqa: E712
+            if iface.player.IsObserverMode() != False:  # noqa: E712
                 return
             if self.wndInventoryNew.IsShow() == False:  # noqa: E712
                 self.wndInventoryNew.Show()
@@ -154,7 +154,7 @@ class Interface(object):
                 self.wndInventoryNew.OverOutItem()
                 self.wndInventoryNew.Close()
 
-    if interfacemodule.app.QEL_ENABLE_ITEM_BULK_DELETE_SELL:
+    if iface.app.QEL_ENABLE_ITEM_BULK_DELETE_SELL:
         def AddNewItem(self, inv, slot):
             if self.wndDeleteItem.IsShow() == False:  # noqa: E712
                 self.wndDeleteItem.Open()

@@ -2,10 +2,10 @@
 
 A fragment of interfacemodule: the class below holds these methods, and interfacemodule binds them into Interface right
 after defining it (so they are Interface's own, and private names are mangled as there). Its
-code reaches the engine modules and every name of interfacemodule through interfacemodule, so that a test that
+code reaches the engine modules and every name of interfacemodule through the alias iface, so that a test that
 replaces one there is seen here too.
 """
-import interfacemodule
+import interfacemodule as iface
 
 
 class Interface(object):
@@ -18,7 +18,7 @@ class Interface(object):
         if btn != 0:
             self.__DestroyQuestButton(btn)
 
-        btn = interfacemodule.uiWhisper.WhisperButton()
+        btn = iface.uiWhisper.WhisperButton()
         if iconType == "item":
             import item
             item.SelectItem(int(iconName))
@@ -27,20 +27,20 @@ class Interface(object):
             plainImage = iconName
 
         if iconName and iconType not in ("item", "file"):
-            btn.SetUpVisual(interfacemodule.QUEST_ICON_PATH % iconName.replace("open", "close"))
-            btn.SetOverVisual(interfacemodule.QUEST_ICON_PATH % iconName)
-            btn.SetDownVisual(interfacemodule.QUEST_ICON_PATH % iconName)
-        elif interfacemodule.localeInfo.IsEUROPE():
-            btn.SetUpVisual(interfacemodule.localeInfo.GetLetterCloseImageName())
-            btn.SetOverVisual(interfacemodule.localeInfo.GetLetterOpenImageName())
-            btn.SetDownVisual(interfacemodule.localeInfo.GetLetterOpenImageName())
+            btn.SetUpVisual(iface.QUEST_ICON_PATH % iconName.replace("open", "close"))
+            btn.SetOverVisual(iface.QUEST_ICON_PATH % iconName)
+            btn.SetDownVisual(iface.QUEST_ICON_PATH % iconName)
+        elif iface.localeInfo.IsEUROPE():
+            btn.SetUpVisual(iface.localeInfo.GetLetterCloseImageName())
+            btn.SetOverVisual(iface.localeInfo.GetLetterOpenImageName())
+            btn.SetDownVisual(iface.localeInfo.GetLetterOpenImageName())
         else:
             btn.SetUpVisual(plainImage)
             btn.SetOverVisual(plainImage)
             btn.SetDownVisual(plainImage)
             btn.Flash()
 
-        if interfacemodule.localeInfo.IsARABIC():
+        if iface.localeInfo.IsARABIC():
             btn.SetToolTipText(name, 0, 35)
             btn.ToolTipText.SetHorizontalAlignCenter()
         else:
@@ -50,11 +50,11 @@ class Interface(object):
         words = iconType.split(",")
         if "blink" in words:
             btn.Flash()
-        for word, color in interfacemodule.QUEST_LABEL_COLORS:
+        for word, color in iface.QUEST_LABEL_COLORS:
             if word in words:
                 btn.ToolTipText.SetPackedFontColor(color)
 
-        btn.SetEvent(interfacemodule.ui.__mem_func__(self.__StartQuest), btn)
+        btn.SetEvent(iface.ui.__mem_func__(self.__StartQuest), btn)
         btn.Show()
         btn.index = index
         btn.name = name
@@ -63,28 +63,28 @@ class Interface(object):
         self.__ArrangeQuestButton()
 
     def RecvQuest(self, index, name):
-        self.BINARY_RecvQuest(index, name, "file", interfacemodule.localeInfo.GetLetterImageName())
+        self.BINARY_RecvQuest(index, name, "file", iface.localeInfo.GetLetterImageName())
 
     def __ArrangeQuestButton(self):
-        screenHeight = interfacemodule.wndMgr.GetScreenHeight()
+        screenHeight = iface.wndMgr.GetScreenHeight()
         if self.wndParty.IsShow():
             xPos = 100 + 30
         else:
             xPos = 20
-        if interfacemodule.localeInfo.IsARABIC():
+        if iface.localeInfo.IsARABIC():
             xPos += 15
-        yPos, yCount = interfacemodule._ButtonColumn(screenHeight)
+        yPos, yCount = iface._ButtonColumn(screenHeight)
 
         for i, btn in enumerate(self.questButtonList):
-            btn.SetPosition(xPos + interfacemodule.QUEST_COLUMN_WIDTH * (i // yCount),
-                            yPos + interfacemodule.BUTTON_COLUMN_STEP * (i % yCount))
-            if interfacemodule.IsQBHide:
+            btn.SetPosition(xPos + iface.QUEST_COLUMN_WIDTH * (i // yCount),
+                            yPos + iface.BUTTON_COLUMN_STEP * (i % yCount))
+            if iface.IsQBHide:
                 btn.Hide()
             else:
                 btn.Show()
 
     def __StartQuest(self, btn):
-        interfacemodule.event.QuestButtonClick(btn.index)
+        iface.event.QuestButtonClick(btn.index)
         self.__DestroyQuestButton(btn)
 
     def __FindQuestButton(self, index):
@@ -113,18 +113,18 @@ class Interface(object):
 
     def OpenQuestWindow(self, skin, idx):
         wnds = ()
-        q = interfacemodule.uiQuest.QuestDialog(skin, idx)
+        q = iface.uiQuest.QuestDialog(skin, idx)
         q.SetWindowName("QuestWindow" + str(idx))
         q.Show()
         # The dialog's events hold the interface only weakly.
         if skin:
             q.Lock()
             wnds = self.__HideWindows()
-            showWindows = interfacemodule.ui.__mem_func__(self.__ShowWindows)
+            showWindows = iface.ui.__mem_func__(self.__ShowWindows)
             q.AddOnDoneEvent(lambda curtain, args=wnds: showWindows(args))
         if skin:
             q.AddOnCloseEvent(q.Unlock)
-        removeDialog = interfacemodule.ui.__mem_func__(self.RemoveQuestDialog)
+        removeDialog = iface.ui.__mem_func__(self.RemoveQuestDialog)
         q.AddOnCloseEvent(lambda key=self.wndQuestWindowNewKey: removeDialog(key))
         self.wndQuestWindow[self.wndQuestWindowNewKey] = q
         self.wndQuestWindowNewKey = self.wndQuestWindowNewKey + 1
@@ -135,11 +135,11 @@ class Interface(object):
     # Whisper dialogs and whisper buttons
 
     def __InitWhisper(self):
-        interfacemodule.chat.InitWhisper(self)
+        iface.chat.InitWhisper(self)
 
     def OpenWhisperDialogWithoutTarget(self):
         if not self.dlgWhisperWithoutTarget:
-            dlgWhisper = interfacemodule.uiWhisper.WhisperDialog(self.MinimizeWhisperDialog, self.CloseWhisperDialog)
+            dlgWhisper = iface.uiWhisper.WhisperDialog(self.MinimizeWhisperDialog, self.CloseWhisperDialog)
             dlgWhisper.BindInterface(self)
             dlgWhisper.LoadDialog()
             dlgWhisper.OpenWithoutTarget(self.RegisterTemporaryWhisperDialog)
@@ -152,8 +152,8 @@ class Interface(object):
 
     def __NextWhisperPosition(self):
         step = self.windowOpenPosition
-        self.windowOpenPosition = (step + 1) % interfacemodule.WHISPER_CASCADE_COUNT
-        return interfacemodule.WHISPER_CASCADE_STEP * step, interfacemodule.WHISPER_CASCADE_STEP * step
+        self.windowOpenPosition = (step + 1) % iface.WHISPER_CASCADE_COUNT
+        return iface.WHISPER_CASCADE_STEP * step, iface.WHISPER_CASCADE_STEP * step
 
     def RegisterTemporaryWhisperDialog(self, name):
         if not self.dlgWhisperWithoutTarget:
@@ -189,9 +189,7 @@ class Interface(object):
             if btn == 0:
                 btn = self.__MakeWhisperButton(name)
                 btn.Flash()
-                interfacemodule.chat.AppendChat(
-                    interfacemodule.chat.CHAT_TYPE_NOTICE,
-                    interfacemodule.localeInfo.RECEIVE_MESSAGE % name)
+                iface.chat.AppendChat(iface.chat.CHAT_TYPE_NOTICE, iface.localeInfo.RECEIVE_MESSAGE % name)
             else:
                 btn.Flash()
         elif self.IsGameMasterName(name):
@@ -208,7 +206,7 @@ class Interface(object):
             dlgWhisper.Show()
             self.__CheckGameMaster(btn.name)
         except Exception:
-            interfacemodule.dbg.TraceError("interface.ShowWhisperDialog - Failed to find key")
+            iface.dbg.TraceError("interface.ShowWhisperDialog - Failed to find key")
         self.__DestroyWhisperButton(btn)
 
     def MinimizeWhisperDialog(self, name):
@@ -227,16 +225,16 @@ class Interface(object):
             dlgWhisper.Destroy()
             del self.whisperDialogDict[name]
         except Exception:
-            interfacemodule.dbg.TraceError("interface.CloseWhisperDialog - Failed to find key")
+            iface.dbg.TraceError("interface.CloseWhisperDialog - Failed to find key")
 
     def __ArrangeWhisperButton(self):
-        screenWidth = interfacemodule.wndMgr.GetScreenWidth()
-        screenHeight = interfacemodule.wndMgr.GetScreenHeight()
+        screenWidth = iface.wndMgr.GetScreenWidth()
+        screenHeight = iface.wndMgr.GetScreenHeight()
         xPos = screenWidth - 70
-        yPos, yCount = interfacemodule._ButtonColumn(screenHeight)
+        yPos, yCount = iface._ButtonColumn(screenHeight)
         for i, button in enumerate(self.whisperButtonList):
-            button.SetPosition(xPos - interfacemodule.WHISPER_COLUMN_WIDTH * (i // yCount),
-                               yPos + interfacemodule.BUTTON_COLUMN_STEP * (i % yCount))
+            button.SetPosition(xPos - iface.WHISPER_COLUMN_WIDTH * (i // yCount),
+                               yPos + iface.BUTTON_COLUMN_STEP * (i % yCount))
 
     def __FindWhisperButton(self, name):
         for button in self.whisperButtonList:
@@ -245,7 +243,7 @@ class Interface(object):
         return 0
 
     def __MakeWhisperDialog(self, name):
-        dlgWhisper = interfacemodule.uiWhisper.WhisperDialog(self.MinimizeWhisperDialog, self.CloseWhisperDialog)
+        dlgWhisper = iface.uiWhisper.WhisperDialog(self.MinimizeWhisperDialog, self.CloseWhisperDialog)
         dlgWhisper.BindInterface(self)
         dlgWhisper.LoadDialog()
         dlgWhisper.SetPosition(*self.__NextWhisperPosition())
@@ -253,16 +251,16 @@ class Interface(object):
         return dlgWhisper
 
     def __MakeWhisperButton(self, name):
-        whisperButton = interfacemodule.uiWhisper.WhisperButton()
-        whisperButton.SetUpVisual(interfacemodule.WHISPER_BUTTON_IMAGE)
-        whisperButton.SetOverVisual(interfacemodule.WHISPER_BUTTON_IMAGE)
-        whisperButton.SetDownVisual(interfacemodule.WHISPER_BUTTON_IMAGE)
+        whisperButton = iface.uiWhisper.WhisperButton()
+        whisperButton.SetUpVisual(iface.WHISPER_BUTTON_IMAGE)
+        whisperButton.SetOverVisual(iface.WHISPER_BUTTON_IMAGE)
+        whisperButton.SetDownVisual(iface.WHISPER_BUTTON_IMAGE)
         if self.IsGameMasterName(name):
-            whisperButton.SetToolTipTextWithColor(name, interfacemodule.GAME_MASTER_LABEL_COLOR)
+            whisperButton.SetToolTipTextWithColor(name, iface.GAME_MASTER_LABEL_COLOR)
         else:
             whisperButton.SetToolTipText(name)
         whisperButton.ToolTipText.SetHorizontalAlignCenter()
-        whisperButton.SetEvent(interfacemodule.ui.__mem_func__(self.ShowWhisperDialog), whisperButton)
+        whisperButton.SetEvent(iface.ui.__mem_func__(self.ShowWhisperDialog), whisperButton)
         whisperButton.Show()
         whisperButton.name = name
         self.whisperButtonList.insert(0, whisperButton)
@@ -305,27 +303,27 @@ class Interface(object):
         if kind == "item":
             self.hyperlinkItemTooltip.SetHyperlinkItem(tokens)
             return
-        if interfacemodule.app.QEL_ENABLE_PM_ON_NAME and kind == "msg" and len(tokens) > 1:
-            if tokens[1] != interfacemodule.player.GetMainCharacterName():
+        if iface.app.QEL_ENABLE_PM_ON_NAME and kind == "msg" and len(tokens) > 1:
+            if tokens[1] != iface.player.GetMainCharacterName():
                 self.OpenWhisperDialog(tokens[1])
             return
-        if interfacemodule.app.QEL_ENABLE_LINK_IN_CHAT and kind in ("web", "sysweb") and len(tokens) > 1:
+        if iface.app.QEL_ENABLE_LINK_IN_CHAT and kind in ("web", "sysweb") and len(tokens) > 1:
             link = tokens[1].replace("XxX", "://")
             hasScheme = link.startswith("http://") or link.startswith("https://")
             if kind == "web" and not hasScheme:
                 link = "http://" + link
             if kind == "sysweb" and not hasScheme:
-                interfacemodule.open_url_in_browser(link)
+                iface.open_url_in_browser(link)
                 return
             self.__AskOpenLink(link)
 
-    if interfacemodule.app.QEL_ENABLE_LINK_IN_CHAT:
+    if iface.app.QEL_ENABLE_LINK_IN_CHAT:
         def __AskOpenLink(self, link):
             # Every address from chat text waits for the player's answer, server links too.
-            interfacemodule.constInfo.link = link
-            question = interfacemodule.uiCommon.QuestionDialog()
-            question.SetText(interfacemodule.localeInfo.CHAT_OPEN_LINK)
-            answer = interfacemodule.ui.__mem_func__(self.AnswerOpenLink)
+            iface.constInfo.link = link
+            question = iface.uiCommon.QuestionDialog()
+            question.SetText(iface.localeInfo.CHAT_OPEN_LINK)
+            answer = iface.ui.__mem_func__(self.AnswerOpenLink)
             question.SetAcceptEvent(lambda: answer(True))
             question.SetCancelEvent(lambda: answer(False))
             question.Open()
@@ -338,4 +336,4 @@ class Interface(object):
             self.OpenLinkQuestionDialog = None
             if not answer:
                 return
-            interfacemodule.open_url_in_browser(interfacemodule.constInfo.link)
+            iface.open_url_in_browser(iface.constInfo.link)

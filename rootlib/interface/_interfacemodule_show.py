@@ -2,10 +2,10 @@
 
 A fragment of interfacemodule: the class below holds these methods, and interfacemodule binds them into Interface right
 after defining it (so they are Interface's own, and private names are mangled as there). Its
-code reaches the engine modules and every name of interfacemodule through interfacemodule, so that a test that
+code reaches the engine modules and every name of interfacemodule through the alias iface, so that a test that
 replaces one there is seen here too.
 """
-import interfacemodule
+import interfacemodule as iface
 
 
 class Interface(object):
@@ -25,22 +25,22 @@ class Interface(object):
             self.dlgWhisperWithoutTarget.Destroy()
             del self.dlgWhisperWithoutTarget
 
-        if interfacemodule.app.QEL_ENABLE_EVENT_MANAGER:
+        if iface.app.QEL_ENABLE_EVENT_MANAGER:
             # The event schedule belongs to this game phase; the next one starts without it.
-            interfacemodule.uiEventCalendarNew.ClearServerData()
+            iface.uiEventCalendarNew.ClearServerData()
 
         # Closing the shared curtain runs its done events while every window still exists.
-        if "QuestCurtain" in vars(interfacemodule.uiQuest.QuestDialog):
-            interfacemodule.uiQuest.QuestDialog.QuestCurtain.Close()
-            del interfacemodule.uiQuest.QuestDialog.QuestCurtain
+        if "QuestCurtain" in vars(iface.uiQuest.QuestDialog):
+            iface.uiQuest.QuestDialog.QuestCurtain.Close()
+            del iface.uiQuest.QuestDialog.QuestCurtain
 
         for dialog in list(self.wndQuestWindow.values()):
             dialog.nextCurtainMode = -1
             dialog.CloseSelf()
         self.wndQuestWindow = {}
 
-        for name, switches, mustHold, calls, then in interfacemodule._CLOSE_ROWS:
-            if switches and not interfacemodule._AllOn(switches):
+        for name, switches, mustHold, calls, then in iface._CLOSE_ROWS:
+            if switches and not iface._AllOn(switches):
                 continue
             window = getattr(self, name)
             if mustHold and not window:
@@ -66,14 +66,14 @@ class Interface(object):
             dialog.Destroy()
         for board in self.guildScoreBoardDict.values():
             board.Destroy()
-        if interfacemodule.app.QEL_ENABLE_GUILD_STATISTICS and self.wndGuildWarScoreRank:
+        if iface.app.QEL_ENABLE_GUILD_STATISTICS and self.wndGuildWarScoreRank:
             self.wndGuildWarScoreRank.Destroy()
             self.wndGuildWarScoreRank = None
         for dialog in self.equipmentDialogDict.values():
             dialog.Destroy()
 
-        for names, switches, onlyHeld in interfacemodule._REMOVE_ROWS:
-            if switches and not interfacemodule._AllOn(switches):
+        for names, switches, onlyHeld in iface._REMOVE_ROWS:
+            if switches and not iface._AllOn(switches):
                 continue
             for name in names:
                 if onlyHeld and not getattr(self, name):
@@ -87,38 +87,38 @@ class Interface(object):
         self.guildScoreBoardDict = {}
         self.equipmentDialogDict = {}
 
-        interfacemodule.uiChat.DestroyChatInputSetWindow()
+        iface.uiChat.DestroyChatInputSetWindow()
 
     # Treasure hunt and treasure island
 
     def IsTreasureHuntAvailable(self):
-        return interfacemodule.uiTreasureHunt is not None
+        return iface.uiTreasureHunt is not None
 
     def __MakeTreasureHuntWindow(self):
-        if interfacemodule.uiTreasureHunt is None:
+        if iface.uiTreasureHunt is None:
             return None
         if not self.wndTreasureHunt:
             try:
-                window = interfacemodule.uiTreasureHunt.TreasureHuntEvent()
+                window = iface.uiTreasureHunt.TreasureHuntEvent()
                 window.BindInterface(self)
                 if self.tooltipItem:
                     window.BindTooltip(self.tooltipItem)
                 self.wndTreasureHunt = window
             except Exception as error:
-                interfacemodule.dbg.TraceError("DAZADA: Dazada Koyu penceresi kurulamadi: %s" % error)
+                iface.dbg.TraceError("DAZADA: Dazada Koyu penceresi kurulamadi: %s" % error)
                 self.wndTreasureHunt = None
         return self.wndTreasureHunt
 
     def __MakeTreasureIslandWindow(self):
-        if interfacemodule.uiTreasureHuntDungeon is None:
+        if iface.uiTreasureHuntDungeon is None:
             return None
         if not self.wndTreasureIsland:
             try:
-                window = interfacemodule.uiTreasureHuntDungeon.TreasureIsland()
+                window = iface.uiTreasureHuntDungeon.TreasureIsland()
                 window.BindInterface(self)
                 self.wndTreasureIsland = window
             except Exception as error:
-                interfacemodule.dbg.TraceError("DAZADA: Dazada Koyu zindan gostergesi kurulamadi: %s" % error)
+                iface.dbg.TraceError("DAZADA: Dazada Koyu zindan gostergesi kurulamadi: %s" % error)
                 self.wndTreasureIsland = None
         return self.wndTreasureIsland
 
@@ -141,17 +141,17 @@ class Interface(object):
             self.wndTreasureIsland.Hide()
 
     def TreasureHuntEventState(self, remainSeconds):
-        if interfacemodule.uiTreasureHunt is None:
+        if iface.uiTreasureHunt is None:
             return
-        interfacemodule.uiTreasureHunt.treasureHunt.SetEventRemainSeconds(remainSeconds)
-        interfacemodule.constInfo.IS_ENABLE_TREASURE_HUNT_EVENT = remainSeconds != 0
+        iface.uiTreasureHunt.treasureHunt.SetEventRemainSeconds(remainSeconds)
+        iface.constInfo.IS_ENABLE_TREASURE_HUNT_EVENT = remainSeconds != 0
         if remainSeconds == 0:
             self.CloseTreasureHunt()
 
     def TreasureHuntProcess(self, packetType, data=None):
-        if interfacemodule.uiTreasureHunt is None:
+        if iface.uiTreasureHunt is None:
             return
-        hunt = interfacemodule.uiTreasureHunt
+        hunt = iface.uiTreasureHunt
         if packetType == hunt.GC_MESSAGE:
             if data is None or len(data) < 2:
                 return
@@ -162,7 +162,7 @@ class Interface(object):
         elif packetType == hunt.GC_UI_INFO:
             if not data:
                 return
-            interfacemodule.constInfo.IS_ENABLE_TREASURE_HUNT_EVENT = data[0] == 1
+            iface.constInfo.IS_ENABLE_TREASURE_HUNT_EVENT = data[0] == 1
             window = self.__MakeTreasureHuntWindow()
             if window:
                 window.ProcessPacket(packetType, data)
@@ -178,7 +178,7 @@ class Interface(object):
         elif packetType == hunt.GC_DUNGEON_STATE:
             if data is None or len(data) < 10:
                 return
-            interfacemodule.constInfo.IS_ENABLE_TREASURE_HUNT_EVENT = data[0] == 1
+            iface.constInfo.IS_ENABLE_TREASURE_HUNT_EVENT = data[0] == 1
             if data[0] == 0:
                 self.CloseTreasureHunt()
                 self.HideTreasureIslandUI()
@@ -209,8 +209,8 @@ class Interface(object):
         self.wndMiniMap.ShowMiniMap()
         if self.wndEnergyBar:
             self.wndEnergyBar.Show()
-        if interfacemodule.constInfo.QEL_ENABLE_TASKBAR_MENU:
-            if interfacemodule.constInfo.QEL_ENABLE_TASKBAR_MENU_WARP == 1:
+        if iface.constInfo.QEL_ENABLE_TASKBAR_MENU:
+            if iface.constInfo.QEL_ENABLE_TASKBAR_MENU_WARP == 1:
                 self.wndExpandedTaskBar.Show()
             else:
                 self.wndExpandedTaskBar.Close()
@@ -219,7 +219,7 @@ class Interface(object):
         self.wndTaskBar.Show()
         self.wndCharacter.Show()
         self.wndInventory.Show()
-        if interfacemodule.app.ENABLE_DRAGON_SOUL_SYSTEM:
+        if iface.app.ENABLE_DRAGON_SOUL_SYSTEM:
             self.wndDragonSoul.Show()
             self.wndDragonSoulRefine.Show()
         self.wndChat.Show()
@@ -231,8 +231,8 @@ class Interface(object):
             self.wndExpandedTaskBar.SetTop()
 
     def HideAllWindows(self):
-        for name, switches, mustHold, call in interfacemodule._HIDE_ALL_ROWS:
-            if switches and not interfacemodule._AllOn(switches):
+        for name, switches, mustHold, call in iface._HIDE_ALL_ROWS:
+            if switches and not iface._AllOn(switches):
                 continue
             window = getattr(self, name)
             if mustHold and not window:
@@ -245,9 +245,9 @@ class Interface(object):
             self.dlgSystem.gameOptionDlg.Hide()
 
     def __HideWindows(self):
-        candidates = [getattr(self, name) for name in interfacemodule._HIDE_CORE]
-        for name, switches, mustHold in interfacemodule._HIDE_CANDIDATE_ROWS:
-            if switches and not interfacemodule._AllOn(switches):
+        candidates = [getattr(self, name) for name in iface._HIDE_CORE]
+        for name, switches, mustHold in iface._HIDE_CANDIDATE_ROWS:
+            if switches and not iface._AllOn(switches):
                 continue
             window = getattr(self, name)
             if mustHold and not window:
@@ -269,7 +269,7 @@ class Interface(object):
     def __ShowWindows(self, wnds):
         for window in wnds:
             window.Show()
-        if not interfacemodule.IsQBHide:
+        if not iface.IsQBHide:
             self.ShowAllQuestButton()
         else:
             self.HideAllQuestButton()
@@ -277,17 +277,17 @@ class Interface(object):
 
     def HideWindows(self):
         self.__HideWindows()
-        if interfacemodule.app.QEL_ENABLE_WHEEL_OF_FORTUNE:
+        if iface.app.QEL_ENABLE_WHEEL_OF_FORTUNE:
             wheel = getattr(self, "wndMultiWheel", None)
             if wheel and wheel.IsShow():
                 wheel.Close()
 
     def __ShowOrHideMiniMapCompanions(self, call):
-        if interfacemodule.app.QEL_ENABLE_WHEEL_OF_FORTUNE:
+        if iface.app.QEL_ENABLE_WHEEL_OF_FORTUNE:
             icon = getattr(self, "wndMultiWheelIcon", None)
             if icon:
                 getattr(icon, call)()
-        if interfacemodule.app.QEL_ENABLE_EVENT_MANAGER:
+        if iface.app.QEL_ENABLE_EVENT_MANAGER:
             icon = getattr(self, "wndEventIcon", None)
             if icon:
                 getattr(icon, call)()

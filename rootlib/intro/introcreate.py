@@ -119,7 +119,7 @@ class CreateCharacterWindow(ui.Window):
         print("-" * 76 + " DELETE CREATE WINDOW")
         # During the runtime's shutdown the engine modules may be gone already.
         if net is not None:
-            net.SetPhaseWindow(net.PHASE_WINDOW_CREATE, 0)
+            net.ClearPhaseWindow(net.PHASE_WINDOW_CREATE, self)
         ui.Window.__del__(self)
 
     def Open(self):

@@ -97,7 +97,7 @@ class SelectEmpireWindow(ui.ScriptWindow):
         ui.ScriptWindow.__del__(self)
         # During the runtime's shutdown the engine modules may be gone already.
         if net is not None:
-            net.SetPhaseWindow(net.PHASE_WINDOW_EMPIRE, 0)
+            net.ClearPhaseWindow(net.PHASE_WINDOW_EMPIRE, self)
         print("-" * 76 + " DELETE EMPIRE WINDOW")
 
     @staticmethod

@@ -68,7 +68,7 @@ class LoadingWindow(ui.ScriptWindow):
         print("---------------------------------------------------------------------------- DELETE LOADING WINDOW")
         # During the runtime's shutdown the engine modules may be gone already.
         if net is not None:
-            net.SetPhaseWindow(net.PHASE_WINDOW_LOAD, 0)
+            net.ClearPhaseWindow(net.PHASE_WINDOW_LOAD, self)
         ui.Window.__del__(self)
 
     def Open(self):

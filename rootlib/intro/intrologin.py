@@ -111,9 +111,8 @@ def _WriteFileAtomically(path, text):
 
 
 def _StartProgram(name):
-    # The program file is started directly, without a shell, in the same working folder and
-    # environment: nothing in its name is read as a command.
-    os.posix_spawn(os.path.abspath(name), [name], os.environ)
+    # The program file is started by its absolute path, under the name it was found by.
+    _py2compat.start_program(os.path.abspath(name), [name])
 
 
 app.SetGuildMarkPath("test")
@@ -265,6 +264,7 @@ class LoginWindow(ui.ScriptWindow):
             dbg.TraceError("LoginWindow.Open - __LoadScript Error")
             return
 
+        self.loginInfoNotice = None
         self.__LoadLoginInfo("loginInfo.xml")
 
         if self.__IsLoggined():
@@ -315,6 +315,10 @@ class LoginWindow(ui.ScriptWindow):
             else:
                 self.__RefreshServerList()
                 self.__OpenServerBoard()
+
+        if self.loginInfoNotice:
+            self.PopupNotifyMessage(self.loginInfoNotice)
+            self.loginInfoNotice = None
 
         app.ShowCursor()
 
@@ -1248,13 +1252,16 @@ class LoginWindow(ui.ScriptWindow):
         locale_dir = getValue(loginInfo, "locale_dir", "")
         is_auto_login = self.__LoginInfoInteger(getValue(loginInfo, "auto_login", "0"), "auto_login")
 
+        unreadableAccount = False
         if is_auto_login:
-            record = self.__LoginInfoSavedAccount(getValue(loginInfo, "account_slot", ""))
+            accountSlot = getValue(loginInfo, "account_slot", "")
+            record = self.__LoginInfoSavedAccount(accountSlot)
             if record and not all(record):
                 dbg.TraceError("LoginWindow.__LoadLoginInfo - %s: the saved account's password did not open; the "
                                "login waits for the player" % loginInfoFileName)
                 id = record[0]
                 is_auto_login = 0
+                unreadableAccount = True
             elif record:
                 id = record[0]
                 pwd = record[1]
@@ -1264,6 +1271,8 @@ class LoginWindow(ui.ScriptWindow):
                 dbg.TraceError("LoginWindow.__LoadLoginInfo - %s: auto_login needs account_slot naming a saved "
                                "account; the login waits for the player" % loginInfoFileName)
                 is_auto_login = 0
+                # A slot was named, so a saved account was meant: it is missing or damaged.
+                unreadableAccount = accountSlot != ""
 
         if app.QEL_ENABLE_PIN_SYSTEM:
             self.pinEditLine.SetText(pin)
@@ -1280,6 +1289,10 @@ class LoginWindow(ui.ScriptWindow):
             else:
                 dbg.TraceError("LoginWindow.__LoadLoginInfo - %s: locale %r in %r is not one of the client's "
                                "languages; it is not set" % (loginInfoFileName, locale[:32], locale_dir[:64]))
+
+        if unreadableAccount:
+            # Shown once the boards are open, over what opening them may have said.
+            self.loginInfoNotice = localeInfo.LOGIN_SAVED_ACCOUNT_UNREADABLE
 
         if is_auto_login:
             self.id = id

@@ -26,7 +26,7 @@ class LogoWindow(ui.ScriptWindow):
         ui.ScriptWindow.__del__(self)
         # During the runtime's shutdown the engine modules may be gone already.
         if net is not None:
-            net.SetPhaseWindow(net.PHASE_WINDOW_LOGO, 0)
+            net.ClearPhaseWindow(net.PHASE_WINDOW_LOGO, self)
         print("-" * 76 + " DELETE LOGO WINDOW")
 
     def Open(self):

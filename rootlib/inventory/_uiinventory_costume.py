@@ -2,24 +2,24 @@
 
 A fragment of uiinventory: uiinventory imports it where these names stood and re-exports every one, so
 scripts import them through uiinventory; its classes keep uiinventory as their module. Its code reaches the
-engine modules and every name of uiinventory through uiinventory, so that a test that replaces one there is
+engine modules and every name of uiinventory through the alias inv, so that a test that replaces one there is
 seen here too.
 """
-import uiinventory
+import uiinventory as inv
 
 
-class CostumeWindow(uiinventory.ui.ScriptWindow):
+class CostumeWindow(inv.ui.ScriptWindow):
     __module__ = "uiinventory"
 
     def __init__(self, wndInventory):
-        if not uiinventory.app.ENABLE_COSTUME_SYSTEM:
-            uiinventory.exception.Abort("What do you do?")
+        if not inv.app.ENABLE_COSTUME_SYSTEM:
+            inv.exception.Abort("What do you do?")
             return
         if not wndInventory:
-            uiinventory.exception.Abort("wndInventory parameter must be set to InventoryWindow")
+            inv.exception.Abort("wndInventory parameter must be set to InventoryWindow")
             return
-        uiinventory.ui.ScriptWindow.__init__(self)
-        if uiinventory.app.QEL_ENABLE_ANIMATED_WINDOW:
+        inv.ui.ScriptWindow.__init__(self)
+        if inv.app.QEL_ENABLE_ANIMATED_WINDOW:
             self.AddFlag("animate_right")
         self.isLoaded = 0
         self.wndInventory = wndInventory
@@ -29,9 +29,9 @@ class CostumeWindow(uiinventory.ui.ScriptWindow):
         self.__LoadWindow()
 
     def __del__(self):
-        uiinventory.ui.ScriptWindow.__del__(self)
+        inv.ui.ScriptWindow.__del__(self)
 
-    @uiinventory.ui.WindowDestroy
+    @inv.ui.WindowDestroy
     def Destroy(self):
         self.ClearDictionary()
         self.wndInventory = None
@@ -39,7 +39,7 @@ class CostumeWindow(uiinventory.ui.ScriptWindow):
     def Show(self):
         self.__LoadWindow()
         self.RefreshCostumeSlot()
-        uiinventory.ui.ScriptWindow.Show(self)
+        inv.ui.ScriptWindow.Show(self)
 
     def Close(self):
         self.Hide()
@@ -49,25 +49,25 @@ class CostumeWindow(uiinventory.ui.ScriptWindow):
             return
         self.isLoaded = 1
         try:
-            uiinventory.ui.PythonScriptLoader().LoadScriptFile(self, "UIScript/CostumeWindow.py")
+            inv.ui.PythonScriptLoader().LoadScriptFile(self, "UIScript/CostumeWindow.py")
         except Exception:
-            uiinventory.exception.Abort("CostumeWindow.LoadWindow.LoadObject")
+            inv.exception.Abort("CostumeWindow.LoadWindow.LoadObject")
             return
         try:
             wndEquip = self.GetChild("CostumeSlot")
-            self.GetChild("TitleBar").SetCloseEvent(uiinventory.ui.__mem_func__(self.Close))
+            self.GetChild("TitleBar").SetCloseEvent(inv.ui.__mem_func__(self.Close))
         except Exception:
-            uiinventory.exception.Abort("CostumeWindow.LoadWindow.BindObject")
+            inv.exception.Abort("CostumeWindow.LoadWindow.BindObject")
             return
-        emptySlotTooltip = bool(uiinventory.app.QEL_ENABLE_INVENTORY_SLOT_TOOLTIP)
-        uiinventory._BindSlotEvents(wndEquip, self.wndInventory, emptySlotTooltip)
+        emptySlotTooltip = bool(inv.app.QEL_ENABLE_INVENTORY_SLOT_TOOLTIP)
+        inv._BindSlotEvents(wndEquip, self.wndInventory, emptySlotTooltip)
         self.wndEquip = wndEquip
         self.wndGlow = None
-        if hasattr(uiinventory.item, "EQUIPMENT_GLOW_WEAPON") and "GlowSlot" in self.ElementDictionary:
+        if hasattr(inv.item, "EQUIPMENT_GLOW_WEAPON") and "GlowSlot" in self.ElementDictionary:
             wndGlow = self.GetChild("GlowSlot")
-            uiinventory._BindSlotEvents(wndGlow, self.wndInventory, emptySlotTooltip)
+            inv._BindSlotEvents(wndGlow, self.wndInventory, emptySlotTooltip)
             self.wndGlow = wndGlow
-        if not uiinventory.app.QEL_ENABLE_HIDE_COSTUME_SYSTEM:
+        if not inv.app.QEL_ENABLE_HIDE_COSTUME_SYSTEM:
             return
         self.visibleBtnList = []
         try:
@@ -78,11 +78,11 @@ class CostumeWindow(uiinventory.ui.ScriptWindow):
             self.__BindToggle(0, 1)
             self.__BindToggle(1, 2)
             self.visibleBtnList[2].Hide()
-            if uiinventory.app.ENABLE_WEAPON_COSTUME_SYSTEM:
+            if inv.app.ENABLE_WEAPON_COSTUME_SYSTEM:
                 self.__BindToggle(3, 4)
             for index in (4, 5, 6):
                 self.visibleBtnList[index].Hide()
-            if uiinventory.constInfo.QEL_ENABLE_HIDE_COSTUME_WINDOW == 1:
+            if inv.constInfo.QEL_ENABLE_HIDE_COSTUME_WINDOW == 1:
                 for button in self.visibleBtnList:
                     button.Hide()
             self.RefreshVisibleCostume()
@@ -91,33 +91,33 @@ class CostumeWindow(uiinventory.ui.ScriptWindow):
 
     def __BindToggle(self, index, part):
         button = self.visibleBtnList[index]
-        button.SetToggleUpEvent(uiinventory.ui.__mem_func__(self.__VisibleCostume), part, 0)
-        button.SetToggleDownEvent(uiinventory.ui.__mem_func__(self.__VisibleCostume), part, 1)
+        button.SetToggleUpEvent(inv.ui.__mem_func__(self.__VisibleCostume), part, 0)
+        button.SetToggleDownEvent(inv.ui.__mem_func__(self.__VisibleCostume), part, 1)
 
-    if uiinventory.app.QEL_ENABLE_HIDE_COSTUME_SYSTEM:
+    if inv.app.QEL_ENABLE_HIDE_COSTUME_SYSTEM:
         def RefreshVisibleCostume(self):
             if not self.visibleBtnList:
                 return
-            self.__SetHideEvent(0, uiinventory.constInfo.HIDDEN_BODY_COSTUME)
-            self.__SetHideEvent(1, uiinventory.constInfo.HIDDEN_HAIR_COSTUME)
-            if uiinventory.app.ENABLE_ACCE_COSTUME_SYSTEM:
-                self.__SetHideEvent(2, uiinventory.constInfo.HIDDEN_ACCE_COSTUME)
-            if uiinventory.app.QEL_ENABLE_WING_COSTUME_SYSTEM:
-                self.__SetHideEvent(5, uiinventory.constInfo.HIDDEN_WING_COSTUME)
-            if uiinventory.app.ENABLE_WEAPON_COSTUME_SYSTEM:
-                self.__SetHideEvent(3, uiinventory.constInfo.HIDDEN_WEAPON_COSTUME)
+            self.__SetHideEvent(0, inv.constInfo.HIDDEN_BODY_COSTUME)
+            self.__SetHideEvent(1, inv.constInfo.HIDDEN_HAIR_COSTUME)
+            if inv.app.ENABLE_ACCE_COSTUME_SYSTEM:
+                self.__SetHideEvent(2, inv.constInfo.HIDDEN_ACCE_COSTUME)
+            if inv.app.QEL_ENABLE_WING_COSTUME_SYSTEM:
+                self.__SetHideEvent(5, inv.constInfo.HIDDEN_WING_COSTUME)
+            if inv.app.ENABLE_WEAPON_COSTUME_SYSTEM:
+                self.__SetHideEvent(3, inv.constInfo.HIDDEN_WEAPON_COSTUME)
 
         def __SetHideEvent(self, slot, hide=False):
             if slot >= len(self.visibleBtnList):
                 return
-            uiinventory._SetHideLook(self.visibleBtnList[slot], hide)
+            inv._SetHideLook(self.visibleBtnList[slot], hide)
 
         def __VisibleCostume(self, part, hidden):
-            uiinventory._SendHideCostume(part)
+            inv._SendHideCostume(part)
 
     def __KostumBosYuva(self, slotIndex):
         try:
-            interface = uiinventory.constInfo.GetInterfaceInstance()
+            interface = inv.constInfo.GetInterfaceInstance()
             if interface and interface.tooltipItem:
                 interface.tooltipItem.HideToolTip()
         except Exception:
@@ -125,36 +125,36 @@ class CostumeWindow(uiinventory.ui.ScriptWindow):
 
     def RefreshCostumeSlot(self):
         setItemSlot = self.wndEquip.SetItemSlot
-        positions = [uiinventory.item.COSTUME_SLOT_START + i for i in range(uiinventory.item.COSTUME_SLOT_COUNT)]
-        if uiinventory.app.ENABLE_WEAPON_COSTUME_SYSTEM:
-            positions.append(uiinventory.item.COSTUME_SLOT_WEAPON)
-        if uiinventory.app.QEL_ENABLE_COSTUME_PET_SYSTEM:
-            positions.append(uiinventory.item.COSTUME_SLOT_PET)
-        if uiinventory.app.ENABLE_PVM_SHIELD:
-            positions.append(uiinventory.item.EQUIPMENT_PVM_SHIELD)
-        positions.extend(uiinventory.item.EQUIPMENT_RING_1 + i for i in range(9))
+        positions = [inv.item.COSTUME_SLOT_START + i for i in range(inv.item.COSTUME_SLOT_COUNT)]
+        if inv.app.ENABLE_WEAPON_COSTUME_SYSTEM:
+            positions.append(inv.item.COSTUME_SLOT_WEAPON)
+        if inv.app.QEL_ENABLE_COSTUME_PET_SYSTEM:
+            positions.append(inv.item.COSTUME_SLOT_PET)
+        if inv.app.ENABLE_PVM_SHIELD:
+            positions.append(inv.item.EQUIPMENT_PVM_SHIELD)
+        positions.extend(inv.item.EQUIPMENT_RING_1 + i for i in range(9))
         for position in positions:
-            setItemSlot(position, uiinventory.player.GetItemIndex(position), 0)
+            setItemSlot(position, inv.player.GetItemIndex(position), 0)
         self.wndEquip.RefreshSlot()
         wndGlow = getattr(self, "wndGlow", None)
         if wndGlow:
-            for position in (uiinventory.item.EQUIPMENT_GLOW_WEAPON, uiinventory.item.EQUIPMENT_GLOW_ARMOR):
-                wndGlow.SetItemSlot(position, uiinventory.player.GetItemIndex(position), 0)
+            for position in (inv.item.EQUIPMENT_GLOW_WEAPON, inv.item.EQUIPMENT_GLOW_ARMOR):
+                wndGlow.SetItemSlot(position, inv.player.GetItemIndex(position), 0)
             wndGlow.RefreshSlot()
 
 
-class BeltInventoryWindow(uiinventory.ui.ScriptWindow):
+class BeltInventoryWindow(inv.ui.ScriptWindow):
     __module__ = "uiinventory"
 
     def __init__(self, wndInventory):
-        if not uiinventory.app.ENABLE_NEW_EQUIPMENT_SYSTEM:
-            uiinventory.exception.Abort("What do you do?")
+        if not inv.app.ENABLE_NEW_EQUIPMENT_SYSTEM:
+            inv.exception.Abort("What do you do?")
             return
         if not wndInventory:
-            uiinventory.exception.Abort("wndInventory parameter must be set to InventoryWindow")
+            inv.exception.Abort("wndInventory parameter must be set to InventoryWindow")
             return
-        uiinventory.ui.ScriptWindow.__init__(self)
-        if uiinventory.app.QEL_ENABLE_ANIMATED_WINDOW:
+        inv.ui.ScriptWindow.__init__(self)
+        if inv.app.QEL_ENABLE_ANIMATED_WINDOW:
             self.AddFlag("animate_right")
         self.isLoaded = 0
         self.wndInventory = wndInventory
@@ -165,16 +165,16 @@ class BeltInventoryWindow(uiinventory.ui.ScriptWindow):
         self.__LoadWindow()
 
     def __del__(self):
-        uiinventory.ui.ScriptWindow.__del__(self)
+        inv.ui.ScriptWindow.__del__(self)
 
-    @uiinventory.ui.WindowDestroy
+    @inv.ui.WindowDestroy
     def Destroy(self):
         self.wndInventory = None
 
     def Show(self, openBeltSlot=False):
         self.__LoadWindow()
         self.RefreshSlot()
-        uiinventory.ui.ScriptWindow.Show(self)
+        inv.ui.ScriptWindow.Show(self)
         if openBeltSlot:
             self.OpenInventory()
         else:
@@ -189,13 +189,13 @@ class BeltInventoryWindow(uiinventory.ui.ScriptWindow):
     def OpenInventory(self):
         self.wndBeltInventoryLayer.Show()
         self.expandBtn.Hide()
-        if not uiinventory.localeInfo.IsARABIC():
+        if not inv.localeInfo.IsARABIC():
             self.AdjustPositionAndSize()
 
     def CloseInventory(self):
         self.wndBeltInventoryLayer.Hide()
         self.expandBtn.Show()
-        if not uiinventory.localeInfo.IsARABIC():
+        if not inv.localeInfo.IsARABIC():
             self.AdjustPositionAndSize()
 
     def GetBasePosition(self):
@@ -216,9 +216,9 @@ class BeltInventoryWindow(uiinventory.ui.ScriptWindow):
             return
         self.isLoaded = 1
         try:
-            uiinventory.ui.PythonScriptLoader().LoadScriptFile(self, "UIScript/BeltInventoryWindow.py")
+            inv.ui.PythonScriptLoader().LoadScriptFile(self, "UIScript/BeltInventoryWindow.py")
         except Exception:
-            uiinventory.exception.Abort("BeltInventoryWindow.LoadWindow.LoadObject")
+            inv.exception.Abort("BeltInventoryWindow.LoadWindow.LoadObject")
             return
         try:
             self.ORIGINAL_WIDTH = self.GetWidth()
@@ -226,45 +226,45 @@ class BeltInventoryWindow(uiinventory.ui.ScriptWindow):
             self.wndBeltInventoryLayer = self.GetChild("BeltInventoryLayer")
             self.expandBtn = self.GetChild("ExpandBtn")
             self.minBtn = self.GetChild("MinimizeBtn")
-            self.expandBtn.SetEvent(uiinventory.ui.__mem_func__(self.OpenInventory))
-            self.minBtn.SetEvent(uiinventory.ui.__mem_func__(self.CloseInventory))
-            if uiinventory.localeInfo.IsARABIC():
+            self.expandBtn.SetEvent(inv.ui.__mem_func__(self.OpenInventory))
+            self.minBtn.SetEvent(inv.ui.__mem_func__(self.CloseInventory))
+            if inv.localeInfo.IsARABIC():
                 self.expandBtn.SetPosition(self.expandBtn.GetWidth() - 2, 15)
                 self.wndBeltInventoryLayer.SetPosition(self.wndBeltInventoryLayer.GetWidth() - 5, 0)
                 self.minBtn.SetPosition(self.minBtn.GetWidth() + 3, 15)
             cover = "d:/quor vuva/ui/game/quest/slot_button_01.sub"
-            for i in range(uiinventory.item.BELT_INVENTORY_SLOT_COUNT):
-                wndBeltInventorySlot.SetCoverButton(uiinventory.item.BELT_INVENTORY_SLOT_START + i, cover, cover, cover,
+            for i in range(inv.item.BELT_INVENTORY_SLOT_COUNT):
+                wndBeltInventorySlot.SetCoverButton(inv.item.BELT_INVENTORY_SLOT_START + i, cover, cover, cover,
                                                     "d:/quor vuva/ui/game/belt_inventory/slot_disabled.tga",
                                                     False, False)
         except Exception:
-            uiinventory.exception.Abort("BeltInventoryWindow.LoadWindow.BindObject")
+            inv.exception.Abort("BeltInventoryWindow.LoadWindow.BindObject")
             return
         owner = self.wndInventory
-        wndBeltInventorySlot.SetOverInItemEvent(uiinventory.ui.__mem_func__(owner.OverInItem))
-        wndBeltInventorySlot.SetOverOutItemEvent(uiinventory.ui.__mem_func__(owner.OverOutItem))
-        wndBeltInventorySlot.SetUnselectItemSlotEvent(uiinventory.ui.__mem_func__(owner.UseItemSlot))
-        wndBeltInventorySlot.SetUseSlotEvent(uiinventory.ui.__mem_func__(owner.UseItemSlot))
-        wndBeltInventorySlot.SetSelectEmptySlotEvent(uiinventory.ui.__mem_func__(owner.SelectEmptySlot))
-        wndBeltInventorySlot.SetSelectItemSlotEvent(uiinventory.ui.__mem_func__(owner.SelectItemSlot))
+        wndBeltInventorySlot.SetOverInItemEvent(inv.ui.__mem_func__(owner.OverInItem))
+        wndBeltInventorySlot.SetOverOutItemEvent(inv.ui.__mem_func__(owner.OverOutItem))
+        wndBeltInventorySlot.SetUnselectItemSlotEvent(inv.ui.__mem_func__(owner.UseItemSlot))
+        wndBeltInventorySlot.SetUseSlotEvent(inv.ui.__mem_func__(owner.UseItemSlot))
+        wndBeltInventorySlot.SetSelectEmptySlotEvent(inv.ui.__mem_func__(owner.SelectEmptySlot))
+        wndBeltInventorySlot.SetSelectItemSlotEvent(inv.ui.__mem_func__(owner.SelectItemSlot))
         self.wndBeltInventorySlot = wndBeltInventorySlot
 
     def RefreshSlot(self):
         slot = self.wndBeltInventorySlot
-        for i in range(uiinventory.item.BELT_INVENTORY_SLOT_COUNT):
-            position = uiinventory.item.BELT_INVENTORY_SLOT_START + i
-            slot.SetItemSlot(position, uiinventory.player.GetItemIndex(
-                position), uiinventory.player.GetItemCount(position))
+        for i in range(inv.item.BELT_INVENTORY_SLOT_COUNT):
+            position = inv.item.BELT_INVENTORY_SLOT_START + i
+            slot.SetItemSlot(position, inv.player.GetItemIndex(
+                position), inv.player.GetItemCount(position))
             slot.SetAlwaysRenderCoverButton(position, True)
-            if uiinventory.player.IsAvailableBeltInventoryCell(position):
+            if inv.player.IsAvailableBeltInventoryCell(position):
                 slot.EnableCoverButton(position)
             else:
                 slot.DisableCoverButton(position)
         slot.RefreshSlot()
 
 
-if uiinventory.constInfo.QEL_ENABLE_INVENTORY_SIDE_MENU:
-    class InventorySideButtons(uiinventory.ui.ScriptWindow):
+if inv.constInfo.QEL_ENABLE_INVENTORY_SIDE_MENU:
+    class InventorySideButtons(inv.ui.ScriptWindow):
         # Index, interface method and the switch that keeps the button.
         __module__ = "uiinventory"
 
@@ -279,8 +279,8 @@ if uiinventory.constInfo.QEL_ENABLE_INVENTORY_SIDE_MENU:
         )
 
         def __init__(self):
-            uiinventory.ui.ScriptWindow.__init__(self)
-            if uiinventory.app.QEL_ENABLE_ANIMATED_WINDOW:
+            inv.ui.ScriptWindow.__init__(self)
+            if inv.app.QEL_ENABLE_ANIMATED_WINDOW:
                 self.AddFlag("animate_right")
             self.isLoaded = 0
             self.btnList = []
@@ -289,9 +289,9 @@ if uiinventory.constInfo.QEL_ENABLE_INVENTORY_SIDE_MENU:
             self.__LoadWindow()
 
         def __del__(self):
-            uiinventory.ui.ScriptWindow.__del__(self)
+            inv.ui.ScriptWindow.__del__(self)
 
-        @uiinventory.ui.WindowDestroy
+        @inv.ui.WindowDestroy
         def Destroy(self):
             self.ClearDictionary()
             self.btnList = []
@@ -310,15 +310,15 @@ if uiinventory.constInfo.QEL_ENABLE_INVENTORY_SIDE_MENU:
                 return
             self.isLoaded = 1
             try:
-                uiinventory.ui.PythonScriptLoader().LoadScriptFile(self, "UIScript/inventorysidebuttons.py")
+                inv.ui.PythonScriptLoader().LoadScriptFile(self, "UIScript/inventorysidebuttons.py")
             except Exception:
-                uiinventory.exception.Abort("inventorysidebuttons.__LoadWindow.LoadObject")
+                inv.exception.Abort("inventorysidebuttons.__LoadWindow.LoadObject")
                 return
             try:
                 for i in range(11):
                     self.btnList.append(self.GetChild("SideButton_%02d" % (i + 1)))
             except Exception:
-                uiinventory.exception.Abort("inventorysidebuttons.__LoadWindow.BindObject")
+                inv.exception.Abort("inventorysidebuttons.__LoadWindow.BindObject")
 
         def BindInterface(self, interface):
             self.interface = interface
@@ -327,23 +327,23 @@ if uiinventory.constInfo.QEL_ENABLE_INVENTORY_SIDE_MENU:
             if not self.btnList:
                 return
             for index, method, switch in self._SWITCHED_BUTTONS:
-                if getattr(uiinventory.app, switch):
-                    self.btnList[index].SetEvent(uiinventory.ui.__mem_func__(getattr(interface, method)))
+                if getattr(inv.app, switch):
+                    self.btnList[index].SetEvent(inv.ui.__mem_func__(getattr(interface, method)))
                 else:
                     self.btnList[index].Hide()
                 if index == 4:
                     self.__BindArenaButton(interface)
                 elif index == 6:
-                    self.btnList[7].SetEvent(uiinventory.ui.__mem_func__(interface.OpenWikiWindow))
-            self.btnList[9].SetEvent(uiinventory.ui.__mem_func__(self.OnClickTV))
-            if getattr(uiinventory.app, "ENABLE_TREASURE_HUNT", 0) and interface.IsTreasureHuntAvailable():
-                self.btnList[10].SetEvent(uiinventory.ui.__mem_func__(interface.ToggleTreasureHunt))
+                    self.btnList[7].SetEvent(inv.ui.__mem_func__(interface.OpenWikiWindow))
+            self.btnList[9].SetEvent(inv.ui.__mem_func__(self.OnClickTV))
+            if getattr(inv.app, "ENABLE_TREASURE_HUNT", 0) and interface.IsTreasureHuntAvailable():
+                self.btnList[10].SetEvent(inv.ui.__mem_func__(interface.ToggleTreasureHunt))
             else:
                 self.btnList[10].Hide()
 
         def __BindArenaButton(self, interface):
             button = self.btnList[5]
-            button.SetEvent(uiinventory.ui.__mem_func__(interface.OpenFatalFury))
+            button.SetEvent(inv.ui.__mem_func__(interface.OpenFatalFury))
             button.Show()
             try:
                 button.SetToolTipText("Kaos Arenasi")
@@ -355,17 +355,17 @@ if uiinventory.constInfo.QEL_ENABLE_INVENTORY_SIDE_MENU:
             sorel_world_tv.toggle()
 
         def OnClickWiki(self):
-            if getattr(uiinventory.app, "ENABLE_WIKI", 0) and self.interface:
+            if getattr(inv.app, "ENABLE_WIKI", 0) and self.interface:
                 try:
                     self.interface.OpenWikiWindow()
                     if self.interface.wndWiki:
                         return
                 except Exception:
-                    uiinventory.dbg.TraceError("OnClickWiki: oyun ici wiki acilamadi, web sitesi aciliyor")
+                    inv.dbg.TraceError("OnClickWiki: oyun ici wiki acilamadi, web sitesi aciliyor")
             # The encyclopedia's web page opens after the player's answer, as every web link does.
             try:
-                self.wikiLinkQuestion = uiinventory._chatlink.WebLinkQuestion()
-                self.wikiLinkQuestion.OpenAddress(getattr(uiinventory.constInfo, "WIKI_LINK", None))
+                self.wikiLinkQuestion = inv._chatlink.WebLinkQuestion()
+                self.wikiLinkQuestion.OpenAddress(getattr(inv.constInfo, "WIKI_LINK", None))
             except Exception:
                 self.wikiLinkQuestion = None
 

@@ -2,10 +2,10 @@
 
 A fragment of uiinventory: the class below holds these methods, and uiinventory binds them into InventoryWindow right
 after defining it (so they are InventoryWindow's own, and private names are mangled as there). Its
-code reaches the engine modules and every name of uiinventory through uiinventory, so that a test that
+code reaches the engine modules and every name of uiinventory through the alias inv, so that a test that
 replaces one there is seen here too.
 """
-import uiinventory
+import uiinventory as inv
 
 
 class InventoryWindow(object):
@@ -15,36 +15,38 @@ class InventoryWindow(object):
     USE_TYPE_TUPLE = ("USE_CLEAN_SOCKET", "USE_CHANGE_ATTRIBUTE", "USE_ADD_ATTRIBUTE", "USE_ADD_ATTRIBUTE2",
                       "USE_ADD_ACCESSORY_SOCKET", "USE_PUT_INTO_ACCESSORY_SOCKET", "USE_PUT_INTO_BELT_SOCKET",
                       "USE_PUT_INTO_RING_SOCKET")
-    if uiinventory.app.ENABLE_USE_COSTUME_ATTR:
+    if inv.app.ENABLE_USE_COSTUME_ATTR:
         USE_TYPE_TUPLE = tuple(list(USE_TYPE_TUPLE) + ["USE_CHANGE_COSTUME_ATTR", "USE_RESET_COSTUME_ATTR"])
 
-    if uiinventory.app.QEL_ENABLE_SPECIAL_STORAGE:
+    if inv.app.QEL_ENABLE_SPECIAL_STORAGE:
         NORMAL_TYPE, UPGRADE_TYPE, BOOK_TYPE, STONE_TYPE, CHANGE_TYPE, GIFTBOX_TYPE = 0, 1, 2, 3, 4, 5
         SLOT_WINDOW_TYPE = {
-            NORMAL_TYPE: {
-                "name": "Normal",
-                "window": uiinventory.player.INVENTORY,
-                "slot": uiinventory.player.SLOT_TYPE_INVENTORY},
+            NORMAL_TYPE: {"name": "Normal", "window": inv.player.INVENTORY, "slot": inv.player.SLOT_TYPE_INVENTORY},
             UPGRADE_TYPE: {
                 "name": "Upgrade",
-                "window": uiinventory.player.UPGRADE_INVENTORY,
-                "slot": uiinventory.player.SLOT_TYPE_UPGRADE_INVENTORY},
+                "window": inv.player.UPGRADE_INVENTORY,
+                "slot": inv.player.SLOT_TYPE_UPGRADE_INVENTORY,
+            },
             BOOK_TYPE: {
                 "name": "Book",
-                "window": uiinventory.player.BOOK_INVENTORY,
-                "slot": uiinventory.player.SLOT_TYPE_BOOK_INVENTORY},
+                "window": inv.player.BOOK_INVENTORY,
+                "slot": inv.player.SLOT_TYPE_BOOK_INVENTORY,
+            },
             STONE_TYPE: {
                 "name": "Stone",
-                "window": uiinventory.player.STONE_INVENTORY,
-                "slot": uiinventory.player.SLOT_TYPE_STONE_INVENTORY},
+                "window": inv.player.STONE_INVENTORY,
+                "slot": inv.player.SLOT_TYPE_STONE_INVENTORY,
+            },
             CHANGE_TYPE: {
                 "name": "Change",
-                        "window": uiinventory.player.CHANGE_INVENTORY,
-                        "slot": uiinventory.player.SLOT_TYPE_CHANGE_INVENTORY},
+                "window": inv.player.CHANGE_INVENTORY,
+                "slot": inv.player.SLOT_TYPE_CHANGE_INVENTORY,
+            },
             GIFTBOX_TYPE: {
                 "name": "GiftBox",
-                "window": uiinventory.player.GIFTBOX_INVENTORY,
-                "slot": uiinventory.player.SLOT_TYPE_GIFTBOX_INVENTORY},
+                "window": inv.player.GIFTBOX_INVENTORY,
+                "slot": inv.player.SLOT_TYPE_GIFTBOX_INVENTORY,
+            },
         }
 
     questionDialog = None
@@ -52,14 +54,16 @@ class InventoryWindow(object):
     wndCostume = None
     wndBelt = None
     dlgPickMoney = None
-    if uiinventory.app.QEL_ENABLE_SPLIT_ITEMS:
+    if inv.app.ENABLE_CHEQUE_SYSTEM:
+        dlgPickETC = None
+    if inv.app.QEL_ENABLE_SPLIT_ITEMS:
         dlgPickSplitItem = None
-    if uiinventory.app.QEL_ENABLE_ITEM_BULK_DELETE_SELL:
+    if inv.app.QEL_ENABLE_ITEM_BULK_DELETE_SELL:
         wndDeleteItem = None
-    if uiinventory.app.QEL_ENABLE_NEW_BRAVE_CAPE:
+    if inv.app.QEL_ENABLE_NEW_BRAVE_CAPE:
         wndBraveCape = None
         wndBraveCapeButton = None
-    if uiinventory.constInfo.QEL_ENABLE_INVENTORY_PAGES:
+    if inv.constInfo.QEL_ENABLE_INVENTORY_PAGES:
         wndInventoryTabs = None
     sellingSlotNumber = -1
     isLoaded = 0
@@ -67,28 +71,28 @@ class InventoryWindow(object):
     isOpenedBeltWindowWhenClosingInventory = 0
 
     def __init__(self):
-        uiinventory.ui.ScriptWindow.__init__(self)
-        if uiinventory.app.QEL_ENABLE_ANIMATED_WINDOW:
+        inv.ui.ScriptWindow.__init__(self)
+        if inv.app.QEL_ENABLE_ANIMATED_WINDOW:
             self.AddFlag("animate_right")
         self.isOpenedBeltWindowWhenClosingInventory = 0
         self.inventoryPageIndex = 0
-        if uiinventory.app.QEL_ENABLE_SPECIAL_STORAGE:
+        if inv.app.QEL_ENABLE_SPECIAL_STORAGE:
             self.categoryPageIndex = 0
-            self.grid = uiinventory.ui.Grid(width=5, height=36)
+            self.grid = inv.ui.Grid(width=5, height=36)
             self.MoveTime = 0.0
-        if uiinventory.app.QEL_ENABLE_INVENTORY_SORT_ITEMS:
+        if inv.app.QEL_ENABLE_INVENTORY_SORT_ITEMS:
             self.ShortButton = None
             self.question = None
-        if uiinventory.constInfo.QEL_ENABLE_INVENTORY_PAGES:
+        if inv.constInfo.QEL_ENABLE_INVENTORY_PAGES:
             self.InventoryPagesIndex = 0
-        if uiinventory.app.ENABLE_ACCE_COSTUME_SYSTEM:
+        if inv.app.ENABLE_ACCE_COSTUME_SYSTEM:
             self.wndAcceCombine = None
             self.wndAcceAbsorption = None
-        if uiinventory.constInfo.QEL_ENABLE_INVENTORY_SIDE_MENU:
+        if inv.constInfo.QEL_ENABLE_INVENTORY_SIDE_MENU:
             self.wndSideButtons = None
-        if uiinventory.app.QEL_ENABLE_NEW_BRAVE_CAPE:
+        if inv.app.QEL_ENABLE_NEW_BRAVE_CAPE:
             self.wndBraveCape = None
             self.wndBraveCapeButton = None
-        if uiinventory.constInfo.QEL_ENABLE_INVENTORY_PAGES:
-            self.wndInventoryTabs = uiinventory.InventoryTabsWindow(self)
+        if inv.constInfo.QEL_ENABLE_INVENTORY_PAGES:
+            self.wndInventoryTabs = inv.InventoryTabsWindow(self)
         self.__LoadWindow()

@@ -2,10 +2,10 @@
 
 A fragment of uiinventory: the class below holds these methods, and uiinventory binds them into InventoryWindow right
 after defining it (so they are InventoryWindow's own, and private names are mangled as there). Its
-code reaches the engine modules and every name of uiinventory through uiinventory, so that a test that
+code reaches the engine modules and every name of uiinventory through the alias inv, so that a test that
 replaces one there is seen here too.
 """
-import uiinventory
+import uiinventory as inv
 
 
 class InventoryWindow(object):
@@ -13,28 +13,30 @@ class InventoryWindow(object):
 
     def Show(self):
         self.__LoadWindow()
-        uiinventory.ui.ScriptWindow.Show(self)
+        inv.ui.ScriptWindow.Show(self)
         if self.isOpenedCostumeWindowWhenClosingInventory and self.wndCostume:
             self.wndCostume.Show()
         if self.wndBelt:
             self.wndBelt.Show(self.isOpenedBeltWindowWhenClosingInventory)
-        if uiinventory.app.QEL_ENABLE_NEW_BRAVE_CAPE and self.wndBraveCapeButton:
+        if inv.app.QEL_ENABLE_NEW_BRAVE_CAPE and self.wndBraveCapeButton:
             self.wndBraveCapeButton.Open()
-        if uiinventory.constInfo.QEL_ENABLE_INVENTORY_SIDE_MENU and self.wndSideButtons:
+        if inv.constInfo.QEL_ENABLE_INVENTORY_SIDE_MENU and self.wndSideButtons:
             self.wndSideButtons.Show()
-        if uiinventory.constInfo.QEL_ENABLE_INVENTORY_PAGES and self.wndInventoryTabs:
+        if inv.constInfo.QEL_ENABLE_INVENTORY_PAGES and self.wndInventoryTabs:
             self.wndInventoryTabs.Show()
 
     def BindInterfaceClass(self, interface):
         self.interface = interface
-        if uiinventory.constInfo.QEL_ENABLE_INVENTORY_SIDE_MENU and self.wndSideButtons:
+        if inv.app.ENABLE_WON_EXCHANGE_WINDOW and self.interface and getattr(self, "wndChequeSlot", None):
+            self.wndChequeSlot.SetEvent(inv.ui.__mem_func__(self.interface.ToggleWonExchangeWindow))
+        if inv.constInfo.QEL_ENABLE_INVENTORY_SIDE_MENU and self.wndSideButtons:
             self.wndSideButtons.BindInterface(interface)
 
     def __LayoutFile(self):
-        if not uiinventory.app.ENABLE_EXTEND_INVEN_SYSTEM:
+        if not inv.app.ENABLE_EXTEND_INVEN_SYSTEM:
             return "UIScript/InventoryWindow"
-        if uiinventory.localeInfo.IsARABIC():
-            return uiinventory.uiScriptLocale.LOCALE_UISCRIPT_PATH + "InventoryWindow"
+        if inv.localeInfo.IsARABIC():
+            return inv.uiScriptLocale.LOCALE_UISCRIPT_PATH + "InventoryWindow"
         return "UIScript/InventoryWindowEx"
 
     def __LoadWindow(self):
@@ -42,43 +44,51 @@ class InventoryWindow(object):
             return
         self.isLoaded = 1
         try:
-            uiinventory.ui.PythonScriptLoader().LoadScriptFile(self, self.__LayoutFile())
+            inv.ui.PythonScriptLoader().LoadScriptFile(self, self.__LayoutFile())
         except Exception:
-            uiinventory.exception.Abort("InventoryWindow.LoadWindow.LoadObject")
+            inv.exception.Abort("InventoryWindow.LoadWindow.LoadObject")
             return
         try:
             wndItem, wndEquip, mask1 = self.__BindChildren()
         except Exception:
-            uiinventory.exception.Abort("InventoryWindow.LoadWindow.BindObject")
+            inv.exception.Abort("InventoryWindow.LoadWindow.BindObject")
             return
 
-        uiinventory._BindSlotEvents(wndItem, self)
-        uiinventory._BindSlotEvents(wndEquip, self, bool(uiinventory.app.QEL_ENABLE_INVENTORY_SLOT_TOOLTIP))
-        if uiinventory.constInfo.QEL_ENABLE_INVENTORY_PAGES:
+        inv._BindSlotEvents(wndItem, self)
+        inv._BindSlotEvents(wndEquip, self, bool(inv.app.QEL_ENABLE_INVENTORY_SLOT_TOOLTIP))
+        if inv.constInfo.QEL_ENABLE_INVENTORY_PAGES:
             for wndUnique in self.__uniqueSlots:
-                uiinventory._BindSlotEvents(wndUnique, self)
+                inv._BindSlotEvents(wndUnique, self)
 
-        dlgPickMoney = uiinventory.uiPickMoney.PickMoneyDialog()
+        dlgPickMoney = inv.uiPickMoney.PickMoneyDialog()
         dlgPickMoney.LoadDialog()
         dlgPickMoney.Hide()
-        if uiinventory.app.QEL_ENABLE_SPLIT_ITEMS:
-            dlgPickSplitItem = uiinventory.uiPickSplitItem.PickSplitItemDialog()
+        if inv.app.QEL_ENABLE_SPLIT_ITEMS:
+            dlgPickSplitItem = inv.uiPickSplitItem.PickSplitItemDialog()
             dlgPickSplitItem.LoadDialog()
             dlgPickSplitItem.Hide()
-        self.refineDialog = uiinventory.uiRefine.RefineDialog()
+        if inv.app.ENABLE_CHEQUE_SYSTEM:
+            dlgPickETC = inv.uiPickETC.PickETCDialog()
+            dlgPickETC.LoadDialog()
+            dlgPickETC.Hide()
+        self.refineDialog = inv.uiRefine.RefineDialog()
         self.refineDialog.Hide()
-        self.attachVarekDialog = uiinventory.uiAttachVarek.AttachVarekDialog()
+        self.attachVarekDialog = inv.uiAttachVarek.AttachVarekDialog()
         self.attachVarekDialog.Hide()
         self.attachEvolutionDialog = None
-        if uiinventory.app.QEL_ENABLE_EVOLUTION_SYSTEM:
-            self.attachEvolutionDialog = uiinventory.uiattachevolution.AttachEvolutionDialog()
+        if inv.app.QEL_ENABLE_EVOLUTION_SYSTEM:
+            self.attachEvolutionDialog = inv.uiattachevolution.AttachEvolutionDialog()
             self.attachEvolutionDialog.Hide()
         self.attachBonusDialog = None
-        if uiinventory.app.QEL_ENABLE_ATTRIBUTE_SYSTEM:
-            self.attachBonusDialog = uiinventory.uiAttachBonus.AttachBonusDialog()
+        if inv.app.QEL_ENABLE_ATTRIBUTE_SYSTEM:
+            self.attachBonusDialog = inv.uiAttachBonus.AttachBonusDialog()
             self.attachBonusDialog.Hide()
 
-        self.wndMoneySlot.SetEvent(uiinventory.ui.__mem_func__(self.OpenPickMoneyDialog))
+        if inv.app.ENABLE_CHEQUE_SYSTEM:
+            self.wndChequeSlot.SetEvent(inv.ui.__mem_func__(self.OpenPickMoneyDialog), 1)
+            self.wndMoneySlot.SetEvent(inv.ui.__mem_func__(self.OpenPickMoneyDialog), 0)
+        else:
+            self.wndMoneySlot.SetEvent(inv.ui.__mem_func__(self.OpenPickMoneyDialog))
 
         for page, tab in enumerate(self.inventoryTab):
             tab.SAFE_SetEvent(self.SetInventoryPage, page)
@@ -91,32 +101,34 @@ class InventoryWindow(object):
 
         self.wndItem = wndItem
         self.wndEquip = wndEquip
-        if uiinventory.constInfo.QEL_ENABLE_INVENTORY_PAGES:
+        if inv.constInfo.QEL_ENABLE_INVENTORY_PAGES:
             self.wndUnique0, self.wndUnique1, self.wndUnique2, self.wndUnique3 = self.__uniqueSlots
             self.mask1, self.mask2, self.mask3, self.mask4, self.mask5 = self.__masks
         self.dlgPickMoney = dlgPickMoney
-        if uiinventory.app.QEL_ENABLE_SPLIT_ITEMS:
+        if inv.app.QEL_ENABLE_SPLIT_ITEMS:
             self.dlgPickSplitItem = dlgPickSplitItem
+        if inv.app.ENABLE_CHEQUE_SYSTEM:
+            self.dlgPickETC = dlgPickETC
 
         for button, handler in ((self.mallButton, self.ClickMallButton), (self.DSSButton, self.ClickDSSButton),
                                 (self.costumeButton, self.ClickCostumeButton)):
             if button:
-                button.SetEvent(uiinventory.ui.__mem_func__(handler))
-        if uiinventory.app.ENABLE_ZUBSHOP_RENEWAL and self.ShopButton:
-            self.ShopButton.SetEvent(uiinventory.ui.__mem_func__(self.ClickShopButton))
+                button.SetEvent(inv.ui.__mem_func__(handler))
+        if inv.app.ENABLE_ZUBSHOP_RENEWAL and self.ShopButton:
+            self.ShopButton.SetEvent(inv.ui.__mem_func__(self.ClickShopButton))
         self.wndCostume = None
 
-        if uiinventory.app.QEL_ENABLE_HIDE_COSTUME_SYSTEM:
+        if inv.app.QEL_ENABLE_HIDE_COSTUME_SYSTEM:
             self.__BindVisibleButtons()
 
-        if uiinventory.app.ENABLE_HIGHLIGHT_NEW_ITEM:
+        if inv.app.ENABLE_HIGHLIGHT_NEW_ITEM:
             self.listHighlightedSlot = []
-        if uiinventory.app.ENABLE_ACCE_COSTUME_SYSTEM:
+        if inv.app.ENABLE_ACCE_COSTUME_SYSTEM:
             self.listHighlightedAcceSlot = []
 
-        if uiinventory.app.QEL_ENABLE_NEW_BRAVE_CAPE:
-            self.wndBraveCape = uiinventory.BraveCapeWindow()
-            self.wndBraveCapeButton = uiinventory.BraveCapeButtonWindow(self, self.wndBraveCape)
+        if inv.app.QEL_ENABLE_NEW_BRAVE_CAPE:
+            self.wndBraveCape = inv.BraveCapeWindow()
+            self.wndBraveCapeButton = inv.BraveCapeButtonWindow(self, self.wndBraveCape)
             self.wndBraveCapeButton.AdjustPosition()
             self.wndBraveCapeButton.SetTop()
             self.wndBraveCapeButton.Hide()
@@ -127,8 +139,8 @@ class InventoryWindow(object):
         self.RefreshItemSlot()
         self.RefreshStatus()
 
-        if uiinventory.constInfo.QEL_ENABLE_INVENTORY_SIDE_MENU and not self.wndSideButtons:
-            self.wndSideButtons = uiinventory.InventorySideButtons()
+        if inv.constInfo.QEL_ENABLE_INVENTORY_SIDE_MENU and not self.wndSideButtons:
+            self.wndSideButtons = inv.InventorySideButtons()
             self.wndSideButtons.SetInventoryWindow(self)
             self.wndSideButtons.Hide()
             interface = getattr(self, "interface", None)
@@ -139,30 +151,30 @@ class InventoryWindow(object):
     def __BindChildren(self):
         wndItem = self.GetChild("ItemSlot")
         wndEquip = self.GetChild("Equipment_Slot")
-        self.GetChild("TitleBar").SetCloseEvent(uiinventory.ui.__mem_func__(self.Close))
+        self.GetChild("TitleBar").SetCloseEvent(inv.ui.__mem_func__(self.Close))
         self.wndMoney = self.GetChild("Money")
         self.wndMoneySlot = self.GetChild("Money_Slot")
         self.mallButton = self.GetChild2("MallButton")
         self.DSSButton = self.GetChild2("DSSButton")
         self.costumeButton = self.GetChild2("CostumeButton")
         self.ShopButton = self.GetChild2("ShopButton")
-        if uiinventory.app.EXTEND_ZUBSHOP_PRO:
-            self.shopNotifyIcon = uiinventory.ui.ImageBox()
+        if inv.app.EXTEND_ZUBSHOP_PRO:
+            self.shopNotifyIcon = inv.ui.ImageBox()
             self.shopNotifyIcon.SetParent(self.ShopButton)
             self.shopNotifyIcon.LoadImage("zubshop/lite/offer.tga")
             self.shopNotifyIcon.SetPosition(self.ShopButton.GetWidth() - 18, -2)
             self.shopNotifyIcon.AddFlag("not_pick")
             self.shopNotifyIcon.Hide()
-            uiinventory.zubshop.SetInventoryWindow(self)
+            inv.zubshop.SetInventoryWindow(self)
         self.DSSButton.Hide()
-        if not uiinventory.app.ENABLE_ZUBSHOP_RENEWAL:
+        if not inv.app.ENABLE_ZUBSHOP_RENEWAL:
             self.ShopButton.Hide()
-        if uiinventory.constInfo.QEL_ENABLE_INVENTORY_PAGES:
+        if inv.constInfo.QEL_ENABLE_INVENTORY_PAGES:
             self.__uniqueSlots = [self.GetChild("Unique%d_Slot" % page) for page in range(4)]
         mask1 = self.GetChild("Equipment_Base")
         masks = [self.GetChild("Unique%d_Base" % page) for page in range(4)]
         self.__masks = [mask1] + masks
-        if uiinventory.constInfo.QEL_ENABLE_INVENTORY_PAGES:
+        if inv.constInfo.QEL_ENABLE_INVENTORY_PAGES:
             for mask in self.__masks:
                 mask.Show()
             if self.costumeButton:
@@ -173,24 +185,39 @@ class InventoryWindow(object):
                 mask.Hide()
             if self.costumeButton:
                 self.costumeButton.Show()
+        if inv.app.ENABLE_CHEQUE_SYSTEM:
+            self.__BindCurrencies()
         self.inventoryTab = [self.GetChild("Inventory_Tab_%02d" % (page + 1))
-                             for page in range(uiinventory.player.INVENTORY_PAGE_COUNT)]
+                             for page in range(inv.player.INVENTORY_PAGE_COUNT)]
         self.equipmentTab = [self.GetChild("Equipment_Tab_01"), self.GetChild("Equipment_Tab_02")]
-        if self.DSSButton and not uiinventory.app.ENABLE_DRAGON_SOUL_SYSTEM:
+        if self.DSSButton and not inv.app.ENABLE_DRAGON_SOUL_SYSTEM:
             self.DSSButton.Hide()
             self.DSSButton.Destroy()
             self.DSSButton = None
-        if self.costumeButton and not uiinventory.app.ENABLE_COSTUME_SYSTEM:
+        if self.costumeButton and not inv.app.ENABLE_COSTUME_SYSTEM:
             self.costumeButton.Hide()
             self.costumeButton.Destroy()
             self.costumeButton = None
-        if uiinventory.app.QEL_ENABLE_INVENTORY_SORT_ITEMS:
+        if inv.app.QEL_ENABLE_INVENTORY_SORT_ITEMS:
             self.ShortButton = self.GetChild("ShortButton")
             self.ShortButton.SetEvent(self.ShortButtonClick)
         self.wndBelt = None
-        if uiinventory.app.ENABLE_NEW_EQUIPMENT_SYSTEM:
-            self.wndBelt = uiinventory.BeltInventoryWindow(self)
+        if inv.app.ENABLE_NEW_EQUIPMENT_SYSTEM:
+            self.wndBelt = inv.BeltInventoryWindow(self)
         return wndItem, wndEquip, mask1
+
+    def __BindCurrencies(self):
+        self.wndCheque = self.GetChild("Cheque")
+        self.wndChequeSlot = self.GetChild("Cheque_Slot")
+        self.wndMoneyIcon = self.GetChild("Money_Icon")
+        self.wndChequeIcon = self.GetChild("Cheque_Icon")
+        progress = inv.ui.__mem_func__(self.EventProgress)
+        self.wndMoneyIcon.SetEvent(progress, "mouse_over_in", 0)
+        self.wndChequeIcon.SetEvent(progress, "mouse_over_in", 1)
+        self.wndMoneyIcon.SetEvent(progress, "mouse_over_out", 0)
+        self.wndChequeIcon.SetEvent(progress, "mouse_over_out", 1)
+        self.toolTip = inv.uiToolTip.ToolTip()
+        self.toolTip.ClearToolTip()
 
     def __BindVisibleButtons(self):
         self.visibleBtnList = []
@@ -200,19 +227,19 @@ class InventoryWindow(object):
                 self.visibleBtnList.append(self.GetChild(name))
             self.__BindToggle(0, 1)
             self.__BindToggle(1, 2)
-            if uiinventory.app.ENABLE_ACCE_COSTUME_SYSTEM:
+            if inv.app.ENABLE_ACCE_COSTUME_SYSTEM:
                 self.__BindToggle(2, 3)
             else:
                 self.visibleBtnList[2].Hide()
-            if uiinventory.app.ENABLE_WEAPON_COSTUME_SYSTEM:
+            if inv.app.ENABLE_WEAPON_COSTUME_SYSTEM:
                 self.__BindToggle(3, 4)
             self.visibleBtnList[4].Hide()
-            if uiinventory.app.QEL_ENABLE_WING_COSTUME_SYSTEM:
+            if inv.app.QEL_ENABLE_WING_COSTUME_SYSTEM:
                 self.__BindToggle(5, 5)
             else:
                 self.visibleBtnList[5].Hide()
             self.visibleBtnList[6].Hide()
-            if uiinventory.constInfo.QEL_ENABLE_HIDE_COSTUME_WINDOW == 0:
+            if inv.constInfo.QEL_ENABLE_HIDE_COSTUME_WINDOW == 0:
                 for button in self.visibleBtnList:
                     button.Hide()
             self.RefreshVisibleCostume()
@@ -221,15 +248,15 @@ class InventoryWindow(object):
 
     def __BindToggle(self, index, part):
         button = self.visibleBtnList[index]
-        button.SetToggleUpEvent(uiinventory.ui.__mem_func__(self.__VisibleCostume), part, 0)
-        button.SetToggleDownEvent(uiinventory.ui.__mem_func__(self.__VisibleCostume), part, 1)
+        button.SetToggleUpEvent(inv.ui.__mem_func__(self.__VisibleCostume), part, 0)
+        button.SetToggleDownEvent(inv.ui.__mem_func__(self.__VisibleCostume), part, 1)
 
-    if uiinventory.constInfo.QEL_ENABLE_INVENTORY_PAGES:
+    if inv.constInfo.QEL_ENABLE_INVENTORY_PAGES:
         def OnMouseWheel(self, nLen):
             if not self.IsShow():
                 return False
             if self.wndItem and self.wndItem.IsIn():
-                count = uiinventory.player.INVENTORY_PAGE_COUNT
+                count = inv.player.INVENTORY_PAGE_COUNT
                 if nLen > 0:
                     page = count - 1 if self.inventoryPageIndex == 0 else self.inventoryPageIndex - 1
                 else:
@@ -253,57 +280,64 @@ class InventoryWindow(object):
     else:
         def OnMouseWheel(self, delta):
             if delta < 0:
-                page = min(uiinventory.player.INVENTORY_PAGE_COUNT - 1, self.inventoryPageIndex + 1)
+                page = min(inv.player.INVENTORY_PAGE_COUNT - 1, self.inventoryPageIndex + 1)
             else:
                 page = max(0, self.inventoryPageIndex - 1)
             self.SetInventoryPage(page)
             self.inventoryTab[page].Down()
             return True
 
-    @uiinventory.ui.WindowDestroy
+    @inv.ui.WindowDestroy
     def Destroy(self):
         self.ClearDictionary()
-        if uiinventory.app.QEL_ENABLE_SPECIAL_STORAGE and getattr(self, "grid", None):
+        if inv.app.QEL_ENABLE_SPECIAL_STORAGE and getattr(self, "grid", None):
             self.grid.reset()
             self.grid = None
         dialogs = ["dlgPickMoney"]
-        if uiinventory.app.QEL_ENABLE_SPLIT_ITEMS:
+        if inv.app.QEL_ENABLE_SPLIT_ITEMS:
             dialogs.append("dlgPickSplitItem")
-        dialogs += ["refineDialog", "attachVarekDialog", "attachEvolutionDialog"]
-        if uiinventory.app.QEL_ENABLE_ATTRIBUTE_SYSTEM:
+        dialogs.append("refineDialog")
+        if inv.app.ENABLE_CHEQUE_SYSTEM:
+            dialogs.append("dlgPickETC")
+        dialogs += ["attachVarekDialog", "attachEvolutionDialog"]
+        if inv.app.QEL_ENABLE_ATTRIBUTE_SYSTEM:
             dialogs.append("attachBonusDialog")
         for name in dialogs:
             dialog = getattr(self, name, None)
             if dialog:
                 dialog.Destroy()
                 setattr(self, name, 0)
-        if uiinventory.app.QEL_ENABLE_NEW_BRAVE_CAPE:
+        if inv.app.QEL_ENABLE_NEW_BRAVE_CAPE:
             if self.wndBraveCape:
                 self.wndBraveCape.Destroy()
                 self.wndBraveCape = None
             if self.wndBraveCapeButton:
                 self.wndBraveCapeButton.Destroy()
                 self.wndBraveCapeButton = None
-        if uiinventory.constInfo.QEL_ENABLE_INVENTORY_SIDE_MENU and getattr(self, "wndSideButtons", None):
+        if inv.constInfo.QEL_ENABLE_INVENTORY_SIDE_MENU and getattr(self, "wndSideButtons", None):
             self.wndSideButtons.BindInterface(None)
             self.wndSideButtons.Destroy()
             self.wndSideButtons = None
-        if uiinventory.constInfo.QEL_ENABLE_INVENTORY_PAGES and self.wndInventoryTabs:
+        if inv.constInfo.QEL_ENABLE_INVENTORY_PAGES and self.wndInventoryTabs:
             self.wndInventoryTabs.Destroy()
             self.wndInventoryTabs = None
         self.tooltipItem = None
         self.wndItem = 0
         self.wndEquip = 0
-        if uiinventory.constInfo.QEL_ENABLE_INVENTORY_PAGES:
+        if inv.constInfo.QEL_ENABLE_INVENTORY_PAGES:
             self.wndUnique0 = self.wndUnique1 = self.wndUnique2 = self.wndUnique3 = 0
         self.dlgPickMoney = 0
         self.wndMoney = 0
         self.wndMoneySlot = 0
+        if inv.app.ENABLE_CHEQUE_SYSTEM:
+            self.wndCheque = 0
+            self.wndChequeSlot = 0
+            self.dlgPickETC = 0
         self.questionDialog = None
         self.mallButton = None
         self.DSSButton = None
         self.costumeButton = None
-        if uiinventory.app.ENABLE_ZUBSHOP_RENEWAL:
+        if inv.app.ENABLE_ZUBSHOP_RENEWAL:
             self.ShopButton = None
         self.wndDragonSoulRefine = None
         self.interface = None
@@ -313,17 +347,17 @@ class InventoryWindow(object):
         if self.wndBelt:
             self.wndBelt.Destroy()
             self.wndBelt = None
-        if uiinventory.app.QEL_ENABLE_INVENTORY_SORT_ITEMS:
+        if inv.app.QEL_ENABLE_INVENTORY_SORT_ITEMS:
             self.ShortButton = None
             self.question = None
-        if uiinventory.app.ENABLE_ACCE_COSTUME_SYSTEM:
+        if inv.app.ENABLE_ACCE_COSTUME_SYSTEM:
             self.wndAcceCombine = None
             self.wndAcceAbsorption = None
         self.inventoryTab = []
         self.equipmentTab = []
 
     def Hide(self):
-        if uiinventory.constInfo.GET_ITEM_QUESTION_DIALOG_STATUS():
+        if inv.constInfo.GET_ITEM_QUESTION_DIALOG_STATUS():
             self.OnCloseQuestionDialog()
             return
         if self.tooltipItem is not None:
@@ -336,26 +370,28 @@ class InventoryWindow(object):
             self.wndBelt.Close()
         if self.dlgPickMoney:
             self.dlgPickMoney.Close()
-        if uiinventory.app.QEL_ENABLE_SPLIT_ITEMS and self.dlgPickSplitItem:
+        if inv.app.QEL_ENABLE_SPLIT_ITEMS and self.dlgPickSplitItem:
             self.dlgPickSplitItem.Close()
-        if uiinventory.app.QEL_ENABLE_NEW_BRAVE_CAPE:
+        if inv.app.ENABLE_CHEQUE_SYSTEM and self.dlgPickETC:
+            self.dlgPickETC.Close()
+        if inv.app.QEL_ENABLE_NEW_BRAVE_CAPE:
             if self.wndBraveCape and self.wndBraveCape.IsShow():
                 self.wndBraveCape.Close()
             if self.wndBraveCapeButton and self.wndBraveCapeButton.IsShow():
                 self.wndBraveCapeButton.Close()
-        if uiinventory.constInfo.QEL_ENABLE_INVENTORY_SIDE_MENU:
+        if inv.constInfo.QEL_ENABLE_INVENTORY_SIDE_MENU:
             sideButtons = getattr(self, "wndSideButtons", None)
             if sideButtons and sideButtons.IsShow():
                 sideButtons.Hide()
-        if uiinventory.constInfo.QEL_ENABLE_INVENTORY_PAGES:
+        if inv.constInfo.QEL_ENABLE_INVENTORY_PAGES:
             tabs = getattr(self, "wndInventoryTabs", None)
             if tabs and tabs.IsShow():
                 tabs.Hide()
-        uiinventory.wndMgr.Hide(self.hWnd)
+        inv.wndMgr.Hide(self.hWnd)
 
     def Close(self):
         self.Hide()
-        if uiinventory.app.QEL_ENABLE_SPECIAL_STORAGE and uiinventory.constInfo.IS_SPECIAL_STORAGE_OPEN_WITH_INVENTORY:
+        if inv.app.QEL_ENABLE_SPECIAL_STORAGE and inv.constInfo.IS_SPECIAL_STORAGE_OPEN_WITH_INVENTORY:
             interface = getattr(self, "interface", None)
             special = getattr(interface, "wndInventoryNew", None) if interface else None
             if special and special.IsShow():
@@ -363,12 +399,12 @@ class InventoryWindow(object):
 
     def SetInventoryPage(self, page):
         self.inventoryPageIndex = page
-        for index in range(uiinventory.player.INVENTORY_PAGE_COUNT):
+        for index in range(inv.player.INVENTORY_PAGE_COUNT):
             if index != page:
                 self.inventoryTab[index].SetUp()
         self.RefreshBagSlotWindow()
 
-    if uiinventory.constInfo.QEL_ENABLE_INVENTORY_PAGES:
+    if inv.constInfo.QEL_ENABLE_INVENTORY_PAGES:
         def SetEquipmentPage(self, page):
             tabs = self.wndInventoryTabs.InventoryTabs
             tabs[self.InventoryPagesIndex].SetUp()
@@ -377,14 +413,14 @@ class InventoryWindow(object):
             masks = (self.mask1, self.mask2, self.mask3, self.mask4, self.mask5)
             for mask in masks:
                 mask.Hide()
-            titles = (uiinventory.uiScriptLocale.INVENTORY_MENU_1, uiinventory.uiScriptLocale.INVENTORY_MENU_2,
-                      uiinventory.uiScriptLocale.INVENTORY_MENU_3, uiinventory.uiScriptLocale.INVENTORY_MENU_4,
-                      uiinventory.uiScriptLocale.INVENTORY_MENU_5)
+            titles = (inv.uiScriptLocale.INVENTORY_MENU_1, inv.uiScriptLocale.INVENTORY_MENU_2,
+                      inv.uiScriptLocale.INVENTORY_MENU_3, inv.uiScriptLocale.INVENTORY_MENU_4,
+                      inv.uiScriptLocale.INVENTORY_MENU_5)
             if 0 <= page < len(masks):
                 masks[page].Show()
                 self.GetChild("TitleName").SetText(titles[page])
             else:
-                self.GetChild("TitleName").SetText(uiinventory.uiScriptLocale.INVENTORY_MENU_1)
+                self.GetChild("TitleName").SetText(inv.uiScriptLocale.INVENTORY_MENU_1)
             self.RefreshEquipSlotWindow()
     else:
         def SetEquipmentPage(self, page):
@@ -393,7 +429,7 @@ class InventoryWindow(object):
             self.RefreshEquipSlotWindow()
 
     def ClickMallButton(self):
-        uiinventory.net.SendChatPacket("/click_safebox")
+        inv.net.SendChatPacket("/click_safebox")
 
     def ClickDSSButton(self):
         print("click_dss_button")
@@ -408,6 +444,6 @@ class InventoryWindow(object):
                 self.wndCostume.Show()
             self.wndCostume.SetTop()
             return
-        self.wndCostume = uiinventory.CostumeWindow(self)
+        self.wndCostume = inv.CostumeWindow(self)
         self.wndCostume.Show()
         self.wndCostume.SetTop()

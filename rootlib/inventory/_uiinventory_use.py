@@ -2,20 +2,20 @@
 
 A fragment of uiinventory: the class below holds these methods, and uiinventory binds them into InventoryWindow right
 after defining it (so they are InventoryWindow's own, and private names are mangled as there). Its
-code reaches the engine modules and every name of uiinventory through uiinventory, so that a test that
+code reaches the engine modules and every name of uiinventory through the alias inv, so that a test that
 replaces one there is seen here too.
 """
-import uiinventory
+import uiinventory as inv
 
 
 class InventoryWindow(object):
     """Holds methods of uiinventory.InventoryWindow; not a class of its own."""
 
-    if uiinventory.app.ENABLE_ZUBSHOP_RENEWAL:
+    if inv.app.ENABLE_ZUBSHOP_RENEWAL:
         def ClickShopButton(self):
             self.interface.ToggleZubshopBusinessBoard()
 
-    if uiinventory.app.EXTEND_ZUBSHOP_PRO:
+    if inv.app.EXTEND_ZUBSHOP_PRO:
         def SetShopNotification(self, count):
             if count == 0:
                 self.shopNotifyIcon.Hide()
@@ -23,37 +23,47 @@ class InventoryWindow(object):
                 self.shopNotifyIcon.Show()
 
     def OpenPickMoneyDialog(self, focus_idx=0):
-        mouse = uiinventory.mouseModule.mouseController
+        mouse = inv.mouseModule.mouseController
         if mouse.isAttached():
-            if mouse.GetAttachedType() == uiinventory.player.SLOT_TYPE_SAFEBOX and \
-                    mouse.GetAttachedItemIndex() == uiinventory.player.ITEM_MONEY:
-                uiinventory.net.SendSafeboxWithdrawMoneyPacket(mouse.GetAttachedItemCount())
-                uiinventory.snd.PlaySound(uiinventory._MONEY_SOUND)
+            if mouse.GetAttachedType() == inv.player.SLOT_TYPE_SAFEBOX and \
+                    mouse.GetAttachedItemIndex() == inv.player.ITEM_MONEY:
+                inv.net.SendSafeboxWithdrawMoneyPacket(mouse.GetAttachedItemCount())
+                inv.snd.PlaySound(inv._MONEY_SOUND)
             mouse.DeattachObject()
             return
-        money = uiinventory.player.GetElk()
-        if money <= 0:
-            return
-        self.dlgPickMoney.SetTitleName(uiinventory.localeInfo.PICK_MONEY_TITLE)
-        self.dlgPickMoney.SetAcceptEvent(uiinventory.ui.__mem_func__(self.OnPickMoney))
-        self.dlgPickMoney.Open(money, 1)
-        self.dlgPickMoney.SetMax(16 if uiinventory.app.QEL_ENABLE_MAX_ZAVE_LL else 9)
+        money = inv.player.GetElk()
+        if inv.app.ENABLE_CHEQUE_SYSTEM:
+            second = inv._PlayerCheque()
+            if money <= 0 and second <= 0:
+                return
+        else:
+            second = 1
+            if money <= 0:
+                return
+        self.dlgPickMoney.SetTitleName(inv.localeInfo.PICK_MONEY_TITLE)
+        self.dlgPickMoney.SetAcceptEvent(inv.ui.__mem_func__(self.OnPickMoney))
+        self.dlgPickMoney.Open(money, second)
+        self.dlgPickMoney.SetMax(16 if inv.app.QEL_ENABLE_MAX_ZAVE_LL else 9)
+        if inv.app.ENABLE_CHEQUE_SYSTEM:
+            self.dlgPickMoney.SetMaxCheque(3)
+            self.dlgPickMoney.SetFocus(focus_idx)
 
     def OnPickMoney(self, money, cheque=0):
-        uiinventory.mouseModule.mouseController.AttachMoney(self, uiinventory.player.SLOT_TYPE_INVENTORY, money, cheque)
+        inv.mouseModule.mouseController.AttachMoney(self, inv.player.SLOT_TYPE_INVENTORY, money, cheque)
 
     def OnPickItem(self, count):
-        self.__AttachPickedPart(self.dlgPickMoney.itemGlobalSlotIndex, count)
+        dialog = self.dlgPickETC if inv.app.ENABLE_CHEQUE_SYSTEM else self.dlgPickMoney
+        self.__AttachPickedPart(dialog.itemGlobalSlotIndex, count)
 
-    if uiinventory.app.QEL_ENABLE_SPLIT_ITEMS:
+    if inv.app.QEL_ENABLE_SPLIT_ITEMS:
         def OnPickSplitItem(self, count):
             self.__AttachPickedPart(self.dlgPickSplitItem.itemGlobalSlotIndex, count)
 
-    if uiinventory.app.QEL_ENABLE_SPECIAL_STORAGE:
+    if inv.app.QEL_ENABLE_SPECIAL_STORAGE:
         def __AttachPickedPart(self, slot, count):
             category = self.SLOT_WINDOW_TYPE[self.categoryPageIndex]
-            itemIndex = uiinventory.player.GetItemIndex(category["window"], slot)
-            uiinventory.mouseModule.mouseController.AttachObject(self, category["slot"], slot, itemIndex, count)
+            itemIndex = inv.player.GetItemIndex(category["window"], slot)
+            inv.mouseModule.mouseController.AttachObject(self, category["slot"], slot, itemIndex, count)
 
         def __ShownWindow(self):
             return self.SLOT_WINDOW_TYPE[self.categoryPageIndex]["window"]
@@ -63,37 +73,37 @@ class InventoryWindow(object):
     else:
         # Without the storage categories the window shows the main inventory alone.
         def __AttachPickedPart(self, slot, count):
-            itemIndex = uiinventory.player.GetItemIndex(slot)
-            uiinventory.mouseModule.mouseController.AttachObject(
-                self, uiinventory.player.SLOT_TYPE_INVENTORY, slot, itemIndex, count)
+            itemIndex = inv.player.GetItemIndex(slot)
+            inv.mouseModule.mouseController.AttachObject(
+                self, inv.player.SLOT_TYPE_INVENTORY, slot, itemIndex, count)
 
         def __ShownWindow(self):
-            return uiinventory.player.INVENTORY
+            return inv.player.INVENTORY
 
         def __ShownSlotType(self):
-            return uiinventory.player.SLOT_TYPE_INVENTORY
+            return inv.player.SLOT_TYPE_INVENTORY
 
     def __InventoryLocalSlotPosToGlobalSlotPos(self, local):
-        if uiinventory.app.QEL_ENABLE_SPECIAL_STORAGE and self.GetIsCategorySpecial():
-            return self.inventoryPageIndex * uiinventory.player.SPECIAL_PAGE_SIZE + local
-        if uiinventory.player.IsEquipmentSlot(local) or uiinventory.player.IsCostumeSlot(local):
+        if inv.app.QEL_ENABLE_SPECIAL_STORAGE and self.GetIsCategorySpecial():
+            return self.inventoryPageIndex * inv.player.SPECIAL_PAGE_SIZE + local
+        if inv.player.IsEquipmentSlot(local) or inv.player.IsCostumeSlot(local):
             return local
-        if uiinventory.app.ENABLE_NEW_EQUIPMENT_SYSTEM and uiinventory.player.IsBeltInventorySlot(local):
+        if inv.app.ENABLE_NEW_EQUIPMENT_SYSTEM and inv.player.IsBeltInventorySlot(local):
             return local
-        return self.inventoryPageIndex * uiinventory.player.INVENTORY_PAGE_SIZE + local
+        return self.inventoryPageIndex * inv.player.INVENTORY_PAGE_SIZE + local
 
     def InventoryLocalSlotPosToGlobalSlotPos(self, local):
         return self.__InventoryLocalSlotPosToGlobalSlotPos(local)
 
-    if uiinventory.app.QEL_ENABLE_SPECIAL_STORAGE:
+    if inv.app.QEL_ENABLE_SPECIAL_STORAGE:
         def __InventoryLocalSlotPosToGlobalSlotPosWithPage(self, page, local):
             if self.GetIsCategorySpecial():
-                return page * uiinventory.player.SPECIAL_PAGE_SIZE + local
-            return page * uiinventory.player.INVENTORY_PAGE_SIZE + local
+                return page * inv.player.SPECIAL_PAGE_SIZE + local
+            return page * inv.player.INVENTORY_PAGE_SIZE + local
 
         def GetPageSizeCategory(self):
-            return (uiinventory.player.SPECIAL_PAGE_SIZE if self.GetIsCategorySpecial()
-                    else uiinventory.player.INVENTORY_PAGE_SIZE)
+            return (inv.player.SPECIAL_PAGE_SIZE if self.GetIsCategorySpecial()
+                    else inv.player.INVENTORY_PAGE_SIZE)
 
         def GetIsCategorySpecial(self):
             return self.categoryPageIndex > 0
@@ -107,26 +117,26 @@ class InventoryWindow(object):
             for page in range(4):
                 for local in range(pageSize):
                     slot = self.__InventoryLocalSlotPosToGlobalSlotPosWithPage(page, local)
-                    if uiinventory.player.GetItemCount(window, slot) == 0:
+                    if inv.player.GetItemCount(window, slot) == 0:
                         continue
-                    vnum = uiinventory.player.GetItemIndex(window, slot)
+                    vnum = inv.player.GetItemIndex(window, slot)
                     if vnum == 0:
                         continue
                     if vnum > 0:
-                        uiinventory.item.SelectItem(vnum)
-                    width, height = uiinventory.item.GetItemSize()
+                        inv.item.SelectItem(vnum)
+                    width, height = inv.item.GetItemSize()
                     self.grid.put(slot, width, height)
 
     def RefreshBagSlotWindow(self):
-        getItemIndex = uiinventory.player.GetItemIndex
-        getItemCount = uiinventory.player.GetItemCount
+        getItemIndex = inv.player.GetItemIndex
+        getItemCount = inv.player.GetItemCount
         setItemSlot = self.wndItem.SetItemSlot
         window = self.__ShownWindow()
-        if uiinventory.app.QEL_ENABLE_SPECIAL_STORAGE:
+        if inv.app.QEL_ENABLE_SPECIAL_STORAGE:
             pageSize = self.GetPageSizeCategory()
             self.__FillGrid(window, pageSize)
         else:
-            pageSize = uiinventory.player.INVENTORY_PAGE_SIZE
+            pageSize = inv.player.INVENTORY_PAGE_SIZE
 
         for local in range(pageSize):
             slot = self.__InventoryLocalSlotPosToGlobalSlotPos(local)
@@ -137,41 +147,38 @@ class InventoryWindow(object):
             vnum = getItemIndex(window, slot)
             setItemSlot(local, vnum, 0 if count == 1 else count)
             self.__MarkShopSlot(local, vnum)
-            isAutoPotion = uiinventory.constInfo.IS_AUTO_POTION(vnum)
+            isAutoPotion = inv.constInfo.IS_AUTO_POTION(vnum)
             if isAutoPotion:
                 self.__MarkAutoPotion(local, slot, vnum)
-            if uiinventory.app.ENABLE_ACCE_COSTUME_SYSTEM:
+            if inv.app.ENABLE_ACCE_COSTUME_SYSTEM:
                 self.__MarkSashMaterial(local, slot, isAutoPotion)
-            elif (uiinventory.app.ENABLE_HIGHLIGHT_NEW_ITEM and not isAutoPotion
-                  and slot not in self.listHighlightedSlot):
+            elif inv.app.ENABLE_HIGHLIGHT_NEW_ITEM and not isAutoPotion and slot not in self.listHighlightedSlot:
                 self.wndItem.DeactivateSlot(local)
-            if uiinventory.constInfo.ENABLE_ACTIVE_PET_SEAL_EFFECT and uiinventory.constInfo.IS_PET_SEAL(vnum):
+            if inv.constInfo.ENABLE_ACTIVE_PET_SEAL_EFFECT and inv.constInfo.IS_PET_SEAL(vnum):
                 if self.__Sockets(slot)[2] != 0:
                     self.wndItem.ActivateSlot(local)
                 else:
                     self.wndItem.DeactivateSlot(local)
 
         self.wndItem.RefreshSlot()
-        if uiinventory.app.ENABLE_HIGHLIGHT_NEW_ITEM:
+        if inv.app.ENABLE_HIGHLIGHT_NEW_ITEM:
             self.__RefreshHighlights()
         if self.wndBelt:
             self.wndBelt.RefreshSlot()
 
     @staticmethod
     def __Sockets(slot):
-        return [uiinventory.player.GetItemVarekSocket(slot, j) for j in range(uiinventory.player.VAREK_SOCKET_MAX_NUM)]
+        return [inv.player.GetItemVarekSocket(slot, j) for j in range(inv.player.VAREK_SOCKET_MAX_NUM)]
 
     def __MarkShopSlot(self, local, vnum):
-        if not (uiinventory.app.ENABLE_ZUBSHOP_RENEWAL and uiinventory.app.EXTEND_ZUBSHOP_PRO):
+        if not (inv.app.ENABLE_ZUBSHOP_RENEWAL and inv.app.EXTEND_ZUBSHOP_PRO):
             return
         self.wndItem.EnableSlot(local)
-        board = uiinventory.zubshop.GetBusinessBoard()
+        board = inv.zubshop.GetBusinessBoard()
         if board is None or not (board.isBusinessOpen or board.IsCreatingAuction()):
             return
-        uiinventory.item.SelectItem(vnum)
-        if uiinventory.item.IsAntiFlag(
-            uiinventory.item.ANTIFLAG_GIVE) or uiinventory.item.IsAntiFlag(
-            uiinventory.item.ANTIFLAG_MYSHOP):
+        inv.item.SelectItem(vnum)
+        if inv.item.IsAntiFlag(inv.item.ANTIFLAG_GIVE) or inv.item.IsAntiFlag(inv.item.ANTIFLAG_MYSHOP):
             self.wndItem.DisableSlot(local)
 
     def __MarkAutoPotion(self, local, slot, vnum):
@@ -180,26 +187,26 @@ class InventoryWindow(object):
             self.wndItem.DeactivateSlot(local)
             return
         self.wndItem.ActivateSlot(local)
-        if uiinventory.constInfo.IS_AUTO_POTION_HP(vnum):
-            potionType = uiinventory.player.AUTO_POTION_TYPE_HP
-        elif uiinventory.constInfo.IS_AUTO_POTION_SP(vnum):
-            potionType = uiinventory.player.AUTO_POTION_TYPE_SP
+        if inv.constInfo.IS_AUTO_POTION_HP(vnum):
+            potionType = inv.player.AUTO_POTION_TYPE_HP
+        elif inv.constInfo.IS_AUTO_POTION_SP(vnum):
+            potionType = inv.player.AUTO_POTION_TYPE_SP
         else:
             potionType = 0
         used, total = int(sockets[1]), int(sockets[2])
-        uiinventory.player.SetAutoPotionInfo(potionType, True, total - used, total,
-                                             self.__InventoryLocalSlotPosToGlobalSlotPos(local))
+        inv.player.SetAutoPotionInfo(potionType, True, total - used, total,
+                                     self.__InventoryLocalSlotPosToGlobalSlotPos(local))
 
     def __MarkSashMaterial(self, local, slot, isAutoPotion):
         if not isAutoPotion:
-            if not (uiinventory.app.ENABLE_HIGHLIGHT_NEW_ITEM and slot in self.listHighlightedSlot):
+            if not (inv.app.ENABLE_HIGHLIGHT_NEW_ITEM and slot in self.listHighlightedSlot):
                 self.wndItem.DeactivateSlot(local)
         matched = False
-        for material in range(uiinventory.acce.WINDOW_MAX_MATERIALS):
-            held, cell = uiinventory.acce.GetAttachedItem(material)
+        for material in range(inv.acce.WINDOW_MAX_MATERIALS):
+            held, cell = inv.acce.GetAttachedItem(material)
             if held:
                 if cell == slot:
-                    self.wndItem.ActivateSlot(local, *uiinventory._SASH_MATERIAL_COLOUR)
+                    self.wndItem.ActivateSlot(local, *inv._SASH_MATERIAL_COLOUR)
                     if slot not in self.listHighlightedAcceSlot:
                         self.listHighlightedAcceSlot.append(slot)
                     matched = True
@@ -207,59 +214,56 @@ class InventoryWindow(object):
                 self.wndItem.DeactivateSlot(local)
                 self.listHighlightedAcceSlot.remove(slot)
 
-    if uiinventory.app.ENABLE_HIGHLIGHT_NEW_ITEM:
+    if inv.app.ENABLE_HIGHLIGHT_NEW_ITEM:
         def HighlightSlot(self, slot):
             if slot not in self.listHighlightedSlot:
                 self.listHighlightedSlot.append(slot)
 
         def __RefreshHighlights(self):
-            for local in range(uiinventory.player.INVENTORY_PAGE_SIZE):
+            for local in range(inv.player.INVENTORY_PAGE_SIZE):
                 if self.__InventoryLocalSlotPosToGlobalSlotPos(local) in self.listHighlightedSlot:
                     self.wndItem.ActivateSlot(local)
 
     def SetItemSlotVnum(self, slotNumber):
-        count = uiinventory.player.GetItemCount(slotNumber)
-        self.wndEquip.SetItemSlot(slotNumber, uiinventory.player.GetItemIndex(slotNumber), 0 if count <= 1 else count)
+        count = inv.player.GetItemCount(slotNumber)
+        self.wndEquip.SetItemSlot(slotNumber, inv.player.GetItemIndex(slotNumber), 0 if count <= 1 else count)
 
-    if uiinventory.constInfo.QEL_ENABLE_INVENTORY_PAGES:
+    if inv.constInfo.QEL_ENABLE_INVENTORY_PAGES:
         def RefreshEquipSlotWindow(self):
-            getItemIndex = uiinventory.player.GetItemIndex
-            getItemCount = uiinventory.player.GetItemCount
+            getItemIndex = inv.player.GetItemIndex
+            getItemCount = inv.player.GetItemCount
             setItemSlot = self.wndEquip.SetItemSlot
             for cell in range(
-                uiinventory.player.EQUIPMENT_SLOT_START,
-                uiinventory.player.EQUIPMENT_SLOT_START +
-                uiinventory.player.EQUIPMENT_PAGE_COUNT):
+                inv.player.EQUIPMENT_SLOT_START, inv.player.EQUIPMENT_SLOT_START + inv.player.EQUIPMENT_PAGE_COUNT
+            ):
                 count = getItemCount(cell)
                 setItemSlot(cell, getItemIndex(cell), 0 if count <= 1 else count)
-            cells = [uiinventory.item.EQUIPMENT_BELT]
-            if uiinventory.app.ENABLE_PVM_SHIELD:
-                cells.append(uiinventory.item.EQUIPMENT_PVM_SHIELD)
-            if uiinventory.app.ENABLE_ACCE_COSTUME_SYSTEM:
-                cells.append(uiinventory.item.COSTUME_SLOT_ACCE)
-            cells += [uiinventory.item.EQUIPMENT_RING_10, uiinventory.item.EQUIPMENT_RING_11]
+            cells = [inv.item.EQUIPMENT_BELT]
+            if inv.app.ENABLE_PVM_SHIELD:
+                cells.append(inv.item.EQUIPMENT_PVM_SHIELD)
+            if inv.app.ENABLE_ACCE_COSTUME_SYSTEM:
+                cells.append(inv.item.COSTUME_SLOT_ACCE)
+            cells += [inv.item.EQUIPMENT_RING_10, inv.item.EQUIPMENT_RING_11]
             for cell in cells:
                 setItemSlot(cell, getItemIndex(cell), 0)
             costumes = list(
-                range(
-                    uiinventory.item.COSTUME_SLOT_START,
-                    uiinventory.item.COSTUME_SLOT_START +
-                    uiinventory.item.COSTUME_SLOT_COUNT))
+                range(inv.item.COSTUME_SLOT_START, inv.item.COSTUME_SLOT_START + inv.item.COSTUME_SLOT_COUNT)
+            )
             if self.wndUnique0:
                 cells = list(costumes)
-                if uiinventory.app.ENABLE_WEAPON_COSTUME_SYSTEM:
-                    cells.append(uiinventory.item.COSTUME_SLOT_WEAPON)
-                if uiinventory.app.QEL_ENABLE_WING_COSTUME_SYSTEM:
-                    cells.append(uiinventory.item.COSTUME_SLOT_WING)
-                if uiinventory.app.QEL_ENABLE_COSTUME_PET_SYSTEM:
-                    cells.append(uiinventory.item.COSTUME_SLOT_PET)
+                if inv.app.ENABLE_WEAPON_COSTUME_SYSTEM:
+                    cells.append(inv.item.COSTUME_SLOT_WEAPON)
+                if inv.app.QEL_ENABLE_WING_COSTUME_SYSTEM:
+                    cells.append(inv.item.COSTUME_SLOT_WING)
+                if inv.app.QEL_ENABLE_COSTUME_PET_SYSTEM:
+                    cells.append(inv.item.COSTUME_SLOT_PET)
                 for cell in cells:
                     self.wndUnique0.SetItemSlot(cell, getItemIndex(cell), 0)
-            if uiinventory.app.ENABLE_NEW_EQUIPMENT_SYSTEM:
+            if inv.app.ENABLE_NEW_EQUIPMENT_SYSTEM:
                 for cell in range(
-                    uiinventory.player.NEW_EQUIPMENT_SLOT_START,
-                    uiinventory.player.NEW_EQUIPMENT_SLOT_START +
-                    uiinventory.player.NEW_EQUIPMENT_SLOT_COUNT):
+                    inv.player.NEW_EQUIPMENT_SLOT_START,
+                    inv.player.NEW_EQUIPMENT_SLOT_START + inv.player.NEW_EQUIPMENT_SLOT_COUNT,
+                ):
                     count = getItemCount(cell)
                     self.wndUnique1.SetItemSlot(cell, getItemIndex(cell), 0 if count <= 1 else count)
             for wndUnique in (self.wndUnique2, self.wndUnique3):
@@ -271,16 +275,16 @@ class InventoryWindow(object):
                     slotWindow.RefreshSlot()
     else:
         def RefreshEquipSlotWindow(self):
-            for i in range(uiinventory.player.EQUIPMENT_PAGE_COUNT):
-                self.SetItemSlotVnum(uiinventory.player.EQUIPMENT_SLOT_START + i)
-            for switch, cell in ((uiinventory.app.ENABLE_NEW_EQUIPMENT_SYSTEM, uiinventory.item.EQUIPMENT_BELT),
-                                 (uiinventory.app.ENABLE_PENDANT_SYSTEM, uiinventory.item.EQUIPMENT_PENDANT),
-                                 (uiinventory.app.ENABLE_GLOVE_SYSTEM, uiinventory.item.EQUIPMENT_GLOVE),
-                                 (uiinventory.app.ENABLE_PVM_SHIELD, uiinventory.item.EQUIPMENT_PVM_SHIELD)):
+            for i in range(inv.player.EQUIPMENT_PAGE_COUNT):
+                self.SetItemSlotVnum(inv.player.EQUIPMENT_SLOT_START + i)
+            for switch, cell in ((inv.app.ENABLE_NEW_EQUIPMENT_SYSTEM, inv.item.EQUIPMENT_BELT),
+                                 (inv.app.ENABLE_PENDANT_SYSTEM, inv.item.EQUIPMENT_PENDANT),
+                                 (inv.app.ENABLE_GLOVE_SYSTEM, inv.item.EQUIPMENT_GLOVE),
+                                 (inv.app.ENABLE_PVM_SHIELD, inv.item.EQUIPMENT_PVM_SHIELD)):
                 if switch:
                     self.SetItemSlotVnum(cell)
-            self.SetItemSlotVnum(uiinventory.item.EQUIPMENT_RING_10)
-            self.SetItemSlotVnum(uiinventory.item.EQUIPMENT_RING_11)
+            self.SetItemSlotVnum(inv.item.EQUIPMENT_RING_10)
+            self.SetItemSlotVnum(inv.item.EQUIPMENT_RING_11)
             self.wndEquip.RefreshSlot()
             if self.wndCostume:
                 self.wndCostume.RefreshCostumeSlot()
@@ -290,23 +294,28 @@ class InventoryWindow(object):
         self.RefreshEquipSlotWindow()
 
     def RefreshStatus(self):
-        money = uiinventory.player.GetElk()
-        if uiinventory.app.QEL_ENABLE_MAX_ZAVE_LL:
+        money = inv.player.GetElk()
+        if inv.app.QEL_ENABLE_MAX_ZAVE_LL:
             self.wndMoney.SetType(2)
             self.wndMoney.SetText(money)
+        elif inv.app.ENABLE_CHEQUE_SYSTEM:
+            self.wndMoney.SetText(inv.localeInfo.NumberToString(money))
         else:
-            self.wndMoney.SetText(uiinventory.localeInfo.NumberToMoneyString(money))
+            self.wndMoney.SetText(inv.localeInfo.NumberToMoneyString(money))
+        if inv.app.ENABLE_CHEQUE_SYSTEM:
+            cheque = inv._PlayerCheque()
+            self.wndCheque.SetText(inv.localeInfo.NumberToGoldNotText(cheque))
         self.__UpdateBonusDialog()
 
     def __UpdateBonusDialog(self):
-        if not uiinventory.app.QEL_ENABLE_ATTRIBUTE_SYSTEM:
+        if not inv.app.QEL_ENABLE_ATTRIBUTE_SYSTEM:
             return
         dialog = getattr(self, "attachBonusDialog", None)
         if dialog and dialog.IsShow():
             dialog.Update()
 
     def OnUpdate(self):
-        if uiinventory.app.QEL_ENABLE_MAX_ZAVE_LL and self.wndMoney:
+        if inv.app.QEL_ENABLE_MAX_ZAVE_LL and self.wndMoney:
             self.wndMoney.OnUpdateCool()
         self.__UpdateBonusDialog()
 
@@ -324,14 +333,14 @@ class InventoryWindow(object):
     def OnMoveWindow(self, x, y):
         if self.wndBelt:
             self.wndBelt.AdjustPositionAndSize()
-        if uiinventory.app.QEL_ENABLE_NEW_BRAVE_CAPE:
+        if inv.app.QEL_ENABLE_NEW_BRAVE_CAPE:
             if self.wndBraveCape:
                 self.wndBraveCape.AdjustPosition(x, y)
             if self.wndBraveCapeButton:
                 self.wndBraveCapeButton.AdjustPosition()
-        if uiinventory.constInfo.QEL_ENABLE_INVENTORY_SIDE_MENU and self.wndSideButtons:
+        if inv.constInfo.QEL_ENABLE_INVENTORY_SIDE_MENU and self.wndSideButtons:
             self.wndSideButtons.SetPosition(x - 38, y)
-        if uiinventory.constInfo.QEL_ENABLE_INVENTORY_PAGES and self.wndInventoryTabs:
+        if inv.constInfo.QEL_ENABLE_INVENTORY_PAGES and self.wndInventoryTabs:
             self.wndInventoryTabs.SetPosition(x - 26, y + 32)
 
     def __UpdateSideButtonsPosition(self):
@@ -341,10 +350,10 @@ class InventoryWindow(object):
         self.wndSideButtons.SetPosition(x - 38, y)
 
     def SetDragonSoulRefineWindow(self, wndDragonSoulRefine):
-        if uiinventory.app.ENABLE_DRAGON_SOUL_SYSTEM:
+        if inv.app.ENABLE_DRAGON_SOUL_SYSTEM:
             self.wndDragonSoulRefine = wndDragonSoulRefine
 
-    if uiinventory.app.ENABLE_ACCE_COSTUME_SYSTEM:
+    if inv.app.ENABLE_ACCE_COSTUME_SYSTEM:
         def SetAcceWindow(self, wndAcceCombine, wndAcceAbsorption):
             self.wndAcceCombine = wndAcceCombine
             self.wndAcceAbsorption = wndAcceAbsorption
@@ -356,24 +365,24 @@ class InventoryWindow(object):
                 return 1
             return 0
 
-    if uiinventory.app.QEL_ENABLE_ITEM_BULK_DELETE_SELL:
+    if inv.app.QEL_ENABLE_ITEM_BULK_DELETE_SELL:
         def SetDeleteItemDlg(self, wndDeleteItem):
             self.wndDeleteItem = wndDeleteItem
 
         def isShowDeleteItemDlg(self):
             return 1 if self.wndDeleteItem and self.wndDeleteItem.IsShow() else 0
 
-    if uiinventory.app.QEL_ENABLE_INVENTORY_SORT_ITEMS:
+    if inv.app.QEL_ENABLE_INVENTORY_SORT_ITEMS:
         def ShortButtonClick(self):
-            self.question = uiinventory.uiCommon.QuestionDialog()
+            self.question = inv.uiCommon.QuestionDialog()
             self.question.SetCenterPosition()
-            self.question.SetText(uiinventory.localeInfo.SORT_QUESTION)
-            self.question.SetAcceptEvent(uiinventory.ui.__mem_func__(self.ClickSort))
-            self.question.SetCancelEvent(uiinventory.ui.__mem_func__(self.CloseSort))
+            self.question.SetText(inv.localeInfo.SORT_QUESTION)
+            self.question.SetAcceptEvent(inv.ui.__mem_func__(self.ClickSort))
+            self.question.SetCancelEvent(inv.ui.__mem_func__(self.CloseSort))
             self.question.Open()
 
         def ClickSort(self):
-            uiinventory.net.SendChatPacket("/click_sort_items")
+            inv.net.SendChatPacket("/click_sort_items")
             if self.question:
                 self.question.Close()
 
@@ -383,30 +392,30 @@ class InventoryWindow(object):
 
     @staticmethod
     def __IsClickBlocked():
-        if uiinventory.constInfo.GET_ITEM_QUESTION_DIALOG_STATUS() == 1:
+        if inv.constInfo.GET_ITEM_QUESTION_DIALOG_STATUS() == 1:
             return True
-        return bool(getattr(uiinventory.constInfo, "QEL_ENABLE_BONUS_CHANGER", False) and
-                    getattr(uiinventory.constInfo, "IS_BONUS_CHANGER", False))
+        return bool(getattr(inv.constInfo, "QEL_ENABLE_BONUS_CHANGER", False) and
+                    getattr(inv.constInfo, "IS_BONUS_CHANGER", False))
 
     def SelectItemSlot(self, itemSlotIndex):
         if self.__IsClickBlocked():
             return
         slot = self.__InventoryLocalSlotPosToGlobalSlotPos(itemSlotIndex)
         window = self.__ShownWindow()
-        if uiinventory.app.QEL_ENABLE_SPECIAL_STORAGE and self.__MoveToSpecialStorage(window, slot):
+        if inv.app.QEL_ENABLE_SPECIAL_STORAGE and self.__MoveToSpecialStorage(window, slot):
             return
 
-        mouse = uiinventory.mouseModule.mouseController
+        mouse = inv.mouseModule.mouseController
         if mouse.isAttached():
             attachedType = mouse.GetAttachedType()
             attachedSlot = mouse.GetAttachedSlotNumber()
             attachedVnum = mouse.GetAttachedItemIndex()
             if attachedType in self.__BagSlotTypes():
-                attachedWindow = uiinventory.player.SlotTypeToInvenType(attachedType)
-                if uiinventory.player.IsDSEquipmentSlot(attachedWindow, attachedSlot):
+                attachedWindow = inv.player.SlotTypeToInvenType(attachedType)
+                if inv.player.IsDSEquipmentSlot(attachedWindow, attachedSlot):
                     mouse.DeattachObject()
                     return
-                if uiinventory.app.QEL_ENABLE_SPECIAL_STORAGE:
+                if inv.app.QEL_ENABLE_SPECIAL_STORAGE:
                     self.__DropSrcItemToDestItemInInventory(attachedVnum, attachedWindow, attachedSlot, slot,
                                                             attachedType)
                 else:
@@ -414,77 +423,75 @@ class InventoryWindow(object):
             mouse.DeattachObject()
             return
 
-        cursor = uiinventory.app.GetCursor()
-        if cursor == uiinventory.app.SELL:
+        cursor = inv.app.GetCursor()
+        if cursor == inv.app.SELL:
             self.__SellItem(slot)
-        elif cursor == uiinventory.app.BUY:
-            uiinventory.chat.AppendChat(uiinventory.chat.CHAT_TYPE_INFO, uiinventory.localeInfo.SHOP_BUY_INFO)
-        elif uiinventory.app.IsPressed(uiinventory.app.DIK_LALT):
-            uiinventory.ime.PasteString(uiinventory.player.GetItemLink(window, slot))
-        elif uiinventory.app.IsPressed(uiinventory.app.DIK_LSHIFT):
+        elif cursor == inv.app.BUY:
+            inv.chat.AppendChat(inv.chat.CHAT_TYPE_INFO, inv.localeInfo.SHOP_BUY_INFO)
+        elif inv.app.IsPressed(inv.app.DIK_LALT):
+            inv.ime.PasteString(inv.player.GetItemLink(window, slot))
+        elif inv.app.IsPressed(inv.app.DIK_LSHIFT):
             self.__OpenSplitDialog(window, slot)
-        elif uiinventory.app.IsPressed(uiinventory.app.DIK_LCONTROL):
-            vnum = uiinventory.player.GetItemIndex(window, slot)
-            if uiinventory.app.QEL_ENABLE_SPECIAL_STORAGE and self.GetIsCategorySpecial():
+        elif inv.app.IsPressed(inv.app.DIK_LCONTROL):
+            vnum = inv.player.GetItemIndex(window, slot)
+            if inv.app.QEL_ENABLE_SPECIAL_STORAGE and self.GetIsCategorySpecial():
                 return
-            if uiinventory.item.CanAddToQuickSlotItem(vnum):
-                uiinventory.player.RequestAddToEmptyLocalQuickSlot(uiinventory.player.SLOT_TYPE_INVENTORY, slot)
+            if inv.item.CanAddToQuickSlotItem(vnum):
+                inv.player.RequestAddToEmptyLocalQuickSlot(inv.player.SLOT_TYPE_INVENTORY, slot)
             else:
-                uiinventory.chat.AppendChat(
-                    uiinventory.chat.CHAT_TYPE_INFO,
-                    uiinventory.localeInfo.QUICKSLOT_REGISTER_DISABLE_ITEM)
+                inv.chat.AppendChat(inv.chat.CHAT_TYPE_INFO, inv.localeInfo.QUICKSLOT_REGISTER_DISABLE_ITEM)
         else:
-            vnum = uiinventory.player.GetItemIndex(window, slot)
-            count = uiinventory.player.GetItemCount(window, slot)
+            vnum = inv.player.GetItemIndex(window, slot)
+            count = inv.player.GetItemCount(window, slot)
             mouse.AttachObject(self, self.__ShownSlotType(), slot, vnum, count)
             self.wndItem.SetUseMode(bool(self.__IsUsableItemToItem(vnum, slot)))
-            uiinventory.snd.PlaySound(uiinventory._PICK_SOUND)
+            inv.snd.PlaySound(inv._PICK_SOUND)
 
     @staticmethod
     def __BagSlotTypes():
         """The slot types from which a carried item counts as one of the bag's own."""
-        if not uiinventory.app.QEL_ENABLE_SPECIAL_STORAGE:
-            return (uiinventory.player.SLOT_TYPE_INVENTORY,)
-        return (uiinventory.player.SLOT_TYPE_INVENTORY,
-                uiinventory.player.SLOT_TYPE_UPGRADE_INVENTORY,
-                uiinventory.player.SLOT_TYPE_BOOK_INVENTORY,
-                uiinventory.player.SLOT_TYPE_STONE_INVENTORY,
-                uiinventory.player.SLOT_TYPE_CHANGE_INVENTORY,
-                uiinventory.player.SLOT_TYPE_GIFTBOX_INVENTORY)
+        if not inv.app.QEL_ENABLE_SPECIAL_STORAGE:
+            return (inv.player.SLOT_TYPE_INVENTORY,)
+        return (inv.player.SLOT_TYPE_INVENTORY,
+                inv.player.SLOT_TYPE_UPGRADE_INVENTORY,
+                inv.player.SLOT_TYPE_BOOK_INVENTORY,
+                inv.player.SLOT_TYPE_STONE_INVENTORY,
+                inv.player.SLOT_TYPE_CHANGE_INVENTORY,
+                inv.player.SLOT_TYPE_GIFTBOX_INVENTORY)
 
     def __MoveToSpecialStorage(self, window, slot):
         """A Ctrl click hands an item of a special storage category to the special storage
         window; the click ends there whether the window took it or not."""
-        vnum = uiinventory.player.GetItemIndex(window, slot)
+        vnum = inv.player.GetItemIndex(window, slot)
         interface = getattr(self, "interface", None)
         if interface is None or not hasattr(interface, "SpecialInventoryPage") or \
-                interface.SpecialInventoryPage() == uiinventory._SAFEBOX_PAGE:
+                interface.SpecialInventoryPage() == inv._SAFEBOX_PAGE:
             movable = True
         else:
-            movable = bool(uiinventory.constInfo.SpecialInventoryItem(vnum))
-        if not (uiinventory.app.IsPressed(uiinventory.app.DIK_LCONTROL)
-                and interface and movable and not uiinventory.player.IsEquipmentSlot(slot)):
+            movable = bool(inv.constInfo.SpecialInventoryItem(vnum))
+        if not (inv.app.IsPressed(inv.app.DIK_LCONTROL)
+                and interface and movable and not inv.player.IsEquipmentSlot(slot)):
             return False
-        special = uiinventory.constInfo.SpecialInventoryItem(vnum)
+        special = inv.constInfo.SpecialInventoryItem(vnum)
         category = -1 if special is False else special
         if hasattr(interface, "AttachInvenItemToOtherWindowSlot"):
             interface.AttachInvenItemToOtherWindowSlot(window, slot, category)
         return True
 
     def __OpenSplitDialog(self, window, slot):
-        vnum = uiinventory.player.GetItemIndex(window, slot)
-        count = uiinventory.player.GetItemCount(window, slot)
+        vnum = inv.player.GetItemIndex(window, slot)
+        count = inv.player.GetItemCount(window, slot)
         if count <= 1:
             return
-        if uiinventory.app.QEL_ENABLE_SPLIT_ITEMS:
+        if inv.app.QEL_ENABLE_SPLIT_ITEMS:
             dialog = self.dlgPickSplitItem
-            dialog.SetTitleName(uiinventory.localeInfo.PICK_ITEM_TITLE)
-            dialog.SetAcceptEvent(uiinventory.ui.__mem_func__(self.OnPickSplitItem))
+            dialog.SetTitleName(inv.localeInfo.PICK_ITEM_TITLE)
+            dialog.SetAcceptEvent(inv.ui.__mem_func__(self.OnPickSplitItem))
             dialog.Open(vnum, count)
         else:
-            dialog = self.dlgPickMoney
-            dialog.SetTitleName(uiinventory.localeInfo.PICK_ITEM_TITLE)
-            dialog.SetAcceptEvent(uiinventory.ui.__mem_func__(self.OnPickItem))
+            dialog = self.dlgPickETC if inv.app.ENABLE_CHEQUE_SYSTEM else self.dlgPickMoney
+            dialog.SetTitleName(inv.localeInfo.PICK_ITEM_TITLE)
+            dialog.SetAcceptEvent(inv.ui.__mem_func__(self.OnPickItem))
             dialog.Open(count)
         dialog.itemGlobalSlotIndex = slot
 
@@ -492,7 +499,7 @@ class InventoryWindow(object):
         if self.__IsClickBlocked():
             return
         slot = self.__InventoryLocalSlotPosToGlobalSlotPos(selectedSlotPos)
-        mouse = uiinventory.mouseModule.mouseController
+        mouse = inv.mouseModule.mouseController
         if not mouse.isAttached():
             return
         attachedType = mouse.GetAttachedType()
@@ -503,65 +510,60 @@ class InventoryWindow(object):
             if not self.__PlaceBagItem(attachedType, attachedSlot, attachedVnum, slot):
                 mouse.DeattachObject()
                 return
-        elif attachedType == uiinventory.player.SLOT_TYPE_PRIVATE_SHOP:
+        elif attachedType == inv.player.SLOT_TYPE_PRIVATE_SHOP:
             mouse.RunCallBack("INVENTORY")
-        elif attachedType == uiinventory.player.SLOT_TYPE_SHOP:
-            uiinventory.net.SendShopBuyPacket(attachedSlot)
-        elif attachedType == uiinventory.player.SLOT_TYPE_SAFEBOX:
-            if attachedVnum == uiinventory.player.ITEM_MONEY:
-                uiinventory.net.SendSafeboxWithdrawMoneyPacket(attachedCount)
-                uiinventory.snd.PlaySound(uiinventory._MONEY_SOUND)
-            elif uiinventory.app.QEL_ENABLE_SPECIAL_STORAGE:
-                uiinventory.net.SendSafeboxCheckoutPacket(attachedSlot, self.__ShownWindow(), slot)
+        elif attachedType == inv.player.SLOT_TYPE_SHOP:
+            inv.net.SendShopBuyPacket(attachedSlot)
+        elif attachedType == inv.player.SLOT_TYPE_SAFEBOX:
+            if attachedVnum == inv.player.ITEM_MONEY:
+                inv.net.SendSafeboxWithdrawMoneyPacket(attachedCount)
+                inv.snd.PlaySound(inv._MONEY_SOUND)
+            elif inv.app.QEL_ENABLE_SPECIAL_STORAGE:
+                inv.net.SendSafeboxCheckoutPacket(attachedSlot, self.__ShownWindow(), slot)
             else:
-                uiinventory.net.SendSafeboxCheckoutPacket(attachedSlot, slot)
-        elif attachedType == uiinventory.player.SLOT_TYPE_MALL:
-            uiinventory.net.SendMallCheckoutPacket(attachedSlot, slot)
+                inv.net.SendSafeboxCheckoutPacket(attachedSlot, slot)
+        elif attachedType == inv.player.SLOT_TYPE_MALL:
+            inv.net.SendMallCheckoutPacket(attachedSlot, slot)
         mouse.DeattachObject()
 
     def __PlaceBagItem(self, attachedType, attachedSlot, attachedVnum, slot):
         """Sends the request that puts a carried bag item down on the empty cell; False when
         nothing may be sent."""
-        window = uiinventory.player.SlotTypeToInvenType(attachedType)
-        if uiinventory.player.IsDSEquipmentSlot(window, attachedSlot):
+        window = inv.player.SlotTypeToInvenType(attachedType)
+        if inv.player.IsDSEquipmentSlot(window, attachedSlot):
             return False
         shownWindow = self.__ShownWindow()
-        if uiinventory.app.QEL_ENABLE_SPECIAL_STORAGE and window != shownWindow:
-            uiinventory.item.SelectItem(attachedVnum)
-            width, height = uiinventory.item.GetItemSize()
+        if inv.app.QEL_ENABLE_SPECIAL_STORAGE and window != shownWindow:
+            inv.item.SelectItem(attachedVnum)
+            width, height = inv.item.GetItemSize()
             grid = getattr(self, "grid", None)
             if grid and not grid.is_empty(slot, width, height):
                 return False
-        count = uiinventory.mouseModule.mouseController.GetAttachedItemCount()
-        if uiinventory.app.QEL_ENABLE_SPLIT_ITEMS and self.dlgPickSplitItem and self.dlgPickSplitItem.IsSplitAll():
-            uiinventory.net.SendChatPacket("/split_items %d %d %d %d" % (attachedSlot, window, count, slot))
+        count = inv.mouseModule.mouseController.GetAttachedItemCount()
+        if inv.app.QEL_ENABLE_SPLIT_ITEMS and self.dlgPickSplitItem and self.dlgPickSplitItem.IsSplitAll():
+            inv.net.SendChatPacket("/split_items %d %d %d %d" % (attachedSlot, window, count, slot))
             self.dlgPickSplitItem.SplitClear()
-        elif uiinventory.app.QEL_ENABLE_SPECIAL_STORAGE:
+        elif inv.app.QEL_ENABLE_SPECIAL_STORAGE:
             self.__SendMoveItemPacket(window, attachedSlot, shownWindow, slot, count)
         else:
             self.__SendMoveItemPacket(attachedSlot, slot, count)
-        if uiinventory.item.IsRefineScroll(attachedVnum):
+        if inv.item.IsRefineScroll(attachedVnum):
             self.wndItem.SetUseMode(False)
         return True
 
     def UseItemSlot(self, slotIndex):
-        if uiinventory.app.GetCursor() == uiinventory.app.SELL:
+        if inv.app.GetCursor() == inv.app.SELL:
             return
-        if uiinventory.constInfo.GET_ITEM_QUESTION_DIALOG_STATUS():
+        if inv.constInfo.GET_ITEM_QUESTION_DIALOG_STATUS():
             return
-        if getattr(
-            uiinventory.constInfo,
-            "QEL_ENABLE_BONUS_CHANGER",
-            False) and getattr(
-            uiinventory.constInfo,
-            "IS_BONUS_CHANGER",
-                False):
+        if (getattr(inv.constInfo, "QEL_ENABLE_BONUS_CHANGER", False)
+                and getattr(inv.constInfo, "IS_BONUS_CHANGER", False)):
             return
         slot = self.__InventoryLocalSlotPosToGlobalSlotPos(slotIndex)
         if self.__OfferToOpenWindow(slot):
             return
         self.__UseItem(slot)
-        uiinventory.mouseModule.mouseController.DeattachObject()
+        inv.mouseModule.mouseController.DeattachObject()
         self.OverOutItem()
 
     def __OfferToOpenWindow(self, slot):
@@ -569,43 +571,42 @@ class InventoryWindow(object):
         combination instead of using it; True when one of them took the use."""
         window = self.__ShownWindow()
         interface = getattr(self, "interface", None)
-        ctrl = uiinventory.app.IsPressed(uiinventory.app.DIK_LCONTROL)
-        alt = uiinventory.app.IsPressed(uiinventory.app.DIK_LALT)
-        shift = uiinventory.app.IsPressed(uiinventory.app.DIK_LSHIFT)
-        if uiinventory.app.QEL_ENABLE_CHECKINOUT:
-            if uiinventory.exchange.isTrading() and slot < uiinventory.player.EQUIPMENT_SLOT_START:
-                uiinventory.net.SendExchangeItemAddPacket(window, slot, -1)
+        ctrl = inv.app.IsPressed(inv.app.DIK_LCONTROL)
+        alt = inv.app.IsPressed(inv.app.DIK_LALT)
+        shift = inv.app.IsPressed(inv.app.DIK_LSHIFT)
+        if inv.app.QEL_ENABLE_CHECKINOUT:
+            if inv.exchange.isTrading() and slot < inv.player.EQUIPMENT_SLOT_START:
+                inv.net.SendExchangeItemAddPacket(window, slot, -1)
                 return True
-            if interface and interface.SafeboxIsShow() and slot < uiinventory.player.EQUIPMENT_SLOT_START:
-                if uiinventory.app.QEL_ENABLE_SPECIAL_STORAGE:
-                    uiinventory.net.SendSafeboxCheckinPacket(window, slot, -1)
+            if interface and interface.SafeboxIsShow() and slot < inv.player.EQUIPMENT_SLOT_START:
+                if inv.app.QEL_ENABLE_SPECIAL_STORAGE:
+                    inv.net.SendSafeboxCheckinPacket(window, slot, -1)
                 else:
-                    uiinventory.net.SendSafeboxCheckinPacket(slot)
+                    inv.net.SendSafeboxCheckinPacket(slot)
                 return True
-        if uiinventory.app.QEL_ENABLE_RENDER_TARGET_SYSTEM and ctrl and alt:
-            interface.OpenRenderTargetWindow(0, uiinventory.player.GetItemIndex(window, slot))
+        if inv.app.QEL_ENABLE_RENDER_TARGET_SYSTEM and ctrl and alt:
+            interface.OpenRenderTargetWindow(0, inv.player.GetItemIndex(window, slot))
             return True
-        if uiinventory.app.QEL_ENABLE_ALIGNMENT_SYSTEM and ctrl:
-            vnum = uiinventory.player.GetItemIndex(window, slot)
-            if uiinventory.constInfo.IsFastAlignmentItem(vnum):
-                uiinventory.net.SendChatPacket("/fast_alignment %d %d %d %d" %
-                                               (uiinventory.player.GetItemCount(window, slot), vnum, window, slot))
+        if inv.app.QEL_ENABLE_ALIGNMENT_SYSTEM and ctrl:
+            vnum = inv.player.GetItemIndex(window, slot)
+            if inv.constInfo.IsFastAlignmentItem(vnum):
+                inv.net.SendChatPacket("/fast_alignment %d %d %d %d" %
+                                       (inv.player.GetItemCount(window, slot), vnum, window, slot))
                 return True
-        if uiinventory.app.QEL_ENABLE_ITEM_BULK_DELETE_SELL and self.isShowDeleteItemDlg():
-            self.wndDeleteItem.AddItemWithoutMouse(uiinventory.player.SlotTypeToInvenType(self.__ShownSlotType()), slot)
+        if inv.app.QEL_ENABLE_ITEM_BULK_DELETE_SELL and self.isShowDeleteItemDlg():
+            self.wndDeleteItem.AddItemWithoutMouse(inv.player.SlotTypeToInvenType(self.__ShownSlotType()), slot)
             return True
-        if uiinventory.app.QEL_ENABLE_CHANGELOOK_SYSTEM and interface and getattr(
-            interface, "wndChangeLook", None) and interface.wndChangeLook.isOpen:
-            uiinventory.changelook.Add(uiinventory.player.INVENTORY, slot, 255)
+        if (inv.app.QEL_ENABLE_CHANGELOOK_SYSTEM and interface and getattr(interface, "wndChangeLook", None)
+                and interface.wndChangeLook.isOpen):
+            inv.changelook.Add(inv.player.INVENTORY, slot, 255)
             return True
-        if uiinventory.app.ENABLE_ZUBSHOP_RENEWAL and self.__OfferToOfflineShop(
-            window, slot, interface, ctrl, alt, shift):
+        if inv.app.ENABLE_ZUBSHOP_RENEWAL and self.__OfferToOfflineShop(window, slot, interface, ctrl, alt, shift):
             return True
         refine = getattr(self, "wndDragonSoulRefine", None)
-        if uiinventory.app.ENABLE_DRAGON_SOUL_SYSTEM and refine and refine.IsShow():
+        if inv.app.ENABLE_DRAGON_SOUL_SYSTEM and refine and refine.IsShow():
             refine.AutoSetItem((window, slot), 1)
             return True
-        if uiinventory.app.ENABLE_ACCE_COSTUME_SYSTEM and self.isShowAcceWindow():
-            uiinventory.acce.Add(window, slot, 255)
+        if inv.app.ENABLE_ACCE_COSTUME_SYSTEM and self.isShowAcceWindow():
+            inv.acce.Add(window, slot, 255)
             return True
         return False

@@ -39,6 +39,9 @@ if app.ENABLE_ZUBSHOP_RENEWAL:
     import zubshop
 if app.QEL_ENABLE_ATTRIBUTE_SYSTEM:
     import uiAttachBonus
+if app.ENABLE_CHEQUE_SYSTEM:
+    import uiToolTip
+    import uiPickETC
 
 import uiPrivateShopBuilder
 import _fragment
@@ -53,6 +56,8 @@ if app.QEL_ENABLE_SPLIT_ITEMS:
     _FRAGMENT_NAMES += (uiPickSplitItem,)
 if app.QEL_ENABLE_ATTRIBUTE_SYSTEM:
     _FRAGMENT_NAMES += (uiAttachBonus,)
+if app.ENABLE_CHEQUE_SYSTEM:
+    _FRAGMENT_NAMES += (uiToolTip, uiPickETC)
 
 # Imported for the modules' own set-up only.
 _IMPORTED_ONLY = (uiScriptLocale, wndMgr)
@@ -64,6 +69,13 @@ if app.QEL_ENABLE_NEW_BRAVE_CAPE:
     BRAVE_CAPE_ITEM_IDX = 199999
     BRAVE_CAPE_ENABLE_RANGE = True
     IMG_DIR = "bravery_cape/"
+
+
+def _PlayerCheque():
+    """The player's cheques; an engine built without the cheque store offers no player.GetCheque,
+    and a player then holds none."""
+    return getattr(player, "GetCheque", lambda: 0)()
+
 
 _PICK_SOUND = "sound/ui/pick.wav"
 _MONEY_SOUND = "sound/ui/money.wav"
@@ -149,7 +161,6 @@ class InventoryWindow(ui.ScriptWindow):
     def __del__(self):
         ui.ScriptWindow.__del__(self)
 
-
     if app.QEL_ENABLE_HIDE_COSTUME_SYSTEM:
         def RefreshVisibleCostume(self):
             if self.visibleBtnList:
@@ -171,7 +182,6 @@ class InventoryWindow(ui.ScriptWindow):
 
         def __VisibleCostume(self, part, hidden):
             _SendHideCostume(part)
-
 
     def __OfferToOfflineShop(self, window, slot, interface, ctrl, alt, shift):
         if alt and shift:
@@ -209,7 +219,6 @@ class InventoryWindow(ui.ScriptWindow):
             zubshop.AddItemOnShop(window, slot)
             return True
         return False
-
 
     def __SelectedTarget(self, dstSlotPos):
         """The target's item number with its prototype selected, or 0 for an empty cell."""
@@ -629,6 +638,28 @@ class InventoryWindow(ui.ScriptWindow):
             tooltip.AutoAppendNewTextLineResize(name, tooltip.NORMAL_COLOR)
             tooltip.AlignHorizonalCenter()
             tooltip.ShowToolTip()
+
+    if app.ENABLE_CHEQUE_SYSTEM:
+        def OverInToolTip(self, arg):
+            (x, y) = wndMgr.GetMousePosition()
+            self.toolTip.ClearToolTip()
+            self.toolTip.SetThinBoardSize(11 * len(arg))
+            self.toolTip.SetToolTipPosition(x + 5, y - 5)
+            self.toolTip.AppendTextLine(arg, 0xFFFFFF00)
+            self.toolTip.Show()
+
+        def OverOutToolTip(self):
+            self.toolTip.Hide()
+
+        def EventProgress(self, event_type, idx):
+            if "mouse_over_in" == str(event_type):
+                if idx == 0:
+                    self.OverInToolTip(localeInfo.CHEQUE_SYSTEM_UNIT_ZAVE)
+                elif idx == 1:
+                    self.OverInToolTip(localeInfo.CHEQUE_SYSTEM_UNIT_WON)
+            elif "mouse_over_out" == str(event_type):
+                self.OverOutToolTip()
+
 
 # The loading, binding, showing and closing of the window of InventoryWindow live in their own fragment.
 _uiinventory_layout = _fragment.load("_uiinventory_layout")

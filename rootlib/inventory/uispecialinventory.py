@@ -1144,4 +1144,3 @@ class InventoryWindowNew(ui.ScriptWindow):
         if page != self.inventoryPageIndex:
             self.SetInventoryPage(page)
         return True
-

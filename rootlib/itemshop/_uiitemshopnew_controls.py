@@ -2,19 +2,18 @@
 
 A fragment of uiitemshopnew: uiitemshopnew imports it where these names stood and re-exports every one, so
 scripts import them through uiitemshopnew; its classes keep uiitemshopnew as their module. Its code reaches the
-engine modules and every name of uiitemshopnew through uiitemshopnew, so that a test that replaces one there is
+engine modules and every name of uiitemshopnew through the alias shop, so that a test that replaces one there is
 seen here too.
 """
-import uiitemshopnew
+import uiitemshopnew as shop
 
 
-class MultiTextLine(uiitemshopnew.ui.Window):
+class MultiTextLine(shop.ui.Window):
     """A text split at its line breaks into stacked text lines that share one style."""
     __module__ = "uiitemshopnew"
 
-
     def __init__(self):
-        uiitemshopnew.ui.Window.__init__(self)
+        shop.ui.Window.__init__(self)
         self.children = []
         self.rangeText = 15
         self.textType = ""
@@ -23,14 +22,14 @@ class MultiTextLine(uiitemshopnew.ui.Window):
         self.rgb = (0, 0, 0)
 
     def __del__(self):
-        uiitemshopnew.ui.Window.__del__(self)
+        shop.ui.Window.__del__(self)
 
     def SetText(self, cmd):
         if self.children:
             self.children = []
         y = 0
         for piece in cmd.split("\n"):
-            line = uiitemshopnew.ui.TextLine()
+            line = shop.ui.TextLine()
             line.SetParent(self)
             line.SetPosition(0, y)
             if self.rgb[0] != 0:
@@ -59,7 +58,7 @@ class MultiTextLine(uiitemshopnew.ui.Window):
     def AddTextType(self, typeArg, text):
         if len(typeArg) < 2:
             return
-        method = uiitemshopnew._ALIGNMENTS.get((typeArg[0], typeArg[1]))
+        method = shop._ALIGNMENTS.get((typeArg[0], typeArg[1]))
         if method:
             getattr(text, method)()
 
@@ -90,14 +89,13 @@ class MultiTextLine(uiitemshopnew.ui.Window):
         self.rangeText = 0
 
 
-class ImageBoxSpecial(uiitemshopnew.ui.Window):
+class ImageBoxSpecial(shop.ui.Window):
     """Item pictures shown by turns in one place, each faded in, held and faded out, with its
     count over it and the item's tooltip under the mouse."""
     __module__ = "uiitemshopnew"
 
-
     def __init__(self):
-        uiitemshopnew.ui.Window.__init__(self)
+        shop.ui.Window.__init__(self)
         self.Destroy()
         self.waitingTime = 2.0
         self.alphaValue = 0.3
@@ -107,7 +105,7 @@ class ImageBoxSpecial(uiitemshopnew.ui.Window):
         self.maxAlpha = 1.0
 
     def __del__(self):
-        uiitemshopnew.ui.Window.__del__(self)
+        shop.ui.Window.__del__(self)
 
     def Destroy(self):
         self.imageList = []
@@ -136,11 +134,11 @@ class ImageBoxSpecial(uiitemshopnew.ui.Window):
 
     def SetImage(self, folder, itemVnum, itemCount):
         if self.img is None:
-            self.img = uiitemshopnew.ui.ImageBox()
+            self.img = shop.ui.ImageBox()
             self.img.SetParent(self)
-            self.img.SetEvent(uiitemshopnew.ui.__mem_func__(self.OverInItem), "mouse_over_in")
-            self.img.SetEvent(uiitemshopnew.ui.__mem_func__(self.OverOutItem), "mouse_over_out")
-            self.numberText = uiitemshopnew.ui.NumberLine()
+            self.img.SetEvent(shop.ui.__mem_func__(self.OverInItem), "mouse_over_in")
+            self.img.SetEvent(shop.ui.__mem_func__(self.OverOutItem), "mouse_over_out")
+            self.numberText = shop.ui.NumberLine()
             self.numberText.SetParent(self.img)
             self.numberText.SetPosition(20, 20)
         self.numberText.SetNumber(str(itemCount))
@@ -162,7 +160,7 @@ class ImageBoxSpecial(uiitemshopnew.ui.Window):
         if len(self.imageList) <= 1:
             self.imageIndex = 0
             return
-        if self.sleepTime > uiitemshopnew.app.GetTime():
+        if self.sleepTime > shop.app.GetTime():
             return
         if self.alphaStatus:
             self.alphaValue -= self.increaseValue
@@ -178,12 +176,12 @@ class ImageBoxSpecial(uiitemshopnew.ui.Window):
             # The fade-in overshoots its top by one step: the hold starts from that value.
             if self.alphaValue > self.maxAlpha:
                 self.alphaStatus = True
-                self.sleepTime = uiitemshopnew.app.GetTime() + self.waitingTime
+                self.sleepTime = shop.app.GetTime() + self.waitingTime
         if self.img:
             self.img.SetAlpha(self.alphaValue)
 
     def __ToolTip(self):
-        interface = uiitemshopnew.constInfo.GetInterfaceInstance()
+        interface = shop.constInfo.GetInterfaceInstance()
         if not interface:
             return None
         return getattr(interface, "tooltipItem", None)
@@ -200,14 +198,13 @@ class ImageBoxSpecial(uiitemshopnew.ui.Window):
             toolTip.HideToolTip()
 
 
-class ListBox(uiitemshopnew.ui.Window):
+class ListBox(shop.ui.Window):
     """Entries laid out by their recorded positions and scrolled by an offset; entries are drawn
     clipped to the list box."""
     __module__ = "uiitemshopnew"
 
-
     def __init__(self, isHorizontal=False):
-        uiitemshopnew.ui.Window.__init__(self)
+        shop.ui.Window.__init__(self)
         self.viewItemCount = 10
         self.basePos = 0
         self.itemHeight = 16
@@ -218,7 +215,7 @@ class ListBox(uiitemshopnew.ui.Window):
         self.isHorizontal = isHorizontal
 
     def __del__(self):
-        uiitemshopnew.ui.Window.__del__(self)
+        shop.ui.Window.__del__(self)
 
     def SetItemStep(self, itemStep):
         self.itemStep = itemStep
@@ -251,7 +248,7 @@ class ListBox(uiitemshopnew.ui.Window):
         return len(self.itemList)
 
     def SetScrollBar(self, scrollBar):
-        scrollBar.SetScrollEvent(uiitemshopnew.ui.__mem_func__(self.__OnScroll))
+        scrollBar.SetScrollEvent(shop.ui.__mem_func__(self.__OnScroll))
         self.scrollBar = scrollBar
 
     def OnMouseWheel(self, nLen):
@@ -288,30 +285,29 @@ class ListBox(uiitemshopnew.ui.Window):
         return x if self.isHorizontal else y
 
 
-class ScrollBar(uiitemshopnew.ui.Window):
+class ScrollBar(shop.ui.Window):
     """A vertical bar of track pictures with a draggable handle; its position runs from 0.0 at
     the top to 1.0 at the bottom and every change calls the scroll event."""
     __module__ = "uiitemshopnew"
-
 
     SCROLLBAR_WIDTH = 13
     SCROLL_BTN_XDIST = 2
     SCROLL_BTN_YDIST = 2
 
-    class MiddleBar(uiitemshopnew.ui.DragButton):
+    class MiddleBar(shop.ui.DragButton):
         __module__ = "uiitemshopnew"
 
         def __init__(self):
-            uiitemshopnew.ui.DragButton.__init__(self)
+            shop.ui.DragButton.__init__(self)
             self.AddFlag("movable")
             self.SetWindowName("scrollbar_middlebar")
 
         def MakeImage(self):
             pictures = []
             for name in ("scroll_top.png", "scroll_bottom.png", "scroll_mid.png"):
-                image = uiitemshopnew.ui.ExpandedImageBox()
+                image = shop.ui.ExpandedImageBox()
                 image.SetParent(self)
-                image.LoadImage(uiitemshopnew.IMG_DIR + name)
+                image.LoadImage(shop.IMG_DIR + name)
                 image.AddFlag("not_pick")
                 image.Show()
                 pictures.append(image)
@@ -320,13 +316,13 @@ class ScrollBar(uiitemshopnew.ui.Window):
         def SetSize(self, height):
             minHeight = self.top.GetHeight() + self.bottom.GetHeight() + self.middle.GetHeight()
             height = max(height, minHeight)
-            uiitemshopnew.ui.DragButton.SetSize(self, 10, height)
+            shop.ui.DragButton.SetSize(self, 10, height)
             scale = (height - minHeight) // 2
             self.middle.SetPosition(0, self.top.GetHeight() + scale)
             self.bottom.SetPosition(0, height - self.bottom.GetHeight())
 
     def __init__(self):
-        uiitemshopnew.ui.Window.__init__(self)
+        shop.ui.Window.__init__(self)
         self.pageSize = 1
         self.curPos = 0.0
         self.eventScroll = None
@@ -338,7 +334,7 @@ class ScrollBar(uiitemshopnew.ui.Window):
         self.SetWindowName("NONAME_ScrollBar")
 
     def __del__(self):
-        uiitemshopnew.ui.Window.__del__(self)
+        shop.ui.Window.__del__(self)
 
     def CreateScrollBar(self):
         self.topImage = self.__TrackPicture("scrollbar_top.png")
@@ -347,18 +343,18 @@ class ScrollBar(uiitemshopnew.ui.Window):
 
         middleBar = self.MiddleBar()
         middleBar.SetParent(self)
-        middleBar.SetMoveEvent(uiitemshopnew.ui.__mem_func__(self.OnMove))
+        middleBar.SetMoveEvent(shop.ui.__mem_func__(self.OnMove))
         middleBar.Show()
         middleBar.MakeImage()
         middleBar.SetSize(0)
         self.middleBar = middleBar
 
     def __TrackPicture(self, name, y=0):
-        image = uiitemshopnew.ui.ExpandedImageBox()
+        image = shop.ui.ExpandedImageBox()
         image.SetParent(self)
         image.AddFlag("not_pick")
         image.SetPosition(0, y)
-        image.LoadImage(uiitemshopnew.IMG_DIR + name)
+        image.LoadImage(shop.IMG_DIR + name)
         image.Show()
         return image
 
@@ -378,7 +374,7 @@ class ScrollBar(uiitemshopnew.ui.Window):
         # A track picture without height cannot be stretched to the bar; the track is then
         # drawn as it is rather than the bar failing.
         if trackHeight == 0:
-            uiitemshopnew.dbg.TraceError("ItemShop ScrollBar: the track picture has no height")
+            shop.dbg.TraceError("ItemShop ScrollBar: the track picture has no height")
         else:
             self.middleImage.SetRenderingRect(0, 0, 0, float(travel - trackHeight) / trackHeight)
         self.bottomImage.SetPosition(0, height - self.bottomImage.GetHeight())

@@ -2,28 +2,27 @@
 
 A fragment of uiitemshopnew: uiitemshopnew imports it where these names stood and re-exports every one, so
 scripts import them through uiitemshopnew; its classes keep uiitemshopnew as their module. Its code reaches the
-engine modules and every name of uiitemshopnew through uiitemshopnew, so that a test that replaces one there is
+engine modules and every name of uiitemshopnew through the alias shop, so that a test that replaces one there is
 seen here too.
 """
-import uiitemshopnew
+import uiitemshopnew as shop
 
 
-class _TextDialog(uiitemshopnew.ItemShopBoard):
+class _TextDialog(shop.ItemShopBoard):
     """A frame board with a centred text and buttons that sizes itself to its first line."""
     __module__ = "uiitemshopnew"
-
 
     TEXT_KEY = ""
     MIN_HEIGHT = 0
     TEXT_Y = 28
 
     def __init__(self, buttons):
-        uiitemshopnew.ItemShopBoard.__init__(self)
+        shop.ItemShopBoard.__init__(self)
         self.AddFlag("attach")
         self.AddFlag("float")
         self.Destroy()
 
-        text = uiitemshopnew.MultiTextLine()
+        text = shop.MultiTextLine()
         text.SetParent(self)
         text.SetTextRange(25)
         text.SetPosition(self.GetWidth() // 2, 28)
@@ -33,17 +32,17 @@ class _TextDialog(uiitemshopnew.ItemShopBoard):
         self.children[self.TEXT_KEY] = text
 
         for (key, caption) in buttons:
-            button = uiitemshopnew.ui.Button()
+            button = shop.ui.Button()
             button.SetParent(self)
-            button.SetUpVisual(uiitemshopnew.IMG_DIR + "buy_0.png")
-            button.SetOverVisual(uiitemshopnew.IMG_DIR + "buy_1.png")
-            button.SetDownVisual(uiitemshopnew.IMG_DIR + "buy_2.png")
+            button.SetUpVisual(shop.IMG_DIR + "buy_0.png")
+            button.SetOverVisual(shop.IMG_DIR + "buy_1.png")
+            button.SetDownVisual(shop.IMG_DIR + "buy_2.png")
             button.SetText(caption)
             button.Show()
             self.children[key] = button
 
     def __del__(self):
-        uiitemshopnew.ItemShopBoard.__del__(self)
+        shop.ItemShopBoard.__del__(self)
 
     def Destroy(self):
         self.children = {}
@@ -51,7 +50,7 @@ class _TextDialog(uiitemshopnew.ItemShopBoard):
     def SetText(self, text):
         self.children[self.TEXT_KEY].SetText(text)
         (lineWidth, lineHeight) = self.children[self.TEXT_KEY].GetTextSize()
-        width = max(uiitemshopnew.DIALOG_MIN_WIDTH, lineWidth + 40)
+        width = max(shop.DIALOG_MIN_WIDTH, lineWidth + 40)
         if width % 2:
             width += 1
         self.SetSize(width, self.MIN_HEIGHT)
@@ -63,14 +62,14 @@ class BuyWindow(_TextDialog):
     """The purchase question: its text with yes and cancel."""
     __module__ = "uiitemshopnew"
 
-
     TEXT_KEY = "buyText"
     MIN_HEIGHT = 115
     TEXT_Y = 17
 
     def __init__(self):
-        uiitemshopnew._TextDialog.__init__(
-    self, (("yesBtn", uiitemshopnew.localeInfo.ITEMSHOP_YES), ("cancelBtn", uiitemshopnew.localeInfo.UI_CANCEL)))
+        shop._TextDialog.__init__(
+            self, (("yesBtn", shop.localeInfo.ITEMSHOP_YES), ("cancelBtn", shop.localeInfo.UI_CANCEL))
+        )
 
     def PlaceButtons(self, width):
         cancel = self.children["cancelBtn"]
@@ -92,12 +91,11 @@ class InfoWindow(_TextDialog):
     """An information note: its text with a close button."""
     __module__ = "uiitemshopnew"
 
-
     TEXT_KEY = "infoText"
     MIN_HEIGHT = 120
 
     def __init__(self):
-        uiitemshopnew._TextDialog.__init__(self, (("closeBtn", uiitemshopnew.localeInfo.UI_CLOSE),))
+        shop._TextDialog.__init__(self, (("closeBtn", shop.localeInfo.UI_CLOSE),))
 
     def PlaceButtons(self, width):
         close = self.children["closeBtn"]
@@ -118,21 +116,20 @@ WEB_WINDOW_WIDTH = 900
 WEB_WINDOW_HEIGHT = 450
 
 
-class WebWindow(uiitemshopnew.ItemShopBoard):
+class WebWindow(shop.ItemShopBoard):
     """A framed window over whose inside the engine shows a web page that follows the window.
     The address may come from outside: the page opens only for a checked web address and only
     after the player agrees."""
     __module__ = "uiitemshopnew"
 
-
     def __init__(self, parent):
-        uiitemshopnew.ItemShopBoard.__init__(self)
+        shop.ItemShopBoard.__init__(self)
         self.Destroy()
-        self.parent = uiitemshopnew.weakref.proxy(parent)
+        self.parent = shop.weakref.proxy(parent)
         self.LoadWindow()
 
     def __del__(self):
-        uiitemshopnew.ItemShopBoard.__del__(self)
+        shop.ItemShopBoard.__del__(self)
 
     def Destroy(self):
         self.oldPos = (0, 0)
@@ -143,14 +140,14 @@ class WebWindow(uiitemshopnew.ItemShopBoard):
     def LoadWindow(self):
         self.AddFlag("attach")
         self.AddFlag("float")
-        self.SetSize(uiitemshopnew.WEB_WINDOW_WIDTH, uiitemshopnew.WEB_WINDOW_HEIGHT)
-        closeBtn = uiitemshopnew.ui.Button()
+        self.SetSize(shop.WEB_WINDOW_WIDTH, shop.WEB_WINDOW_HEIGHT)
+        closeBtn = shop.ui.Button()
         closeBtn.SetParent(self)
-        closeBtn.SetUpVisual(uiitemshopnew.IMG_DIR + "close_0.png")
-        closeBtn.SetOverVisual(uiitemshopnew.IMG_DIR + "close_1.png")
-        closeBtn.SetDownVisual(uiitemshopnew.IMG_DIR + "close_2.png")
+        closeBtn.SetUpVisual(shop.IMG_DIR + "close_0.png")
+        closeBtn.SetOverVisual(shop.IMG_DIR + "close_1.png")
+        closeBtn.SetDownVisual(shop.IMG_DIR + "close_2.png")
         closeBtn.SetPosition(self.GetWidth() - closeBtn.GetWidth(), 0)
-        closeBtn.SetEvent(uiitemshopnew.ui.__mem_func__(self.parent.CloseWeb))
+        closeBtn.SetEvent(shop.ui.__mem_func__(self.parent.CloseWeb))
         closeBtn.Show()
         self.closeBtn = closeBtn
 
@@ -161,16 +158,16 @@ class WebWindow(uiitemshopnew.ItemShopBoard):
         return (left, top, left + self.GetWidth() - 20, top + self.GetHeight() - 40)
 
     def Open(self, url):
-        if not uiitemshopnew._py2compat.is_web_address(url):
-            uiitemshopnew.dbg.TraceError("ItemShop WebWindow.Open: refused page address")
+        if not shop._py2compat.is_web_address(url):
+            shop.dbg.TraceError("ItemShop WebWindow.Open: refused page address")
             return
         import uiCommon
         self.__CloseQuestion()
         self.pendingUrl = url
         self.question = uiCommon.QuestionDialog()
-        self.question.SetText(uiitemshopnew.localeInfo.WEB_WINDOW_OPEN_PAGE_QUESTION)
-        self.question.SetAcceptEvent(uiitemshopnew.ui.__mem_func__(self.__OnAcceptPage))
-        self.question.SetCancelEvent(uiitemshopnew.ui.__mem_func__(self.__CloseQuestion))
+        self.question.SetText(shop.localeInfo.WEB_WINDOW_OPEN_PAGE_QUESTION)
+        self.question.SetAcceptEvent(shop.ui.__mem_func__(self.__OnAcceptPage))
+        self.question.SetCancelEvent(shop.ui.__mem_func__(self.__CloseQuestion))
         self.question.Open()
 
     def __OnAcceptPage(self):
@@ -178,11 +175,11 @@ class WebWindow(uiitemshopnew.ItemShopBoard):
         self.__CloseQuestion()
         if url is None:
             return
-        self.SetSize(uiitemshopnew.WEB_WINDOW_WIDTH, uiitemshopnew.WEB_WINDOW_HEIGHT)
+        self.SetSize(shop.WEB_WINDOW_WIDTH, shop.WEB_WINDOW_HEIGHT)
         self.Show()
         self.SetTop()
         self.SetCenterPosition()
-        uiitemshopnew.app.ShowWebPage(url, self.__PageRect(self.GetGlobalPosition()))
+        shop.app.ShowWebPage(url, self.__PageRect(self.GetGlobalPosition()))
 
     def __CloseQuestion(self):
         question = getattr(self, "question", None)
@@ -196,11 +193,11 @@ class WebWindow(uiitemshopnew.ItemShopBoard):
         if position == self.oldPos:
             return
         self.oldPos = position
-        uiitemshopnew.app.MoveWebPage(self.__PageRect(position))
+        shop.app.MoveWebPage(self.__PageRect(position))
 
     def Close(self):
         self.__CloseQuestion()
-        uiitemshopnew.app.HideWebPage()
+        shop.app.HideWebPage()
         self.Hide()
 
 
@@ -222,10 +219,10 @@ def _ClipToList(listBox, textChildren, imageChildren, textMargin, imageMargin):
         (x, y) = image.GetGlobalPosition()
         imageHeight = image.GetHeight()
         if y < py:
-            image.SetRenderingRect(0, uiitemshopnew.calculateRect(imageHeight - abs(y - py), imageHeight), 0, 0)
+            image.SetRenderingRect(0, shop.calculateRect(imageHeight - abs(y - py), imageHeight), 0, 0)
         elif y + imageHeight > py + height - imageMargin:
             over = (py + height - imageMargin) - (y + imageHeight)
-            image.SetRenderingRect(0.0, 0.0, 0.0, uiitemshopnew.calculateRect(imageHeight - abs(over), imageHeight))
+            image.SetRenderingRect(0.0, 0.0, 0.0, shop.calculateRect(imageHeight - abs(over), imageHeight))
         else:
             image.SetRenderingRect(0, 0, 0, 0)
 
@@ -250,14 +247,13 @@ MAX_BANNERS = 3
 
 
 def _IsNew(entry, currentTime):
-    return entry[uiitemshopnew.LIST_ITEM_ADDED_TIME] > currentTime - uiitemshopnew.NEW_ITEM_AGE
+    return entry[shop.LIST_ITEM_ADDED_TIME] > currentTime - shop.NEW_ITEM_AGE
 
 
 class SortClass(object):
     """The shop's order of catalogue entries (best sellers, offers by their end, discounts, new
     entries, identifiers), and newest first for purchase log entries."""
     __module__ = "uiitemshopnew"
-
 
     def __init__(self, arg, isLog=False):
         self.arg = arg
@@ -270,23 +266,23 @@ class SortClass(object):
         a = self.arg
         b = other.arg
         if self.isLog:
-            return a[uiitemshopnew.LOG_DATE] > b[uiitemshopnew.LOG_DATE]
-        currentTime = uiitemshopnew.app.GetGlobalTimeStamp()
-        selfHot = 1 <= a[uiitemshopnew.LIST_ITEM_TOP_SELLING_INDEX] <= 10
-        otherHot = 1 <= b[uiitemshopnew.LIST_ITEM_TOP_SELLING_INDEX] <= 10
+            return a[shop.LOG_DATE] > b[shop.LOG_DATE]
+        currentTime = shop.app.GetGlobalTimeStamp()
+        selfHot = 1 <= a[shop.LIST_ITEM_TOP_SELLING_INDEX] <= 10
+        otherHot = 1 <= b[shop.LIST_ITEM_TOP_SELLING_INDEX] <= 10
         if selfHot and otherHot:
-            return a[uiitemshopnew.LIST_ITEM_TOP_SELLING_INDEX] < b[uiitemshopnew.LIST_ITEM_TOP_SELLING_INDEX]
+            return a[shop.LIST_ITEM_TOP_SELLING_INDEX] < b[shop.LIST_ITEM_TOP_SELLING_INDEX]
         if selfHot != otherHot:
             return selfHot
-        if a[uiitemshopnew.LIST_ITEM_TIME] != 0 or b[uiitemshopnew.LIST_ITEM_TIME] != 0:
-            if a[uiitemshopnew.LIST_ITEM_TIME] > 0 and b[uiitemshopnew.LIST_ITEM_TIME] > 0:
-                return (a[uiitemshopnew.LIST_ITEM_TIME] - currentTime) < (b[uiitemshopnew.LIST_ITEM_TIME] - currentTime)
-            return a[uiitemshopnew.LIST_ITEM_TIME] > b[uiitemshopnew.LIST_ITEM_TIME]
-        if a[uiitemshopnew.LIST_ITEM_DISCOUNT] != 0 or b[uiitemshopnew.LIST_ITEM_DISCOUNT] != 0:
-            return a[uiitemshopnew.LIST_ITEM_DISCOUNT] > b[uiitemshopnew.LIST_ITEM_DISCOUNT]
-        if uiitemshopnew._IsNew(a, currentTime) or uiitemshopnew._IsNew(b, currentTime):
-            return a[uiitemshopnew.LIST_ITEM_ADDED_TIME] > b[uiitemshopnew.LIST_ITEM_ADDED_TIME]
-        return a[uiitemshopnew.LIST_ITEM_ID] < b[uiitemshopnew.LIST_ITEM_ID]
+        if a[shop.LIST_ITEM_TIME] != 0 or b[shop.LIST_ITEM_TIME] != 0:
+            if a[shop.LIST_ITEM_TIME] > 0 and b[shop.LIST_ITEM_TIME] > 0:
+                return (a[shop.LIST_ITEM_TIME] - currentTime) < (b[shop.LIST_ITEM_TIME] - currentTime)
+            return a[shop.LIST_ITEM_TIME] > b[shop.LIST_ITEM_TIME]
+        if a[shop.LIST_ITEM_DISCOUNT] != 0 or b[shop.LIST_ITEM_DISCOUNT] != 0:
+            return a[shop.LIST_ITEM_DISCOUNT] > b[shop.LIST_ITEM_DISCOUNT]
+        if shop._IsNew(a, currentTime) or shop._IsNew(b, currentTime):
+            return a[shop.LIST_ITEM_ADDED_TIME] > b[shop.LIST_ITEM_ADDED_TIME]
+        return a[shop.LIST_ITEM_ID] < b[shop.LIST_ITEM_ID]
 
 
 # ---------------------------------------------------------------------------------------------
@@ -303,4 +299,4 @@ def _DiscountedPrice(price, discount):
 
 
 def _CashOnly(data):
-    return data[uiitemshopnew.LIST_ITEM_CASH_ONLY] if len(data) > uiitemshopnew.LIST_ITEM_CASH_ONLY else 0
+    return data[shop.LIST_ITEM_CASH_ONLY] if len(data) > shop.LIST_ITEM_CASH_ONLY else 0

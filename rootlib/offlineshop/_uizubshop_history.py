@@ -2,25 +2,25 @@
 
 A fragment of uizubshop: uizubshop imports it where these names stood and re-exports every one, so
 scripts import them through uizubshop; its classes keep uizubshop as their module. Its code reaches the
-engine modules and every name of uizubshop through uizubshop, so that a test that replaces one there is
+engine modules and every name of uizubshop through the alias zub, so that a test that replaces one there is
 seen here too.
 """
-import uizubshop
+import uizubshop as zub
 
 
-class ZubrakAuctionGuestBoard(uizubshop._AuctionOfferList, uizubshop.ZubshopBoardWithTitleBar):
+class ZubrakAuctionGuestBoard(zub._AuctionOfferList, zub.ZubshopBoardWithTitleBar):
     __module__ = "uizubshop"
 
     OFFER_VIEW_COUNT = 6
     OFFER_VIEW_HEIGHT = 28
 
     def __init__(self):
-        uizubshop.ZubshopBoardWithTitleBar.__init__(self)
+        zub.ZubshopBoardWithTitleBar.__init__(self)
         self._SettingUpBoard()
         self._LoadZubrakShopAuctionGuestBoard()
 
     def _SettingUpBoard(self):
-        (width, height) = uizubshop.GetScreenSize()
+        (width, height) = zub.GetScreenSize()
         self.SetSize(517, 243)
         self.SetCloseEvent(self.Close)
         self.SetPosition(width // 2 + self.GetWidth() - 775, height // 2 - self.GetHeight() // 2)
@@ -29,17 +29,17 @@ class ZubrakAuctionGuestBoard(uizubshop._AuctionOfferList, uizubshop.ZubshopBoar
 
     def _LoadZubrakShopAuctionGuestBoard(self):
         self._LoadAuctionInfo(484)
-        self.raiseButton = self.CreateWidget(uizubshop.ui.Button, 8, self.GetHeight() - 33)
+        self.raiseButton = self.CreateWidget(zub.ui.Button, 8, self.GetHeight() - 33)
         self.raiseButton.SetUpVisual("zubshop/lite/auction/raise_button/default.png")
         self.raiseButton.SetDownVisual("zubshop/lite/auction/raise_button/default.png")
         self.raiseButton.SetOverVisual("zubshop/lite/auction/raise_button/hover.png")
-        self.raiseButton.SetText(uizubshop.localeInfo.ZUBSHOP_ACUTION_GUEST_RAISE_AUCTION_BUTTON)
+        self.raiseButton.SetText(zub.localeInfo.ZUBSHOP_ACUTION_GUEST_RAISE_AUCTION_BUTTON)
         self.raiseButton.SAFE_SetEvent(self._OnClickRaiseAuction)
         self._LoadOfferViews()
 
     def Open(self, data):
         self.auctionInfo = data
-        self.SetTitleName(uizubshop.localeInfo.ZUBSHOP_AUCTION_GUEST_NAME_FORMAT.format(data["ownername"]))
+        self.SetTitleName(zub.localeInfo.ZUBSHOP_AUCTION_GUEST_NAME_FORMAT.format(data["ownername"]))
         self._ShowAuctionItem(data)
         self.SetOffers(data["offers"])
         if not self.IsShow():
@@ -48,58 +48,58 @@ class ZubrakAuctionGuestBoard(uizubshop._AuctionOfferList, uizubshop.ZubshopBoar
 
     def _OnClickRaiseAuction(self):
         self.OpenMoneyInputDialog(self._OnAcceptRaiseAuctionInput, value=self.minRaise)
-        if uizubshop.app.EXTEND_ZUBSHOP_ULTIMATE:
+        if zub.app.EXTEND_ZUBSHOP_ULTIMATE:
             self.moneyInputDialog.SetPriceAverage(self.auctionInfo["priceavg"])
 
     def _OnAcceptRaiseAuctionInput(self):
         self.moneyInputDialog.SoftClose()
-        (valid, price) = uizubshop.ExtractInputPrice(self.moneyInputDialog)
+        (valid, price) = zub.ExtractInputPrice(self.moneyInputDialog)
         if not valid:
-            self.OpenPopupDialog(uizubshop.localeInfo.ZUBSHOP_BUSINESS_INVALID_ITEM_PRICE)
+            self.OpenPopupDialog(zub.localeInfo.ZUBSHOP_BUSINESS_INVALID_ITEM_PRICE)
             return
         zave = price[0]
-        cheque = price[1] if uizubshop.ENABLE_CHEQUE_SYSTEM else 0
-        total = zave + cheque * uizubshop.ZAVE_PER_CHEQUE
+        cheque = price[1] if zub.ENABLE_CHEQUE_SYSTEM else 0
+        total = zave + cheque * zub.ZAVE_PER_CHEQUE
         if self.minRaise > total:
-            self.OpenPopupDialog(uizubshop.localeInfo.ZUBSHOP_AUCTION_GUEST_MIN_RAISE_REQUIRED)
+            self.OpenPopupDialog(zub.localeInfo.ZUBSHOP_AUCTION_GUEST_MIN_RAISE_REQUIRED)
             return
-        if zave > uizubshop.player.GetElk() or (uizubshop.ENABLE_CHEQUE_SYSTEM and cheque > uizubshop._PlayerCheques()):
-            self.OpenPopupDialog(uizubshop.localeInfo.ZUBSHOP_AUCTION_GUEST_NOT_ENOUGH_MONEY)
+        if zave > zub.player.GetElk() or (zub.ENABLE_CHEQUE_SYSTEM and cheque > zub._PlayerCheques()):
+            self.OpenPopupDialog(zub.localeInfo.ZUBSHOP_AUCTION_GUEST_NOT_ENOUGH_MONEY)
             return
-        uizubshop.zubshop.SendAuctionAddOffer(self.auctionInfo["owner"], *price)
+        zub.zubshop.SendAuctionAddOffer(self.auctionInfo["owner"], *price)
 
     def Close(self):
         self.Hide()
-        uizubshop.zubshop.SendAuctionExitFrom(self.auctionInfo["owner"])
+        zub.zubshop.SendAuctionExitFrom(self.auctionInfo["owner"])
 
 
-class ZubrakAuctionListBoard(uizubshop.ZubrakShopListBoard):
+class ZubrakAuctionListBoard(zub.ZubrakShopListBoard):
     __module__ = "uizubshop"
 
     AUCTION_VIEW_COUNT = 4
 
     def __init__(self):
-        uizubshop.ZubrakShopListBoard.__init__(self)
+        zub.ZubrakShopListBoard.__init__(self)
         self._SettingUpBoard()
         self._LoadZubrakAuctionListBoard()
 
     def _SettingUpBoard(self):
         self.SetSize(385, 507)
-        self.SetTitleName(uizubshop.localeInfo.ZUBSHOP_AUCTION_LIST_BOARD_TITLE)
-        uizubshop.ZubrakShopListBoard._SettingUpBoard(self)
+        self.SetTitleName(zub.localeInfo.ZUBSHOP_AUCTION_LIST_BOARD_TITLE)
+        zub.ZubrakShopListBoard._SettingUpBoard(self)
 
     def _LoadZubrakAuctionListBoard(self):
         self._LoadZubrakShopListBoard()
-        self._MakeListElements2(uizubshop.ZubrakSearchShopItem, self.AUCTION_VIEW_COUNT)
+        self._MakeListElements2(zub.ZubrakSearchShopItem, self.AUCTION_VIEW_COUNT)
 
     def Open(self):
-        uizubshop.zubshop.SendAuctionListRequest()
+        zub.zubshop.SendAuctionListRequest()
 
     def Close(self):
         self.Hide()
 
     def SetAuctions(self, auctions):
-        uizubshop.shuffle(auctions)
+        zub.shuffle(auctions)
         self.auctions = auctions
         self.SetElements(auctions)
         self.Show()
@@ -110,42 +110,42 @@ class ZubrakAuctionListBoard(uizubshop.ZubrakShopListBoard):
             view.SetSearchShopBoard(board)
 
 
-class ZubrakShopHistoryFilterView(uizubshop.ZubrakShopWindow):
+class ZubrakShopHistoryFilterView(zub.ZubrakShopWindow):
     __module__ = "uizubshop"
 
     def __init__(self):
-        uizubshop.ZubrakShopWindow.__init__(self)
+        zub.ZubrakShopWindow.__init__(self)
         self._LoadZubrakShopHistoryFilterView()
 
     def _LoadZubrakShopHistoryFilterView(self):
-        self.background = self.CreateWidget(uizubshop.ui.ImageBox)
+        self.background = self.CreateWidget(zub.ui.ImageBox)
         self.background.LoadImage("zubshop/lite/history_search/box.png")
         self.SetSize(self.background.GetWidth(), self.background.GetHeight())
         self.background.SetPosition(-1, 0)
-        self.whatText = self.CreateWidget(uizubshop.ui.TextLine, 9, 5)
+        self.whatText = self.CreateWidget(zub.ui.TextLine, 9, 5)
         self.whatText.SetPackedFontColor(0xFFFFFFFF)
-        self.datetimeText = self.CreateWidget(uizubshop.ui.TextLine, 394, 5)
+        self.datetimeText = self.CreateWidget(zub.ui.TextLine, 394, 5)
         self.datetimeText.SetPackedFontColor(0xFFFFFFFF)
         self.datetimeText.SetHorizontalAlignCenter()
-        self.infoButton = self.CreateWidget(uizubshop.ui.Button, 294, 1)
+        self.infoButton = self.CreateWidget(zub.ui.Button, 294, 1)
         self.infoButton.SetUpVisual("zubshop/lite/history_search/info_button/default.png")
         self.infoButton.SetDownVisual("zubshop/lite/history_search/info_button/default.png")
         self.infoButton.SetOverVisual("zubshop/lite/history_search/info_button/hover.png")
-        self.searchButton = self.CreateWidget(uizubshop.ui.Button, 321, 1)
+        self.searchButton = self.CreateWidget(zub.ui.Button, 321, 1)
         self.searchButton.SetUpVisual("zubshop/lite/search_shop/mini_search_button/default.png")
         self.searchButton.SetDownVisual("zubshop/lite/search_shop/mini_search_button/default.png")
         self.searchButton.SetOverVisual("zubshop/lite/search_shop/mini_search_button/hover.png")
-        self.searchButton.SetToolTipText(uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_SEARCH_BUTTON_TEXT)
+        self.searchButton.SetToolTipText(zub.localeInfo.ZUBSHOP_SEARCH_SHOP_SEARCH_BUTTON_TEXT)
 
     def Setup(self, data):
         self.data = data
-        self.datetimeText.SetText(uizubshop.DatetimeFormat(data["datetime"]) or "")
+        self.datetimeText.SetText(zub.DatetimeFormat(data["datetime"]) or "")
         self.whatText.SetText(
-            uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_HISTORY_WHAT_FORMAT.format(
+            zub.localeInfo.ZUBSHOP_SEARCH_SHOP_HISTORY_WHAT_FORMAT.format(
                 data["name"], data["count"]))
 
     def SetSearchEvent(self, event):
-        self.searchButton.SAFE_SetEvent(event, uizubshop.proxy(self))
+        self.searchButton.SAFE_SetEvent(event, zub.proxy(self))
 
     def OnUpdate(self):
         self._RefreshToolTip()
@@ -160,7 +160,7 @@ class ZubrakShopHistoryFilterView(uizubshop.ZubrakShopWindow):
 
     def _ShowToolTip(self):
         data = self.data
-        board = uizubshop.ZubrakSearchShopBoard
+        board = zub.ZubrakSearchShopBoard
         tooltip = self.GetToolTip()
         tooltip.ClearToolTip()
 
@@ -168,28 +168,27 @@ class ZubrakShopHistoryFilterView(uizubshop.ZubrakShopWindow):
             tooltip.AutoAppendTextLine(header + ": " + value)
 
         tooltip.AutoAppendTextLine(
-            uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_HISTORY_WHAT_FORMAT.format(
+            zub.localeInfo.ZUBSHOP_SEARCH_SHOP_HISTORY_WHAT_FORMAT.format(
                 data["name"], data["count"]))
         if data["type"] != 0:
-            line(uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_TYPE_HEADER,
-                 uizubshop._TableText(board.ITEM_TYPES, data["type"]))
+            line(zub.localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_TYPE_HEADER, zub._TableText(board.ITEM_TYPES, data["type"]))
             if data["subtype"] != 0:
-                subTypes = uizubshop._TableEntry(board.SUB_TYPES, data["type"]) or ()
-                line(uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_SUBTYPE_HEADER,
-                     uizubshop._TableText(subTypes, data["subtype"]))
-        for (key, header) in (("price_min", uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_PRICE_MIN_HEADER),
-                              ("price_max", uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_PRICE_MAX_HEADER),
-                              ("level_min", uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_LEVEL_MIN_HEADER),
-                              ("level_max", uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_LEVEL_MAX_HEADER)):
+                subTypes = zub._TableEntry(board.SUB_TYPES, data["type"]) or ()
+                line(zub.localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_SUBTYPE_HEADER,
+                     zub._TableText(subTypes, data["subtype"]))
+        for (key, header) in (("price_min", zub.localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_PRICE_MIN_HEADER),
+                              ("price_max", zub.localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_PRICE_MAX_HEADER),
+                              ("level_min", zub.localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_LEVEL_MIN_HEADER),
+                              ("level_max", zub.localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_LEVEL_MAX_HEADER)):
             if data[key] != 0:
-                line(header, uizubshop.localeInfo.NumberToString(data[key]))
+                line(header, zub.localeInfo.NumberToString(data[key]))
         tooltip.AppendAttributes(data["attrs"])
         if data["sash"] != 0:
-            line(uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_SASH_ABSORB_HEADER,
-                 uizubshop._TableText(board.SASH_ABSORBS, data["sash"]))
+            line(zub.localeInfo.ZUBSHOP_SEARCH_SHOP_SASH_ABSORB_HEADER,
+                 zub._TableText(board.SASH_ABSORBS, data["sash"]))
         if data["alchemy"] != 0:
-            line(uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_ALCHEMY_GRADE_HEADER,
-                 uizubshop._TableText(board.ALCHEMY_GRADES, data["alchemy"]))
+            line(zub.localeInfo.ZUBSHOP_SEARCH_SHOP_ALCHEMY_GRADE_HEADER,
+                 zub._TableText(board.ALCHEMY_GRADES, data["alchemy"]))
         tooltip.ResizeToolTip()
         tooltip.ShowToolTip()
 
@@ -203,35 +202,35 @@ def _TableEntry(table, index):
 def _TableText(table, index):
     # A stored history record is data from the client's cache file: an index outside the
     # table shows as its number rather than ending the tooltip.
-    text = uizubshop._TableEntry(table, index)
+    text = zub._TableEntry(table, index)
     return text if isinstance(text, str) else str(index)
 
 
-class ZubrakHistoryFilterBoard(uizubshop.ZubrakShopListBoard):
+class ZubrakHistoryFilterBoard(zub.ZubrakShopListBoard):
     __module__ = "uizubshop"
 
     HISTORY_FILTER_VIEW_COUNT = 10
 
     def __init__(self):
-        uizubshop.ZubrakShopListBoard.__init__(self)
+        zub.ZubrakShopListBoard.__init__(self)
         self._SettingUpBoard()
         self._LoadZubrakHistoryFilterBoard()
 
     def _SettingUpBoard(self):
-        (sw, sh) = uizubshop.GetScreenSize()
+        (sw, sh) = zub.GetScreenSize()
         self.SetSize(484, 323)
-        self.SetTitleName(uizubshop.localeInfo.ZUBSHOP_HISTORY_FILTER_LIST_BOARD_TITLE)
-        uizubshop.ZubrakShopListBoard._SettingUpBoard(self)
+        self.SetTitleName(zub.localeInfo.ZUBSHOP_HISTORY_FILTER_LIST_BOARD_TITLE)
+        zub.ZubrakShopListBoard._SettingUpBoard(self)
         self.SetPosition((sw - self.GetWidth()) // 2, (sh - self.GetHeight()) // 2)
 
     def _LoadZubrakHistoryFilterBoard(self):
         self._LoadZubrakShopListBoard2()
-        self._MakeListElements(uizubshop.ZubrakShopHistoryFilterView, self.HISTORY_FILTER_VIEW_COUNT)
+        self._MakeListElements(zub.ZubrakShopHistoryFilterView, self.HISTORY_FILTER_VIEW_COUNT)
         for view in self.views:
             view.SetSearchEvent(self._OnClickSearchOnHistoryElement)
 
     def SetSearchShopBoard(self, board):
-        self.searchShopBoard = uizubshop.proxy(board)
+        self.searchShopBoard = zub.proxy(board)
 
     def SetFilters(self, filters):
         self.filters = sorted(filters, key=lambda record: record["datetime"], reverse=True)
@@ -249,20 +248,20 @@ class ZubrakHistoryFilterBoard(uizubshop.ZubrakShopListBoard):
         self.Close()
 
 
-class ZubrakShopComboBox(uizubshop.ZubrakShopWindow):
+class ZubrakShopComboBox(zub.ZubrakShopWindow):
     __module__ = "uizubshop"
 
     DEFAULT_VIEW_COUNT = 5
     ELEMENT_HEIGHT = 15
 
-    class ComboBoxView(uizubshop.ui.Button):
+    class ComboBoxView(zub.ui.Button):
         __module__ = "uizubshop"
 
         def Destroy(self):
-            uizubshop.SelfDestroyObject(self)
+            zub.SelfDestroyObject(self)
 
     def __init__(self):
-        uizubshop.ZubrakShopWindow.__init__(self)
+        zub.ZubrakShopWindow.__init__(self)
         self.viewCount = self.DEFAULT_VIEW_COUNT
         self.elementWidth = 0
         self.selectItemEvent = None
@@ -276,11 +275,11 @@ class ZubrakShopComboBox(uizubshop.ZubrakShopWindow):
         self._LoadZubrakShopComboBox()
 
     def _LoadZubrakShopComboBox(self):
-        self.SetMouseWheelEvent(uizubshop.ui.__mem_func__(self._MouseWheelScrollView))
-        self.background = self.CreateWidget(uizubshop.ui.Bar3D)
+        self.SetMouseWheelEvent(zub.ui.__mem_func__(self._MouseWheelScrollView))
+        self.background = self.CreateWidget(zub.ui.Bar3D)
         self.background.SetColor(0xFF999999, 0xFF000000, 0xFF777777)
-        self.scrollbar = self.CreateWidget(uizubshop.ui.ScrollBar, show=False, parent=self.background)
-        self.scrollbar.SetScrollEvent(uizubshop.ui.__mem_func__(self._ScrollView))
+        self.scrollbar = self.CreateWidget(zub.ui.ScrollBar, show=False, parent=self.background)
+        self.scrollbar.SetScrollEvent(zub.ui.__mem_func__(self._ScrollView))
 
     def Open(self):
         self.Show()
@@ -327,11 +326,11 @@ class ZubrakShopComboBox(uizubshop.ZubrakShopWindow):
         self._RefreshView()
 
     def IsMe(self, combobox):
-        return combobox is self or (uizubshop.IsProxy(combobox) and combobox == self)
+        return combobox is self or (zub.IsProxy(combobox) and combobox == self)
 
     def _MakeViews(self):
         for view in self.views:
-            uizubshop.SelfDestroyObject(view)
+            zub.SelfDestroyObject(view)
         self.views = []
         for k in range(self.viewCount):
             view = self.CreateWidget(self.ComboBoxView, 0, k * self.ELEMENT_HEIGHT, parent=self.background)
@@ -366,7 +365,7 @@ class ZubrakShopComboBox(uizubshop.ZubrakShopWindow):
         if getattr(self, "scrollLock", False) or not self.scrollbar.IsShow():
             return
         last = self._LastScrollIndex()
-        self.scrollIndex = max(0, min(last, uizubshop._py2compat.round_half_away(last * self.scrollbar.GetPos())))
+        self.scrollIndex = max(0, min(last, zub._py2compat.round_half_away(last * self.scrollbar.GetPos())))
         self._RefreshView()
 
     def _RefreshView(self):
@@ -405,23 +404,23 @@ class ZubrakShopComboBox(uizubshop.ZubrakShopWindow):
             self.scrollbar.UpdateScrollbarLenght(len(self.items) * self.ELEMENT_HEIGHT)
 
 
-if uizubshop.app.EXTEND_ZUBSHOP_ULTIMATE:
-    class ZubshopCheckBox(uizubshop.ZubrakShopWindow):
+if zub.app.EXTEND_ZUBSHOP_ULTIMATE:
+    class ZubshopCheckBox(zub.ZubrakShopWindow):
         __module__ = "uizubshop"
 
         def __init__(self):
-            uizubshop.ZubrakShopWindow.__init__(self)
+            zub.ZubrakShopWindow.__init__(self)
             self.checkEvent = None
             self.isEnabled = False
             self._LoadZubshopCheckBox()
 
         def _LoadZubshopCheckBox(self):
-            self.text = self.CreateWidget(uizubshop.ui.TextLine)
+            self.text = self.CreateWidget(zub.ui.TextLine)
             self.text.SetPackedFontColor(0xFFFFFFFF)
-            self.base = self.CreateWidget(uizubshop.ui.ImageBox)
-            self.base.SetOnMouseLeftButtonUpEvent(uizubshop.ui.__mem_func__(self.Check))
-            self.checked = self.CreateWidget(uizubshop.ui.ImageBox, show=False)
-            self.checked.SetOnMouseLeftButtonUpEvent(uizubshop.ui.__mem_func__(self.Uncheck))
+            self.base = self.CreateWidget(zub.ui.ImageBox)
+            self.base.SetOnMouseLeftButtonUpEvent(zub.ui.__mem_func__(self.Check))
+            self.checked = self.CreateWidget(zub.ui.ImageBox, show=False)
+            self.checked.SetOnMouseLeftButtonUpEvent(zub.ui.__mem_func__(self.Uncheck))
 
         def _Resize(self):
             (tw, th) = (self.text.GetWidth(), self.text.GetHeight())

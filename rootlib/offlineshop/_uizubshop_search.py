@@ -2,93 +2,93 @@
 
 A fragment of uizubshop: uizubshop imports it where these names stood and re-exports every one, so
 scripts import them through uizubshop; its classes keep uizubshop as their module. Its code reaches the
-engine modules and every name of uizubshop through uizubshop, so that a test that replaces one there is
+engine modules and every name of uizubshop through the alias zub, so that a test that replaces one there is
 seen here too.
 """
-import uizubshop
+import uizubshop as zub
 
 
-class ZubrakSearchShopItem(uizubshop.ZubrakShopWindow):
+class ZubrakSearchShopItem(zub.ZubrakShopWindow):
     __module__ = "uizubshop"
 
     def __init__(self):
-        uizubshop.ZubrakShopWindow.__init__(self)
+        zub.ZubrakShopWindow.__init__(self)
         self.data = {"id": -1}
         self._LoadZubrakSearchShopItem()
 
     def _Button(self, x, y, folder, show=True):
-        button = self.CreateWidget(uizubshop.ui.Button, x, y, show=show)
+        button = self.CreateWidget(zub.ui.Button, x, y, show=show)
         button.SetUpVisual(folder + "default.png")
         button.SetDownVisual(folder + "default.png")
         button.SetOverVisual(folder + "hover.png")
         return button
 
     def _LoadZubrakSearchShopItem(self):
-        self.background = self.CreateWidget(uizubshop.ui.ExpandedImageBox)
+        self.background = self.CreateWidget(zub.ui.ExpandedImageBox)
         self.background.LoadImage("zubshop/lite/search_shop/result_item_box.png")
         self.SetSize(self.background.GetWidth(), self.background.GetHeight())
-        self.itemName = self.CreateWidget(uizubshop.ui.TextLine, 100, 11)
-        self.sellerName = self.CreateWidget(uizubshop.ui.TextLine, 78, 35)
-        self.duration = self.CreateWidget(uizubshop.ui.TextLine, 239, 35)
-        self.price = self.CreateWidget(uizubshop.ui.TextLine, 78, 58)
-        if uizubshop.ENABLE_CHEQUE_SYSTEM:
-            self.cheque = self.CreateWidget(uizubshop.ui.TextLine, 198, 58)
-            self.chequeIcon = self.CreateWidget(uizubshop.ui.ImageBox, 180, 59)
+        self.itemName = self.CreateWidget(zub.ui.TextLine, 100, 11)
+        self.sellerName = self.CreateWidget(zub.ui.TextLine, 78, 35)
+        self.duration = self.CreateWidget(zub.ui.TextLine, 239, 35)
+        self.price = self.CreateWidget(zub.ui.TextLine, 78, 58)
+        if zub.ENABLE_CHEQUE_SYSTEM:
+            self.cheque = self.CreateWidget(zub.ui.TextLine, 198, 58)
+            self.chequeIcon = self.CreateWidget(zub.ui.ImageBox, 180, 59)
             self.chequeIcon.LoadImage("d:/quor vuva/ui/game/windows/cheque_icon.sub")
-        if uizubshop.app.EXTEND_ZUBSHOP_ULTIMATE:
-            self.priceAverage = self.CreateWidget(uizubshop.ui.TextLine, 322, 58)
+        if zub.app.EXTEND_ZUBSHOP_ULTIMATE:
+            self.priceAverage = self.CreateWidget(zub.ui.TextLine, 322, 58)
             self.priceAverage.SetHorizontalAlignRight()
         self.buyButton = self._Button(261, 84, "zubshop/lite/search_shop/buy_button/")
-        self.buyButton.SetText(uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_BUY_BUTTON_TEXT)
+        self.buyButton.SetText(zub.localeInfo.ZUBSHOP_SEARCH_SHOP_BUY_BUTTON_TEXT)
         self.buyButton.SAFE_SetEvent(self._OnClickBuyButton)
         self.offerButton = self._Button(189, 84, "zubshop/lite/search_shop/offer_button/")
-        self.offerButton.SetText(uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_OFFER_BUTTON_TEXT)
+        self.offerButton.SetText(zub.localeInfo.ZUBSHOP_SEARCH_SHOP_OFFER_BUTTON_TEXT)
         self.offerButton.SAFE_SetEvent(self._OnClickOfferButton)
         self.openSellingBoard = self._Button(50, 84, "zubshop/lite/search_shop/offer_button/", show=False)
         self.openSellingBoard.SAFE_SetEvent(self._OnClickOpenSellingBoardButton)
-        if uizubshop.app.EXTEND_ZUBSHOP_PRO:
+        if zub.app.EXTEND_ZUBSHOP_PRO:
             self.messageSellerButton = self._Button(0, 0, "zubshop/ultimate/seller_message/")
             self.messageSellerButton.SAFE_SetEvent(self._OnClickMessageSeller)
-        self.slot = self.CreateWidget(uizubshop.ui.GridSlotWindow, 9, 7)
+        self.slot = self.CreateWidget(zub.ui.GridSlotWindow, 9, 7)
         self._ArrangeSlot(3)
-        self.slot.SetOverInItemEvent(uizubshop.ui.__mem_func__(self._OverInItem))
-        self.slot.SetOverOutItemEvent(uizubshop.ui.__mem_func__(self._OverOutItem))
+        self.slot.SetOverInItemEvent(zub.ui.__mem_func__(self._OverInItem))
+        self.slot.SetOverOutItemEvent(zub.ui.__mem_func__(self._OverOutItem))
 
     def _ArrangeSlot(self, rows):
-        self.slot.ArrangeSlot(0, 1, rows, uizubshop.SLOT_SIZE, uizubshop.SLOT_SIZE, 0, 0)
+        self.slot.ArrangeSlot(0, 1, rows, zub.SLOT_SIZE, zub.SLOT_SIZE, 0, 0)
         self.slot.SetSlotBaseImage("d:/quor vuva/ui/public/Slot_Base.sub", 1.0, 1.0, 1.0, 1.0)
 
     def SetSearchShopBoard(self, board):
-        self.searchShopBoard = uizubshop.proxy(board)
+        self.searchShopBoard = zub.proxy(board)
 
     def Setup(self, data):
         if data["is_auction"]:
             self.buyButton.Hide()
             self.offerButton.Hide()
             self.background.LoadImage("zubshop/lite/search_shop/result_item_auction_box.png")
-            self.openSellingBoard.SetText(uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_OPEN_AUCTION_BUTTON_TEXT)
+            self.openSellingBoard.SetText(zub.localeInfo.ZUBSHOP_SEARCH_SHOP_OPEN_AUCTION_BUTTON_TEXT)
             self.openSellingBoard.Show()
         else:
             self.buyButton.Show()
             self.offerButton.Show()
             self.background.LoadImage("zubshop/lite/search_shop/result_item_box.png")
-            if uizubshop.app.EXTEND_ZUBSHOP_ULTIMATE:
-                self.openSellingBoard.SetText(uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_OPEN_SHOP_BUTTON_TEXT)
+            if zub.app.EXTEND_ZUBSHOP_ULTIMATE:
+                self.openSellingBoard.SetText(zub.localeInfo.ZUBSHOP_SEARCH_SHOP_OPEN_SHOP_BUTTON_TEXT)
                 self.openSellingBoard.Show()
             else:
                 self.openSellingBoard.Hide()
-        uizubshop.item.SelectItem(data["vnum"])
-        name = uizubshop.item.GetItemName()
+        zub.item.SelectItem(data["vnum"])
+        name = zub.item.GetItemName()
         if data["is_auction"]:
-            name += " " + uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_NAME_AUCTION
+            name += " " + zub.localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_NAME_AUCTION
         self.itemName.SetText(name)
         self.sellerName.SetText(data["seller_name"])
-        if uizubshop.app.EXTEND_ZUBSHOP_PRO:
+        if zub.app.EXTEND_ZUBSHOP_PRO:
             (x, y) = self.sellerName.GetLocalPosition()
             self.messageSellerButton.SetPosition(x + self.sellerName.GetTextSize()[0] + 10, y)
-        self.duration.SetText(uizubshop.localeInfo.SecondToDHM(data["duration"] * 60))
-        self.price.SetText(uizubshop.localeInfo.NumberToString(data["price"]))
-        if uizubshop.ENABLE_CHEQUE_SYSTEM:
+        self.duration.SetText(zub.localeInfo.SecondToDHM(data["duration"] * 60))
+        self.price.SetText(zub.localeInfo.NumberToString(data["price"]))
+        if zub.ENABLE_CHEQUE_SYSTEM:
             # The engine's search record carries no cheque amount: none counts as 0.
             cheque = data.get("cheque", 0)
             if cheque != 0:
@@ -97,15 +97,15 @@ class ZubrakSearchShopItem(uizubshop.ZubrakShopWindow):
             else:
                 self.cheque.Hide()
                 self.chequeIcon.Hide()
-            self.cheque.SetText(uizubshop.localeInfo.NumberToString(cheque))
-        if uizubshop.app.EXTEND_ZUBSHOP_ULTIMATE:
+            self.cheque.SetText(zub.localeInfo.NumberToString(cheque))
+        if zub.app.EXTEND_ZUBSHOP_ULTIMATE:
             if data["priceavg"] == 0:
-                self.priceAverage.SetText(uizubshop.localeInfo.ZUBSHOP_ULTIMATE_PRICE_AVERAGE_NOT_AVAILABLE_EMOJI)
+                self.priceAverage.SetText(zub.localeInfo.ZUBSHOP_ULTIMATE_PRICE_AVERAGE_NOT_AVAILABLE_EMOJI)
             else:
-                self.priceAverage.SetText(uizubshop.localeInfo.ZUBSHOP_ULTIMATE_PRICE_AVERAGE_EMOJI.format(
-                    uizubshop.localeInfo.NumberToMoneyString(data["priceavg"])))
-        self._ArrangeSlot(uizubshop.item.GetItemSize()[1])
-        self.slot.SetItemSlot(0, data["vnum"], uizubshop._ShownCount(data["count"]))
+                self.priceAverage.SetText(zub.localeInfo.ZUBSHOP_ULTIMATE_PRICE_AVERAGE_EMOJI.format(
+                    zub.localeInfo.NumberToMoneyString(data["priceavg"])))
+        self._ArrangeSlot(zub.item.GetItemSize()[1])
+        self.slot.SetItemSlot(0, data["vnum"], zub._ShownCount(data["count"]))
         self.data = data
 
     def GetId(self):
@@ -129,46 +129,46 @@ class ZubrakSearchShopItem(uizubshop.ZubrakShopWindow):
 
     def _OnClickBuyButton(self):
         data = self.data
-        self.buyItemInfo = (data["owner"], data["id"], uizubshop._TotalPrice(data))
-        self.OpenQuestionDialog(uizubshop.localeInfo.ZUBSHOP_SHOP_GUEST_BUY_ITEM_QUESTION.format(
-            uizubshop._NameWithCount(data), uizubshop._PriceText(data)), self._OnAcceptBuyItemQuestion)
+        self.buyItemInfo = (data["owner"], data["id"], zub._TotalPrice(data))
+        self.OpenQuestionDialog(zub.localeInfo.ZUBSHOP_SHOP_GUEST_BUY_ITEM_QUESTION.format(
+            zub._NameWithCount(data), zub._PriceText(data)), self._OnAcceptBuyItemQuestion)
 
     def _OnAcceptBuyItemQuestion(self):
-        uizubshop.zubshop.SendBuyItem(*self.buyItemInfo)
+        zub.zubshop.SendBuyItem(*self.buyItemInfo)
         self.questionDialog.Hide()
 
     def _OnClickOfferButton(self):
         data = self.data
-        if uizubshop._TotalPrice(data) < uizubshop._MIN_OFFERED_PRICE:
-            self.OpenPopupDialog(uizubshop.localeInfo.ZUBSHOP_SHOP_GUEST_MAKE_OFFER_ITEM_PRICE_TOO_LOW)
+        if zub._TotalPrice(data) < zub._MIN_OFFERED_PRICE:
+            self.OpenPopupDialog(zub.localeInfo.ZUBSHOP_SHOP_GUEST_MAKE_OFFER_ITEM_PRICE_TOO_LOW)
             return
         self.offerInfo = (data["id"], data["price"], data.get("cheque", 0))
         self.OpenMoneyInputDialog(self._OnAcceptMakeOfferInput)
-        if uizubshop.app.EXTEND_ZUBSHOP_ULTIMATE:
+        if zub.app.EXTEND_ZUBSHOP_ULTIMATE:
             self.moneyInputDialog.SetPriceAverage(data["priceavg"])
 
     def _OnAcceptMakeOfferInput(self):
         self.moneyInputDialog.SoftClose()
-        (valid, price) = uizubshop.ExtractInputPrice(self.moneyInputDialog)
+        (valid, price) = zub.ExtractInputPrice(self.moneyInputDialog)
         if not valid:
-            self.OpenPopupDialog(uizubshop.localeInfo.ZUBSHOP_BUSINESS_INVALID_ITEM_PRICE)
+            self.OpenPopupDialog(zub.localeInfo.ZUBSHOP_BUSINESS_INVALID_ITEM_PRICE)
             return None
         (itemId, itemPrice, itemCheques) = self.offerInfo
-        refusal = uizubshop._OfferRefusal(price[0], price[1] if len(price) > 1 else 0, itemPrice, itemCheques)
+        refusal = zub._OfferRefusal(price[0], price[1] if len(price) > 1 else 0, itemPrice, itemCheques)
         if refusal:
             self.OpenPopupDialog(refusal)
             return True
-        uizubshop.zubshop.SendOfferCreate(self.data["owner"], itemId, *price)
+        zub.zubshop.SendOfferCreate(self.data["owner"], itemId, *price)
         return True
 
     def _OnClickOpenSellingBoardButton(self):
         data = self.data
         if data["is_auction"]:
-            uizubshop.zubshop.SendAuctionOpenAuction(data["owner"])
-        elif uizubshop.app.EXTEND_ZUBSHOP_ULTIMATE:
+            zub.zubshop.SendAuctionOpenAuction(data["owner"])
+        elif zub.app.EXTEND_ZUBSHOP_ULTIMATE:
             self.searchShopBoard.RequestOpenSellerShop(data["owner"], data["vnum"], data["count"], data["price"])
 
-    if uizubshop.app.EXTEND_ZUBSHOP_PRO:
+    if zub.app.EXTEND_ZUBSHOP_PRO:
         def _OnClickMessageSeller(self):
             self.searchShopBoard.OpenWhisper(self.sellerName.GetText())
 
@@ -176,7 +176,7 @@ class ZubrakSearchShopItem(uizubshop.ZubrakShopWindow):
         data = self.data
         tooltip = self.GetToolTip()
         tooltip.ClearToolTip()
-        tooltip.AddItemData(data["vnum"], data["sockets"], data["attrs"], transmutation=uizubshop._Transmutation(data))
+        tooltip.AddItemData(data["vnum"], data["sockets"], data["attrs"], transmutation=zub._Transmutation(data))
         tooltip.ShowToolTip()
 
     def _OverOutItem(self):
@@ -189,8 +189,8 @@ _NAME_FOLDING = {0xDD: 0x69, 0x49: 0xFD, 0xC7: 0xE7, 0xD0: 0xF0, 0xD6: 0xF6, 0xD
 
 
 def _FoldName(name):
-    data = uizubshop._py2compat.text_bytes(name)
-    folded = bytes(uizubshop._NAME_FOLDING.get(byte, byte) for byte in data)
+    data = zub._py2compat.text_bytes(name)
+    folded = bytes(zub._NAME_FOLDING.get(byte, byte) for byte in data)
     folded = bytes(byte + 32 if 0x41 <= byte <= 0x5A else byte for byte in folded)
     return folded
 
@@ -209,62 +209,62 @@ def _DigitsValue(text, limit):
     return 0
 
 
-class ZubrakSearchShopBoard(uizubshop.ZubshopBoardWithTitleBar):
+class ZubrakSearchShopBoard(zub.ZubshopBoardWithTitleBar):
     __module__ = "uizubshop"
 
     RESULT_ITEM_VIEW_COUNT = 4
     ITEM_TYPES = (
-        uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_SELECT_AN_ELEMENT,
-        uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_TYPE_WEAPON,
-        uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_TYPE_ARMOR,
-        uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_TYPE_JEWEL,
-        uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_TYPE_COSTUME,
-        uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_TYPE_YUZUK,
-        uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_TYPE_PET,
-        uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_TYPE_MOUNT,
-        uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_TYPE_BOOK,
-        uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_TYPE_STONE,
-        uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_TYPE_MINERALS,
-        uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_TYPE_FISH)
-    SUBTYPE_WEAPON = (uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_SELECT_AN_ELEMENT_NEW,
-                      uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_SUBTYPE_WEAPON_SWORD,
-                      uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_SUBTYPE_WEAPON_TWOHANDED,
-                      uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_SUBTYPE_WEAPON_BLADE,
-                      uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_SUBTYPE_WEAPON_DAGGER,
-                      uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_SUBTYPE_WEAPON_BOW,
-                      uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_SUBTYPE_WEAPON_BELL,
-                      uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_SUBTYPE_WEAPON_FAN)
-    SUBTYPE_ARMOR = (uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_SELECT_AN_ELEMENT_NEW,
-                     uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_SUBTYPE_ARMOR_WARRIOR,
-                     uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_SUBTYPE_ARMOR_SURA,
-                     uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_SUBTYPE_ARMOR_ASSASSIN,
-                     uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_SUBTYPE_ARMOR_SHAMAN)
-    if uizubshop.app.ENABLE_WOLFMAN_CHARACTER:
-        SUBTYPE_WEAPON = SUBTYPE_WEAPON + (uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_SUBTYPE_WEAPON_CLAW,)
-        SUBTYPE_ARMOR = SUBTYPE_ARMOR + (uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_SUBTYPE_ARMOR_WOLFMAN,)
-    SUBTYPE_JEWEL = (uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_SELECT_AN_ELEMENT_NEW,
-                     uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_SUBTYPE_JEWEL_HELM,
-                     uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_SUBTYPE_JEWEL_SHIELD,
-                     uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_SUBTYPE_JEWEL_EAR,
-                     uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_SUBTYPE_JEWEL_NECK,
-                     uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_SUBTYPE_JEWEL_WRIST,
-                     uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_SUBTYPE_JEWEL_SHOES,
-                     uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_SUBTYPE_JEWEL_BELT)
-    SUBTYPE_COSTUME = (uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_SELECT_AN_ELEMENT_NEW,
-                       uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_SUBTYPE_COSTUME_BODY,
-                       uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_SUBTYPE_COSTUME_WEAPON,
-                       uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_SUBTYPE_COSTUME_HAIR)
-    SUBTYPE_YUZUK = (uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_SELECT_AN_ELEMENT_NO,)
-    SUBTYPE_PET = (uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_SELECT_AN_ELEMENT_NO,)
-    SUBTYPE_MOUNT = (uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_SELECT_AN_ELEMENT_NO,)
-    SUBTYPE_BOOKS = (uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_SELECT_AN_ELEMENT_NEW,
-                     uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_SUBTYPE_PASSIVE_SKILL_GUIDE)
-    SUBTYPE_STONE = (uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_SELECT_AN_ELEMENT_NEW,
-                     uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_SUBTYPE_PLUS4)
-    SUBTYPE_FISH = (uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_SELECT_AN_ELEMENT_NO,)
-    SUBTYPE_MINERAL = (uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_SELECT_AN_ELEMENT_NO,)
+        zub.localeInfo.ZUBSHOP_SEARCH_SHOP_SELECT_AN_ELEMENT,
+        zub.localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_TYPE_WEAPON,
+        zub.localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_TYPE_ARMOR,
+        zub.localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_TYPE_JEWEL,
+        zub.localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_TYPE_COSTUME,
+        zub.localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_TYPE_YUZUK,
+        zub.localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_TYPE_PET,
+        zub.localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_TYPE_MOUNT,
+        zub.localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_TYPE_BOOK,
+        zub.localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_TYPE_STONE,
+        zub.localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_TYPE_MINERALS,
+        zub.localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_TYPE_FISH)
+    SUBTYPE_WEAPON = (zub.localeInfo.ZUBSHOP_SEARCH_SHOP_SELECT_AN_ELEMENT_NEW,
+                      zub.localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_SUBTYPE_WEAPON_SWORD,
+                      zub.localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_SUBTYPE_WEAPON_TWOHANDED,
+                      zub.localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_SUBTYPE_WEAPON_BLADE,
+                      zub.localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_SUBTYPE_WEAPON_DAGGER,
+                      zub.localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_SUBTYPE_WEAPON_BOW,
+                      zub.localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_SUBTYPE_WEAPON_BELL,
+                      zub.localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_SUBTYPE_WEAPON_FAN)
+    SUBTYPE_ARMOR = (zub.localeInfo.ZUBSHOP_SEARCH_SHOP_SELECT_AN_ELEMENT_NEW,
+                     zub.localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_SUBTYPE_ARMOR_WARRIOR,
+                     zub.localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_SUBTYPE_ARMOR_SURA,
+                     zub.localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_SUBTYPE_ARMOR_ASSASSIN,
+                     zub.localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_SUBTYPE_ARMOR_SHAMAN)
+    if zub.app.ENABLE_WOLFMAN_CHARACTER:
+        SUBTYPE_WEAPON = SUBTYPE_WEAPON + (zub.localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_SUBTYPE_WEAPON_CLAW,)
+        SUBTYPE_ARMOR = SUBTYPE_ARMOR + (zub.localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_SUBTYPE_ARMOR_WOLFMAN,)
+    SUBTYPE_JEWEL = (zub.localeInfo.ZUBSHOP_SEARCH_SHOP_SELECT_AN_ELEMENT_NEW,
+                     zub.localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_SUBTYPE_JEWEL_HELM,
+                     zub.localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_SUBTYPE_JEWEL_SHIELD,
+                     zub.localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_SUBTYPE_JEWEL_EAR,
+                     zub.localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_SUBTYPE_JEWEL_NECK,
+                     zub.localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_SUBTYPE_JEWEL_WRIST,
+                     zub.localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_SUBTYPE_JEWEL_SHOES,
+                     zub.localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_SUBTYPE_JEWEL_BELT)
+    SUBTYPE_COSTUME = (zub.localeInfo.ZUBSHOP_SEARCH_SHOP_SELECT_AN_ELEMENT_NEW,
+                       zub.localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_SUBTYPE_COSTUME_BODY,
+                       zub.localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_SUBTYPE_COSTUME_WEAPON,
+                       zub.localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_SUBTYPE_COSTUME_HAIR)
+    SUBTYPE_YUZUK = (zub.localeInfo.ZUBSHOP_SEARCH_SHOP_SELECT_AN_ELEMENT_NO,)
+    SUBTYPE_PET = (zub.localeInfo.ZUBSHOP_SEARCH_SHOP_SELECT_AN_ELEMENT_NO,)
+    SUBTYPE_MOUNT = (zub.localeInfo.ZUBSHOP_SEARCH_SHOP_SELECT_AN_ELEMENT_NO,)
+    SUBTYPE_BOOKS = (zub.localeInfo.ZUBSHOP_SEARCH_SHOP_SELECT_AN_ELEMENT_NEW,
+                     zub.localeInfo.ZUBSHOP_SEARCH_SHOP_SUBTYPE_PASSIVE_SKILL_GUIDE)
+    SUBTYPE_STONE = (zub.localeInfo.ZUBSHOP_SEARCH_SHOP_SELECT_AN_ELEMENT_NEW,
+                     zub.localeInfo.ZUBSHOP_SEARCH_SHOP_SUBTYPE_PLUS4)
+    SUBTYPE_FISH = (zub.localeInfo.ZUBSHOP_SEARCH_SHOP_SELECT_AN_ELEMENT_NO,)
+    SUBTYPE_MINERAL = (zub.localeInfo.ZUBSHOP_SEARCH_SHOP_SELECT_AN_ELEMENT_NO,)
     SUB_TYPES = (
-        (uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_SELECT_AN_ELEMENT_NO,
+        (zub.localeInfo.ZUBSHOP_SEARCH_SHOP_SELECT_AN_ELEMENT_NO,
          ),
         SUBTYPE_WEAPON,
         SUBTYPE_ARMOR,
@@ -277,60 +277,60 @@ class ZubrakSearchShopBoard(uizubshop.ZubshopBoardWithTitleBar):
         SUBTYPE_STONE,
         SUBTYPE_MINERAL,
         SUBTYPE_FISH)
-    SASH_ABSORBS = (uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_SELECT_AN_ELEMENT,
-                    uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_SASH_GRADE_VALUE1,
-                    uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_SASH_GRADE_VALUE2,
-                    uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_SASH_GRADE_VALUE3)
-    ALCHEMY_GRADES = (uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_SELECT_AN_ELEMENT,
-                      uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_DRAGON_SOUL_GRADE_NORMAL,
-                      uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_DRAGON_SOUL_GRADE_BRILLIANT,
-                      uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_DRAGON_SOUL_GRADE_RARE,
-                      uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_DRAGON_SOUL_GRADE_ANCIENT,
-                      uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_DRAGON_SOUL_GRADE_LEGENDARY)
+    SASH_ABSORBS = (zub.localeInfo.ZUBSHOP_SEARCH_SHOP_SELECT_AN_ELEMENT,
+                    zub.localeInfo.ZUBSHOP_SEARCH_SHOP_SASH_GRADE_VALUE1,
+                    zub.localeInfo.ZUBSHOP_SEARCH_SHOP_SASH_GRADE_VALUE2,
+                    zub.localeInfo.ZUBSHOP_SEARCH_SHOP_SASH_GRADE_VALUE3)
+    ALCHEMY_GRADES = (zub.localeInfo.ZUBSHOP_SEARCH_SHOP_SELECT_AN_ELEMENT,
+                      zub.localeInfo.ZUBSHOP_SEARCH_SHOP_DRAGON_SOUL_GRADE_NORMAL,
+                      zub.localeInfo.ZUBSHOP_SEARCH_SHOP_DRAGON_SOUL_GRADE_BRILLIANT,
+                      zub.localeInfo.ZUBSHOP_SEARCH_SHOP_DRAGON_SOUL_GRADE_RARE,
+                      zub.localeInfo.ZUBSHOP_SEARCH_SHOP_DRAGON_SOUL_GRADE_ANCIENT,
+                      zub.localeInfo.ZUBSHOP_SEARCH_SHOP_DRAGON_SOUL_GRADE_LEGENDARY)
     _FOLDER = "zubshop/lite/search_shop/"
 
     def __init__(self):
-        uizubshop.ZubshopBoardWithTitleBar.__init__(self)
-        uizubshop.zubshop.SetSearchShopBoard(self)
+        zub.ZubshopBoardWithTitleBar.__init__(self)
+        zub.zubshop.SetSearchShopBoard(self)
         self.items = []
         self.lastOpen = 0
         self.markItemInfo = None
         self._IsRandomFilling = False
-        if uizubshop.app.EXTEND_ZUBSHOP_ULTIMATE:
+        if zub.app.EXTEND_ZUBSHOP_ULTIMATE:
             self.shuffleItem = None
         self._MakeItemNameContainers()
         self._SettingUpBoard()
         self._LoadSearchShopWindow()
 
     def __del__(self):
-        uizubshop.ZubshopBoardWithTitleBar.__del__(self)
+        zub.ZubshopBoardWithTitleBar.__del__(self)
         # The engine holds the board without keeping it alive: its slot is cleared here, unless
         # Destroy did it already (a board collected late must not clear its successor's slot).
-        if not uizubshop.ui._IsShuttingDown() and not self.__dict__.get("_unregistered"):
-            uizubshop.zubshop.SetSearchShopBoard(None)
+        if not zub.ui._IsShuttingDown() and not self.__dict__.get("_unregistered"):
+            zub.zubshop.SetSearchShopBoard(None)
 
     def Destroy(self):
         if not self.__dict__.get("_unregistered"):
-            uizubshop.zubshop.SetSearchShopBoard(None)
+            zub.zubshop.SetSearchShopBoard(None)
             self._unregistered = True
-        uizubshop.ZubshopBoardWithTitleBar.Destroy(self)
+        zub.ZubshopBoardWithTitleBar.Destroy(self)
 
     def _SettingUpBoard(self):
         self.SetSize(580, 498)
-        self.SetTitleName(uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_BOARD_TITLE)
+        self.SetTitleName(zub.localeInfo.ZUBSHOP_SEARCH_SHOP_BOARD_TITLE)
         self.SetCloseEvent(self.Close)
         self.SetCenterPosition()
         self.AddFlag("movable")
         self.AddFlag("float")
 
     def _LoadLinkedBoard(self):
-        self.shopGuestBoard = uizubshop.ZubrakShopGuestBoard()
-        self.auctionGuestBoard = uizubshop.ZubrakAuctionGuestBoard()
-        self.auctionListBoard = uizubshop.ZubrakAuctionListBoard()
-        self.historyFilterBoard = uizubshop.ZubrakHistoryFilterBoard()
+        self.shopGuestBoard = zub.ZubrakShopGuestBoard()
+        self.auctionGuestBoard = zub.ZubrakAuctionGuestBoard()
+        self.auctionListBoard = zub.ZubrakAuctionListBoard()
+        self.historyFilterBoard = zub.ZubrakHistoryFilterBoard()
         self.auctionListBoard.SetSearchShopBoard(self)
         self.historyFilterBoard.SetSearchShopBoard(self)
-        self.historyFilterBoard.SetFilters(uizubshop.zubshop.GetFilterHistory())
+        self.historyFilterBoard.SetFilters(zub.zubshop.GetFilterHistory())
 
     # Building the window.
 
@@ -340,7 +340,7 @@ class ZubrakSearchShopBoard(uizubshop.ZubshopBoardWithTitleBar):
         return image
 
     def _Button(self, folder, pos, parent=None, event=None, *args):
-        button = self.CreateWidget(uizubshop.ui.Button, pos=pos, parent=parent)
+        button = self.CreateWidget(zub.ui.Button, pos=pos, parent=parent)
         button.SetUpVisual(self._FOLDER + folder + "/default.png")
         button.SetDownVisual(self._FOLDER + folder + "/default.png")
         button.SetOverVisual(self._FOLDER + folder + "/hover.png")
@@ -349,28 +349,28 @@ class ZubrakSearchShopBoard(uizubshop.ZubshopBoardWithTitleBar):
         return button
 
     def _Text(self, text, pos, parent):
-        line = self.CreateWidget(uizubshop.ui.TextLine, pos=pos, parent=parent)
+        line = self.CreateWidget(zub.ui.TextLine, pos=pos, parent=parent)
         line.SetText(text)
         return line
 
     def _Edit(self, box, maxLength):
         edit = self.CreateWidget(
-            uizubshop.ui.EditLine, pos=(
+            zub.ui.EditLine, pos=(
                 6, 4), size=(
                 box.GetWidth() - 12, box.GetHeight() - 8), parent=box)
         edit.SetMax(maxLength)
-        edit.SetEscapeEvent(uizubshop.ui.__mem_func__(edit.KillFocus))
+        edit.SetEscapeEvent(zub.ui.__mem_func__(edit.KillFocus))
         edit.SetNumberMode()
-        box.SetOnMouseLeftButtonUpEvent(uizubshop.ui.__mem_func__(edit.SetFocus))
-        box.SetMouseLeftButtonDownEvent(uizubshop.ui.__mem_func__(edit.SetFocus))
+        box.SetOnMouseLeftButtonUpEvent(zub.ui.__mem_func__(edit.SetFocus))
+        box.SetMouseLeftButtonDownEvent(zub.ui.__mem_func__(edit.SetFocus))
         return edit
 
     def _RangePanel(self, y, minHeader, maxHeader):
-        panel = self._Image(uizubshop.ui.ExpandedImageBox, "filter_box.png", (8, y))
+        panel = self._Image(zub.ui.ExpandedImageBox, "filter_box.png", (8, y))
         minText = self._Text(minHeader, (6, 10), panel)
         maxText = self._Text(maxHeader, (6, 36), panel)
-        minBox = self._Image(uizubshop.ui.ImageBox, "input_box.png", (64, 8), panel)
-        maxBox = self._Image(uizubshop.ui.ImageBox, "input_box.png", (64, 34), panel)
+        minBox = self._Image(zub.ui.ImageBox, "input_box.png", (64, 8), panel)
+        maxBox = self._Image(zub.ui.ImageBox, "input_box.png", (64, 34), panel)
         minEdit = self._Edit(minBox, 22)
         maxEdit = self._Edit(maxBox, 22)
         return (panel, minText, maxText, minBox, maxBox, minEdit, maxEdit)
@@ -384,7 +384,7 @@ class ZubrakSearchShopBoard(uizubshop.ZubshopBoardWithTitleBar):
 
         self._LoadLinkedBoard()
 
-        self.NewBackground = uizubshop.ui.ImageBox()
+        self.NewBackground = zub.ui.ImageBox()
         self.NewBackground.SetParent(self)
         self.NewBackground.AddFlag("not_pick")
         self.NewBackground.LoadImage("zubshop/bg.png")
@@ -392,23 +392,23 @@ class ZubrakSearchShopBoard(uizubshop.ZubshopBoardWithTitleBar):
         self.NewBackground.SetWindowHorizontalAlignCenter()
         self.NewBackground.Hide()
 
-        self.inputNameBox = self._Image(uizubshop.ui.ExpandedImageBox, "input_name.png", (8, 28))
+        self.inputNameBox = self._Image(zub.ui.ExpandedImageBox, "input_name.png", (8, 28))
         self.inputNameBox.SetScale(154.0 / self.inputNameBox.GetWidth(), 1.0)
         self.searchButton = self._Button("mini_search_button", (15 + self.inputNameBox.GetWidth() + 2 - 6, 30),
                                          None, self._OnClickSearchButton)
-        self.searchButton.SetToolTipText(uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_SEARCH_BUTTON_TEXT)
-        self.inputNameEdit = self.CreateWidget(uizubshop.ui.EditLine, pos=(5, 7), parent=self.inputNameBox,
+        self.searchButton.SetToolTipText(zub.localeInfo.ZUBSHOP_SEARCH_SHOP_SEARCH_BUTTON_TEXT)
+        self.inputNameEdit = self.CreateWidget(zub.ui.EditLine, pos=(5, 7), parent=self.inputNameBox,
                                                size=(self.inputNameBox.GetWidth() - self.searchButton.GetWidth() - 6,
                                                      self.inputNameBox.GetHeight() - 6))
-        self.inputNameEdit.SetMax(uizubshop.zubshop.FILTER_NAME_MAX_LEN)
-        self.inputNameEdit.SetEscapeEvent(uizubshop.ui.__mem_func__(self.inputNameEdit.KillFocus))
-        self.inputNameEdit.SetUpdateEvent(uizubshop.ui.__mem_func__(self._OnUpdateInputName))
-        self.inputNameBox.SetOnMouseLeftButtonUpEvent(uizubshop.ui.__mem_func__(self.inputNameEdit.SetFocus))
+        self.inputNameEdit.SetMax(zub.zubshop.FILTER_NAME_MAX_LEN)
+        self.inputNameEdit.SetEscapeEvent(zub.ui.__mem_func__(self.inputNameEdit.KillFocus))
+        self.inputNameEdit.SetUpdateEvent(zub.ui.__mem_func__(self._OnUpdateInputName))
+        self.inputNameBox.SetOnMouseLeftButtonUpEvent(zub.ui.__mem_func__(self.inputNameEdit.SetFocus))
         self.inputNameSuggestion = self.CreateWidget(
-            uizubshop.ZubrakShopComboBox, pos=(
+            zub.ZubrakShopComboBox, pos=(
                 8, bottom(
                     self.inputNameBox) + 2))
-        self.inputNameSuggestion.SetSelectItemEvent(uizubshop.ui.__mem_func__(self._OnSelectSuggestedItemName))
+        self.inputNameSuggestion.SetSelectItemEvent(zub.ui.__mem_func__(self._OnSelectSuggestedItemName))
         self.inputNameSuggestion.ChangeElementImages((self._FOLDER + "attribute_element/new/default.png",
                                                       self._FOLDER + "attribute_element/new/default.png",
                                                       self._FOLDER + "attribute_element/new/hover.png"))
@@ -416,125 +416,122 @@ class ZubrakSearchShopBoard(uizubshop.ZubshopBoardWithTitleBar):
         self.inputNameSuggestion.SetItems([""])
         self.resetFilterButton = self._Button("reset_filter_button", (right(self.searchButton) + 3, 30), None,
                                               self._OnClickResetFilters)
-        self.resetFilterButton.SetToolTipText(uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_RESET_FILTER_BUTTON_TEXT)
+        self.resetFilterButton.SetToolTipText(zub.localeInfo.ZUBSHOP_SEARCH_SHOP_RESET_FILTER_BUTTON_TEXT)
 
-        self.itemTypeFilterBox = self._Image(uizubshop.ui.ExpandedImageBox, "filter_box.png", (8, 59))
-        self.itemTypeHeader = self._Text(uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_TYPE_HEADER, (6, 10),
+        self.itemTypeFilterBox = self._Image(zub.ui.ExpandedImageBox, "filter_box.png", (8, 59))
+        self.itemTypeHeader = self._Text(zub.localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_TYPE_HEADER, (6, 10),
                                          self.itemTypeFilterBox)
         self.itemTypeSelectButton = self._Button("combo_box_button", (85, 8), self.itemTypeFilterBox,
                                                  self._OnClickItemTypeSelectButton)
-        self.itemTypeSelectComboBox = self.CreateWidget(uizubshop.ZubrakShopComboBox, pos=(93, 88))
+        self.itemTypeSelectComboBox = self.CreateWidget(zub.ZubrakShopComboBox, pos=(93, 88))
         self.itemTypeSelectComboBox.SetItems(list(self.ITEM_TYPES))
-        self.itemTypeSelectComboBox.SetSelectItemEvent(uizubshop.ui.__mem_func__(self._OnSelectItemType))
+        self.itemTypeSelectComboBox.SetSelectItemEvent(zub.ui.__mem_func__(self._OnSelectItemType))
         self.itemTypeSelectComboBox.SetViewCount(12)
-        self.itemSubTypeHeader = self._Text(uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_SUBTYPE_HEADER, (6, 36),
+        self.itemSubTypeHeader = self._Text(zub.localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_SUBTYPE_HEADER, (6, 36),
                                             self.itemTypeFilterBox)
         self.itemSubTypeSelectButton = self._Button("combo_box_button", (85, 34), self.itemTypeFilterBox,
                                                     self._OnClickItemSubTypeSelectButton)
-        self.itemSubTypeSelectComboBox = self.CreateWidget(uizubshop.ZubrakShopComboBox, pos=(93, 114))
-        self.itemSubTypeSelectComboBox.SetSelectItemEvent(uizubshop.ui.__mem_func__(self._OnSelectItemSubType))
-        self.itemSubTypeSelectComboBox.SetItems([uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_SELECT_AN_ELEMENT])
+        self.itemSubTypeSelectComboBox = self.CreateWidget(zub.ZubrakShopComboBox, pos=(93, 114))
+        self.itemSubTypeSelectComboBox.SetSelectItemEvent(zub.ui.__mem_func__(self._OnSelectItemSubType))
+        self.itemSubTypeSelectComboBox.SetItems([zub.localeInfo.ZUBSHOP_SEARCH_SHOP_SELECT_AN_ELEMENT])
         self.itemSubTypeSelectComboBox.SetViewCount(8)
 
         (self.itemPriceFilterBox, self.itemPriceMinHeader, self.itemPriceMaxHeader, self.itemPriceMinBox,
          self.itemPriceMaxBox, self.itemPriceMinEdit, self.itemPriceMaxEdit) = self._RangePanel(
-            bottom(self.itemTypeFilterBox) + 5, uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_PRICE_MIN_HEADER,
-            uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_PRICE_MAX_HEADER)
+            bottom(self.itemTypeFilterBox) + 5, zub.localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_PRICE_MIN_HEADER,
+            zub.localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_PRICE_MAX_HEADER)
         (self.itemLevelFilterBox, self.itemLevelMinHeader, self.itemLevelMaxHeader, self.itemLevelMinBox,
          self.itemLevelMaxBox, self.itemLevelMinEdit, self.itemLevelMaxEdit) = self._RangePanel(
-            bottom(self.itemPriceFilterBox) + 5, uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_LEVEL_MIN_HEADER,
-            uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_LEVEL_MAX_HEADER)
+            bottom(self.itemPriceFilterBox) + 5, zub.localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_LEVEL_MIN_HEADER,
+            zub.localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_LEVEL_MAX_HEADER)
 
-        self.attributeSettings = uizubshop.GetAttributeSettings()
+        self.attributeSettings = zub.GetAttributeSettings()
         self.attributeBonusToItem = {}
         for (i, setting) in enumerate(self.attributeSettings):
             self.attributeBonusToItem[setting[0]] = i
-        self.itemAttrsFilterBox = self._Image(uizubshop.ui.ExpandedImageBox, "filter_box_2.png",
+        self.itemAttrsFilterBox = self._Image(zub.ui.ExpandedImageBox, "filter_box_2.png",
                                               (8, bottom(self.itemLevelFilterBox) + 5))
         panelY = self.itemAttrsFilterBox.GetLocalPosition()[1]
         self.attrSelectButtons = []
         self.attrComboBoxes = []
         self.attrValueBoxes = []
         self.attrValueEdits = []
-        for r in range(uizubshop.zubshop.FILTER_ATTRIBUTE_NUM):
+        for r in range(zub.zubshop.FILTER_ATTRIBUTE_NUM):
             button = self._Button("attribute_select_button", (6, 6 + 23 * r), self.itemAttrsFilterBox,
                                   self._OnClickAttributeSelectButton, r)
             button.SetText("")
             (x, y) = button.ButtonText.GetLocalPosition()
             button.ButtonText.SetPosition(x - 10, y)
             self.attrSelectButtons.append(button)
-            combo = self.CreateWidget(uizubshop.ZubrakShopComboBox, pos=(14, panelY + 5 + 23 * r + 20 + 2))
-            combo.SetSelectItemEvent(uizubshop._AttributeRowEvent(self, r))
+            combo = self.CreateWidget(zub.ZubrakShopComboBox, pos=(14, panelY + 5 + 23 * r + 20 + 2))
+            combo.SetSelectItemEvent(zub._AttributeRowEvent(self, r))
             combo.ChangeElementImages((self._FOLDER + "attribute_element/default.png",
                                        self._FOLDER + "attribute_element/default.png",
                                        self._FOLDER + "attribute_element/hover.png"))
             combo.SetViewCount(8)
             combo.SetItems([setting[1] for setting in self.attributeSettings])
             self.attrComboBoxes.append(combo)
-            box = self._Image(uizubshop.ui.ImageBox, "attribute_value_box.png",
+            box = self._Image(zub.ui.ImageBox, "attribute_value_box.png",
                               (148, 6 + 23 * r), self.itemAttrsFilterBox)
             self.attrValueBoxes.append(box)
-            edit = self.CreateWidget(uizubshop.ui.EditLine, pos=(6, 4), size=(box.GetWidth() - 12, box.GetHeight() - 8),
+            edit = self.CreateWidget(zub.ui.EditLine, pos=(6, 4), size=(box.GetWidth() - 12, box.GetHeight() - 8),
                                      parent=box)
             edit.SetMax(4)
-            edit.SetEscapeEvent(uizubshop.ui.__mem_func__(edit.KillFocus))
+            edit.SetEscapeEvent(zub.ui.__mem_func__(edit.KillFocus))
             edit.SetNumberMode()
-            box.SetOnMouseLeftButtonUpEvent(uizubshop.ui.__mem_func__(edit.SetFocus))
-            box.SetMouseLeftButtonDownEvent(uizubshop.ui.__mem_func__(edit.SetFocus))
+            box.SetOnMouseLeftButtonUpEvent(zub.ui.__mem_func__(edit.SetFocus))
+            box.SetMouseLeftButtonDownEvent(zub.ui.__mem_func__(edit.SetFocus))
             self.attrValueEdits.append(edit)
 
         specialY = bottom(self.itemAttrsFilterBox) + 5
-        self.itemSpecialFilterBox = self._Image(uizubshop.ui.ExpandedImageBox, "filter_box.png", (8, specialY))
+        self.itemSpecialFilterBox = self._Image(zub.ui.ExpandedImageBox, "filter_box.png", (8, specialY))
         self.itemSpecialFilterBox.Hide()
-        self.itemAlchemyGradeHeader = self._Text(uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_ALCHEMY_GRADE_HEADER, (6, 10),
+        self.itemAlchemyGradeHeader = self._Text(zub.localeInfo.ZUBSHOP_SEARCH_SHOP_ALCHEMY_GRADE_HEADER, (6, 10),
                                                  self.itemSpecialFilterBox)
         self.itemAlchemyGradeHeader.Hide()
         self.itemAlchemyGradeSelectButton = self._Button("combo_box_button", (85, 8), self.itemSpecialFilterBox,
                                                          self._OnClickAlchemyGradeSelectButton)
         self.itemAlchemyGradeSelectButton.Hide()
         self.itemAlchemyGradeSelectComboBox = self.CreateWidget(
-            uizubshop.ZubrakShopComboBox, pos=(93, specialY + 8 + 20 + 1))
+            zub.ZubrakShopComboBox, pos=(93, specialY + 8 + 20 + 1))
         self.itemAlchemyGradeSelectComboBox.SetSelectItemEvent(
-            uizubshop.ui.__mem_func__(self._OnSelectAlchemyGradeType))
+            zub.ui.__mem_func__(self._OnSelectAlchemyGradeType))
         self.itemAlchemyGradeSelectComboBox.SetItems(list(self.ALCHEMY_GRADES))
         self.itemAlchemyGradeSelectComboBox.SetViewCount(6)
         self.itemAlchemyGradeSelectComboBox.Hide()
-        self.itemSashAbsHeader = self._Text(uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_SASH_ABSORB_HEADER, (6, 36),
+        self.itemSashAbsHeader = self._Text(zub.localeInfo.ZUBSHOP_SEARCH_SHOP_SASH_ABSORB_HEADER, (6, 36),
                                             self.itemSpecialFilterBox)
         self.itemSashAbsHeader.Hide()
         self.itemSashAbsSelectButton = self._Button("combo_box_button", (85, 34), self.itemSpecialFilterBox,
                                                     self._OnClickSashGradeSelectButton)
         self.itemSashAbsSelectButton.Hide()
         self.itemSashAbsSelectComboBox = self.CreateWidget(
-            uizubshop.ZubrakShopComboBox, pos=(
+            zub.ZubrakShopComboBox, pos=(
                 94, specialY + 8 + 26 + 20 + 1))
         self.itemSashAbsSelectComboBox.SetItems(list(self.SASH_ABSORBS))
-        self.itemSashAbsSelectComboBox.SetSelectItemEvent(uizubshop.ui.__mem_func__(self._OnSelectSashGrade))
+        self.itemSashAbsSelectComboBox.SetSelectItemEvent(zub.ui.__mem_func__(self._OnSelectSashGrade))
         self.itemSashAbsSelectComboBox.SetViewCount(5)
         self.itemSashAbsSelectComboBox.Hide()
 
         self.auctionListButton = self._Button("auction_list_button", (8, specialY), None,
                                               self._OnClickAuctionListButton)
-        self._ButtonCaption(
-            self.auctionListButton,
-            uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_AUCTION_LIST_BUTTON_TEXT,
-            12)
+        self._ButtonCaption(self.auctionListButton, zub.localeInfo.ZUBSHOP_SEARCH_SHOP_AUCTION_LIST_BUTTON_TEXT, 12)
         historyX = 8 + self.itemSpecialFilterBox.GetWidth() - self.auctionListButton.GetWidth()
         self.historyButton = self._Button("history_button", (historyX, specialY), None, self._OnClickHistoryButton)
-        self._ButtonCaption(self.historyButton, uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_HISTORY_BUTTON_TEXT, 13)
+        self._ButtonCaption(self.historyButton, zub.localeInfo.ZUBSHOP_SEARCH_SHOP_HISTORY_BUTTON_TEXT, 13)
 
-        self.resultBox = self._Image(uizubshop.ui.ExpandedImageBox, "result_box.png", (216, 26))
-        self.resultBox.SetMouseWheelEvent(uizubshop.ui.__mem_func__(self._OnScrollMouseWheelResultItems))
+        self.resultBox = self._Image(zub.ui.ExpandedImageBox, "result_box.png", (216, 26))
+        self.resultBox.SetMouseWheelEvent(zub.ui.__mem_func__(self._OnScrollMouseWheelResultItems))
         (w, h) = (self.resultBox.GetWidth(), self.resultBox.GetHeight())
         self.resultBox.SetScale(float(w - 10) / w, 469.0 / h)
         self.resultItems = []
         for i in range(self.RESULT_ITEM_VIEW_COUNT):
-            row = self.CreateWidget(uizubshop.ZubrakSearchShopItem, pos=(5, 4 + 116 * i), parent=self.resultBox)
+            row = self.CreateWidget(zub.ZubrakSearchShopItem, pos=(5, 4 + 116 * i), parent=self.resultBox)
             row.SetSearchShopBoard(self)
             self.resultItems.append(row)
-        self.resultItemScrollBar = self.CreateWidget(uizubshop.ScrollBarBrown, pos=(self.resultBox.GetWidth() - 21, 4),
+        self.resultItemScrollBar = self.CreateWidget(zub.ScrollBarBrown, pos=(self.resultBox.GetWidth() - 21, 4),
                                                      parent=self.resultBox)
-        self.resultItemScrollBar.SetScrollEvent(uizubshop.ui.__mem_func__(self._OnScrollResultItems))
+        self.resultItemScrollBar.SetScrollEvent(zub.ui.__mem_func__(self._OnScrollResultItems))
         self.resultItemScrollBar.SetScrollBarSize(self.resultBox.GetHeight() - 10)
 
         self.comboBoxes = []
@@ -545,18 +542,18 @@ class ZubrakSearchShopBoard(uizubshop.ZubshopBoardWithTitleBar):
             combo.SetTop()
             combo.SelectItem(0)
             self._RegisterDialog(combo)
-            self.comboBoxes.append(uizubshop.proxy(combo))
+            self.comboBoxes.append(zub.proxy(combo))
 
-        if uizubshop.app.QEL_ZUBSHOP_SEARCH_PREMIUM:
-            if uizubshop.app.EXTEND_ZUBSHOP_ULTIMATE:
-                self.sortByPriceCheckbox = self.CreateWidget(uizubshop.ZubshopCheckBox)
+        if zub.app.QEL_ZUBSHOP_SEARCH_PREMIUM:
+            if zub.app.EXTEND_ZUBSHOP_ULTIMATE:
+                self.sortByPriceCheckbox = self.CreateWidget(zub.ZubshopCheckBox)
                 self.sortByPriceCheckbox.SetImages("zubshop/ultimate/sort_checkbox/base.png",
                                                    "zubshop/ultimate/sort_checkbox/checked.png")
-                self.sortByPriceCheckbox.SetText(uizubshop.localeInfo.ZUBSHOP_ULTIMATE_SORT_BY_PRICE_CHECKBOX)
+                self.sortByPriceCheckbox.SetText(zub.localeInfo.ZUBSHOP_ULTIMATE_SORT_BY_PRICE_CHECKBOX)
                 self.sortByPriceCheckbox.SetPosition(self.GetWidth() - 40 - self.sortByPriceCheckbox.GetWidth(), 7)
-                self.sortByPriceCheckbox.SetCheckEvent(uizubshop.ui.__mem_func__(self._OnCheckSortByPriceCheckBox))
+                self.sortByPriceCheckbox.SetCheckEvent(zub.ui.__mem_func__(self._OnCheckSortByPriceCheckBox))
                 self.sortByPriceCheckbox.Hide()
-            if uizubshop.constInfo.premiumTicaretCami == 0:
+            if zub.constInfo.premiumTicaretCami == 0:
                 self.NewBoardStyle()
 
     def _ButtonCaption(self, button, text, shift):
@@ -568,13 +565,13 @@ class ZubrakSearchShopBoard(uizubshop.ZubshopBoardWithTitleBar):
     # Life cycle.
 
     def Open(self):
-        if uizubshop.app.QEL_ZUBSHOP_SEARCH_PREMIUM and uizubshop.constInfo.premiumTicaretCami == 0:
+        if zub.app.QEL_ZUBSHOP_SEARCH_PREMIUM and zub.constInfo.premiumTicaretCami == 0:
             self.NewBoardStyle()
             self._IsRandomFilling = True
         else:
-            now = uizubshop.app.GetTime()
+            now = zub.app.GetTime()
             if self.lastOpen == 0 or now - self.lastOpen > 60 or not self.items:
-                uizubshop.zubshop.SendRandomSearchFillRequest()
+                zub.zubshop.SendRandomSearchFillRequest()
                 self._IsRandomFilling = True
                 return
             self.lastOpen = now
@@ -587,7 +584,7 @@ class ZubrakSearchShopBoard(uizubshop.ZubshopBoardWithTitleBar):
             self.inputNameEdit.KillFocus()
 
     def NewBoardStyle(self):
-        if uizubshop.constInfo.premiumTicaretCami != 0 or not uizubshop.app.QEL_ZUBSHOP_SEARCH_PREMIUM:
+        if zub.constInfo.premiumTicaretCami != 0 or not zub.app.QEL_ZUBSHOP_SEARCH_PREMIUM:
             return
         for name in ("itemTypeFilterBox", "itemTypeHeader", "itemTypeSelectButton", "itemSubTypeHeader",
                      "itemSubTypeSelectButton", "itemSubTypeSelectComboBox", "itemPriceFilterBox",
@@ -612,20 +609,20 @@ class ZubrakSearchShopBoard(uizubshop.ZubshopBoardWithTitleBar):
         self.inputNameEdit.SetFocus()
 
     def OnUpdate(self):
-        if not uizubshop.app.QEL_ZUBSHOP_SEARCH_PREMIUM or uizubshop.constInfo.premiumTicaretCami != 1:
+        if not zub.app.QEL_ZUBSHOP_SEARCH_PREMIUM or zub.constInfo.premiumTicaretCami != 1:
             return
         if not hasattr(self, "historyButton") or self.historyButton.IsShow():
             return
-        interface = uizubshop.constInfo.GetInterfaceInstance()
+        interface = zub.constInfo.GetInterfaceInstance()
         if interface:
             interface.RefreshZubrakBoard()
 
     # Results.
 
     def SetSearchResultItems(self, items):
-        uizubshop.shuffle(items)
+        zub.shuffle(items)
         self.items = items
-        if uizubshop.app.QEL_ZUBSHOP_SEARCH_PREMIUM and uizubshop.app.EXTEND_ZUBSHOP_ULTIMATE:
+        if zub.app.QEL_ZUBSHOP_SEARCH_PREMIUM and zub.app.EXTEND_ZUBSHOP_ULTIMATE:
             self.shuffleItem = items
             if self.sortByPriceCheckbox.IsEnabled() and self.sortByPriceCheckbox.IsChecked():
                 self._OnSortByPrice()
@@ -634,7 +631,7 @@ class ZubrakSearchShopBoard(uizubshop.ZubshopBoardWithTitleBar):
         if not self.IsShow():
             self.Show()
             self.SetTop()
-            self.lastOpen = uizubshop.app.GetTime()
+            self.lastOpen = zub.app.GetTime()
         if not self._IsRandomFilling:
             self.RegisterHistoryFilter()
         self._IsRandomFilling = False
@@ -651,7 +648,7 @@ class ZubrakSearchShopBoard(uizubshop.ZubshopBoardWithTitleBar):
         count = self.RESULT_ITEM_VIEW_COUNT
         pos = self.resultItemScrollBar.GetPos() if self.resultItemScrollBar.IsShow() else 0.0
         lastStart = n - count if n - count > 0 else 0
-        start = uizubshop._py2compat.round_half_away(lastStart * pos)
+        start = zub._py2compat.round_half_away(lastStart * pos)
         shown = count if count < n else n
         for row in self.resultItems:
             row.Hide()
@@ -683,18 +680,18 @@ class ZubrakSearchShopBoard(uizubshop.ZubshopBoardWithTitleBar):
             if row.GetId() == id:
                 row.SetNotAvailable()
 
-    if uizubshop.app.QEL_ZUBSHOP_SEARCH_PREMIUM and uizubshop.app.EXTEND_ZUBSHOP_ULTIMATE:
+    if zub.app.QEL_ZUBSHOP_SEARCH_PREMIUM and zub.app.EXTEND_ZUBSHOP_ULTIMATE:
         def _OnSortByPrice(self):
             if self.sortByPriceCheckbox.IsChecked():
                 self.items = sorted(self.items, key=lambda record: record["price"] +
-                                    record.get("cheque", 0) * uizubshop.ZAVE_PER_CHEQUE)
+                                    record.get("cheque", 0) * zub.ZAVE_PER_CHEQUE)
             else:
                 self.items = self.shuffleItem
             self._RefreshResultItem()
 
         def _OnCheckSortByPriceCheckBox(self):
             if not self.sortByPriceCheckbox.IsEnabled():
-                self.OpenPopupDialog(uizubshop.localeInfo.ZUBSHOP_ULTIMATE_SORT_BY_PRICE_PREMIUM_FEATURE)
+                self.OpenPopupDialog(zub.localeInfo.ZUBSHOP_ULTIMATE_SORT_BY_PRICE_PREMIUM_FEATURE)
             else:
                 self._OnSortByPrice()
 
@@ -710,10 +707,10 @@ class ZubrakSearchShopBoard(uizubshop.ZubshopBoardWithTitleBar):
 
     # Engine calls for the linked boards.
 
-    if uizubshop.app.EXTEND_ZUBSHOP_ULTIMATE:
+    if zub.app.EXTEND_ZUBSHOP_ULTIMATE:
         def RequestOpenSellerShop(self, owner, vnum, count, price):
             self.markItemInfo = (vnum, count, price)
-            uizubshop.zubshop.SendOpenShop(owner)
+            zub.zubshop.SendOpenShop(owner)
 
         def ResetShopGuestMarkedInfo(self):
             self.markItemInfo = None
@@ -744,7 +741,7 @@ class ZubrakSearchShopBoard(uizubshop.ZubshopBoardWithTitleBar):
     def _OnClickHistoryButton(self):
         self.historyFilterBoard.Toggle()
 
-    if uizubshop.app.EXTEND_ZUBSHOP_PRO:
+    if zub.app.EXTEND_ZUBSHOP_PRO:
         def SetOpenWhisper(self, event):
             self.openWhisperEvent = event
 
@@ -759,22 +756,22 @@ class ZubrakSearchShopBoard(uizubshop.ZubshopBoardWithTitleBar):
         return (self.itemTypeSelectComboBox.GetSelectedItem(), self.itemSubTypeSelectComboBox.GetSelectedItem())
 
     def _ExtractFilterPrice(self):
-        return tuple(uizubshop._DigitsValue(edit.GetText().lower().replace("k", "000"), uizubshop.PRICE_MAX)
+        return tuple(zub._DigitsValue(edit.GetText().lower().replace("k", "000"), zub.PRICE_MAX)
                      for edit in (self.itemPriceMinEdit, self.itemPriceMaxEdit))
 
     def _ExtractFilterLevel(self):
-        return tuple(uizubshop._DigitsValue(edit.GetText(), uizubshop._LEVEL_MAX)
+        return tuple(zub._DigitsValue(edit.GetText(), zub._LEVEL_MAX)
                      for edit in (self.itemLevelMinEdit, self.itemLevelMaxEdit))
 
     def _ExtractFilterAttributes(self):
         pairs = []
-        for r in range(uizubshop.zubshop.FILTER_ATTRIBUTE_NUM):
+        for r in range(zub.zubshop.FILTER_ATTRIBUTE_NUM):
             chosen = self.attrComboBoxes[r].GetSelectedItem()
             if chosen == 0:
                 pairs.append((0, 0))
             else:
                 pairs.append((self.attributeSettings[chosen][0],
-                              uizubshop._DigitsValue(self.attrValueEdits[r].GetText(), uizubshop._ATTRIBUTE_VALUE_MAX)))
+                              zub._DigitsValue(self.attrValueEdits[r].GetText(), zub._ATTRIBUTE_VALUE_MAX)))
         return tuple(pairs)
 
     def _ExtractFilterSpecial(self):
@@ -784,15 +781,15 @@ class ZubrakSearchShopBoard(uizubshop.ZubshopBoardWithTitleBar):
         settings = (self.inputNameEdit.GetText(),) + self._ExtractFilterTypes() + (
             self._ExtractFilterPrice(), self._ExtractFilterLevel(), self._ExtractFilterAttributes(),
             self._ExtractFilterSpecial())
-        return settings if uizubshop.IsUsingFilter(settings) else None
+        return settings if zub.IsUsingFilter(settings) else None
 
     _ExtractFilterSettings2 = _ExtractFilterSettings
 
     def _Search(self, settings):
         if settings is None:
-            self.OpenPopupDialog(uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_NO_FILTER_USED)
+            self.OpenPopupDialog(zub.localeInfo.ZUBSHOP_SEARCH_SHOP_NO_FILTER_USED)
             return
-        uizubshop.zubshop.SendFilterRequest(*settings)
+        zub.zubshop.SendFilterRequest(*settings)
 
     def _OnClickSearchButton(self):
         self.inputNameEdit.KillFocus()
@@ -819,15 +816,15 @@ class ZubrakSearchShopBoard(uizubshop.ZubshopBoardWithTitleBar):
             edit.SetText("")
         for edit in self.attrValueEdits:
             edit.SetText("")
-        uizubshop.net.SendChatPacket("/zubshop_target clear")
-        uizubshop.zubshop.SendRandomSearchFillRequest()
+        zub.net.SendChatPacket("/zubshop_target clear")
+        zub.zubshop.SendRandomSearchFillRequest()
         self._IsRandomFilling = True
 
     def _MakeItemNameContainers(self):
         self.itemNames = set()
         self.originalNames = {}
-        for name in uizubshop.zubshop.GetItemNames():
-            key = uizubshop._FoldName(name)
+        for name in zub.zubshop.GetItemNames():
+            key = zub._FoldName(name)
             self.itemNames.add(key)
             self.originalNames[key] = name
 
@@ -836,7 +833,7 @@ class ZubrakSearchShopBoard(uizubshop.ZubshopBoardWithTitleBar):
         if not isFocus or len(text) < 3:
             self.inputNameSuggestion.Close()
             return
-        query = uizubshop._py2compat.text_bytes(uizubshop._AsciiLower(text))
+        query = zub._py2compat.text_bytes(zub._AsciiLower(text))
         starting = sorted(name for name in self.itemNames if name.startswith(query))
         containing = sorted(name for name in self.itemNames if not name.startswith(query) and query in name)
         suggestions = [self.originalNames[name] for name in starting + containing]
@@ -897,8 +894,8 @@ class ZubrakSearchShopBoard(uizubshop.ZubshopBoardWithTitleBar):
         settings = self._ExtractFilterSettings()
         if settings is None:
             return
-        uizubshop.zubshop.RegisterFilterHistory(len(self.items), *settings)
-        self.historyFilterBoard.SetFilters(uizubshop.zubshop.GetFilterHistory())
+        zub.zubshop.RegisterFilterHistory(len(self.items), *settings)
+        self.historyFilterBoard.SetFilters(zub.zubshop.GetFilterHistory())
 
     def HistoryRedoSearch(self, settings):
         self._ApplySearchFilterSettings(settings)
@@ -912,7 +909,7 @@ class ZubrakSearchShopBoard(uizubshop.ZubshopBoardWithTitleBar):
         for (combo, key) in ((self.itemTypeSelectComboBox, "type"), (self.itemSubTypeSelectComboBox, "subtype"),
                              (self.itemSashAbsSelectComboBox, "sash"), (self.itemAlchemyGradeSelectComboBox,
                                                                         "alchemy")):
-            combo.SelectItem(uizubshop._ListIndex(settings[key], len(combo.items)))
+            combo.SelectItem(zub._ListIndex(settings[key], len(combo.items)))
         for (combo, edit, pair) in zip(self.attrComboBoxes, self.attrValueEdits, settings["attrs"]):
             (bonusType, value) = pair
             edit.SetText(str(value) if value != 0 else "")
@@ -933,16 +930,15 @@ class _AttributeRowEvent(object):
     """The select event of one attribute row's list: the board held weakly, the row fixed."""
     __module__ = "uizubshop"
 
-
     def __init__(self, board, row):
-        self.board = uizubshop.proxy(board)
+        self.board = zub.proxy(board)
         self.row = row
 
     def __call__(self, index, text):
         return self.board._OnSelectAttributeItem(self.row, index, text)
 
 
-class ScrollBarBrown(uizubshop.ui.Window):
+class ScrollBarBrown(zub.ui.Window):
     __module__ = "uizubshop"
 
     SCROLLBAR_WIDTH = 10
@@ -950,18 +946,18 @@ class ScrollBarBrown(uizubshop.ui.Window):
     SCROLL_BTN_YDIST = 2
     ADRESS_GUI = "scrollbar_ex/"
 
-    class MiddleBar(uizubshop.ui.DragButton):
+    class MiddleBar(zub.ui.DragButton):
         __module__ = "uizubshop"
 
         ADRESS_GUI = "scrollbar_ex/"
 
         def __init__(self):
-            uizubshop.ui.DragButton.__init__(self)
+            zub.ui.DragButton.__init__(self)
             self.AddFlag("movable")
             self.SetWindowName("scrollbar_middlebar")
 
         def _Piece(self, name, x=0, y=0):
-            piece = uizubshop.ui.ExpandedImageBox()
+            piece = zub.ui.ExpandedImageBox()
             piece.SetParent(self)
             piece.AddFlag("not_pick")
             piece.LoadImage(self.ADRESS_GUI + name)
@@ -980,7 +976,7 @@ class ScrollBarBrown(uizubshop.ui.Window):
             minimum = self.top.GetHeight() + self.bottom.GetHeight() + self.middle.GetHeight()
             if height <= minimum:
                 height = minimum
-            uizubshop.ui.DragButton.SetSize(self, 10, height)
+            zub.ui.DragButton.SetSize(self, 10, height)
             a = (height - minimum) // 2
             e = 1 if (height - minimum) % 2 else 0
             self.topScale.SetRenderingRect(0, 0, 0, a - 1)
@@ -990,7 +986,7 @@ class ScrollBarBrown(uizubshop.ui.Window):
             self.bottom.SetPosition(0, height - self.bottom.GetHeight())
 
     def __init__(self):
-        uizubshop.ui.Window.__init__(self)
+        zub.ui.Window.__init__(self)
         self.pageSize = 1
         self.curPos = 0.0
         self.eventScroll = None
@@ -1002,7 +998,7 @@ class ScrollBarBrown(uizubshop.ui.Window):
         self.SetWindowName("NONAME_ScrollBar")
 
     def _TrackImage(self, name):
-        image = uizubshop.ui.ExpandedImageBox()
+        image = zub.ui.ExpandedImageBox()
         image.SetParent(self)
         image.AddFlag("not_pick")
         image.LoadImage(self.ADRESS_GUI + name)
@@ -1017,7 +1013,7 @@ class ScrollBarBrown(uizubshop.ui.Window):
         self._middleNaturalHeight = self.middleImage.GetHeight()
         middleBar = self.MiddleBar()
         middleBar.SetParent(self)
-        middleBar.SetMoveEvent(uizubshop.ui.__mem_func__(self.OnMove))
+        middleBar.SetMoveEvent(zub.ui.__mem_func__(self.OnMove))
         middleBar.Show()
         middleBar.MakeImage()
         middleBar.SetSize(12)
@@ -1094,7 +1090,7 @@ class ScrollBarBrown(uizubshop.ui.Window):
     def UnlockScroll(self):
         self.lockFlag = False
 
-    if uizubshop.app.ENABLE_MOUSEWHEEL_EVENT:
+    if zub.app.ENABLE_MOUSEWHEEL_EVENT:
         def OnMouseWheel(self, delta):
             if delta > 0:
                 self.SetPos(self.curPos - self.scrollStep / 4)
@@ -1112,16 +1108,16 @@ class ScrollBarBrown(uizubshop.ui.Window):
         self.SetMiddleBarSize(float(self._Travel()) / float(totalHeight))
 
 
-if uizubshop.app.EXTEND_ZUBSHOP_ULTIMATE:
-    class ZubrakShopSkinListView(uizubshop.ZubrakShopWindow):
+if zub.app.EXTEND_ZUBSHOP_ULTIMATE:
+    class ZubrakShopSkinListView(zub.ZubrakShopWindow):
         __module__ = "uizubshop"
 
         def __init__(self):
-            uizubshop.ZubrakShopWindow.__init__(self)
+            zub.ZubrakShopWindow.__init__(self)
             self._LoadZubrakShopSkinListView()
 
         def _LoadZubrakShopSkinListView(self):
-            self.button = self.CreateWidget(uizubshop.ui.Button)
+            self.button = self.CreateWidget(zub.ui.Button)
             self.button.SetUpVisual("zubshop/ultimate/skin_select_button/default.png")
             self.button.SetOverVisual("zubshop/ultimate/skin_select_button/hover.png")
             self.button.SetDownVisual("zubshop/ultimate/skin_select_button/default.png")
@@ -1137,9 +1133,9 @@ if uizubshop.app.EXTEND_ZUBSHOP_ULTIMATE:
             self.index = index
 
         def SetOnClick(self, event):
-            self.button.SAFE_SetEvent(event, uizubshop.proxy(self))
+            self.button.SAFE_SetEvent(event, zub.proxy(self))
 
-    class ZubrakShopSkinBoard(uizubshop.ZubrakShopListBoard):
+    class ZubrakShopSkinBoard(zub.ZubrakShopListBoard):
         __module__ = "uizubshop"
 
         SKIN_VIEW_COUNT = 7
@@ -1148,48 +1144,48 @@ if uizubshop.app.EXTEND_ZUBSHOP_ULTIMATE:
 
         def __init__(self):
             self.selected = None
-            uizubshop.ZubrakShopListBoard.__init__(self)
-            uizubshop.zubshop.SetShopSkinBoard(self)
+            zub.ZubrakShopListBoard.__init__(self)
+            zub.zubshop.SetShopSkinBoard(self)
             self._SettingUpBoard()
             self._LoadZubrakShopSkinBoard()
 
         def _SettingUpBoard(self):
             self.SetSize(473, 253)
-            uizubshop.ZubrakShopListBoard._SettingUpBoard(self)
-            self.SetTitleName(uizubshop.localeInfo.ZUBSHOP_ULTIMATE_SHOP_SKIN_BOARD_TITLE)
+            zub.ZubrakShopListBoard._SettingUpBoard(self)
+            self.SetTitleName(zub.localeInfo.ZUBSHOP_ULTIMATE_SHOP_SKIN_BOARD_TITLE)
 
         def Destroy(self):
-            uizubshop.zubshop.SetShopSkinBoard(None)
-            uizubshop.ZubrakShopListBoard.Destroy(self)
+            zub.zubshop.SetShopSkinBoard(None)
+            zub.ZubrakShopListBoard.Destroy(self)
 
         def _LoadZubrakShopSkinBoard(self):
-            uizubshop.ui.Window.SetSize(self, 500, 220)
+            zub.ui.Window.SetSize(self, 500, 220)
             self._LoadZubrakShopListBoard()
-            uizubshop.ui.Window.SetSize(self, 500, 260)
+            zub.ui.Window.SetSize(self, 500, 260)
             self.boardBox.SetPosition(9, 31)
             self.boardBox.LoadImage("zubshop/lite/test.png")
-            self._MakeListElements(uizubshop.ZubrakShopSkinListView, self.SKIN_VIEW_COUNT)
+            self._MakeListElements(zub.ZubrakShopSkinListView, self.SKIN_VIEW_COUNT)
             for view in self.views:
                 (x, y) = view.GetLocalPosition()
                 view.SetPosition(195, y - 7)
                 view.SetOnClick(self._OnClickView)
-            self.skinImage = self.CreateWidget(uizubshop.ui.ImageBox, 9, 31)
-            self.acceptButton = self.CreateWidget(uizubshop.ui.Button, 330, 222)
+            self.skinImage = self.CreateWidget(zub.ui.ImageBox, 9, 31)
+            self.acceptButton = self.CreateWidget(zub.ui.Button, 330, 222)
             self.acceptButton.SetUpVisual("zubshop/lite/search_shop/buy_button/default.png")
             self.acceptButton.SetDownVisual("zubshop/lite/search_shop/buy_button/default.png")
             self.acceptButton.SetOverVisual("zubshop/lite/search_shop/buy_button/hover.png")
             self.acceptButton.SAFE_SetEvent(self._OnClickAcceptButton)
-            self.acceptButton.SetText(uizubshop.localeInfo.ZUBSHOP_OFFER_LIST_ACCEPT_OFFER_BUTTON_TEXT_2)
-            self.cancelButton = self.CreateWidget(uizubshop.ui.Button, 394 + self.acceptButton.GetWidth() - 65 + 5, 222)
+            self.acceptButton.SetText(zub.localeInfo.ZUBSHOP_OFFER_LIST_ACCEPT_OFFER_BUTTON_TEXT_2)
+            self.cancelButton = self.CreateWidget(zub.ui.Button, 394 + self.acceptButton.GetWidth() - 65 + 5, 222)
             self.cancelButton.SetUpVisual("zubshop/lite/search_shop/offer_button/default.png")
             self.cancelButton.SetDownVisual("zubshop/lite/search_shop/offer_button/default.png")
             self.cancelButton.SetOverVisual("zubshop/lite/search_shop/offer_button/hover.png")
             self.cancelButton.SAFE_SetEvent(self._OnClickCancelButton)
-            self.cancelButton.SetText(uizubshop.localeInfo.ZUBSHOP_OFFER_LIST_CANCEL_OFFER_BUTTON_TEXT)
+            self.cancelButton.SetText(zub.localeInfo.ZUBSHOP_OFFER_LIST_CANCEL_OFFER_BUTTON_TEXT)
 
         def Open(self):
             numbers = range(1, self.SHOP_SKIN_COUNT + 1)
-            self.data = [{"name": uizubshop.localeInfo.ZUBSHOP_ULTIMATE_SHOP_SKIN_NAME.format(k),
+            self.data = [{"name": zub.localeInfo.ZUBSHOP_ULTIMATE_SHOP_SKIN_NAME.format(k),
                           "image": "zubshop/ultimate/decoration/{}.png".format(k)} for k in numbers]
             self.Show()
             self.SetTop()
@@ -1216,7 +1212,7 @@ if uizubshop.app.EXTEND_ZUBSHOP_ULTIMATE:
 
         def _OnClickAcceptButton(self):
             self.OpenQuestionDialog(
-                uizubshop.localeInfo.ZUBSHOP_ULTIMATE_SHOP_SKIN_USAGE_QUESTION,
+                zub.localeInfo.ZUBSHOP_ULTIMATE_SHOP_SKIN_USAGE_QUESTION,
                 self._OnAcceptSkinUsageQuestion)
 
         def _OnClickCancelButton(self):
@@ -1225,4 +1221,4 @@ if uizubshop.app.EXTEND_ZUBSHOP_ULTIMATE:
         def _OnAcceptSkinUsageQuestion(self):
             self.questionDialog.Hide()
             self.Close()
-            uizubshop.zubshop.SendShopDecorationUse(self.selected + 1)
+            zub.zubshop.SendShopDecorationUse(self.selected + 1)

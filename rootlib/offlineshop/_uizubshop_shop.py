@@ -2,73 +2,66 @@
 
 A fragment of uizubshop: uizubshop imports it where these names stood and re-exports every one, so
 scripts import them through uizubshop; its classes keep uizubshop as their module. Its code reaches the
-engine modules and every name of uizubshop through uizubshop, so that a test that replaces one there is
+engine modules and every name of uizubshop through the alias zub, so that a test that replaces one there is
 seen here too.
 """
-import uizubshop
+import uizubshop as zub
 
 
-class ZubrakShopSafeboxBoard(uizubshop.ZubshopBoardWithTitleBar):
+class ZubrakShopSafeboxBoard(zub.ZubshopBoardWithTitleBar):
     __module__ = "uizubshop"
 
-    GRID_COLUMNS = uizubshop.zubshop.SAFEBOX_GRID_WIDTH
-    GRID_ROWS = uizubshop.zubshop.SAFEBOX_GRID_HEIGHT
-    PAGE_COUNT = uizubshop.zubshop.SAFEBOX_PAGE_COUNT
+    GRID_COLUMNS = zub.zubshop.SAFEBOX_GRID_WIDTH
+    GRID_ROWS = zub.zubshop.SAFEBOX_GRID_HEIGHT
+    PAGE_COUNT = zub.zubshop.SAFEBOX_PAGE_COUNT
     # One confirmation claims the items numbered 0 to this one; the rest need another.
     _CLAIM_ALL_LAST = 150
 
     def __init__(self):
-        uizubshop.ZubshopBoardWithTitleBar.__init__(self)
+        zub.ZubshopBoardWithTitleBar.__init__(self)
         self.items = {}
         self._SettingUpBoard()
         self._LoadZubrakShopSafeboxBoard()
 
     def _SettingUpBoard(self):
-        (width, height) = uizubshop.GetScreenSize()
+        (width, height) = zub.GetScreenSize()
         self.SetSize(317, 463)
-        self.SetTitleName(uizubshop.localeInfo.ZUBSHOP_SAFEBOX_BOARD_TITLE)
+        self.SetTitleName(zub.localeInfo.ZUBSHOP_SAFEBOX_BOARD_TITLE)
         self.SetCloseEvent(self.Close)
         self.SetPosition(width // 2 - self.GetWidth(), height // 2 - self.GetHeight() // 2)
         self.AddFlag("movable")
         self.AddFlag("float")
 
     def _LoadZubrakShopSafeboxBoard(self):
-        self.slotBox = self.CreateWidget(uizubshop.ui.ImageBox, 8, 30)
+        self.slotBox = self.CreateWidget(zub.ui.ImageBox, 8, 30)
         self.slotBox.LoadImage("zubshop/lite/safebox/slot_box.png")
-        self.slotWindow = self.CreateWidget(uizubshop.ui.GridSlotWindow, 7, 7, parent=self.slotBox)
-        self.slotWindow.ArrangeSlot(
-            0,
-            self.GRID_COLUMNS,
-            self.GRID_ROWS,
-            uizubshop.SLOT_SIZE,
-            uizubshop.SLOT_SIZE,
-            0,
-            0)
+        self.slotWindow = self.CreateWidget(zub.ui.GridSlotWindow, 7, 7, parent=self.slotBox)
+        self.slotWindow.ArrangeSlot(0, self.GRID_COLUMNS, self.GRID_ROWS, zub.SLOT_SIZE, zub.SLOT_SIZE, 0, 0)
         self.slotWindow.SetSlotBaseImage("d:/quor vuva/ui/public/Slot_Base.sub", 1.0, 1.0, 1.0, 1.0)
-        self.slotWindow.SetOverInItemEvent(uizubshop.ui.__mem_func__(self._ShowToolTipOnItemSlot))
-        self.slotWindow.SetOverOutItemEvent(uizubshop.ui.__mem_func__(self._HideToolTipOnItemSlot))
-        self.slotWindow.SetSelectItemSlotEvent(uizubshop.ui.__mem_func__(self._OnClickItemSlot))
-        self.moneyBox = self.CreateWidget(uizubshop.ui.ImageBox, 8, 400)
+        self.slotWindow.SetOverInItemEvent(zub.ui.__mem_func__(self._ShowToolTipOnItemSlot))
+        self.slotWindow.SetOverOutItemEvent(zub.ui.__mem_func__(self._HideToolTipOnItemSlot))
+        self.slotWindow.SetSelectItemSlotEvent(zub.ui.__mem_func__(self._OnClickItemSlot))
+        self.moneyBox = self.CreateWidget(zub.ui.ImageBox, 8, 400)
         self.moneyBox.LoadImage("zubshop/lite/safebox/money_box.png")
-        self.moneyText = self.CreateWidget(uizubshop.ui.TextLine, 40, 6, parent=self.moneyBox)
+        self.moneyText = self.CreateWidget(zub.ui.TextLine, 40, 6, parent=self.moneyBox)
         self.moneyText.SetFontName("Tahoma:12")
         self.moneyText.SetPackedFontColor(0xFFFFFFFF)
-        self.moneyText.SetText(uizubshop.localeInfo.NumberToString(2147483648))
+        self.moneyText.SetText(zub.localeInfo.NumberToString(2147483648))
         (x, _) = self.moneyBox.GetLocalPosition()
-        self.moneyClaimButton = self.CreateWidget(uizubshop.ui.Button, x + self.moneyBox.GetWidth() - 214, 429)
+        self.moneyClaimButton = self.CreateWidget(zub.ui.Button, x + self.moneyBox.GetWidth() - 214, 429)
         self.moneyClaimButton.SetUpVisual("zubshop/lite/safebox/buttons/claim_money/default.png")
         self.moneyClaimButton.SetDownVisual("zubshop/lite/safebox/buttons/claim_money/default.png")
         self.moneyClaimButton.SetOverVisual("zubshop/lite/safebox/buttons/claim_money/hover.png")
-        self.moneyClaimButton.SetToolTipText(uizubshop.localeInfo.ZUBSHOP_SAFEBOX_CLAIM_MONEY_BUTTON_TEXT)
-        self.moneyClaimButton.SetEvent(uizubshop.ui.__mem_func__(self._OnClickClaimMoneyButton))
+        self.moneyClaimButton.SetToolTipText(zub.localeInfo.ZUBSHOP_SAFEBOX_CLAIM_MONEY_BUTTON_TEXT)
+        self.moneyClaimButton.SetEvent(zub.ui.__mem_func__(self._OnClickClaimMoneyButton))
         self.selectPageButtons = []
         for i in range(self.PAGE_COUNT):
-            self.selectPageButtons.append(uizubshop._PageButton(self, 184 + 43 * i, 429, i))
-        self.itemsClaimButton = self.CreateWidget(uizubshop.ui.Button, 2 * self.PAGE_COUNT + 2, 429)
+            self.selectPageButtons.append(zub._PageButton(self, 184 + 43 * i, 429, i))
+        self.itemsClaimButton = self.CreateWidget(zub.ui.Button, 2 * self.PAGE_COUNT + 2, 429)
         self.itemsClaimButton.SetUpVisual("zubshop/lite/safebox/buttons/claim_items/default.png")
         self.itemsClaimButton.SetDownVisual("zubshop/lite/safebox/buttons/claim_items/default.png")
         self.itemsClaimButton.SetOverVisual("zubshop/lite/safebox/buttons/claim_items/hover.png")
-        self.itemsClaimButton.SetToolTipText(uizubshop.localeInfo.ZUBSHOP_SAFEBOX_CLAIM_ITEMS_BUTTON_TEXT)
+        self.itemsClaimButton.SetToolTipText(zub.localeInfo.ZUBSHOP_SAFEBOX_CLAIM_ITEMS_BUTTON_TEXT)
         self.itemsClaimButton.SAFE_SetEvent(self._OnClickClaimAllItemsButton)
         self._OnSelectPage(0)
 
@@ -79,13 +72,13 @@ class ZubrakShopSafeboxBoard(uizubshop.ZubshopBoardWithTitleBar):
         self.SetTop()
         if self.IsShow():
             return
-        uizubshop.zubshop.SendSafeboxOpen()
+        zub.zubshop.SendSafeboxOpen()
 
     def Setup(self, zave, items):
         if not self.IsShow():
             self.Show()
             self.SetTop()
-        self.moneyText.SetText(uizubshop.localeInfo.NumberToString(zave))
+        self.moneyText.SetText(zub.localeInfo.NumberToString(zave))
         self._RefreshItems(items)
 
     def AddItem(self, item):
@@ -95,7 +88,7 @@ class ZubrakShopSafeboxBoard(uizubshop.ZubshopBoardWithTitleBar):
         self._RefreshItems([record for record in self.items.values() if record["id"] != itemid])
 
     def Close(self):
-        uizubshop.zubshop.SendSafeboxClose()
+        zub.zubshop.SendSafeboxClose()
         self.Hide()
 
     def _OnSelectPage(self, num):
@@ -115,7 +108,7 @@ class ZubrakShopSafeboxBoard(uizubshop.ZubshopBoardWithTitleBar):
         for cell in range(start, start + n):
             record = self.items.get(cell)
             if record:
-                self.slotWindow.SetItemSlot(cell - start, record["vnum"], uizubshop._ShownCount(record["count"]))
+                self.slotWindow.SetItemSlot(cell - start, record["vnum"], zub._ShownCount(record["count"]))
             else:
                 self.slotWindow.ClearSlot(cell - start)
         self.slotWindow.RefreshSlot()
@@ -127,8 +120,8 @@ class ZubrakShopSafeboxBoard(uizubshop.ZubshopBoardWithTitleBar):
         tooltip = self.GetToolTip()
         tooltip.ClearToolTip()
         tooltip.AddItemData(record["vnum"], record["sockets"], record["attrs"],
-                            transmutation=uizubshop._Transmutation(record))
-        tooltip.AppendTextLine(uizubshop.localeInfo.ZUBSHOP_SAFEBOX_CLAIM_ITEM_TOOLTIP)
+                            transmutation=zub._Transmutation(record))
+        tooltip.AppendTextLine(zub.localeInfo.ZUBSHOP_SAFEBOX_CLAIM_ITEM_TOOLTIP)
         tooltip.ShowToolTip()
 
     def _HideToolTipOnItemSlot(self, slot=0):
@@ -137,42 +130,42 @@ class ZubrakShopSafeboxBoard(uizubshop.ZubshopBoardWithTitleBar):
     def _OnClickItemSlot(self, cell):
         record = self.items.get(cell + self.currentPage * self._PageSize())
         if record:
-            uizubshop.zubshop.SendSafeboxGetItem(record["id"])
+            zub.zubshop.SendSafeboxGetItem(record["id"])
 
     def _OnClickClaimAllItemsButton(self):
         self.OpenQuestionDialog(
-            uizubshop.localeInfo.ZUBSHOP_SAFEBOX_CLAIM_ALL_ITEMS_QUESTION,
+            zub.localeInfo.ZUBSHOP_SAFEBOX_CLAIM_ALL_ITEMS_QUESTION,
             self._OnAcceptClaimAllItemsQuestion)
 
     def _OnAcceptClaimAllItemsQuestion(self):
         self.questionDialog.Hide()
         for (number, record) in enumerate(list(self.items.values())):
-            uizubshop.zubshop.SendSafeboxGetItem(record["id"])
+            zub.zubshop.SendSafeboxGetItem(record["id"])
             if number >= self._CLAIM_ALL_LAST:
                 break
 
     def _OnClickClaimMoneyButton(self):
-        uizubshop.zubshop.SendSafeboxGetValutes()
+        zub.zubshop.SendSafeboxGetValutes()
 
 
 def _PageButton(board, x, y, page):
     """A page button of the safebox or a shop: its number as a Roman caption, the chosen page's
     button shown disabled."""
-    button = board.CreateWidget(uizubshop.ui.Button, x, y)
+    button = board.CreateWidget(zub.ui.Button, x, y)
     button.SetUpVisual("zubshop/new/number_d.png")
     button.SetDownVisual("zubshop/new/number_n.png")
     button.SetOverVisual("zubshop/new/number_h.png")
     button.SetDisableVisual("zubshop/new/number_n.png")
-    button.SetText(uizubshop.RomeNumber(page + 1))
+    button.SetText(zub.RomeNumber(page + 1))
     button.SAFE_SetEvent(board._OnSelectPage, page)
     return button
 
 
-class ZubrakCreateAuctionDialog(uizubshop.ZubshopBoardWithTitleBar):
+class ZubrakCreateAuctionDialog(zub.ZubshopBoardWithTitleBar):
     __module__ = "uizubshop"
 
     def __init__(self):
-        uizubshop.ZubshopBoardWithTitleBar.__init__(self)
+        zub.ZubshopBoardWithTitleBar.__init__(self)
         self._LoadZubrakCreateAuctionDialog()
         self._InsertedItem = None
         self._ItemInfo = None
@@ -181,27 +174,27 @@ class ZubrakCreateAuctionDialog(uizubshop.ZubshopBoardWithTitleBar):
         self._SettingUpBoard()
         width = self.GetWidth()
         height = self.GetHeight()
-        self.slot = self.CreateWidget(uizubshop.ui.GridSlotWindow, width // 2 - 15, 42)
-        self.slot.ArrangeSlot(0, 1, 3, uizubshop.SLOT_SIZE, uizubshop.SLOT_SIZE, 0, 0)
+        self.slot = self.CreateWidget(zub.ui.GridSlotWindow, width // 2 - 15, 42)
+        self.slot.ArrangeSlot(0, 1, 3, zub.SLOT_SIZE, zub.SLOT_SIZE, 0, 0)
         self.slot.SetSlotBaseImage("d:/quor vuva/ui/public/Slot_Base.sub", 1.0, 1.0, 1.0, 1.0)
-        self.slot.SetSelectEmptySlotEvent(uizubshop.ui.__mem_func__(self._OnClickEmptySlot))
-        self.slot.SetSelectItemSlotEvent(uizubshop.ui.__mem_func__(self._OnClickItemSlot))
-        self.slot.SetOverInItemEvent(uizubshop.ui.__mem_func__(self._ShowToolTipOnItemSlot))
-        self.slot.SetOverOutItemEvent(uizubshop.ui.__mem_func__(self._HideToolTipOnItemSlot))
-        self.proceedButton = self.CreateWidget(uizubshop.ui.Button, width // 2 - 51, height - 40)
+        self.slot.SetSelectEmptySlotEvent(zub.ui.__mem_func__(self._OnClickEmptySlot))
+        self.slot.SetSelectItemSlotEvent(zub.ui.__mem_func__(self._OnClickItemSlot))
+        self.slot.SetOverInItemEvent(zub.ui.__mem_func__(self._ShowToolTipOnItemSlot))
+        self.slot.SetOverOutItemEvent(zub.ui.__mem_func__(self._HideToolTipOnItemSlot))
+        self.proceedButton = self.CreateWidget(zub.ui.Button, width // 2 - 51, height - 40)
         self.proceedButton.SetUpVisual("zubshop/lite/auction/raise_button/default.png")
         self.proceedButton.SetDownVisual("zubshop/lite/auction/raise_button/default.png")
         self.proceedButton.SetOverVisual("zubshop/lite/auction/raise_button/hover.png")
-        self.proceedButton.SetText(uizubshop.localeInfo.ZUBSHOP_ACUTION_CREATE_CREATE_BUTTON)
+        self.proceedButton.SetText(zub.localeInfo.ZUBSHOP_ACUTION_CREATE_CREATE_BUTTON)
         self.proceedButton.ButtonText.SetPosition(self.proceedButton.GetWidth() // 2,
                                                   self.proceedButton.GetHeight() // 2 - 1)
         self.proceedButton.SAFE_SetEvent(self._OnClickCreateAuction)
 
     def _SettingUpBoard(self):
         self.SetSize(145, 191)
-        self.SetTitleName(uizubshop.localeInfo.ZUBSHOP_AUCTION_CREATE_BOARD_TITLE)
+        self.SetTitleName(zub.localeInfo.ZUBSHOP_AUCTION_CREATE_BOARD_TITLE)
         self.SetCloseEvent(self.Close)
-        (width, height) = uizubshop.GetScreenSize()
+        (width, height) = zub.GetScreenSize()
         self.SetPosition(width // 2 - self.GetWidth() // 2, height // 2 - self.GetHeight() // 2)
         self.AddFlag("movable")
         self.AddFlag("float")
@@ -218,21 +211,21 @@ class ZubrakCreateAuctionDialog(uizubshop.ZubshopBoardWithTitleBar):
     def _OnClickEmptySlot(self, slot):
         if self._InsertedItem is not None:
             return
-        controller = uizubshop.mouse.mouseController
+        controller = zub.mouse.mouseController
         if not controller.isAttached():
             return
         slotType = controller.GetAttachedType()
         itemIndex = controller.GetAttachedItemIndex()
         slotNumber = controller.GetAttachedSlotNumber()
         controller.DeattachObject()
-        if slotType not in uizubshop._InventorySlotTypes():
+        if slotType not in zub._InventorySlotTypes():
             return
-        window = uizubshop.player.SlotTypeToInvenType(slotType)
-        if itemIndex != uizubshop.player.ITEM_MONEY:
+        window = zub.player.SlotTypeToInvenType(slotType)
+        if itemIndex != zub.player.ITEM_MONEY:
             self.InsertItemInSlot(window, slotNumber)
 
     def _OnClickItemSlot(self, slot):
-        if uizubshop.mouse.mouseController.isAttached():
+        if zub.mouse.mouseController.isAttached():
             return
         self._Reset()
 
@@ -242,110 +235,108 @@ class ZubrakCreateAuctionDialog(uizubshop.ZubshopBoardWithTitleBar):
         (win, pos) = self._InsertedItem
         tooltip = self.GetToolTip()
         tooltip.SetInventoryItem(pos, win)
-        tooltip.AppendTextLine(uizubshop.localeInfo.ZUBSHOP_AUCTION_CREATE_REMOVE_ITEM)
+        tooltip.AppendTextLine(zub.localeInfo.ZUBSHOP_AUCTION_CREATE_REMOVE_ITEM)
 
     def _HideToolTipOnItemSlot(self, slot=0):
         self.GetToolTip().HideToolTip()
 
     def _OnClickCreateAuction(self):
         self.OpenMoneyInputDialog(self._OnAcceptStartingPriceInput, nocheque=1)
-        if uizubshop.app.EXTEND_ZUBSHOP_ULTIMATE and self._ItemInfo is not None:
+        if zub.app.EXTEND_ZUBSHOP_ULTIMATE and self._ItemInfo is not None:
             (vnum, count, _) = self._ItemInfo
-            uizubshop.zubshop.SendPriceAverageRequest(vnum, count)
+            zub.zubshop.SendPriceAverageRequest(vnum, count)
             self.moneyInputDialog.SetPriceAverage(-1)
 
     def _OnAcceptStartingPriceInput(self):
         text = self.moneyInputDialog.GetText().lower().replace("k", "000")
         self.moneyInputDialog.SoftClose()
-        if not text or not all("0" <= letter <= "9" for letter in text) or int(text) > uizubshop.PRICE_MAX:
-            self.OpenPopupDialog(uizubshop.localeInfo.ZUBSHOP_BUSINESS_INVALID_ITEM_PRICE)
+        if not text or not all("0" <= letter <= "9" for letter in text) or int(text) > zub.PRICE_MAX:
+            self.OpenPopupDialog(zub.localeInfo.ZUBSHOP_BUSINESS_INVALID_ITEM_PRICE)
             return None
         if self._InsertedItem is None:
             return None
         (win, pos) = self._InsertedItem
         self.Close()
-        uizubshop.zubshop.SendAuctionCreate(win, pos, int(text))
+        zub.zubshop.SendAuctionCreate(win, pos, int(text))
         return True
 
     def InsertItemInSlot(self, win, pos):
-        vnum = uizubshop.player.GetItemIndex(win, pos)
-        count = uizubshop.player.GetItemCount(win, pos)
-        uizubshop.item.SelectItem(vnum)
-        if uizubshop.item.IsAntiFlag(
-            uizubshop.item.ANTIFLAG_GIVE) or uizubshop.item.IsAntiFlag(
-            uizubshop.item.ANTIFLAG_MYSHOP):
-            self.OpenPopupDialog(uizubshop.localeInfo.ZUBSHOP_BUSINESS_CANNOT_SELL_ITEM)
+        vnum = zub.player.GetItemIndex(win, pos)
+        count = zub.player.GetItemCount(win, pos)
+        zub.item.SelectItem(vnum)
+        if zub.item.IsAntiFlag(zub.item.ANTIFLAG_GIVE) or zub.item.IsAntiFlag(zub.item.ANTIFLAG_MYSHOP):
+            self.OpenPopupDialog(zub.localeInfo.ZUBSHOP_BUSINESS_CANNOT_SELL_ITEM)
             return
         self._InsertedItem = (win, pos)
-        self._ItemInfo = (vnum, count, uizubshop.GetInventoryItemHash(win, pos))
-        self.slot.SetItemSlot(0, vnum, uizubshop._ShownCount(count))
+        self._ItemInfo = (vnum, count, zub.GetInventoryItemHash(win, pos))
+        self.slot.SetItemSlot(0, vnum, zub._ShownCount(count))
         self.slot.RefreshSlot()
 
     def Open(self):
         self._Reset()
         self.Show()
         self.SetTop()
-        if uizubshop.app.EXTEND_ZUBSHOP_PRO:
-            uizubshop.player.RefreshInventory()
+        if zub.app.EXTEND_ZUBSHOP_PRO:
+            zub.player.RefreshInventory()
 
     def Close(self):
         self.Hide()
-        if uizubshop.app.EXTEND_ZUBSHOP_PRO:
-            uizubshop.player.RefreshInventory()
+        if zub.app.EXTEND_ZUBSHOP_PRO:
+            zub.player.RefreshInventory()
 
     def OnUpdate(self):
         if self._ItemInfo is None:
             return
         (win, pos) = self._InsertedItem
         (vnum, count, hash) = self._ItemInfo
-        if vnum != uizubshop.player.GetItemIndex(win, pos):
+        if vnum != zub.player.GetItemIndex(win, pos):
             self._Reset()
-        elif count != uizubshop.player.GetItemCount(win, pos):
+        elif count != zub.player.GetItemCount(win, pos):
             self._Reset()
-        elif hash != uizubshop.GetInventoryItemHash(win, pos):
+        elif hash != zub.GetInventoryItemHash(win, pos):
             self._Reset()
 
 
 def _InventorySlotTypes():
-    if uizubshop.app.QEL_ENABLE_SPECIAL_STORAGE:
+    if zub.app.QEL_ENABLE_SPECIAL_STORAGE:
         return (
-            uizubshop.player.SLOT_TYPE_DRAGON_SOUL_INVENTORY,
-            uizubshop.player.SLOT_TYPE_INVENTORY,
-            uizubshop.player.SLOT_TYPE_UPGRADE_INVENTORY,
-            uizubshop.player.SLOT_TYPE_BOOK_INVENTORY,
-            uizubshop.player.SLOT_TYPE_STONE_INVENTORY,
-            uizubshop.player.SLOT_TYPE_CHANGE_INVENTORY,
-            uizubshop.player.SLOT_TYPE_GIFTBOX_INVENTORY)
-    return (uizubshop.player.SLOT_TYPE_DRAGON_SOUL_INVENTORY, uizubshop.player.SLOT_TYPE_INVENTORY)
+            zub.player.SLOT_TYPE_DRAGON_SOUL_INVENTORY,
+            zub.player.SLOT_TYPE_INVENTORY,
+            zub.player.SLOT_TYPE_UPGRADE_INVENTORY,
+            zub.player.SLOT_TYPE_BOOK_INVENTORY,
+            zub.player.SLOT_TYPE_STONE_INVENTORY,
+            zub.player.SLOT_TYPE_CHANGE_INVENTORY,
+            zub.player.SLOT_TYPE_GIFTBOX_INVENTORY)
+    return (zub.player.SLOT_TYPE_DRAGON_SOUL_INVENTORY, zub.player.SLOT_TYPE_INVENTORY)
 
 
 def _TotalPrice(data):
-    return data["price"] + data.get("cheque", 0) * uizubshop.ZAVE_PER_CHEQUE
+    return data["price"] + data.get("cheque", 0) * zub.ZAVE_PER_CHEQUE
 
 
 def _PriceText(data):
-    if uizubshop.ENABLE_CHEQUE_SYSTEM:
+    if zub.ENABLE_CHEQUE_SYSTEM:
         text = ""
         if data["price"] != 0:
-            text += uizubshop.localeInfo.NumberToMoneyString(data["price"])
+            text += zub.localeInfo.NumberToMoneyString(data["price"])
         if data.get("cheque", 0) != 0:
             if text:
                 text += ", "
-            text += uizubshop.localeInfo.NumberToCheque(data["cheque"])
+            text += zub.localeInfo.NumberToCheque(data["cheque"])
         return text
-    return uizubshop.localeInfo.NumberToMoneyString(data["price"])
+    return zub.localeInfo.NumberToMoneyString(data["price"])
 
 
 def _NameWithCount(data):
-    uizubshop.item.SelectItem(data["vnum"])
-    name = uizubshop.item.GetItemName()
+    zub.item.SelectItem(data["vnum"])
+    name = zub.item.GetItemName()
     if data["count"] > 1:
         name += "({})".format(data["count"])
     return name
 
 
 def _Transmutation(data):
-    return data.get("transmutation", 0) if uizubshop.app.QEL_ENABLE_CHANGELOOK_SYSTEM else 0
+    return data.get("transmutation", 0) if zub.app.QEL_ENABLE_CHANGELOOK_SYSTEM else 0
 
 
 def _ShownCount(count):
@@ -354,10 +345,10 @@ def _ShownCount(count):
 
 def _PriceAverageLine(priceAverage):
     if priceAverage == 0:
-        return uizubshop.localeInfo.ZUBSHOP_ULTIMATE_PRICE_AVERAGE_NOT_AVAILABLE
+        return zub.localeInfo.ZUBSHOP_ULTIMATE_PRICE_AVERAGE_NOT_AVAILABLE
     # The common money dialog fills this same text with "%s"; a locale may write it either way.
-    text = uizubshop.localeInfo.ZUBSHOP_ULTIMATE_PRICE_AVERAGE_VALUE
-    amount = uizubshop.localeInfo.NumberToMoneyString(priceAverage)
+    text = zub.localeInfo.ZUBSHOP_ULTIMATE_PRICE_AVERAGE_VALUE
+    amount = zub.localeInfo.NumberToMoneyString(priceAverage)
     if "{}" in text:
         return text.format(amount)
     if "%s" in text:
@@ -368,24 +359,24 @@ def _PriceAverageLine(priceAverage):
 def _PlayerCheques():
     # The engine has no second currency (its switch is off and it keeps no cheque points), so it
     # offers no player.GetCheque: a player then holds no cheques.
-    return getattr(uizubshop.player, "GetCheque", lambda: 0)()
+    return getattr(zub.player, "GetCheque", lambda: 0)()
 
 
 def _OfferRefusal(gold, cheque, price, cheques):
     """The popup text of an offer the client refuses, or None for an offer it sends."""
-    if uizubshop.ENABLE_CHEQUE_SYSTEM:
-        offer = gold + cheque * uizubshop.ZAVE_PER_CHEQUE
-        total = price + cheques * uizubshop.ZAVE_PER_CHEQUE
+    if zub.ENABLE_CHEQUE_SYSTEM:
+        offer = gold + cheque * zub.ZAVE_PER_CHEQUE
+        total = price + cheques * zub.ZAVE_PER_CHEQUE
     else:
         offer = gold
         total = price
     if offer >= total:
-        return uizubshop.localeInfo.ZUBSHOP_SHOP_GUEST_OFFER_MUST_BE_LOWER_THAN_PRICE
-    if offer < total * uizubshop.MIN_OFFER_PCT // 100:
-        return uizubshop.localeInfo.ZUBSHOP_SHOP_GUEST_OFFER_MUST_BE_HIGHER_THAN_PCT_OF_PRICE.format(
-            uizubshop.MIN_OFFER_PCT)
-    if gold > uizubshop.player.GetElk() or (uizubshop.ENABLE_CHEQUE_SYSTEM and cheque > uizubshop._PlayerCheques()):
-        return uizubshop.localeInfo.ZUBSHOP_SHOP_GUEST_OFFER_NOT_ENOUGH_MONEY
+        return zub.localeInfo.ZUBSHOP_SHOP_GUEST_OFFER_MUST_BE_LOWER_THAN_PRICE
+    if offer < total * zub.MIN_OFFER_PCT // 100:
+        return zub.localeInfo.ZUBSHOP_SHOP_GUEST_OFFER_MUST_BE_HIGHER_THAN_PCT_OF_PRICE.format(
+            zub.MIN_OFFER_PCT)
+    if gold > zub.player.GetElk() or (zub.ENABLE_CHEQUE_SYSTEM and cheque > zub._PlayerCheques()):
+        return zub.localeInfo.ZUBSHOP_SHOP_GUEST_OFFER_NOT_ENOUGH_MONEY
     return None
 
 
@@ -393,31 +384,31 @@ def _OfferRefusal(gold, cheque, price, cheques):
 _MIN_OFFERED_PRICE = 10000
 
 
-class ZubrakShopAuctionOfferView(uizubshop.ZubrakShopWindow):
+class ZubrakShopAuctionOfferView(zub.ZubrakShopWindow):
     __module__ = "uizubshop"
 
     def __init__(self):
-        uizubshop.ZubrakShopWindow.__init__(self)
+        zub.ZubrakShopWindow.__init__(self)
         self._LoadZubrakShopAuctionOfferView()
 
     def _LoadZubrakShopAuctionOfferView(self):
-        self.background = self.CreateWidget(uizubshop.ui.ImageBox)
+        self.background = self.CreateWidget(zub.ui.ImageBox)
         self.background.LoadImage("zubshop/lite/auction/offer_box.png")
         self.SetSize(self.background.GetWidth(), self.background.GetHeight())
-        self.nameText = self.CreateWidget(uizubshop.ui.TextLine, 28, 5)
+        self.nameText = self.CreateWidget(zub.ui.TextLine, 28, 5)
         self.nameText.SetPackedFontColor(0xFFFFFFFF)
         self.nameText.SetFontName("Tahoma:12")
-        self.datetimeText = self.CreateWidget(uizubshop.ui.TextLine, 181, 5)
+        self.datetimeText = self.CreateWidget(zub.ui.TextLine, 181, 5)
         self.datetimeText.SetPackedFontColor(0xFFFFFFFF)
         self.datetimeText.SetHorizontalAlignCenter()
-        self.moneyText = self.CreateWidget(uizubshop.ui.TextLine, 269, 5)
+        self.moneyText = self.CreateWidget(zub.ui.TextLine, 269, 5)
         self.moneyText.SetPackedFontColor(0xFFFFFFFF)
 
     def Setup(self, pos, data):
         (name, moment, price) = (data["buyername"], data["datetime"], data["price"])
         self.nameText.SetText("{}. {}".format(pos, name))
-        self.datetimeText.SetText(uizubshop.DatetimeFormat(moment) or "")
-        self.moneyText.SetText(uizubshop.localeInfo.NumberToString(price))
+        self.datetimeText.SetText(zub.DatetimeFormat(moment) or "")
+        self.moneyText.SetText(zub.localeInfo.NumberToString(price))
         self.Show()
 
 
@@ -426,42 +417,41 @@ class _AuctionOfferList(object):
     six rows newest first, the time left and the smallest acceptable next offer."""
     __module__ = "uizubshop"
 
-
     def _LoadAuctionInfo(self, scrollbarX):
-        self.infoBox = self.CreateWidget(uizubshop.ui.ImageBox, 8, 30)
+        self.infoBox = self.CreateWidget(zub.ui.ImageBox, 8, 30)
         self.infoBox.LoadImage("zubshop/lite/auction/info_box.png")
-        self.infoBox.SetMouseWheelEvent(uizubshop.ui.__mem_func__(self._MouseWheelScrollOffers))
-        self.minRaiseText = self.CreateWidget(uizubshop.ui.TextLine, 471, 185, parent=self.infoBox)
+        self.infoBox.SetMouseWheelEvent(zub.ui.__mem_func__(self._MouseWheelScrollOffers))
+        self.minRaiseText = self.CreateWidget(zub.ui.TextLine, 471, 185, parent=self.infoBox)
         self.minRaiseText.SetPackedFontColor(0xFFFFFFFF)
         self.minRaiseText.SetHorizontalAlignRight()
-        self.durationText = self.CreateWidget(uizubshop.ui.TextLine, 141, 185, parent=self.infoBox)
+        self.durationText = self.CreateWidget(zub.ui.TextLine, 141, 185, parent=self.infoBox)
         self.durationText.SetPackedFontColor(0xFFFFFFFF)
-        self.slot = self.CreateWidget(uizubshop.ui.GridSlotWindow, 36, 43, size=(32, 98), parent=self.infoBox)
-        self.slot.ArrangeSlot(0, 1, 3, uizubshop.SLOT_SIZE, uizubshop.SLOT_SIZE, 0, 0)
+        self.slot = self.CreateWidget(zub.ui.GridSlotWindow, 36, 43, size=(32, 98), parent=self.infoBox)
+        self.slot.ArrangeSlot(0, 1, 3, zub.SLOT_SIZE, zub.SLOT_SIZE, 0, 0)
         self.slot.SetSlotBaseImage("d:/quor vuva/ui/public/Slot_Base.sub", 1.0, 1.0, 1.0, 1.0)
-        self.slot.SetOverInItemEvent(uizubshop.ui.__mem_func__(self._OverInItem))
-        self.slot.SetOverOutItemEvent(uizubshop.ui.__mem_func__(self._OverOutItem))
-        self.offerScrollbar = self.CreateWidget(uizubshop.ui.ScrollBar, scrollbarX, 4, parent=self.infoBox)
+        self.slot.SetOverInItemEvent(zub.ui.__mem_func__(self._OverInItem))
+        self.slot.SetOverOutItemEvent(zub.ui.__mem_func__(self._OverOutItem))
+        self.offerScrollbar = self.CreateWidget(zub.ui.ScrollBar, scrollbarX, 4, parent=self.infoBox)
         self.offerScrollbar.SetScrollBarSize(self.infoBox.GetHeight() - 35)
-        self.offerScrollbar.SetScrollEvent(uizubshop.ui.__mem_func__(self._ScrollOffers))
+        self.offerScrollbar.SetScrollEvent(zub.ui.__mem_func__(self._ScrollOffers))
 
     def _LoadOfferViews(self):
         self.offerViews = []
         for i in range(self.OFFER_VIEW_COUNT):
             self.offerViews.append(
                 self.CreateWidget(
-                    uizubshop.ZubrakShopAuctionOfferView,
+                    zub.ZubrakShopAuctionOfferView,
                     115,
                     6 + self.OFFER_VIEW_HEIGHT * i,
                     parent=self.infoBox))
 
     def _ShowAuctionItem(self, data):
-        self.durationText.SetText(uizubshop.localeInfo.SecondToDHM(data["duration"] * 60))
+        self.durationText.SetText(zub.localeInfo.SecondToDHM(data["duration"] * 60))
         vnum = data["vnum"]
-        count = uizubshop._ShownCount(data["count"])
-        uizubshop.item.SelectItem(vnum)
-        rows = uizubshop.item.GetItemSize()[1]
-        self.slot.ArrangeSlot(0, 1, rows, uizubshop.SLOT_SIZE, uizubshop.SLOT_SIZE, 0, 0)
+        count = zub._ShownCount(data["count"])
+        zub.item.SelectItem(vnum)
+        rows = zub.item.GetItemSize()[1]
+        self.slot.ArrangeSlot(0, 1, rows, zub.SLOT_SIZE, zub.SLOT_SIZE, 0, 0)
         self.slot.SetSlotBaseImage("d:/quor vuva/ui/public/Slot_Base.sub", 1.0, 1.0, 1.0, 1.0)
         self.slot.SetItemSlot(0, vnum, count)
 
@@ -472,7 +462,7 @@ class _AuctionOfferList(object):
         self.RefreshMinRaise()
 
     def SetDuration(self, duration):
-        self.durationText.SetText(uizubshop.localeInfo.SecondToDHM(duration * 60))
+        self.durationText.SetText(zub.localeInfo.SecondToDHM(duration * 60))
 
     def _GetMinRaise(self):
         if not self.offers:
@@ -480,12 +470,12 @@ class _AuctionOfferList(object):
         best = max(offer["price"] for offer in self.offers)
         if best < 1000:
             return best + 1000
-        return best * (100 + uizubshop.AUCTION_MIN_RAISE_PERCENTAGE) // 100
+        return best * (100 + zub.AUCTION_MIN_RAISE_PERCENTAGE) // 100
 
     def RefreshMinRaise(self):
         self.minRaise = self._GetMinRaise()
-        self.minRaiseText.SetText(uizubshop.localeInfo.ZUBSHOP_AUCTION_MIN_BID + "  " + \
-                                  uizubshop.localeInfo.NumberToString(self.minRaise))
+        self.minRaiseText.SetText(zub.localeInfo.ZUBSHOP_AUCTION_MIN_BID + "  "
+                                  + zub.localeInfo.NumberToString(self.minRaise))
 
     def _UpdateScrollbarState(self):
         self.offerScrollbar.SetPos(0)
@@ -522,30 +512,30 @@ class _AuctionOfferList(object):
         data = self.auctionInfo
         tooltip = self.GetToolTip()
         tooltip.ClearToolTip()
-        tooltip.AddItemData(data["vnum"], data["sockets"], data["attrs"], transmutation=uizubshop._Transmutation(data))
-        if uizubshop.app.EXTEND_ZUBSHOP_ULTIMATE:
-            tooltip.AppendTextLine(uizubshop._PriceAverageLine(data["priceavg"]))
+        tooltip.AddItemData(data["vnum"], data["sockets"], data["attrs"], transmutation=zub._Transmutation(data))
+        if zub.app.EXTEND_ZUBSHOP_ULTIMATE:
+            tooltip.AppendTextLine(zub._PriceAverageLine(data["priceavg"]))
         tooltip.ShowToolTip()
 
     def _OverOutItem(self, slot=0):
         self.GetToolTip().HideToolTip()
 
 
-class ZubrakShopAuctionOwnerBoard(_AuctionOfferList, uizubshop.ZubshopBoardWithTitleBar):
+class ZubrakShopAuctionOwnerBoard(_AuctionOfferList, zub.ZubshopBoardWithTitleBar):
     __module__ = "uizubshop"
 
     OFFER_VIEW_COUNT = 6
     OFFER_VIEW_HEIGHT = 28
 
     def __init__(self):
-        uizubshop.ZubshopBoardWithTitleBar.__init__(self)
+        zub.ZubshopBoardWithTitleBar.__init__(self)
         self._SettingUpBoard()
         self._LoadZubrakShopAuctionOwnerBoard()
 
     def _SettingUpBoard(self):
-        (width, height) = uizubshop.GetScreenSize()
+        (width, height) = zub.GetScreenSize()
         self.SetSize(517, 243)
-        self.SetTitleName(uizubshop.localeInfo.ZUBSHOP_AUCTION_BOARD_TITLE)
+        self.SetTitleName(zub.localeInfo.ZUBSHOP_AUCTION_BOARD_TITLE)
         self.SetCloseEvent(self.Close)
         self.SetPosition(width // 2 + self.GetWidth() - 775, height // 2 - self.GetHeight() // 2)
         self.AddFlag("movable")
@@ -553,11 +543,11 @@ class ZubrakShopAuctionOwnerBoard(_AuctionOfferList, uizubshop.ZubshopBoardWithT
 
     def _LoadZubrakShopAuctionOwnerBoard(self):
         self._LoadAuctionInfo(483)
-        self.cancelAuctionButton = self.CreateWidget(uizubshop.ui.Button, 8, self.GetHeight() - 33)
+        self.cancelAuctionButton = self.CreateWidget(zub.ui.Button, 8, self.GetHeight() - 33)
         self.cancelAuctionButton.SetUpVisual("zubshop/lite/auction/cancel_button/default.png")
         self.cancelAuctionButton.SetDownVisual("zubshop/lite/auction/cancel_button/default.png")
         self.cancelAuctionButton.SetOverVisual("zubshop/lite/auction/cancel_button/hover.png")
-        self.cancelAuctionButton.SetText(uizubshop.localeInfo.ZUBSHOP_ACUTION_CANCEL_AUCTION_BUTTON)
+        self.cancelAuctionButton.SetText(zub.localeInfo.ZUBSHOP_ACUTION_CANCEL_AUCTION_BUTTON)
         self.cancelAuctionButton.SAFE_SetEvent(self._OnClickCancelAuction)
         self._LoadOfferViews()
 
@@ -571,31 +561,29 @@ class ZubrakShopAuctionOwnerBoard(_AuctionOfferList, uizubshop.ZubshopBoardWithT
 
     def _OnClickCancelAuction(self):
         if self.auctionInfo["offers"]:
-            self.OpenPopupDialog(uizubshop.localeInfo.ZUBSHOP_AUCTION_CANNOT_CANCEL)
+            self.OpenPopupDialog(zub.localeInfo.ZUBSHOP_AUCTION_CANNOT_CANCEL)
             return
-        self.OpenQuestionDialog(
-            uizubshop.localeInfo.ZUBSHOP_AUCTION_CANCEL_AUCTION_QUESTION,
-            self._OnAcceptCancelAuction)
+        self.OpenQuestionDialog(zub.localeInfo.ZUBSHOP_AUCTION_CANCEL_AUCTION_QUESTION, self._OnAcceptCancelAuction)
 
     def _OnAcceptCancelAuction(self):
-        uizubshop.zubshop.SendMyAuctionCancel()
+        zub.zubshop.SendMyAuctionCancel()
         self.questionDialog.Close()
         self.Close()
 
     def Open(self):
-        uizubshop.zubshop.SendMyAuctionOpen()
+        zub.zubshop.SendMyAuctionOpen()
 
     def Close(self):
         self.Hide()
-        uizubshop.zubshop.SendMyAuctionClose()
+        zub.zubshop.SendMyAuctionClose()
 
 
-class ZubrakShopListBoard(uizubshop.ZubshopBoardWithTitleBar):
+class ZubrakShopListBoard(zub.ZubshopBoardWithTitleBar):
     __module__ = "uizubshop"
 
     def _SettingUpBoard(self):
         self.SetCloseEvent(self.Close if hasattr(self, "Close") else self.Hide)
-        (screenWidth, screenHeight) = uizubshop.GetScreenSize()
+        (screenWidth, screenHeight) = zub.GetScreenSize()
         self.SetPosition(screenWidth // 2 + 20 - (self.GetWidth() - 200), screenHeight // 2 - self.GetHeight() // 2)
         self.AddFlag("movable")
         self.AddFlag("float")
@@ -603,7 +591,7 @@ class ZubrakShopListBoard(uizubshop.ZubshopBoardWithTitleBar):
     def _LoadListBox(self, boxWidth, scrollbarX):
         width = self.GetWidth()
         height = self.GetHeight()
-        self.boardBox = self.CreateWidget(uizubshop.ui.ExpandedImageBox, 8, 31)
+        self.boardBox = self.CreateWidget(zub.ui.ExpandedImageBox, 8, 31)
         self.boardBox.LoadImage("zubshop/lite/list_box.png")
         self.boardBox.SetScale(
             float(boxWidth) /
@@ -612,16 +600,16 @@ class ZubrakShopListBoard(uizubshop.ZubshopBoardWithTitleBar):
                 height -
                 40) /
             self.boardBox.GetHeight())
-        self.boardBox.SetMouseWheelEvent(uizubshop.ui.__mem_func__(self._MouseWheelScrollElements))
-        self.elementScrollbar = self.CreateWidget(uizubshop.ui.ScrollBar, scrollbarX, 32)
+        self.boardBox.SetMouseWheelEvent(zub.ui.__mem_func__(self._MouseWheelScrollElements))
+        self.elementScrollbar = self.CreateWidget(zub.ui.ScrollBar, scrollbarX, 32)
         self.elementScrollbar.SetScrollBarSize(self.boardBox.GetHeight())
-        self.elementScrollbar.SetScrollEvent(uizubshop.ui.__mem_func__(self._ScrollElements))
-        self.emptyHeader = self.CreateWidget(uizubshop.ui.TextLine, width // 2, height // 2 - 10)
+        self.elementScrollbar.SetScrollEvent(zub.ui.__mem_func__(self._ScrollElements))
+        self.emptyHeader = self.CreateWidget(zub.ui.TextLine, width // 2, height // 2 - 10)
         self.emptyHeader.SetFontName("Tahoma:12")
         self.emptyHeader.SetPackedFontColor(0xFFFFFFFF)
         self.emptyHeader.SetHorizontalAlignCenter()
         self.emptyHeader.SetVerticalAlignCenter()
-        self.emptyHeader.SetText(uizubshop.localeInfo.ZUBSHOP_GENERIC_LIST_EMPTY_HEADER)
+        self.emptyHeader.SetText(zub.localeInfo.ZUBSHOP_GENERIC_LIST_EMPTY_HEADER)
 
     def _LoadZubrakShopListBoard(self):
         self._LoadListBox(self.GetWidth() - 32, self.GetWidth() - 21)
@@ -685,69 +673,69 @@ class ZubrakShopListBoard(uizubshop.ZubshopBoardWithTitleBar):
         return True
 
 
-class ZubrakShopOfferView(uizubshop.ZubrakShopWindow):
+class ZubrakShopOfferView(zub.ZubrakShopWindow):
     __module__ = "uizubshop"
 
     def __init__(self):
-        uizubshop.ZubrakShopWindow.__init__(self)
+        zub.ZubrakShopWindow.__init__(self)
         self._LoadZubrakShopOfferView()
 
     def _LoadZubrakShopOfferView(self):
-        self.background = self.CreateWidget(uizubshop.ui.ExpandedImageBox)
+        self.background = self.CreateWidget(zub.ui.ExpandedImageBox)
         self.background.LoadImage("zubshop/lite/search_shop/result_item_box.png")
         self.SetSize(self.background.GetWidth(), self.background.GetHeight())
-        self.itemName = self.CreateWidget(uizubshop.ui.TextLine, 60, 11)
+        self.itemName = self.CreateWidget(zub.ui.TextLine, 60, 11)
         self.itemName.SetPackedFontColor(0xFFFFFFFF)
-        self.sellerName = self.CreateWidget(uizubshop.ui.TextLine, 78, 35)
-        self.duration = self.CreateWidget(uizubshop.ui.TextLine, 226, 35)
-        self.price = self.CreateWidget(uizubshop.ui.TextLine, 78, 58)
-        if uizubshop.app.EXTEND_ZUBSHOP_ULTIMATE:
-            self.priceAverage = self.CreateWidget(uizubshop.ui.TextLine, 322, 58)
+        self.sellerName = self.CreateWidget(zub.ui.TextLine, 78, 35)
+        self.duration = self.CreateWidget(zub.ui.TextLine, 226, 35)
+        self.price = self.CreateWidget(zub.ui.TextLine, 78, 58)
+        if zub.app.EXTEND_ZUBSHOP_ULTIMATE:
+            self.priceAverage = self.CreateWidget(zub.ui.TextLine, 322, 58)
             self.priceAverage.SetHorizontalAlignRight()
-        self.acceptOfferButton = self.CreateWidget(uizubshop.ui.Button, 261, 84)
+        self.acceptOfferButton = self.CreateWidget(zub.ui.Button, 261, 84)
         self.acceptOfferButton.SetUpVisual("zubshop/lite/search_shop/buy_button/default.png")
         self.acceptOfferButton.SetDownVisual("zubshop/lite/search_shop/buy_button/default.png")
         self.acceptOfferButton.SetOverVisual("zubshop/lite/search_shop/buy_button/hover.png")
         self.acceptOfferButton.SAFE_SetEvent(self._OnClickAcceptOffer)
-        self.acceptOfferButton.SetText(uizubshop.localeInfo.ZUBSHOP_OFFER_LIST_ACCEPT_OFFER_BUTTON_TEXT)
-        self.cancelOfferButton = self.CreateWidget(uizubshop.ui.Button, 189, 84)
+        self.acceptOfferButton.SetText(zub.localeInfo.ZUBSHOP_OFFER_LIST_ACCEPT_OFFER_BUTTON_TEXT)
+        self.cancelOfferButton = self.CreateWidget(zub.ui.Button, 189, 84)
         self.cancelOfferButton.SetUpVisual("zubshop/lite/search_shop/offer_button/default.png")
         self.cancelOfferButton.SetDownVisual("zubshop/lite/search_shop/offer_button/default.png")
         self.cancelOfferButton.SetOverVisual("zubshop/lite/search_shop/offer_button/hover.png")
         self.cancelOfferButton.SAFE_SetEvent(self._OnClickCancelButton)
-        self.cancelOfferButton.SetText(uizubshop.localeInfo.ZUBSHOP_SEARCH_SHOP_OFFER_BUTTON_TEXT)
-        self.slot = self.CreateWidget(uizubshop.ui.GridSlotWindow, 9, 7)
-        self.slot.ArrangeSlot(0, 1, 3, uizubshop.SLOT_SIZE, uizubshop.SLOT_SIZE, 0, 0)
+        self.cancelOfferButton.SetText(zub.localeInfo.ZUBSHOP_SEARCH_SHOP_OFFER_BUTTON_TEXT)
+        self.slot = self.CreateWidget(zub.ui.GridSlotWindow, 9, 7)
+        self.slot.ArrangeSlot(0, 1, 3, zub.SLOT_SIZE, zub.SLOT_SIZE, 0, 0)
         self.slot.SetSlotBaseImage("d:/quor vuva/ui/public/Slot_Base.sub", 1.0, 1.0, 1.0, 1.0)
-        self.slot.SetOverInItemEvent(uizubshop.ui.__mem_func__(self._OverInItem))
-        self.slot.SetOverOutItemEvent(uizubshop.ui.__mem_func__(self._OverOutItem))
+        self.slot.SetOverInItemEvent(zub.ui.__mem_func__(self._OverInItem))
+        self.slot.SetOverOutItemEvent(zub.ui.__mem_func__(self._OverOutItem))
 
     def Setup(self, data):
         self.HideExclamationMark()
         if data["incoming"]:
             self.acceptOfferButton.Show()
-            self.cancelOfferButton.SetText(uizubshop.localeInfo.ZUBSHOP_OFFER_LIST_DENY_OFFER_BUTTON_TEXT)
+            self.cancelOfferButton.SetText(zub.localeInfo.ZUBSHOP_OFFER_LIST_DENY_OFFER_BUTTON_TEXT)
             self.cancelOfferButton.SetPosition(189, 84)
             self.background.LoadImage("zubshop/lite/offer_list/incoming_offer.png")
         else:
             self.acceptOfferButton.Hide()
-            self.cancelOfferButton.SetText(uizubshop.localeInfo.ZUBSHOP_OFFER_LIST_CANCEL_OFFER_BUTTON_TEXT)
+            self.cancelOfferButton.SetText(zub.localeInfo.ZUBSHOP_OFFER_LIST_CANCEL_OFFER_BUTTON_TEXT)
             self.cancelOfferButton.SetPosition(261, 84)
             self.background.LoadImage("zubshop/lite/offer_list/outcoming_offer.png")
         itemData = data["item"]
-        uizubshop.item.SelectItem(itemData["vnum"])
-        self.itemName.SetText(uizubshop.item.GetItemName())
+        zub.item.SelectItem(itemData["vnum"])
+        self.itemName.SetText(zub.item.GetItemName())
         self.sellerName.SetText(data["buyer_name"] if data["incoming"] else data["name"])
-        self.duration.SetText(uizubshop.DatetimeFormat(data["datetime"]) or "")
-        self.price.SetText(uizubshop.localeInfo.NumberToString(data["price"]))
-        if uizubshop.app.EXTEND_ZUBSHOP_ULTIMATE:
+        self.duration.SetText(zub.DatetimeFormat(data["datetime"]) or "")
+        self.price.SetText(zub.localeInfo.NumberToString(data["price"]))
+        if zub.app.EXTEND_ZUBSHOP_ULTIMATE:
             if itemData["priceavg"] == 0:
-                self.priceAverage.SetText(uizubshop.localeInfo.ZUBSHOP_ULTIMATE_PRICE_AVERAGE_NOT_AVAILABLE_EMOJI)
+                self.priceAverage.SetText(zub.localeInfo.ZUBSHOP_ULTIMATE_PRICE_AVERAGE_NOT_AVAILABLE_EMOJI)
             else:
-                self.priceAverage.SetText(uizubshop.localeInfo.ZUBSHOP_ULTIMATE_PRICE_AVERAGE_EMOJI.format(
-                    uizubshop.localeInfo.NumberToMoneyString(itemData["priceavg"])))
-        count = uizubshop._ShownCount(itemData["count"])
-        self.slot.ArrangeSlot(0, 1, uizubshop.item.GetItemSize()[1], uizubshop.SLOT_SIZE, uizubshop.SLOT_SIZE, 0, 0)
+                self.priceAverage.SetText(zub.localeInfo.ZUBSHOP_ULTIMATE_PRICE_AVERAGE_EMOJI.format(
+                    zub.localeInfo.NumberToMoneyString(itemData["priceavg"])))
+        count = zub._ShownCount(itemData["count"])
+        self.slot.ArrangeSlot(0, 1, zub.item.GetItemSize()[1], zub.SLOT_SIZE, zub.SLOT_SIZE, 0, 0)
         self.slot.SetSlotBaseImage("d:/quor vuva/ui/public/Slot_Base.sub", 1.0, 1.0, 1.0, 1.0)
         self.slot.SetItemSlot(0, itemData["vnum"], count)
         self.data = data
@@ -757,25 +745,25 @@ class ZubrakShopOfferView(uizubshop.ZubrakShopWindow):
         data = self.itemData
         tooltip = self.GetToolTip()
         tooltip.ClearToolTip()
-        tooltip.AddItemData(data["vnum"], data["sockets"], data["attrs"], transmutation=uizubshop._Transmutation(data))
+        tooltip.AddItemData(data["vnum"], data["sockets"], data["attrs"], transmutation=zub._Transmutation(data))
         tooltip.ShowToolTip()
 
     def _OverOutItem(self):
         self.GetToolTip().HideToolTip()
 
     def _OnClickAcceptOffer(self):
-        self.OpenQuestionDialog(uizubshop.localeInfo.ZUBSHOP_OFFER_LIST_ACCEPT_OFFER_QUESTION, self._OnAcceptOffer)
+        self.OpenQuestionDialog(zub.localeInfo.ZUBSHOP_OFFER_LIST_ACCEPT_OFFER_QUESTION, self._OnAcceptOffer)
 
     def _OnClickCancelButton(self):
-        self.OpenQuestionDialog(uizubshop.localeInfo.ZUBSHOP_OFFER_LIST_CANCEL_OFFER_QUESTION, self._OnCancelOffer)
+        self.OpenQuestionDialog(zub.localeInfo.ZUBSHOP_OFFER_LIST_CANCEL_OFFER_QUESTION, self._OnCancelOffer)
 
     def _OnAcceptOffer(self):
         self.questionDialog.Hide()
-        uizubshop.zubshop.SendOfferAccept(self.data["id"])
+        zub.zubshop.SendOfferAccept(self.data["id"])
 
     def _OnCancelOffer(self):
         self.questionDialog.Hide()
-        uizubshop.zubshop.SendOfferCancel(self.data["id"], self.data["ownerid"])
+        zub.zubshop.SendOfferCancel(self.data["id"], self.data["ownerid"])
 
 
 class ZubrakShopOffersBoard(ZubrakShopListBoard):
@@ -784,21 +772,21 @@ class ZubrakShopOffersBoard(ZubrakShopListBoard):
     OFFER_VIEW_COUNT = 3
 
     def __init__(self):
-        uizubshop.ZubrakShopListBoard.__init__(self)
+        zub.ZubrakShopListBoard.__init__(self)
         self._SettingUpBoard()
         self._LoadZubrakShopOffersBoard()
 
     def _SettingUpBoard(self):
         self.SetSize(385, 393)
-        self.SetTitleName(uizubshop.localeInfo.ZUBSHOP_OFFER_LIST_BOARD_TITLE)
-        uizubshop.ZubrakShopListBoard._SettingUpBoard(self)
+        self.SetTitleName(zub.localeInfo.ZUBSHOP_OFFER_LIST_BOARD_TITLE)
+        zub.ZubrakShopListBoard._SettingUpBoard(self)
 
     def _LoadZubrakShopOffersBoard(self):
         self._LoadZubrakShopListBoard()
-        self._MakeListElements2(uizubshop.ZubrakShopOfferView, self.OFFER_VIEW_COUNT)
+        self._MakeListElements2(zub.ZubrakShopOfferView, self.OFFER_VIEW_COUNT)
 
     def Open(self):
-        uizubshop.zubshop.SendOfferListRequest()
+        zub.zubshop.SendOfferListRequest()
 
     def SetOffers(self, offers):
         self.offers = sorted(offers, key=lambda offer: offer["datetime"], reverse=True)
@@ -808,4 +796,4 @@ class ZubrakShopOffersBoard(ZubrakShopListBoard):
 
     def Close(self):
         self.Hide()
-        uizubshop.zubshop.SendOffersListClose()
+        zub.zubshop.SendOffersListClose()

@@ -2,6 +2,10 @@
 block requests, chat over characters, names, damage numbers and shop texts; with the features,
 monster information and the loot filter. The PvP and block rows show only what the server
 confirmed."""
+import sys
+
+import _fragment
+import _uioption_shared
 import app
 import ui
 import net
@@ -147,61 +151,8 @@ class OptionDialog(ui.ScriptWindow):
         if app.__KW_OFFICIAL_LOOT_FILTER__:
             self.looting_system_button.SetEvent(ui.__mem_func__(self.__OnClickLootingSystemButton))
 
-    def __ClickRadioButton(self, buttonList, buttonIndex):
-        try:
-            selButton = buttonList[buttonIndex]
-        except IndexError:
-            return
-
-        for eachButton in buttonList:
-            eachButton.SetUp()
-
-        selButton.Down()
-
-    def __SetNameColorMode(self, index):
-        constInfo.SET_CHRNAME_COLOR_INDEX(index)
-        self.__ClickRadioButton(self.nameColorModeButtonList, index)
-
-    def __SetTargetBoardViewMode(self, flag):
-        constInfo.SET_VIEW_OTHER_EMPIRE_PLAYER_TARGET_BOARD(flag)
-        self.__ClickRadioButton(self.viewTargetBoardButtonList, flag)
-
-    def __OnClickNameColorModeNormalButton(self):
-        self.__SetNameColorMode(0)
-
-    def __OnClickNameColorModeEmpireButton(self):
-        self.__SetNameColorMode(1)
-
-    # The handler names are crossed with the buttons they serve: each button still stores the
-    # value its own name says.
-    def __OnClickTargetBoardViewButton(self):
-        self.__SetTargetBoardViewMode(0)
-
-    def __OnClickTargetBoardNoViewButton(self):
-        self.__SetTargetBoardViewMode(1)
-
-    def __OnClickBlockExchangeButton(self):
-        self.__RequestBlockFlip(player.BLOCK_EXCHANGE)
-
-    def __OnClickBlockPartyButton(self):
-        self.__RequestBlockFlip(player.BLOCK_PARTY)
-
-    def __OnClickBlockGuildButton(self):
-        self.__RequestBlockFlip(player.BLOCK_GUILD)
-
-    def __OnClickBlockWhisperButton(self):
-        self.__RequestBlockFlip(player.BLOCK_WHISPER)
-
-    def __OnClickBlockFriendButton(self):
-        self.__RequestBlockFlip(player.BLOCK_FRIEND)
-
     def __OnClickBlockPartyRequest(self):
         self.__RequestBlockFlip(player.BLOCK_PARTY_REQUEST)
-
-    def __RequestBlockFlip(self, flag):
-        # The toggles show only what the server last reported; its answer moves them.
-        self.RefreshBlock()
-        net.SendChatPacket("/setblockmode " + str(blockMode ^ flag))
 
     def __OnClickViewChatOnButton(self):
         global viewChatMode
@@ -283,90 +234,13 @@ class OptionDialog(ui.ScriptWindow):
     def RefreshShowSalesText(self):
         self.__ShowPair(self.showsalesTextButtonList, systemSetting.IsShowSalesText())
 
-    def __CheckPvPProtectedLevelPlayer(self):
-        if player.GetStatus(player.LEVEL) < constInfo.PVPMODE_PROTECTED_LEVEL:
-            self.__SetPeacePKMode()
-            chat.AppendChat(
-                chat.CHAT_TYPE_INFO,
-                localeInfo.OPTION_PVPMODE_PROTECT %
-                (constInfo.PVPMODE_PROTECTED_LEVEL))
-            return 1
-
-        return 0
-
-    def __SetPKMode(self, mode):
-        for btn in self.pvpModeButtonDict.values():
-            btn.SetUp()
-        if mode in self.pvpModeButtonDict:
-            self.pvpModeButtonDict[mode].Down()
-
-    def __SetPeacePKMode(self):
-        self.__SetPKMode(player.PK_MODE_PEACE)
-
-    def __RefreshPVPButtonList(self):
-        self.__SetPKMode(player.GetPKMode())
-
-    def __RequestPKMode(self, command):
-        if self.__CheckPvPProtectedLevelPlayer():
-            return
-
-        self.__RefreshPVPButtonList()
-        self.__SendPKMode(command)
-
-    def __SendPKMode(self, command):
-        if constInfo.PVPMODE_ENABLE:
-            net.SendChatPacket(command, chat.CHAT_TYPE_TALKING)
-        else:
-            chat.AppendChat(chat.CHAT_TYPE_INFO, localeInfo.OPTION_PVPMODE_NOT_SUPPORT)
-
-    def __OnClickPvPModePeaceButton(self):
-        self.__RequestPKMode("/pkmode 0")
-
-    def __OnClickPvPModeRevengeButton(self):
-        self.__RequestPKMode("/pkmode 1")
-
-    def __OnClickPvPModeFreeButton(self):
-        self.__RequestPKMode("/pkmode 2")
-
-    def __OnClickPvPModeGuildButton(self):
-        if self.__CheckPvPProtectedLevelPlayer():
-            return
-
-        self.__RefreshPVPButtonList()
-
-        if 0 == player.GetGuildID():
-            chat.AppendChat(chat.CHAT_TYPE_INFO, localeInfo.OPTION_PVPMODE_CANNOT_SET_GUILD_MODE)
-            return
-
-        self.__SendPKMode("/pkmode 4")
-
     if app.__KW_OFFICIAL_LOOT_FILTER__:
         def __OnClickLootingSystemButton(self):
             if self.interface:
                 self.interface.OpenLootingSystemWindow()
 
-    def RefreshBlock(self):
-        for i in range(len(self.blockButtonList)):
-            if 0 != (blockMode & (1 << i)):
-                self.blockButtonList[i].Down()
-            else:
-                self.blockButtonList[i].SetUp()
 
-    def OnBlockMode(self, mode):
-        global blockMode
-        blockMode = mode
-        self.RefreshBlock()
-
-    def OnChangePKMode(self):
-        self.__RefreshPVPButtonList()
-
-    def Show(self):
-        self.RefreshBlock()
-        ui.ScriptWindow.Show(self)
-
-    def Close(self):
-        self.Hide()
-
-    def OnPressEscapeKey(self):
-        self.Close()
-        return True
+# The settings this dialog shares with the other option dialogs; they reach these names through
+# this module, where tests replace them.
+_SHARED_NAMES = (net, chat, localeInfo)
+_fragment.adopt(OptionDialog, _uioption_shared.GameSettings(sys.modules[__name__]))

@@ -1,5 +1,9 @@
 """The option dialog: name colours, the other-empire target board, camera distance, fog, the
 PvP mode and blocking requests, and the music and sound volumes."""
+import sys
+
+import _fragment
+import _uioption_shared
 import ui
 import snd
 import systemSetting
@@ -114,175 +118,6 @@ class OptionDialog(ui.ScriptWindow):
         self.__ClickRadioButton(self.viewTargetBoardButtonList, constInfo.GET_VIEW_OTHER_EMPIRE_PLAYER_TARGET_BOARD())
         self.__SetPeacePKMode()
 
-    def __ClickRadioButton(self, buttonList, buttonIndex):
-        try:
-            selButton = buttonList[buttonIndex]
-        except IndexError:
-            return
-
-        for eachButton in buttonList:
-            eachButton.SetUp()
-
-        selButton.Down()
-
-    def __SetNameColorMode(self, index):
-        constInfo.SET_CHRNAME_COLOR_INDEX(index)
-        self.__ClickRadioButton(self.nameColorModeButtonList, index)
-
-    def __SetTargetBoardViewMode(self, flag):
-        constInfo.SET_VIEW_OTHER_EMPIRE_PLAYER_TARGET_BOARD(flag)
-        self.__ClickRadioButton(self.viewTargetBoardButtonList, flag)
-
-    def __SetCameraMode(self, index):
-        constInfo.SET_CAMERA_MAX_DISTANCE_INDEX(index)
-        self.__ClickRadioButton(self.cameraModeButtonList, index)
-
-    def __SetFogLevel(self, index):
-        constInfo.SET_FOG_LEVEL_INDEX(index)
-        self.__ClickRadioButton(self.fogModeButtonList, index)
-
-    def __OnClickNameColorModeNormalButton(self):
-        self.__SetNameColorMode(0)
-
-    def __OnClickNameColorModeEmpireButton(self):
-        self.__SetNameColorMode(1)
-
-    # The handler names are crossed with the buttons they serve: each button still stores the
-    # value its own name says.
-    def __OnClickTargetBoardViewButton(self):
-        self.__SetTargetBoardViewMode(0)
-
-    def __OnClickTargetBoardNoViewButton(self):
-        self.__SetTargetBoardViewMode(1)
-
-    def __OnClickCameraModeShortButton(self):
-        self.__SetCameraMode(0)
-
-    def __OnClickCameraModeLongButton(self):
-        self.__SetCameraMode(1)
-
-    def __OnClickFogModeLevel0Button(self):
-        self.__SetFogLevel(0)
-
-    def __OnClickFogModeLevel1Button(self):
-        self.__SetFogLevel(1)
-
-    def __OnClickFogModeLevel2Button(self):
-        self.__SetFogLevel(2)
-
-    def __OnClickBlockExchangeButton(self):
-        self.__RequestBlockFlip(player.BLOCK_EXCHANGE)
-
-    def __OnClickBlockPartyButton(self):
-        self.__RequestBlockFlip(player.BLOCK_PARTY)
-
-    def __OnClickBlockGuildButton(self):
-        self.__RequestBlockFlip(player.BLOCK_GUILD)
-
-    def __OnClickBlockWhisperButton(self):
-        self.__RequestBlockFlip(player.BLOCK_WHISPER)
-
-    def __OnClickBlockFriendButton(self):
-        self.__RequestBlockFlip(player.BLOCK_FRIEND)
-
-    def __RequestBlockFlip(self, flag):
-        # The toggles show only what the server last reported; its answer moves them.
-        self.RefreshBlock()
-        net.SendChatPacket("/setblockmode " + str(blockMode ^ flag))
-
-    def __OnClickPvPModePeaceButton(self):
-        self.__RequestPKMode("/pkmode 0")
-
-    def __OnClickPvPModeRevengeButton(self):
-        self.__RequestPKMode("/pkmode 1")
-
-    def __OnClickPvPModeFreeButton(self):
-        self.__RequestPKMode("/pkmode 2")
-
-    def __OnClickPvPModeGuildButton(self):
-        if self.__CheckPvPProtectedLevelPlayer():
-            return
-
-        self.__RefreshPVPButtonList()
-
-        if 0 == player.GetGuildID():
-            chat.AppendChat(chat.CHAT_TYPE_INFO, localeInfo.OPTION_PVPMODE_CANNOT_SET_GUILD_MODE)
-            return
-
-        self.__SendPKMode("/pkmode 4")
-
-    def __RequestPKMode(self, command):
-        if self.__CheckPvPProtectedLevelPlayer():
-            return
-
-        self.__RefreshPVPButtonList()
-        self.__SendPKMode(command)
-
-    def __SendPKMode(self, command):
-        if constInfo.PVPMODE_ENABLE:
-            net.SendChatPacket(command, chat.CHAT_TYPE_TALKING)
-        else:
-            chat.AppendChat(chat.CHAT_TYPE_INFO, localeInfo.OPTION_PVPMODE_NOT_SUPPORT)
-
-    def __CheckPvPProtectedLevelPlayer(self):
-        if player.GetStatus(player.LEVEL) < constInfo.PVPMODE_PROTECTED_LEVEL:
-            self.__SetPeacePKMode()
-            chat.AppendChat(
-                chat.CHAT_TYPE_INFO,
-                localeInfo.OPTION_PVPMODE_PROTECT %
-                (constInfo.PVPMODE_PROTECTED_LEVEL))
-            return 1
-
-        return 0
-
-    def __SetPKMode(self, mode):
-        for btn in self.pvpModeButtonDict.values():
-            btn.SetUp()
-        if mode in self.pvpModeButtonDict:
-            self.pvpModeButtonDict[mode].Down()
-
-    def __SetPeacePKMode(self):
-        self.__SetPKMode(player.PK_MODE_PEACE)
-
-    def __RefreshPVPButtonList(self):
-        self.__SetPKMode(player.GetPKMode())
-
-    def RefreshBlock(self):
-        for i in range(len(self.blockButtonList)):
-            if 0 != (blockMode & (1 << i)):
-                self.blockButtonList[i].Down()
-            else:
-                self.blockButtonList[i].SetUp()
-
-    def OnBlockMode(self, mode):
-        global blockMode
-        blockMode = mode
-        self.RefreshBlock()
-
-    def OnChangePKMode(self):
-        self.__RefreshPVPButtonList()
-
-    def OnChangeMusicVolume(self):
-        pos = self.ctrlMusicVolume.GetSliderPos()
-        snd.SetMusicVolume(pos * net.GetFieldMusicVolume())
-        systemSetting.SetMusicVolume(pos)
-
-    def OnChangeSoundVolume(self):
-        pos = self.ctrlSoundVolume.GetSliderPos()
-        snd.SetSoundVolumef(pos)
-        systemSetting.SetSoundVolumef(pos)
-
-    def Show(self):
-        self.RefreshBlock()
-        ui.ScriptWindow.Show(self)
-
-    def Close(self):
-        self.Hide()
-
-    def OnPressEscapeKey(self):
-        self.Close()
-        return True
-
     def OnCloseInputDialog(self):
         self.inputDialog.Close()
         self.inputDialog = None
@@ -292,3 +127,10 @@ class OptionDialog(ui.ScriptWindow):
         self.questionDialog.Close()
         self.questionDialog = None
         return True
+
+
+# The settings this dialog shares with the other option dialogs; they reach these names through
+# this module, where tests replace them.
+_SHARED_NAMES = (snd, net, chat, localeInfo)
+_fragment.adopt(OptionDialog, _uioption_shared.GameSettings(sys.modules[__name__]))
+_fragment.adopt(OptionDialog, _uioption_shared.SystemSettings(sys.modules[__name__]))

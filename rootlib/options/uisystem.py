@@ -164,9 +164,8 @@ class SystemDialog(ui.ScriptWindow):
         if path is None:
             dbg.TraceError("SystemDialog: no patcher program %s in the client folder" % (constInfo.PATCHER_EXE_NAME,))
             return
-        # Started as a program of its own, never through a shell; the client does not wait.
         try:
-            os.posix_spawn(path, [path], dict(os.environ))
+            _py2compat.start_program(path)
         except OSError as error:
             dbg.TraceError("SystemDialog: the patcher %s cannot be started: %s" % (path, error.strerror))
 

@@ -1,6 +1,10 @@
 """The system options dialog: music and sound volumes, the field music, camera distance, fog and
 terrain tiling. Everything but the tiling applies at once; a tiling choice is applied by going
 back to the character selection, so that the next map loads with it."""
+import sys
+
+import _fragment
+import _uioption_shared
 import ui
 import snd
 import systemSetting
@@ -138,42 +142,11 @@ class OptionDialog(ui.ScriptWindow):
         self.musicListDlg.Open()
 
     def __ClickRadioButton(self, buttonList, buttonIndex):
-        try:
-            selButton = buttonList[buttonIndex]
-        except IndexError:
-            return
-
-        for eachButton in buttonList:
-            eachButton.SetUp()
-
-        selButton.Down()
+        _uioption_shared.ClickRadioButton(buttonList, buttonIndex)
 
     def __SetTilingMode(self, index):
         self.__ClickRadioButton(self.tilingModeButtonList, index)
         self.tilingMode = index
-
-    def __SetCameraMode(self, index):
-        constInfo.SET_CAMERA_MAX_DISTANCE_INDEX(index)
-        self.__ClickRadioButton(self.cameraModeButtonList, index)
-
-    def __SetFogLevel(self, index):
-        constInfo.SET_FOG_LEVEL_INDEX(index)
-        self.__ClickRadioButton(self.fogModeButtonList, index)
-
-    def __OnClickCameraModeShortButton(self):
-        self.__SetCameraMode(0)
-
-    def __OnClickCameraModeLongButton(self):
-        self.__SetCameraMode(1)
-
-    def __OnClickFogModeLevel0Button(self):
-        self.__SetFogLevel(0)
-
-    def __OnClickFogModeLevel1Button(self):
-        self.__SetFogLevel(1)
-
-    def __OnClickFogModeLevel2Button(self):
-        self.__SetFogLevel(2)
 
     def __OnChangeMusic(self, fileName):
         self.selectMusicFile.SetText(fileName[:MUSIC_FILENAME_MAX_LEN])
@@ -190,16 +163,6 @@ class OptionDialog(ui.ScriptWindow):
 
         if musicInfo.fieldMusic != "":
             snd.FadeInMusic("Data/BGM/" + musicInfo.fieldMusic)
-
-    def OnChangeMusicVolume(self):
-        pos = self.ctrlMusicVolume.GetSliderPos()
-        snd.SetMusicVolume(pos * net.GetFieldMusicVolume())
-        systemSetting.SetMusicVolume(pos)
-
-    def OnChangeSoundVolume(self):
-        pos = self.ctrlSoundVolume.GetSliderPos()
-        snd.SetSoundVolumef(pos)
-        systemSetting.SetSoundVolumef(pos)
 
     def OnPressEscapeKey(self):
         self.Close()
@@ -220,3 +183,7 @@ class OptionDialog(ui.ScriptWindow):
 
     def __NotifyChatLine(self, text):
         chat.AppendChat(chat.CHAT_TYPE_INFO, text)
+
+
+# The settings this dialog shares with the other option dialogs.
+_fragment.adopt(OptionDialog, _uioption_shared.SystemSettings(sys.modules[__name__]))

@@ -7,6 +7,7 @@ import shutil
 import tempfile
 import tracemalloc
 import unittest
+import unittest.mock
 
 import app
 import rootlib
@@ -163,11 +164,13 @@ class ClientFolderPathTest(unittest.TestCase):
 
     def test_paths_inside_the_client_folder(self):
         cases = [
-            ("D:\\", self.root), ("d:", self.root), ("D:\\Quor Vuva\\", self.path("Quor Vuva")),
+            ("D:\\", self.root),
+            ("d:", self.root),
+            ("D:\\Quor Vuva\\", self.path("Quor Vuva")),
             ("D:/quor vuva/effect/", self.path("Quor Vuva", "Effect")),
             ("D:\\QUOR VUVA\\effect\\hit.mse", self.path("Quor Vuva", "Effect", "hit.mse")),
-            ("D:\\Quor "
-             "Vuva\\\\.\\new\\", self.path("Quor Vuva", ".", "new")), ("relative\\x", self.path("relative", "x")),
+            ("D:\\Quor Vuva\\\\.\\new\\", self.path("Quor Vuva", ".", "new")),
+            ("relative\\x", self.path("relative", "x")),
             ("", self.root),
         ]
         for name, expected in cases:
@@ -198,12 +201,17 @@ class ClientFolderPathTest(unittest.TestCase):
         os.symlink(self.path("outside"), self.path("Quor Vuva", "inside"))
         folder = self.path("Quor Vuva")
         cases = [
-            ("Effect", self.path("Quor "
-                                 "Vuva", "Effect")), ("Effect/hit.mse", self.path("Quor Vuva", "Effect", "hit.mse")),
-            ("", folder), (".", folder), ("Effect/..", folder), ("inside", None), ("away", None), ("..", None),
-            ("../outside", None), (self.path("outside"), None), (self.path("Quor "
-                                                                           "Vuva", "Effect"), self.path("Quor Vuva",
-                                                                                                        "Effect")),
+            ("Effect", self.path("Quor Vuva", "Effect")),
+            ("Effect/hit.mse", self.path("Quor Vuva", "Effect", "hit.mse")),
+            ("", folder),
+            (".", folder),
+            ("Effect/..", folder),
+            ("inside", None),
+            ("away", None),
+            ("..", None),
+            ("../outside", None),
+            (self.path("outside"), None),
+            (self.path("Quor Vuva", "Effect"), self.path("Quor Vuva", "Effect")),
         ]
         for name, expected in cases:
             with self.subTest(name=name):
@@ -361,6 +369,38 @@ class ReplaceFileTest(unittest.TestCase):
             os.fsync = original
         self.assertEqual(self.read(), "old")
         self.assertFalse(os.path.lexists(self.temporary))
+
+
+class StartProgramTest(unittest.TestCase):
+    def setUp(self):
+        self.folder = tempfile.mkdtemp()
+        self.addCleanup(shutil.rmtree, self.folder)
+        self.program = os.path.join(self.folder, "program")
+        self.record = os.path.join(self.folder, "record")
+        with open(self.program, "w") as stream:
+            stream.write('#!/bin/sh\nfor argument in "$@"; do echo "$argument"; done > "%s"\n'
+                         'echo "$START_PROGRAM_TEST" >> "%s"\n' % (self.record, self.record))
+        os.chmod(self.program, 0o700)
+
+    def test_the_arguments_reach_the_program_as_they_are_without_a_shell(self):
+        arguments = ["plain", "two words", "; touch %s" % os.path.join(self.folder, "ran"), "$HOME", "*"]
+        with unittest.mock.patch.dict(os.environ, START_PROGRAM_TEST="inherited"):
+            pid = compat.start_program(self.program, [self.program] + arguments)
+        self.assertEqual(os.waitpid(pid, 0)[1], 0)
+        with open(self.record) as stream:
+            self.assertEqual(stream.read().split("\n")[:-1], arguments + ["inherited"])
+        self.assertFalse(os.path.exists(os.path.join(self.folder, "ran")))
+
+    def test_without_an_argument_list_the_program_gets_no_arguments(self):
+        with unittest.mock.patch.dict(os.environ, START_PROGRAM_TEST="alone"):
+            self.assertEqual(os.waitpid(compat.start_program(self.program), 0)[1], 0)
+        with open(self.record) as stream:
+            self.assertEqual(stream.read(), "alone\n")
+
+    def test_a_program_that_cannot_start_raises_os_error(self):
+        for program in (os.path.join(self.folder, "missing"), self.folder):
+            with self.subTest(program=program), self.assertRaises(OSError):
+                compat.start_program(program)
 
 
 class MixedComparisonTest(unittest.TestCase):

@@ -76,5 +76,6 @@ class SamplePicturesTest(unittest.TestCase):
         gc.collect()
         self.assertEqual(sorted(missing), [])
 
+
 if __name__ == "__main__":
     unittest.main()

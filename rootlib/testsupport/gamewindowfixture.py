@@ -159,14 +159,14 @@ class GameWindowFixture(unittest.TestCase):
             consoleModule=standInModule("consolemodule", ConsoleWindow=s.make("ConsoleWindow", Console=Collision())),
             uiMapNameShower=standInModule("uimapnameshower", MapNameShower=s.make("MapNameShower")),
             uiAffectShower=standInModule("uiaffectshower", AffectShower=s.make("AffectShower"),
-                                          AffectHideButton=s.make("AffectHideButton")),
+                                         AffectHideButton=s.make("AffectHideButton")),
             uiPlayerGauge=standInModule("uiplayergauge", PlayerGauge=s.make("PlayerGauge")),
             uiWhisperAdmin=standInModule("uiwhisperadmin", AdminWhisperManager=s.make("AdminWhisperManager")),
             uimaintenance=standInModule("uimaintenance", MaintenanceWindow=s.make("MaintenanceWindow"),
-                                         MaintenanceDialog=s.make("MaintenanceDialog")),
+                                        MaintenanceDialog=s.make("MaintenanceDialog")),
             uiCommon=standInModule("uicommon", QuestionDialog=s.make("QuestionDialog"),
-                                    QuestionDialog2=s.make("QuestionDialog2"),
-                                    InputDialog=s.make("InputDialog")),
+                                   QuestionDialog2=s.make("QuestionDialog2"),
+                                   InputDialog=s.make("InputDialog")),
         ))
         self.mouse = StandIn(results={"isAttached": False})
         self.contexts.enter_context(overridden(game.mouseModule, mouseController=self.mouse))

@@ -79,6 +79,27 @@ MISSING = _MISSING
 
 
 @contextlib.contextmanager
+def phaseRegistrations(net):
+    """The network layer's phase-window table as `net` keeps it (kind -> id of the registered
+    window, never the window, which must stay free to go): a set with 0 empties the entry, a
+    clear empties it only when the window named is the one registered."""
+    table = {}
+
+    def register(kind, window):
+        if window:
+            table[kind] = id(window)
+        else:
+            table.pop(kind, None)
+
+    def clear(kind, window):
+        if table.get(kind) == id(window):
+            del table[kind]
+
+    with overridden(net, SetPhaseWindow=register, ClearPhaseWindow=clear):
+        yield table
+
+
+@contextlib.contextmanager
 def freshUi(appValues=None, configValues=None):
     """Runs the ui module body anew into a new module object under the given switches; the
     module imported before is put back afterwards."""

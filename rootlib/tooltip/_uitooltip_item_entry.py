@@ -1,12 +1,11 @@
 """The entry points of the windows that hold items and the item data they fill in of _uitooltip_item.ItemToolTip.
 
-A fragment of _uitooltip_item: the class below holds these methods, and _uitooltip_item binds them into ItemToolTip
-right
-after defining it (so they are ItemToolTip's own, and private names are mangled as there). Its
-code reaches the engine modules and every name of _uitooltip_item through _uitooltip_item, so that a test that
-replaces one there is seen here too.
+A fragment of _uitooltip_item: the class below holds these methods, and _uitooltip_item binds them
+into ItemToolTip right after defining it (so they are ItemToolTip's own, and private names are
+mangled as there). Its code reaches the engine modules and every name of _uitooltip_item through the
+alias tip, so that a test that replaces one there is seen here too.
 """
-import _uitooltip_item
+import _uitooltip_item as tip
 
 
 class ItemToolTip(object):
@@ -15,7 +14,7 @@ class ItemToolTip(object):
     def ClearToolTip(self):
         self.isShopItem = False
         self.toolTipWidth = self.TOOL_TIP_WIDTH
-        _uitooltip_item.ToolTip.ClearToolTip(self)
+        tip.ToolTip.ClearToolTip(self)
 
     def SetCannotUseItemForceSetDisableColor(self, enable):
         self.bCannotUseItemForceSetDisableColor = enable
@@ -25,107 +24,106 @@ class ItemToolTip(object):
         # asking it would fail every line a window appends ahead of the item data.
         if 0 == self.itemVnum:
             return True
-        if not _uitooltip_item.item.IsEquipmentVID(self.itemVnum):
+        if not tip.item.IsEquipmentVID(self.itemVnum):
             return True
 
-        race = _uitooltip_item.player.GetRace()
-        job = _uitooltip_item.chr.RaceToJob(race)
+        race = tip.player.GetRace()
+        job = tip.chr.RaceToJob(race)
         if job not in self.ANTI_FLAG_DICT:
             return False
-        if _uitooltip_item.item.IsAntiFlag(self.ANTI_FLAG_DICT[job]):
+        if tip.item.IsAntiFlag(self.ANTI_FLAG_DICT[job]):
             return False
 
-        isMale = _uitooltip_item.chr.RaceToSex(race)
-        if isMale and _uitooltip_item.item.IsAntiFlag(_uitooltip_item.item.ITEM_ANTIFLAG_MALE):
+        isMale = tip.chr.RaceToSex(race)
+        if isMale and tip.item.IsAntiFlag(tip.item.ITEM_ANTIFLAG_MALE):
             return False
-        if not isMale and _uitooltip_item.item.IsAntiFlag(_uitooltip_item.item.ITEM_ANTIFLAG_FEMALE):
+        if not isMale and tip.item.IsAntiFlag(tip.item.ITEM_ANTIFLAG_FEMALE):
             return False
 
-        for i in range(_uitooltip_item.item.LIMIT_MAX_NUM):
-            (limitType, limitValue) = _uitooltip_item.item.GetLimit(i)
-            if _uitooltip_item.item.LIMIT_LEVEL == limitType and limitValue > _uitooltip_item.player.GetStatus(
-                _uitooltip_item.player.LEVEL):
+        for i in range(tip.item.LIMIT_MAX_NUM):
+            (limitType, limitValue) = tip.item.GetLimit(i)
+            if tip.item.LIMIT_LEVEL == limitType and limitValue > tip.player.GetStatus(tip.player.LEVEL):
                 return False
         return True
 
-    def AppendTextLine(self, text, color=_uitooltip_item.ItemToolTip.FONT_COLOR, centerAlign=True):
+    def AppendTextLine(self, text, color=tip.ItemToolTip.FONT_COLOR, centerAlign=True):
         if not self.CanEquip() and self.bCannotUseItemForceSetDisableColor:
             color = self.DISABLE_COLOR
-        return _uitooltip_item.ToolTip.AppendTextLine(self, text, color, centerAlign)
+        return tip.ToolTip.AppendTextLine(self, text, color, centerAlign)
 
     # -----------------------------------------------------------------------------------------
     # Entry points of the windows that hold items
 
     def __ReadSlots(self, varekAt, attributeAt):
-        varekSlot = [varekAt(i) for i in range(_uitooltip_item.player.VAREK_SOCKET_MAX_NUM)]
-        attrSlot = [attributeAt(i) for i in range(_uitooltip_item.player.ATTRIBUTE_SLOT_MAX_NUM)]
+        varekSlot = [varekAt(i) for i in range(tip.player.VAREK_SOCKET_MAX_NUM)]
+        attrSlot = [attributeAt(i) for i in range(tip.player.ATTRIBUTE_SLOT_MAX_NUM)]
         return (varekSlot, attrSlot)
 
     def __ReadPlayerSlots(self, window_type, slotIndex):
-        return self.__ReadSlots(lambda i: _uitooltip_item.player.GetItemVarekSocket(window_type, slotIndex, i),
-                                lambda i: _uitooltip_item.player.GetItemAttribute(window_type, slotIndex, i))
+        return self.__ReadSlots(lambda i: tip.player.GetItemVarekSocket(window_type, slotIndex, i),
+                                lambda i: tip.player.GetItemAttribute(window_type, slotIndex, i))
 
-    def SetInventoryItem(self, slotIndex, window_type=_uitooltip_item.player.INVENTORY):
-        itemVnum = _uitooltip_item.player.GetItemIndex(window_type, slotIndex)
+    def SetInventoryItem(self, slotIndex, window_type=tip.player.INVENTORY):
+        itemVnum = tip.player.GetItemIndex(window_type, slotIndex)
         if 0 == itemVnum:
             self.HideToolTip()
             return
 
         self.ClearToolTip()
-        if _uitooltip_item.shop.IsOpen() and not _uitooltip_item.shop.IsPrivateShop():
-            _uitooltip_item.item.SelectItem(itemVnum)
-            if _uitooltip_item.app.ENABLE_CHEQUE_SYSTEM:
-                self.AppendTextLine(_uitooltip_item.localeInfo.CHEQUE_SYSTEM_SELL_PRICE,
-                                    _uitooltip_item.grp.GenerateColor(1.0, 0.9686, 0.3098, 1.0))
-            self.AppendSellingPrice(_uitooltip_item.player.GetISellItemPrice(window_type, slotIndex))
+        if tip.shop.IsOpen() and not tip.shop.IsPrivateShop():
+            tip.item.SelectItem(itemVnum)
+            if tip.app.ENABLE_CHEQUE_SYSTEM:
+                self.AppendTextLine(tip.localeInfo.CHEQUE_SYSTEM_SELL_PRICE,
+                                    tip.grp.GenerateColor(1.0, 0.9686, 0.3098, 1.0))
+            self.AppendSellingPrice(tip.player.GetISellItemPrice(window_type, slotIndex))
 
         (varekSlot, attrSlot) = self.__ReadPlayerSlots(window_type, slotIndex)
-        if _uitooltip_item.app.QEL_ENABLE_ITEMSHOP_FLAG:
-            flags = _uitooltip_item.player.GetItemFlags(window_type, slotIndex)
-            antiFlags = _uitooltip_item.player.GetItemAntiFlags(window_type, slotIndex)
+        if tip.app.QEL_ENABLE_ITEMSHOP_FLAG:
+            flags = tip.player.GetItemFlags(window_type, slotIndex)
+            antiFlags = tip.player.GetItemAntiFlags(window_type, slotIndex)
             self.AddItemData(itemVnum, varekSlot, attrSlot, 0, 0, window_type, slotIndex, flags, antiFlags)
         else:
             self.AddItemData(itemVnum, varekSlot, attrSlot, 0, 0, window_type, slotIndex)
 
     def SetShopItem(self, slotIndex):
-        if _uitooltip_item.app.QEL_ENABLE_NPC_ITEM_EXCHANGE:
+        if tip.app.QEL_ENABLE_NPC_ITEM_EXCHANGE:
             self.lastSlotIndex = slotIndex
 
-        itemVnum = _uitooltip_item.shop.GetItemID(slotIndex)
+        itemVnum = tip.shop.GetItemID(slotIndex)
         if itemVnum <= 0:
             return
 
-        price = _uitooltip_item.shop.GetItemPrice(slotIndex)
-        if _uitooltip_item.app.ENABLE_CHEQUE_SYSTEM:
+        price = tip.shop.GetItemPrice(slotIndex)
+        if tip.app.ENABLE_CHEQUE_SYSTEM:
             # The shop module prices slots in cheques only in builds with the cheque switch on.
-            cheque = getattr(_uitooltip_item.shop, "GetItemCheque")(slotIndex)
+            cheque = getattr(tip.shop, "GetItemCheque")(slotIndex)
 
         self.ClearToolTip()
         self.isShopItem = True
 
-        (varekSlot, attrSlot) = self.__ReadSlots(lambda i: _uitooltip_item.shop.GetItemVarekSocket(slotIndex, i),
-                                                 lambda i: _uitooltip_item.shop.GetItemAttribute(slotIndex, i))
+        (varekSlot, attrSlot) = self.__ReadSlots(lambda i: tip.shop.GetItemVarekSocket(slotIndex, i),
+                                                 lambda i: tip.shop.GetItemAttribute(slotIndex, i))
         self.AddItemData(itemVnum, varekSlot, attrSlot)
 
-        if _uitooltip_item.app.ENABLE_CHEQUE_SYSTEM:
+        if tip.app.ENABLE_CHEQUE_SYSTEM:
             self.AppendSpace(5)
-            self.AppendTextLine(_uitooltip_item.localeInfo.CHEQUE_SYSTEM_SELL_PRICE,
-                                _uitooltip_item.grp.GenerateColor(1.0, 0.9686, 0.3098, 1.0))
+            self.AppendTextLine(tip.localeInfo.CHEQUE_SYSTEM_SELL_PRICE,
+                                tip.grp.GenerateColor(1.0, 0.9686, 0.3098, 1.0))
             self.AppendCheque(cheque)
             self.AppendPrice(price)
         else:
             self.AppendPrice(price)
 
-        if _uitooltip_item.app.QEL_ENABLE_NPC_ITEM_EXCHANGE:
+        if tip.app.QEL_ENABLE_NPC_ITEM_EXCHANGE:
             self.AppendSpace(5)
             for i in range(10):
-                (priceVnum, count) = _uitooltip_item.shop.GetBuyWithItem(slotIndex, i)
+                (priceVnum, count) = tip.shop.GetBuyWithItem(slotIndex, i)
                 if priceVnum > 0:
                     self.AppendPriceTextLine(count, priceVnum)
 
-    if _uitooltip_item.app.QEL_ENABLE_ITEM_BULK_DELETE_SELL:
+    if tip.app.QEL_ENABLE_ITEM_BULK_DELETE_SELL:
         def SetDeleteItem(self, invenType, invenPos, index):
-            itemVnum = _uitooltip_item.player.GetItemIndex(invenType, invenPos)
+            itemVnum = tip.player.GetItemIndex(invenType, invenPos)
             if 0 == itemVnum:
                 return
 
@@ -134,15 +132,15 @@ class ItemToolTip(object):
             self.AddItemData(itemVnum, varekSlot, attrSlot)
 
     def SetShopItemBySecondaryCoin(self, slotIndex):
-        itemVnum = _uitooltip_item.shop.GetItemID(slotIndex)
+        itemVnum = tip.shop.GetItemID(slotIndex)
         if 0 == itemVnum:
             return
 
-        price = _uitooltip_item.shop.GetItemPrice(slotIndex)
+        price = tip.shop.GetItemPrice(slotIndex)
         self.ClearToolTip()
         self.isShopItem = True
-        (varekSlot, attrSlot) = self.__ReadSlots(lambda i: _uitooltip_item.shop.GetItemVarekSocket(slotIndex, i),
-                                                 lambda i: _uitooltip_item.shop.GetItemAttribute(slotIndex, i))
+        (varekSlot, attrSlot) = self.__ReadSlots(lambda i: tip.shop.GetItemVarekSocket(slotIndex, i),
+                                                 lambda i: tip.shop.GetItemAttribute(slotIndex, i))
         self.AddItemData(itemVnum, varekSlot, attrSlot)
         self.AppendPriceBySecondaryCoin(price)
 
@@ -153,112 +151,109 @@ class ItemToolTip(object):
 
         self.ClearToolTip()
         (varekSlot, attrSlot) = self.__ReadSlots(lambda i: varekOf(slotIndex, i), lambda i: attributeOf(slotIndex, i))
-        if _uitooltip_item.app.QEL_ENABLE_CHANGELOOK_SYSTEM:
+        if tip.app.QEL_ENABLE_CHANGELOOK_SYSTEM:
             self.AddItemData(itemVnum, varekSlot, attrSlot,
-                             transmutation=_uitooltip_item.exchange.GetItemTransmutation(slotIndex, side))
+                             transmutation=tip.exchange.GetItemTransmutation(slotIndex, side))
         else:
             self.AddItemData(itemVnum, varekSlot, attrSlot)
 
     def SetExchangeOwnerItem(self, slotIndex):
         self.__SetExchangeItem(
             slotIndex,
-            _uitooltip_item.exchange.GetItemVnumFromSelf,
-            _uitooltip_item.exchange.GetItemVarekSocketFromSelf,
-            _uitooltip_item.exchange.GetItemAttributeFromSelf,
+            tip.exchange.GetItemVnumFromSelf,
+            tip.exchange.GetItemVarekSocketFromSelf,
+            tip.exchange.GetItemAttributeFromSelf,
             1)
 
     def SetExchangeTargetItem(self, slotIndex):
         self.__SetExchangeItem(
             slotIndex,
-            _uitooltip_item.exchange.GetItemVnumFromTarget,
-            _uitooltip_item.exchange.GetItemVarekSocketFromTarget,
-            _uitooltip_item.exchange.GetItemAttributeFromTarget,
+            tip.exchange.GetItemVnumFromTarget,
+            tip.exchange.GetItemVarekSocketFromTarget,
+            tip.exchange.GetItemAttributeFromTarget,
             0)
 
     def SetPrivateShopBuilderItem(self, invenType, invenPos, privateShopSlotIndex):
-        itemVnum = _uitooltip_item.player.GetItemIndex(invenType, invenPos)
+        itemVnum = tip.player.GetItemIndex(invenType, invenPos)
         if 0 == itemVnum:
             return
 
-        _uitooltip_item.item.SelectItem(itemVnum)
+        tip.item.SelectItem(itemVnum)
         self.ClearToolTip()
-        if _uitooltip_item.app.ENABLE_CHEQUE_SYSTEM:
-            self.AppendTextLine(_uitooltip_item.localeInfo.CHEQUE_SYSTEM_SELL_PRICE,
-                                _uitooltip_item.grp.GenerateColor(1.0, 0.9686, 0.3098, 1.0))
+        if tip.app.ENABLE_CHEQUE_SYSTEM:
+            self.AppendTextLine(tip.localeInfo.CHEQUE_SYSTEM_SELL_PRICE,
+                                tip.grp.GenerateColor(1.0, 0.9686, 0.3098, 1.0))
             # The shop module keeps cheque amounts only in builds with the cheque switch on.
-            self.AppendSellingCheque(getattr(_uitooltip_item.shop, "GetPrivateShopItemCheque")(invenType, invenPos))
-        self.AppendSellingPrice(_uitooltip_item.shop.GetPrivateShopItemPrice(invenType, invenPos))
+            self.AppendSellingCheque(getattr(tip.shop, "GetPrivateShopItemCheque")(invenType, invenPos))
+        self.AppendSellingPrice(tip.shop.GetPrivateShopItemPrice(invenType, invenPos))
 
         (varekSlot, attrSlot) = self.__ReadPlayerSlots(invenType, invenPos)
         self.AddItemData(itemVnum, varekSlot, attrSlot)
 
     def __AppendStorageNotes(self, checkoutText):
-        if _uitooltip_item.app.QEL_ENABLE_CHECKINOUT:
+        if tip.app.QEL_ENABLE_CHECKINOUT:
             self.AppendSpace(8)
             self.AppendTextLine(checkoutText)
-        if _uitooltip_item.app.ENABLE_ZUBSHOP_RENEWAL:
+        if tip.app.ENABLE_ZUBSHOP_RENEWAL:
             self.AppendSpace(5)
-            self.AppendTextLine(_uitooltip_item.localeInfo.ZUBRAK_INFO)
+            self.AppendTextLine(tip.localeInfo.ZUBRAK_INFO)
 
     def SetSafeBoxItem(self, slotIndex):
-        itemVnum = _uitooltip_item.safebox.GetItemID(slotIndex)
+        itemVnum = tip.safebox.GetItemID(slotIndex)
         if 0 == itemVnum:
             return
 
         self.ClearToolTip()
-        (varekSlot, attrSlot) = self.__ReadSlots(lambda i: _uitooltip_item.safebox.GetItemVarekSocket(slotIndex, i),
-                                                 lambda i: _uitooltip_item.safebox.GetItemAttribute(slotIndex, i))
-        flags = _uitooltip_item.safebox.GetItemFlags(slotIndex)
-        if _uitooltip_item.app.QEL_ENABLE_CHANGELOOK_SYSTEM:
+        (varekSlot, attrSlot) = self.__ReadSlots(lambda i: tip.safebox.GetItemVarekSocket(slotIndex, i),
+                                                 lambda i: tip.safebox.GetItemAttribute(slotIndex, i))
+        flags = tip.safebox.GetItemFlags(slotIndex)
+        if tip.app.QEL_ENABLE_CHANGELOOK_SYSTEM:
             self.AddItemData(itemVnum, varekSlot, attrSlot, flags,
-                             transmutation=_uitooltip_item.safebox.GetItemTransmutation(slotIndex))
+                             transmutation=tip.safebox.GetItemTransmutation(slotIndex))
         else:
             self.AddItemData(itemVnum, varekSlot, attrSlot, flags)
-        self.__AppendStorageNotes(_uitooltip_item.localeInfo.TOOLTIP_SAFEBOX_CHECKOUT)
+        self.__AppendStorageNotes(tip.localeInfo.TOOLTIP_SAFEBOX_CHECKOUT)
 
     def SetMallItem(self, slotIndex):
-        itemVnum = _uitooltip_item.safebox.GetMallItemID(slotIndex)
+        itemVnum = tip.safebox.GetMallItemID(slotIndex)
         if 0 == itemVnum:
             return
 
         self.ClearToolTip()
-        (varekSlot, attrSlot) = self.__ReadSlots(lambda i: _uitooltip_item.safebox.GetMallItemVarekSocket(slotIndex, i),
-                                                 lambda i: _uitooltip_item.safebox.GetMallItemAttribute(slotIndex, i))
-        if _uitooltip_item.app.QEL_ENABLE_CHANGELOOK_SYSTEM:
+        (varekSlot, attrSlot) = self.__ReadSlots(lambda i: tip.safebox.GetMallItemVarekSocket(slotIndex, i),
+                                                 lambda i: tip.safebox.GetMallItemAttribute(slotIndex, i))
+        if tip.app.QEL_ENABLE_CHANGELOOK_SYSTEM:
             self.AddItemData(itemVnum, varekSlot, attrSlot,
-                             transmutation=_uitooltip_item.safebox.GetMallItemTransmutation(slotIndex))
+                             transmutation=tip.safebox.GetMallItemTransmutation(slotIndex))
         else:
             self.AddItemData(itemVnum, varekSlot, attrSlot)
-        self.__AppendStorageNotes(_uitooltip_item.localeInfo.TOOLTIP_MALL_CHECKOUT)
+        self.__AppendStorageNotes(tip.localeInfo.TOOLTIP_MALL_CHECKOUT)
 
     def SetItemToolTip(self, itemVnum):
         self.ClearToolTip()
-        varekSlot = [0] * _uitooltip_item.player.VAREK_SOCKET_MAX_NUM
-        attrSlot = [(0, 0)] * _uitooltip_item.player.ATTRIBUTE_SLOT_MAX_NUM
+        varekSlot = [0] * tip.player.VAREK_SOCKET_MAX_NUM
+        attrSlot = [(0, 0)] * tip.player.ATTRIBUTE_SLOT_MAX_NUM
         self.AddItemData(itemVnum, varekSlot, attrSlot)
 
     def SetSwitchBotItem(self, vnum):
         """The prototype of the item the switchbot works on; the caller clears and shows the board."""
         self.itemVnum = vnum
-        _uitooltip_item.item.SelectItem(vnum)
-        itemName = _uitooltip_item.item.GetItemName()
-        itemType = _uitooltip_item.item.GetItemType()
-        itemSubType = _uitooltip_item.item.GetItemSubType()
+        tip.item.SelectItem(vnum)
+        itemName = tip.item.GetItemName()
+        itemType = tip.item.GetItemType()
+        itemSubType = tip.item.GetItemSubType()
         weaponData = None
         armorData = None
-        if _uitooltip_item.item.ITEM_TYPE_WEAPON == itemType:
+        if tip.item.ITEM_TYPE_WEAPON == itemType:
             weaponData = (
-                _uitooltip_item.item.GetValue(3),
-                _uitooltip_item.item.GetValue(4),
-                _uitooltip_item.item.GetValue(5),
-                _uitooltip_item.item.GetValue(1),
-                _uitooltip_item.item.GetValue(2),
+                tip.item.GetValue(3),
+                tip.item.GetValue(4),
+                tip.item.GetValue(5),
+                tip.item.GetValue(1),
+                tip.item.GetValue(2),
                 itemSubType)
-        elif _uitooltip_item.item.ITEM_TYPE_ARMOR == itemType:
-            armorData = (
-                _uitooltip_item.item.GetValue(1),
-                _uitooltip_item.item.GetValue(5) * 2,
-                _uitooltip_item.item.GetValue(0))
+        elif tip.item.ITEM_TYPE_ARMOR == itemType:
+            armorData = (tip.item.GetValue(1), tip.item.GetValue(5) * 2, tip.item.GetValue(0))
         applies = self.__SwitchBotApplies()
 
         self.AppendTextLine(itemName, self.SPECIAL_TITLE_COLOR)
@@ -270,18 +265,17 @@ class ItemToolTip(object):
         for (affectString, color) in applies:
             self.AppendTextLine(affectString, color)
         self.AppendSpace(5)
-        self.AppendDescription(_uitooltip_item.localeInfo.SWITCHBOT_ACTIVE, 26, self.POSITIVE_COLOR)
+        self.AppendDescription(tip.localeInfo.SWITCHBOT_ACTIVE, 26, self.POSITIVE_COLOR)
 
     def __SwitchBotApplies(self):
         applies = []
-        for i in range(_uitooltip_item.item.ITEM_APPLY_MAX_NUM):
-            (affectType, affectValue) = _uitooltip_item.item.GetAffect(i)
+        for i in range(tip.item.ITEM_APPLY_MAX_NUM):
+            (affectType, affectValue) = tip.item.GetAffect(i)
             if 0 == affectType or 0 == affectValue:
                 continue
-            if (_uitooltip_item.app.ENABLE_ACCE_COSTUME_SYSTEM and _uitooltip_item.item.APPLY_ACCEDRAIN_RATE
-                    == affectType):
+            if tip.app.ENABLE_ACCE_COSTUME_SYSTEM and tip.item.APPLY_ACCEDRAIN_RATE == affectType:
                 continue
-            if _uitooltip_item.app.ENABLE_MOUNT_COSTUME_SYSTEM and _uitooltip_item.item.APPLY_MOUNT == affectType:
+            if tip.app.ENABLE_MOUNT_COSTUME_SYSTEM and tip.item.APPLY_MOUNT == affectType:
                 continue
             affectString = self.__GetAffectString(affectType, affectValue)
             if affectString:
@@ -292,108 +286,107 @@ class ItemToolTip(object):
         attackLines = []
         if maxPower > minPower:
             attackLines.append(
-                _uitooltip_item.localeInfo.TOOLTIP_ITEM_ATT_POWER %
+                tip.localeInfo.TOOLTIP_ITEM_ATT_POWER %
                 (minPower + addPower, maxPower + addPower))
         elif minPower > 0:
-            attackLines.append(_uitooltip_item.localeInfo.TOOLTIP_ITEM_ATT_POWER_ONE_ARG % (minPower + addPower))
+            attackLines.append(tip.localeInfo.TOOLTIP_ITEM_ATT_POWER_ONE_ARG % (minPower + addPower))
         magicLines = []
         if minMagic > 0 or maxMagic > 0:
             if maxMagic > minMagic:
                 magicLines.append(
-                    _uitooltip_item.localeInfo.TOOLTIP_ITEM_MAGIC_ATT_POWER %
+                    tip.localeInfo.TOOLTIP_ITEM_MAGIC_ATT_POWER %
                     (minMagic + addPower, maxMagic + addPower))
             else:
                 magicLines.append(
-                    _uitooltip_item.localeInfo.TOOLTIP_ITEM_MAGIC_ATT_POWER_ONE_ARG %
+                    tip.localeInfo.TOOLTIP_ITEM_MAGIC_ATT_POWER_ONE_ARG %
                     (minMagic + addPower))
-        ordered = magicLines + attackLines if _uitooltip_item.item.WEAPON_FAN == subType else attackLines + magicLines
+        ordered = magicLines + attackLines if tip.item.WEAPON_FAN == subType else attackLines + magicLines
         for text in ordered:
             self.AppendTextLine(text, self.POSITIVE_COLOR)
 
     def __AppendSwitchBotArmourLines(self, defGrade, defBonus, magicDef):
         if defGrade > 0:
-            self.AppendTextLine(_uitooltip_item.localeInfo.TOOLTIP_ITEM_DEF_GRADE % (defGrade + defBonus),
+            self.AppendTextLine(tip.localeInfo.TOOLTIP_ITEM_DEF_GRADE % (defGrade + defBonus),
                                 self.GetChangeTextLineColor(defGrade))
         if magicDef > 0:
             self.AppendTextLine(
-                _uitooltip_item.localeInfo.TOOLTIP_ITEM_MAGIC_DEF_POWER %
+                tip.localeInfo.TOOLTIP_ITEM_MAGIC_DEF_POWER %
                 magicDef, self.GetChangeTextLineColor(magicDef))
 
     def SetItemToolTipWiki(self, itemVnum):
         self.itemVnum = itemVnum
-        _uitooltip_item.item.SelectItem(itemVnum)
-        varekSlot = [0] * _uitooltip_item.player.VAREK_SOCKET_MAX_NUM
-        attrSlot = [(0, 0)] * _uitooltip_item.player.ATTRIBUTE_SLOT_MAX_NUM
+        tip.item.SelectItem(itemVnum)
+        varekSlot = [0] * tip.player.VAREK_SOCKET_MAX_NUM
+        attrSlot = [(0, 0)] * tip.player.ATTRIBUTE_SLOT_MAX_NUM
 
         # A fresh item of the encyclopedia: its time counted from now.
-        for i in range(_uitooltip_item.item.LIMIT_MAX_NUM):
-            (limitType, limitValue) = _uitooltip_item.item.GetLimit(i)
-            if _uitooltip_item.item.LIMIT_TIMER_BASED_ON_WEAR == limitType:
+        for i in range(tip.item.LIMIT_MAX_NUM):
+            (limitType, limitValue) = tip.item.GetLimit(i)
+            if tip.item.LIMIT_TIMER_BASED_ON_WEAR == limitType:
                 varekSlot[0] = limitValue
-            elif limitType in (_uitooltip_item.item.LIMIT_REAL_TIME,
-                               _uitooltip_item.item.LIMIT_REAL_TIME_START_FIRST_USE):
-                varekSlot[0] = _uitooltip_item.app.GetGlobalTimeStamp() + limitValue
+            elif limitType in (tip.item.LIMIT_REAL_TIME, tip.item.LIMIT_REAL_TIME_START_FIRST_USE):
+                varekSlot[0] = tip.app.GetGlobalTimeStamp() + limitValue
 
-        self.SetTitle(_uitooltip_item.item.GetItemName())
-        self.AppendDescription(_uitooltip_item.item.GetItemDescription(), 26)
-        self.AppendDescription(_uitooltip_item.item.GetItemSummary(), 26, self.CONDITION_COLOR)
+        self.SetTitle(tip.item.GetItemName())
+        self.AppendDescription(tip.item.GetItemDescription(), 26)
+        self.AppendDescription(tip.item.GetItemSummary(), 26, self.CONDITION_COLOR)
         self.__AppendAffectInformation()
         self.__AppendAttributeInformation(attrSlot)
         self.AppendWearableInformation()
 
-        for i in range(_uitooltip_item.item.LIMIT_MAX_NUM):
-            (limitType, limitValue) = _uitooltip_item.item.GetLimit(i)
-            if _uitooltip_item.item.LIMIT_REAL_TIME == limitType:
+        for i in range(tip.item.LIMIT_MAX_NUM):
+            (limitType, limitValue) = tip.item.GetLimit(i)
+            if tip.item.LIMIT_REAL_TIME == limitType:
                 if varekSlot[0] > 0:
                     self.AppendMallItemLastTime(varekSlot[0])
                 break
         self.ShowToolTip()
 
-    if _uitooltip_item.app.QEL_ENABLE_SEND_TARGET_INFO:
+    if tip.app.QEL_ENABLE_SEND_TARGET_INFO:
         def SetItemToolTipStone(self, itemVnum, srvAntiFlag=0):
             self.itemVnum = itemVnum
-            _uitooltip_item.item.SelectItem(itemVnum)
-            itemType = _uitooltip_item.item.GetItemType()
-            itemDesc = _uitooltip_item.item.GetItemDescription()
-            itemSummary = _uitooltip_item.item.GetItemSummary()
+            tip.item.SelectItem(itemVnum)
+            itemType = tip.item.GetItemType()
+            itemDesc = tip.item.GetItemDescription()
+            itemSummary = tip.item.GetItemSummary()
             varekSlot = [0, 0]
 
             self.__AdjustMaxWidth(0, itemDesc)
             # Every grade of one stone kind gets the same title: the name before its grade.
-            realName = _uitooltip_item.item.GetItemName().split("+", 1)[0]
+            realName = tip.item.GetItemName().split("+", 1)[0]
             self.SetTitle(realName + " +0 - +4")
             self.AppendDescription(itemDesc, 26)
             self.AppendDescription(itemSummary, 26, self.CONDITION_COLOR)
 
-            if _uitooltip_item.item.ITEM_TYPE_VAREK == itemType:
+            if tip.item.ITEM_TYPE_VAREK == itemType:
                 self.AppendVarekInformation()
                 self.AppendVarekWearInformation()
 
-            for i in range(_uitooltip_item.item.LIMIT_MAX_NUM):
-                (limitType, limitValue) = _uitooltip_item.item.GetLimit(i)
-                if _uitooltip_item.item.LIMIT_REAL_TIME_START_FIRST_USE == limitType:
-                    self.AppendRealTimeStartFirstUseLastTime(_uitooltip_item.item, varekSlot, i)
-                elif _uitooltip_item.item.LIMIT_TIMER_BASED_ON_WEAR == limitType:
+            for i in range(tip.item.LIMIT_MAX_NUM):
+                (limitType, limitValue) = tip.item.GetLimit(i)
+                if tip.item.LIMIT_REAL_TIME_START_FIRST_USE == limitType:
+                    self.AppendRealTimeStartFirstUseLastTime(tip.item, varekSlot, i)
+                elif tip.item.LIMIT_TIMER_BASED_ON_WEAR == limitType:
                     self.AppendTimerBasedOnWearLastTime(varekSlot)
 
-            if _uitooltip_item.app.QEL_ENABLE_ITEMSHOP_FLAG:
+            if tip.app.QEL_ENABLE_ITEMSHOP_FLAG:
                 self.AppendAntiFlagInformation(srvAntiFlag)
             else:
                 self.AppendAntiFlagInformation()
             self.ShowToolTip()
 
-    if _uitooltip_item.app.QEL_ENABLE_NPC_ITEM_EXCHANGE:
+    if tip.app.QEL_ENABLE_NPC_ITEM_EXCHANGE:
         def AppendPriceTextLine(self, price, priceVnum):
             if priceVnum <= 0:
                 return
 
-            _uitooltip_item.item.SelectItem(priceVnum)
-            heldCount = _uitooltip_item.player.GetItemCountByVnum(priceVnum)
-            countText = "%sx " % _uitooltip_item.localeInfo.NumberToStringDotted(price)
-            nameText = _uitooltip_item.item.GetItemName()
-            heldText = " (%s)" % _uitooltip_item.localeInfo.NumberToStringDotted(heldCount)
+            tip.item.SelectItem(priceVnum)
+            heldCount = tip.player.GetItemCountByVnum(priceVnum)
+            countText = "%sx " % tip.localeInfo.NumberToStringDotted(price)
+            nameText = tip.item.GetItemName()
+            heldText = " (%s)" % tip.localeInfo.NumberToStringDotted(heldCount)
 
-            measure = _uitooltip_item.ui.TextLine()
+            measure = tip.ui.TextLine()
             measure.SetFontName(self.defFontName)
             widths = []
             for text in (countText, nameText, heldText):
@@ -402,7 +395,7 @@ class ItemToolTip(object):
             (w1, w2, w3) = widths
             totalWidth = w1 + 5 + 32 + 5 + w2 + w3
 
-            row = _uitooltip_item.ui.Window()
+            row = tip.ui.Window()
             row.SetParent(self)
             row.SetPosition((self.toolTipWidth - totalWidth) // 2, self.toolTipHeight)
             row.SetSize(totalWidth, 40)
@@ -412,9 +405,9 @@ class ItemToolTip(object):
             countLine.SetPackedFontColor(self.FONT_COLOR)
             countLine.Show()
 
-            icon = _uitooltip_item.ui.ImageBox()
+            icon = tip.ui.ImageBox()
             icon.SetParent(row)
-            icon.LoadImage(_uitooltip_item.item.GetIconImageFileName())
+            icon.LoadImage(tip.item.GetIconImageFileName())
             icon.SetPosition(w1 + 5, 4)
             icon.Show()
 
@@ -423,8 +416,8 @@ class ItemToolTip(object):
             nameLine.Show()
 
             heldLine = self.__NewPriceTextLine(row, heldText, w1 + 5 + 32 + 5 + w2)
-            heldLine.SetPackedFontColor(_uitooltip_item.PRICE_HELD_ENOUGH_COLOR if heldCount >=
-                                        price else _uitooltip_item.PRICE_HELD_SHORT_COLOR)
+            heldLine.SetPackedFontColor(tip.PRICE_HELD_ENOUGH_COLOR if heldCount >=
+                                        price else tip.PRICE_HELD_SHORT_COLOR)
             heldLine.Show()
 
             self.toolTipHeight += 35
@@ -433,7 +426,7 @@ class ItemToolTip(object):
             self.AppendSpace(2)
 
         def __NewPriceTextLine(self, row, text, x):
-            textLine = _uitooltip_item.ui.TextLine()
+            textLine = tip.ui.TextLine()
             textLine.SetParent(row)
             textLine.SetFontName(self.defFontName)
             textLine.SetOutline()
@@ -441,111 +434,107 @@ class ItemToolTip(object):
             textLine.SetText(text)
             return textLine
 
-    if _uitooltip_item.app.ENABLE_ACCE_COSTUME_SYSTEM:
-        def SetAcceResultItem(self, slotIndex, window_type=_uitooltip_item.player.INVENTORY):
-            (itemVnum, minAbs, maxAbs) = _uitooltip_item.acce.GetResultItem()
+    if tip.app.ENABLE_ACCE_COSTUME_SYSTEM:
+        def SetAcceResultItem(self, slotIndex, window_type=tip.player.INVENTORY):
+            (itemVnum, minAbs, maxAbs) = tip.acce.GetResultItem()
             if not itemVnum:
                 return
 
             self.ClearToolTip()
             (varekSlot, attrSlot) = self.__ReadPlayerSlots(window_type, slotIndex)
 
-            _uitooltip_item.item.SelectItem(itemVnum)
-            itemType = _uitooltip_item.item.GetItemType()
-            itemSubType = _uitooltip_item.item.GetItemSubType()
-            if (itemType != _uitooltip_item.item.ITEM_TYPE_COSTUME and itemSubType
-                    != _uitooltip_item.item.COSTUME_TYPE_ACCE):
+            tip.item.SelectItem(itemVnum)
+            itemType = tip.item.GetItemType()
+            itemSubType = tip.item.GetItemSubType()
+            if itemType != tip.item.ITEM_TYPE_COSTUME and itemSubType != tip.item.COSTUME_TYPE_ACCE:
                 return
 
             absChance = maxAbs
-            itemDesc = _uitooltip_item.item.GetItemDescription()
+            itemDesc = tip.item.GetItemDescription()
             self.__AdjustMaxWidth(attrSlot, itemDesc)
             self.__SetItemTitle(itemVnum, varekSlot, attrSlot)
             self.AppendDescription(itemDesc, 35)
-            self.AppendDescription(_uitooltip_item.item.GetItemSummary(), 35, self.CONDITION_COLOR)
+            self.AppendDescription(tip.item.GetItemSummary(), 35, self.CONDITION_COLOR)
             self.__AppendLimitInformation()
 
             if minAbs == maxAbs:
-                self.AppendTextLine(_uitooltip_item.localeInfo.ACCE_ABSORB_CHANCE % minAbs, self.CONDITION_COLOR)
+                self.AppendTextLine(tip.localeInfo.ACCE_ABSORB_CHANCE % minAbs, self.CONDITION_COLOR)
             else:
-                self.AppendTextLine(
-                    _uitooltip_item.localeInfo.ACCE_ABSORB_CHANCE2 %
-                    (minAbs, maxAbs), self.CONDITION_COLOR)
+                self.AppendTextLine(tip.localeInfo.ACCE_ABSORB_CHANCE2 % (minAbs, maxAbs), self.CONDITION_COLOR)
 
-            absorbedVnum = int(varekSlot[_uitooltip_item.acce.ABSORBED_SOCKET])
+            absorbedVnum = int(varekSlot[tip.acce.ABSORBED_SOCKET])
             if absorbedVnum != 0:
                 self.__AppendAbsorbedItem(absorbedVnum, absChance)
 
-            _uitooltip_item.item.SelectItem(itemVnum)
+            tip.item.SelectItem(itemVnum)
             self.__AppendAttributeInformation(attrSlot, absChance)
             self.AppendWearableInformation()
             self.ShowToolTip()
 
         def __AppendAbsorbedItem(self, absorbedVnum, absChance):
-            _uitooltip_item.item.SelectItem(absorbedVnum)
-            absorbedType = _uitooltip_item.item.GetItemType()
-            if _uitooltip_item.item.ITEM_TYPE_WEAPON == absorbedType:
-                if _uitooltip_item.item.WEAPON_FAN == _uitooltip_item.item.GetItemSubType():
+            tip.item.SelectItem(absorbedVnum)
+            absorbedType = tip.item.GetItemType()
+            if tip.item.ITEM_TYPE_WEAPON == absorbedType:
+                if tip.item.WEAPON_FAN == tip.item.GetItemSubType():
                     self.__AppendMagicAttackInfo(absChance)
-                    _uitooltip_item.item.SelectItem(absorbedVnum)
+                    tip.item.SelectItem(absorbedVnum)
                     self.__AppendAttackPowerInfo(absChance)
                 else:
                     self.__AppendAttackPowerInfo(absChance)
-                    _uitooltip_item.item.SelectItem(absorbedVnum)
+                    tip.item.SelectItem(absorbedVnum)
                     self.__AppendMagicAttackInfo(absChance)
-            elif _uitooltip_item.item.ITEM_TYPE_ARMOR == absorbedType:
-                defGrade = self.CalcAcceValue(_uitooltip_item.item.GetValue(1), absChance)
-                defBonus = self.CalcAcceValue(_uitooltip_item.item.GetValue(5) * 2, absChance)
+            elif tip.item.ITEM_TYPE_ARMOR == absorbedType:
+                defGrade = self.CalcAcceValue(tip.item.GetValue(1), absChance)
+                defBonus = self.CalcAcceValue(tip.item.GetValue(5) * 2, absChance)
                 if defGrade > 0:
                     self.AppendSpace(5)
-                    self.AppendTextLine(_uitooltip_item.localeInfo.TOOLTIP_ITEM_DEF_GRADE % (defGrade + defBonus),
+                    self.AppendTextLine(tip.localeInfo.TOOLTIP_ITEM_DEF_GRADE % (defGrade + defBonus),
                                         self.GetChangeTextLineColor(defGrade))
-                _uitooltip_item.item.SelectItem(absorbedVnum)
+                tip.item.SelectItem(absorbedVnum)
                 self.__AppendMagicDefenceInfo(absChance)
 
-            _uitooltip_item.item.SelectItem(absorbedVnum)
-            for i in range(_uitooltip_item.item.ITEM_APPLY_MAX_NUM):
-                (affectType, affectValue) = _uitooltip_item.item.GetAffect(i)
+            tip.item.SelectItem(absorbedVnum)
+            for i in range(tip.item.ITEM_APPLY_MAX_NUM):
+                (affectType, affectValue) = tip.item.GetAffect(i)
                 affectValue = self.CalcAcceValue(affectValue, absChance)
                 affectString = self.__GetAffectString(affectType, affectValue)
                 if self.__AcceBonusShown(affectString, affectValue):
                     self.AppendTextLine(affectString, self.GetChangeTextLineColor(affectValue))
-                _uitooltip_item.item.SelectItem(absorbedVnum)
+                tip.item.SelectItem(absorbedVnum)
 
-        def SetAcceResultAbsItem(self, slotIndex1, slotIndex2, window_type=_uitooltip_item.player.INVENTORY):
-            itemVnumAcce = _uitooltip_item.player.GetItemIndex(window_type, slotIndex1)
-            itemVnumTarget = _uitooltip_item.player.GetItemIndex(window_type, slotIndex2)
+        def SetAcceResultAbsItem(self, slotIndex1, slotIndex2, window_type=tip.player.INVENTORY):
+            itemVnumAcce = tip.player.GetItemIndex(window_type, slotIndex1)
+            itemVnumTarget = tip.player.GetItemIndex(window_type, slotIndex2)
             if not itemVnumAcce or not itemVnumTarget:
                 return
 
             self.ClearToolTip()
-            _uitooltip_item.item.SelectItem(itemVnumAcce)
-            itemType = _uitooltip_item.item.GetItemType()
-            itemSubType = _uitooltip_item.item.GetItemSubType()
-            if (itemType != _uitooltip_item.item.ITEM_TYPE_COSTUME and itemSubType
-                    != _uitooltip_item.item.COSTUME_TYPE_ACCE):
+            tip.item.SelectItem(itemVnumAcce)
+            itemType = tip.item.GetItemType()
+            itemSubType = tip.item.GetItemSubType()
+            if itemType != tip.item.ITEM_TYPE_COSTUME and itemSubType != tip.item.COSTUME_TYPE_ACCE:
                 return
 
-            varekSlot = [_uitooltip_item.player.GetItemVarekSocket(window_type, slotIndex1, i)
-                         for i in range(_uitooltip_item.player.VAREK_SOCKET_MAX_NUM)]
-            attrSlot = [_uitooltip_item.player.GetItemAttribute(window_type, slotIndex2, i)
-                        for i in range(_uitooltip_item.player.ATTRIBUTE_SLOT_MAX_NUM)]
+            varekSlot = [tip.player.GetItemVarekSocket(window_type, slotIndex1, i)
+                         for i in range(tip.player.VAREK_SOCKET_MAX_NUM)]
+            attrSlot = [tip.player.GetItemAttribute(window_type, slotIndex2, i)
+                        for i in range(tip.player.ATTRIBUTE_SLOT_MAX_NUM)]
 
-            itemDesc = _uitooltip_item.item.GetItemDescription()
+            itemDesc = tip.item.GetItemDescription()
             self.__AdjustMaxWidth(attrSlot, itemDesc)
             self.__SetItemTitle(itemVnumAcce, varekSlot, attrSlot)
             self.AppendDescription(itemDesc, 35)
-            self.AppendDescription(_uitooltip_item.item.GetItemSummary(), 35, self.CONDITION_COLOR)
-            _uitooltip_item.item.SelectItem(itemVnumAcce)
+            self.AppendDescription(tip.item.GetItemSummary(), 35, self.CONDITION_COLOR)
+            tip.item.SelectItem(itemVnumAcce)
             self.__AppendLimitInformation()
 
-            absChance = varekSlot[_uitooltip_item.acce.ABSORPTION_SOCKET]
-            self.AppendTextLine(_uitooltip_item.localeInfo.ACCE_ABSORB_CHANCE % absChance, self.CONDITION_COLOR)
+            absChance = varekSlot[tip.acce.ABSORPTION_SOCKET]
+            self.AppendTextLine(tip.localeInfo.ACCE_ABSORB_CHANCE % absChance, self.CONDITION_COLOR)
 
             self.__AppendAbsorbedItem(itemVnumTarget, absChance)
 
-            _uitooltip_item.item.SelectItem(itemVnumTarget)
-            for i in range(_uitooltip_item.player.ATTRIBUTE_SLOT_MAX_NUM):
+            tip.item.SelectItem(itemVnumTarget)
+            for i in range(tip.player.ATTRIBUTE_SLOT_MAX_NUM):
                 (affectType, affectValue) = attrSlot[i]
                 if 0 == affectValue:
                     continue
@@ -553,45 +542,45 @@ class ItemToolTip(object):
                 affectString = self.__GetAffectString(affectType, affectValue)
                 if self.__AcceBonusShown(affectString, affectValue):
                     self.AppendTextLine(affectString, self.__GetAttributeColor(i, affectValue))
-                _uitooltip_item.item.SelectItem(itemVnumTarget)
+                tip.item.SelectItem(itemVnumTarget)
 
-            _uitooltip_item.item.SelectItem(itemVnumAcce)
+            tip.item.SelectItem(itemVnumAcce)
             self.AppendSpace(5)
-            self.AppendTextLine(_uitooltip_item.localeInfo.TOOLTIP_ITEM_WEARABLE_JOB, self.NORMAL_COLOR)
+            self.AppendTextLine(tip.localeInfo.TOOLTIP_ITEM_WEARABLE_JOB, self.NORMAL_COLOR)
 
-            _uitooltip_item.item.SelectItem(itemVnumAcce)
+            tip.item.SelectItem(itemVnumAcce)
             flags = [
-                _uitooltip_item.item.ITEM_ANTIFLAG_WARRIOR,
-                _uitooltip_item.item.ITEM_ANTIFLAG_ASSASSIN,
-                _uitooltip_item.item.ITEM_ANTIFLAG_SURA,
-                _uitooltip_item.item.ITEM_ANTIFLAG_SHAMAN]
-            if _uitooltip_item.app.ENABLE_WOLFMAN_CHARACTER:
-                flags.append(getattr(_uitooltip_item.item, "ITEM_ANTIFLAG_WOLFMAN"))
-            flagList = [not _uitooltip_item.item.IsAntiFlag(flag) for flag in flags]
+                tip.item.ITEM_ANTIFLAG_WARRIOR,
+                tip.item.ITEM_ANTIFLAG_ASSASSIN,
+                tip.item.ITEM_ANTIFLAG_SURA,
+                tip.item.ITEM_ANTIFLAG_SHAMAN]
+            if tip.app.ENABLE_WOLFMAN_CHARACTER:
+                flags.append(getattr(tip.item, "ITEM_ANTIFLAG_WOLFMAN"))
+            flagList = [not tip.item.IsAntiFlag(flag) for flag in flags]
             characterNames = ""
             for i in range(self.CHARACTER_COUNT):
                 if flagList[i]:
                     characterNames += " " + self.CHARACTER_NAMES[i]
             self.AppendTextLine(characterNames, self.NORMAL_COLOR, True).SetFeather()
 
-            _uitooltip_item.item.SelectItem(itemVnumAcce)
-            if _uitooltip_item.item.IsAntiFlag(_uitooltip_item.item.ITEM_ANTIFLAG_MALE):
-                self.AppendTextLine(_uitooltip_item.localeInfo.FOR_FEMALE, self.NORMAL_COLOR, True).SetFeather()
-            if _uitooltip_item.item.IsAntiFlag(_uitooltip_item.item.ITEM_ANTIFLAG_FEMALE):
-                self.AppendTextLine(_uitooltip_item.localeInfo.FOR_MALE, self.NORMAL_COLOR, True).SetFeather()
+            tip.item.SelectItem(itemVnumAcce)
+            if tip.item.IsAntiFlag(tip.item.ITEM_ANTIFLAG_MALE):
+                self.AppendTextLine(tip.localeInfo.FOR_FEMALE, self.NORMAL_COLOR, True).SetFeather()
+            if tip.item.IsAntiFlag(tip.item.ITEM_ANTIFLAG_FEMALE):
+                self.AppendTextLine(tip.localeInfo.FOR_MALE, self.NORMAL_COLOR, True).SetFeather()
             self.ShowToolTip()
 
         def __AcceBonusShown(self, affectString, affectValue):
             if not affectString:
                 return False
-            if _uitooltip_item.app.USE_ACCE_ABSORB_WITH_NO_NEGATIVE_BONUS:
+            if tip.app.USE_ACCE_ABSORB_WITH_NO_NEGATIVE_BONUS:
                 return affectValue > 0
             return affectValue != 0
 
         def CalcAcceValue(self, value, abs):
             if not value:
                 return 0
-            share = _uitooltip_item.round_half_away(value * abs) / 100.0 - 0.5
+            share = tip.round_half_away(value * abs) / 100.0 - 0.5
             result = int(share) + 1 if share > 0 else int(share)
             if result <= 0 and value > 0:
                 result = 1
@@ -607,32 +596,33 @@ class ItemToolTip(object):
         attrSlot=0,
         flags=0,
         unbindTime=0,
-        window_type=_uitooltip_item.player.INVENTORY,
+        window_type=tip.player.INVENTORY,
         slotIndex=-1,
         srv_flag=0,
         srv_antiflag=0,
-        transmutation=0):
+        transmutation=0,
+    ):
         self.itemVnum = itemVnum
         self.itemTransmutation = transmutation
         if 0 == itemVnum:
             return
 
-        _uitooltip_item.item.SelectItem(itemVnum)
-        itemType = _uitooltip_item.item.GetItemType()
-        itemSubType = _uitooltip_item.item.GetItemSubType()
+        tip.item.SelectItem(itemVnum)
+        itemType = tip.item.GetItemType()
+        itemSubType = tip.item.GetItemSubType()
         if self.__AppendSpecialItem(itemVnum, varekSlot, window_type, slotIndex, srv_flag, srv_antiflag):
             return
-        itemDesc = _uitooltip_item.item.GetItemDescription()
-        itemSummary = _uitooltip_item.item.GetItemSummary()
+        itemDesc = tip.item.GetItemDescription()
+        itemSummary = tip.item.GetItemSummary()
 
         isCostumeItem = bool(
-            _uitooltip_item.app.ENABLE_COSTUME_SYSTEM and _uitooltip_item.item.ITEM_TYPE_COSTUME == itemType)
+            tip.app.ENABLE_COSTUME_SYSTEM and tip.item.ITEM_TYPE_COSTUME == itemType)
         self.__AdjustMaxWidth(attrSlot, itemDesc)
         self.__SetItemTitle(itemVnum, varekSlot, attrSlot)
         showedRTPreview = False
-        if (_uitooltip_item.app.QEL_ENABLE_RENDER_TARGET_TOOLTIP and self.followFlag
-                and _uitooltip_item.systemSetting.GetRenderTargetPreview()
-                and _uitooltip_item.uirendertarget.IsCanShowItems(itemVnum)):
+        if (tip.app.QEL_ENABLE_RENDER_TARGET_TOOLTIP and self.followFlag
+                and tip.systemSetting.GetRenderTargetPreview()
+                and tip.uirendertarget.IsCanShowItems(itemVnum)):
             self.AppendRenderTargetPreview(itemVnum)
             # Also when the class may not use the item: the hair picture stays away either way.
             showedRTPreview = True
@@ -647,12 +637,12 @@ class ItemToolTip(object):
 
         # The socket lines leave the last stone or material selected; the limit timers below
         # describe the item itself.
-        _uitooltip_item.item.SelectItem(itemVnum)
-        for i in range(_uitooltip_item.item.LIMIT_MAX_NUM):
-            (limitType, limitValue) = _uitooltip_item.item.GetLimit(i)
-            if _uitooltip_item.item.LIMIT_REAL_TIME_START_FIRST_USE == limitType:
-                self.AppendRealTimeStartFirstUseLastTime(_uitooltip_item.item, varekSlot, i)
-            elif _uitooltip_item.item.LIMIT_TIMER_BASED_ON_WEAR == limitType:
+        tip.item.SelectItem(itemVnum)
+        for i in range(tip.item.LIMIT_MAX_NUM):
+            (limitType, limitValue) = tip.item.GetLimit(i)
+            if tip.item.LIMIT_REAL_TIME_START_FIRST_USE == limitType:
+                self.AppendRealTimeStartFirstUseLastTime(tip.item, varekSlot, i)
+            elif tip.item.LIMIT_TIMER_BASED_ON_WEAR == limitType:
                 self.AppendTimerBasedOnWearLastTime(varekSlot)
 
         self.__CloseItemData(window_type, itemVnum, varekSlot, slotIndex, srv_flag, srv_antiflag)

@@ -249,9 +249,17 @@ class ShopDialog(ui.ScriptWindow):
         shop.Close()
         net.SendShopEndPacket()
         self.CancelShopping()
+        self.__DropCarriedShopItem()
         if self.tooltipItem:
             self.tooltipItem.HideToolTip()
         self.Hide()
+
+    @staticmethod
+    def __DropCarriedShopItem():
+        # An item picked up from the shop means nothing once the shop is gone.
+        mouse = mouseModule.mouseController
+        if mouse.isAttached() and mouse.GetAttachedType() in (player.SLOT_TYPE_SHOP, player.SLOT_TYPE_PRIVATE_SHOP):
+            mouse.DeattachObject()
 
     def GetIndexFromSlotPos(self, slotPos):
         return self.__GetRealIndex(slotPos)

@@ -143,8 +143,8 @@ class TreasureHuntUtil(object):
             message = cls.FormatMessage(message, message_type, data)
         except Exception:
             dbg.TraceError(
-    "DAZADA: mesaj bicimlenemedi type=%s data=%s (%s)" %
-     (str(message_type), str(data), _ExcText()))
+                "DAZADA: mesaj bicimlenemedi type=%s data=%s (%s)" % (str(message_type), str(data), _ExcText())
+            )
         if chat_type == chat.CHAT_TYPE_BIG_NOTICE and interface is not None:
             board = getattr(interface, "bigBoard", None)
             if board is not None:

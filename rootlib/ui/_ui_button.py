@@ -182,14 +182,11 @@ class Button(ui.Window):
         self,
         text,
         font_size=ui.localeInfo.UI_DEF_FONT,
-        font_color=ui.grp.GenerateColor(
-            0.7607,
-            0.7607,
-            0.7607,
-            1.0),
+        font_color=ui.grp.GenerateColor(0.7607, 0.7607, 0.7607, 1.0),
         text_sort="center",
         pos_x=None,
-        pos_y=None):
+        pos_y=None,
+    ):
         textLine = ui.TextLine()
         textLine.SetParent(self)
         textLine.SetFontName(font_size)

@@ -45,7 +45,6 @@ class CheckBoxBiolog(ui.Window):
 
         ui._SizeCheckBox(self)
 
-
     def SetTextInfo(self, info):
         self.textInfo.SetText(info)
         ui._SizeCheckBox(self)

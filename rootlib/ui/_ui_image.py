@@ -261,7 +261,6 @@ class checkBoxRefine(ui.Window):
 
         ui._SizeCheckBox(self)
 
-
     def SetTextInfo(self, info):
         self.textInfo.SetText(info)
         ui._SizeCheckBox(self)

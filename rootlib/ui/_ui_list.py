@@ -13,7 +13,6 @@ class ListBoxExSwitchbot(ui.Window):
     """The item list of the switchbot windows: ListBoxEx's list, always scrolled by whole rows."""
     __module__ = "ui"
 
-
     class Item(ui.Window):
         __module__ = "ui"
 
@@ -97,7 +96,6 @@ class ListBoxEx(ui.Window):
     """A column of owner-made item windows of one size, scrolled by an attached scroll bar; a
     click selects an item. With the clip mask on, the view scrolls by pixels."""
     __module__ = "ui"
-
 
     class Item(ui.Window):
         __module__ = "ui"
@@ -192,7 +190,6 @@ class ListBoxNew(ui.Window):
     """Owner-placed child windows scrolled together by a pixel offset, vertically or
     horizontally. Each item keeps its layout position in exPos (SetPosition with the flag)."""
     __module__ = "ui"
-
 
     def __del__(self):
         ui.Window.__del__(self)
@@ -295,7 +292,6 @@ if ui.app.QEL_ENABLE_SEND_TARGET_INFO:
         viewSteps steps at a time. An item across the top or bottom edge of the view is cut: the
         list tells it how many pixels (removeTop, removeBottom) and the item shrinks."""
         __module__ = "ui"
-
 
         class Item(ui.Window):
             __module__ = "ui"

@@ -13,7 +13,6 @@ class ListBox(ui.Window):
     shown. The line under the mouse gets a light bar, the selected line a blue one."""
     __module__ = "ui"
 
-
     TEMPORARY_PLACE = 3
 
     def __init__(self, layer="UI"):
@@ -175,15 +174,18 @@ class ListBox(ui.Window):
             if ui._compare(self.selectedLine, self.basePos) >= 0 and \
                     self.selectedLine - self.basePos < self.showLineCount:
                 ui.grp.SetColor(ui.SELECT_COLOR)
-                ui.grp.RenderBar(xRender + 2, yRender + (self.selectedLine - self.basePos) * self.stepSize + 4,
-                              widthRender - 3, heightRender)
+                ui.grp.RenderBar(
+                    xRender + 2,
+                    yRender + (self.selectedLine - self.basePos) * self.stepSize + 4,
+                    widthRender - 3,
+                    heightRender,
+                )
 
 
 class ListBox2(ListBox):
     """The text list laid out in columns of rowCount lines, every line shown at once; the
     columns share the list's width."""
     __module__ = "ui"
-
 
     def __init__(self, *args, **kwargs):
         ui.ListBox.__init__(self, *args, **kwargs)
@@ -312,7 +314,6 @@ class ComboBox(ui.Window):
     """A bar showing one line of text; a click opens a list of choices under it, and a choice
     closes the list and reports the chosen line's number."""
     __module__ = "ui"
-
 
     class ListBoxWithBoard(ListBox):
         __module__ = "ui"

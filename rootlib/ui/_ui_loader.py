@@ -156,7 +156,6 @@ class PythonScriptLoader(object):
     SCROLLBAR_KEY_LIST = ("size",)
     LIST_BOX_KEY_LIST = ("width", "height")
 
-
     def __init__(self):
         self.Clear()
 

@@ -149,7 +149,6 @@ class ComboBoxImage(ui.Window):
     and its size from the picture."""
     __module__ = "ui"
 
-
     class ListBoxWithBoard(ui.ListBox):
         __module__ = "ui"
 
@@ -245,7 +244,6 @@ class Grid:
     """The cells of an item grid, numbered row by row: finds a free place for a block of cells
     and takes and frees blocks."""
     __module__ = "ui"
-
 
     def __init__(self, width, height):
         self.width = width
@@ -453,8 +451,12 @@ class girisBoardINLogin(ui.Window):
 
     def __init__(self, layer="UI"):
         ui.Window.__init__(self, layer)
-        ui._BuildFlatFrame(self, "d:/quor vuva/ui/login_ui/gorunum_2/girisboard_",
-                        "d:/quor vuva/ui/login_ui/gorunum_2/girisboard_", ".png")
+        ui._BuildFlatFrame(
+            self,
+            "d:/quor vuva/ui/login_ui/gorunum_2/girisboard_",
+            "d:/quor vuva/ui/login_ui/gorunum_2/girisboard_",
+            ".png",
+        )
         self.Lines[self.L].SetPosition(0, self.CORNER_HEIGHT)
         self.Lines[self.T].SetPosition(self.CORNER_WIDTH, 0)
 

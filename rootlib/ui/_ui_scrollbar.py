@@ -98,10 +98,13 @@ class SlimScrollBar(ui.Window):
             self.SetWindowName("NONAME_ScrollBar_MiddleBar")
 
         def MakeImage(self):
-            ui._MakeFivePieceThumb(self, "d:/quor vuva/ui/pattern/slimscroll/ScrollBar_Middle_Top_bottom.tga",
-                                "d:/quor vuva/ui/pattern/slimscroll/ScrollBar_Middle_TopScale.tga",
-                                "d:/quor vuva/ui/pattern/slimscroll/ScrollBar_Middle_Top_bottom.tga",
-                                "d:/quor vuva/ui/pattern/slimscroll/ScrollBar_Middle_Middle.tga")
+            ui._MakeFivePieceThumb(
+                self,
+                "d:/quor vuva/ui/pattern/slimscroll/ScrollBar_Middle_Top_bottom.tga",
+                "d:/quor vuva/ui/pattern/slimscroll/ScrollBar_Middle_TopScale.tga",
+                "d:/quor vuva/ui/pattern/slimscroll/ScrollBar_Middle_Top_bottom.tga",
+                "d:/quor vuva/ui/pattern/slimscroll/ScrollBar_Middle_Middle.tga",
+            )
 
         def SetSize(self, height):
             ui._SizeFivePieceThumb(self, height)
@@ -430,8 +433,13 @@ class ScrollBarBrown(ui.Window):
             self.SetWindowName("NONAME_ScrollBar_MiddleBar")
 
         def MakeImage(self):
-            ui._MakeFivePieceThumb(self, "scrollbar_ex/scrollbar_top.tga", "scrollbar_ex/scrollbar_scale.tga",
-                                "scrollbar_ex/scrollbar_bottom.tga", "scrollbar_ex/scrollbar_mid.tga")
+            ui._MakeFivePieceThumb(
+                self,
+                "scrollbar_ex/scrollbar_top.tga",
+                "scrollbar_ex/scrollbar_scale.tga",
+                "scrollbar_ex/scrollbar_bottom.tga",
+                "scrollbar_ex/scrollbar_mid.tga",
+            )
 
         def SetSize(self, height):
             ui._SizeFivePieceThumb(self, height)
@@ -569,15 +577,24 @@ class ThinScrollBar(ScrollBar):
     __module__ = "ui"
 
     def CreateScrollBar(self):
-        ui._MakeThinParts(self, ("d:/quor vuva/ui/public/scrollbar_thin_middle_button_01.sub",
-                              "d:/quor vuva/ui/public/scrollbar_thin_middle_button_02.sub",
-                              "d:/quor vuva/ui/public/scrollbar_thin_middle_button_03.sub"),
-                       ("d:/quor vuva/ui/public/scrollbar_thin_up_button_01.sub",
-                        "d:/quor vuva/ui/public/scrollbar_thin_up_button_02.sub",
-                        "d:/quor vuva/ui/public/scrollbar_thin_up_button_03.sub"),
-                       ("d:/quor vuva/ui/public/scrollbar_thin_down_button_01.sub",
-                        "d:/quor vuva/ui/public/scrollbar_thin_down_button_02.sub",
-                        "d:/quor vuva/ui/public/scrollbar_thin_down_button_03.sub"))
+        ui._MakeThinParts(
+            self,
+            (
+                "d:/quor vuva/ui/public/scrollbar_thin_middle_button_01.sub",
+                "d:/quor vuva/ui/public/scrollbar_thin_middle_button_02.sub",
+                "d:/quor vuva/ui/public/scrollbar_thin_middle_button_03.sub",
+            ),
+            (
+                "d:/quor vuva/ui/public/scrollbar_thin_up_button_01.sub",
+                "d:/quor vuva/ui/public/scrollbar_thin_up_button_02.sub",
+                "d:/quor vuva/ui/public/scrollbar_thin_up_button_03.sub",
+            ),
+            (
+                "d:/quor vuva/ui/public/scrollbar_thin_down_button_01.sub",
+                "d:/quor vuva/ui/public/scrollbar_thin_down_button_02.sub",
+                "d:/quor vuva/ui/public/scrollbar_thin_down_button_03.sub",
+            ),
+        )
 
     def UpdateBarSlot(self):
         pass
@@ -587,13 +604,20 @@ class SmallThinScrollBar(ScrollBar):
     __module__ = "ui"
 
     def CreateScrollBar(self):
-        ui._MakeThinParts(self, ("d:/quor vuva/ui/public/scrollbar_small_thin_middle_button_01.sub",) * 3,
-                       ("d:/quor vuva/ui/public/scrollbar_small_thin_up_button_01.sub",
-                        "d:/quor vuva/ui/public/scrollbar_small_thin_up_button_02.sub",
-                        "d:/quor vuva/ui/public/scrollbar_small_thin_up_button_03.sub"),
-                       ("d:/quor vuva/ui/public/scrollbar_small_thin_down_button_01.sub",
-                        "d:/quor vuva/ui/public/scrollbar_small_thin_down_button_02.sub",
-                        "d:/quor vuva/ui/public/scrollbar_small_thin_down_button_03.sub"))
+        ui._MakeThinParts(
+            self,
+            ("d:/quor vuva/ui/public/scrollbar_small_thin_middle_button_01.sub",) * 3,
+            (
+                "d:/quor vuva/ui/public/scrollbar_small_thin_up_button_01.sub",
+                "d:/quor vuva/ui/public/scrollbar_small_thin_up_button_02.sub",
+                "d:/quor vuva/ui/public/scrollbar_small_thin_up_button_03.sub",
+            ),
+            (
+                "d:/quor vuva/ui/public/scrollbar_small_thin_down_button_01.sub",
+                "d:/quor vuva/ui/public/scrollbar_small_thin_down_button_02.sub",
+                "d:/quor vuva/ui/public/scrollbar_small_thin_down_button_03.sub",
+            ),
+        )
 
     def UpdateBarSlot(self):
         pass
@@ -640,7 +664,19 @@ def _MakeThinParts(bar, thumbVisuals, upVisuals, downVisuals):
 
 
 class SliderBar(ui.Window):
+    """A value between 0.0 and 1.0 picked by dragging a cursor along a horizontal track. The other
+    sliders take this body whole (_ShareSliderBody) and set only their pictures and how far the
+    cursor sits inside the track."""
     __module__ = "ui"
+
+    TRACK_IMAGE = "d:/quor vuva/ui/game/windows/sliderbar.sub"
+    CURSOR_IMAGE = "d:/quor vuva/ui/game/windows/sliderbar_cursor.sub"
+    CURSOR_DOWN_IMAGE = CURSOR_IMAGE
+    # The cursor's travel keeps INSET pixels off each end of the track; it stands CURSOR_Y pixels
+    # below the track's top, inside a movement area AREA_HEIGHT pixels high.
+    INSET = 0
+    CURSOR_Y = 0
+    AREA_HEIGHT = 0
 
     def __init__(self):
         ui.Window.__init__(self)
@@ -656,7 +692,7 @@ class SliderBar(ui.Window):
     def __CreateBackGroundImage(self):
         img = ui.ImageBox()
         img.SetParent(self)
-        img.LoadImage("d:/quor vuva/ui/game/windows/sliderbar.sub")
+        img.LoadImage(self.TRACK_IMAGE)
         img.Show()
         self.backGroundImage = img
         self.SetSize(self.backGroundImage.GetWidth(), self.backGroundImage.GetHeight())
@@ -667,14 +703,15 @@ class SliderBar(ui.Window):
         cursor.AddFlag("restrict_y")
         cursor.SetParent(self)
         cursor.SetMoveEvent(ui.__mem_func__(self.__OnMove))
-        cursor.SetUpVisual("d:/quor vuva/ui/game/windows/sliderbar_cursor.sub")
-        cursor.SetOverVisual("d:/quor vuva/ui/game/windows/sliderbar_cursor.sub")
-        cursor.SetDownVisual("d:/quor vuva/ui/game/windows/sliderbar_cursor.sub")
+        cursor.SetUpVisual(self.CURSOR_IMAGE)
+        cursor.SetOverVisual(self.CURSOR_IMAGE)
+        cursor.SetDownVisual(self.CURSOR_DOWN_IMAGE)
         cursor.Show()
         self.cursor = cursor
 
-        self.cursor.SetRestrictMovementArea(0, 0, self.backGroundImage.GetWidth(), 0)
-        self.pageSize = self.backGroundImage.GetWidth() - self.cursor.GetWidth()
+        trackWidth = self.backGroundImage.GetWidth()
+        self.cursor.SetRestrictMovementArea(self.INSET, 0, trackWidth - 2 * self.INSET, self.AREA_HEIGHT)
+        self.pageSize = trackWidth - self.cursor.GetWidth() - 2 * self.INSET
 
     def __OnMove(self):
         if not self.pageSize:
@@ -682,13 +719,13 @@ class SliderBar(ui.Window):
             # travel to measure the cursor against.
             return
         (xLocal, yLocal) = self.cursor.GetLocalPosition()
-        self.curPos = float(xLocal) / float(self.pageSize)
+        self.curPos = float(xLocal - self.INSET) / float(self.pageSize)
         if self.eventChange:
             self.eventChange()
 
     def SetSliderPos(self, pos):
         self.curPos = pos
-        self.cursor.SetPosition(int(self.pageSize * pos), 0)
+        self.cursor.SetPosition(int(self.pageSize * pos) + self.INSET, self.CURSOR_Y)
 
     def GetSliderPos(self):
         return self.curPos
@@ -703,129 +740,39 @@ class SliderBar(ui.Window):
         self.cursor.Hide()
 
 
+def _ShareSliderBody(cls):
+    """Gives cls, a ui.Window of its own, the methods of SliderBar: each under its name, and each
+    private one under cls's private name too, so that cls has its own copy of them."""
+    for name, value in vars(SliderBar).items():
+        if not callable(value) or name in vars(cls):
+            continue
+        setattr(cls, name, value)
+        if name.startswith("_SliderBar__"):
+            setattr(cls, "_%s__%s" % (cls.__name__, name[len("_SliderBar__"):]), value)
+    return cls
+
+
+@_ShareSliderBody
 class SliderBarGameOption(ui.Window):
     __module__ = "ui"
 
-    def __init__(self):
-        ui.Window.__init__(self)
-        self.curPos = 1.0
-        self.pageSize = 1.0
-        self.eventChange = None
-        self.__CreateBackGroundImage()
-        self.__CreateCursor()
-
-    def __del__(self):
-        ui.Window.__del__(self)
-
-    def __CreateBackGroundImage(self):
-        img = ui.ImageBox()
-        img.SetParent(self)
-        img.LoadImage("d:/quor vuva/ui/game/windows/slidebar01.png")
-        img.Show()
-        self.backGroundImage = img
-        self.SetSize(self.backGroundImage.GetWidth(), self.backGroundImage.GetHeight())
-
-    def __CreateCursor(self):
-        cursor = ui.DragButton()
-        cursor.AddFlag("movable")
-        cursor.AddFlag("restrict_y")
-        cursor.SetParent(self)
-        cursor.SetMoveEvent(ui.__mem_func__(self.__OnMove))
-        cursor.SetUpVisual("d:/quor vuva/ui/game/windows/slidebar_button01.tga")
-        cursor.SetOverVisual("d:/quor vuva/ui/game/windows/slidebar_button01.tga")
-        cursor.SetDownVisual("d:/quor vuva/ui/game/windows/slidebar_button02.tga")
-        cursor.Show()
-        self.cursor = cursor
-
-        self.cursor.SetRestrictMovementArea(0, 0, self.backGroundImage.GetWidth(), 0)
-        self.pageSize = self.backGroundImage.GetWidth() - self.cursor.GetWidth()
-
-    def __OnMove(self):
-        if not self.pageSize:
-            # The cursor is as wide as the track (its pictures did not load): there is no
-            # travel to measure the cursor against.
-            return
-        (xLocal, yLocal) = self.cursor.GetLocalPosition()
-        self.curPos = float(xLocal) / float(self.pageSize)
-        if self.eventChange:
-            self.eventChange()
-
-    def SetSliderPos(self, pos):
-        self.curPos = pos
-        self.cursor.SetPosition(int(self.pageSize * pos), 0)
-
-    def GetSliderPos(self):
-        return self.curPos
-
-    def SetEvent(self, event):
-        self.eventChange = event
-
-    def Enable(self):
-        self.cursor.Show()
-
-    def Disable(self):
-        self.cursor.Hide()
+    TRACK_IMAGE = "d:/quor vuva/ui/game/windows/slidebar01.png"
+    CURSOR_IMAGE = "d:/quor vuva/ui/game/windows/slidebar_button01.tga"
+    CURSOR_DOWN_IMAGE = "d:/quor vuva/ui/game/windows/slidebar_button02.tga"
+    INSET = 0
+    CURSOR_Y = 0
+    AREA_HEIGHT = 0
 
 
 if ui.app.QEL_ENABLE_AUTO_HUNT:
+    @_ShareSliderBody
     class SliderBarHunt(ui.Window):
         __module__ = "ui"
 
-        def __init__(self):
-            ui.Window.__init__(self)
-            self.curPos = 1.0
-            self.pageSize = 1.0
-            self.eventChange = None
-            self.__CreateBackGroundImage()
-            self.__CreateCursor()
-
-        def __del__(self):
-            ui.Window.__del__(self)
-
-        def __CreateBackGroundImage(self):
-            img = ui.ImageBox()
-            img.SetParent(self)
-            img.LoadImage("auto_hunt/slider_bg.png")
-            img.Show()
-            self.backGroundImage = img
-            self.SetSize(self.backGroundImage.GetWidth(), self.backGroundImage.GetHeight())
-
-        def __CreateCursor(self):
-            cursor = ui.DragButton()
-            cursor.AddFlag("movable")
-            cursor.AddFlag("restrict_y")
-            cursor.SetParent(self)
-            cursor.SetMoveEvent(ui.__mem_func__(self.__OnMove))
-            cursor.SetUpVisual("auto_hunt/slider.png")
-            cursor.SetOverVisual("auto_hunt/slider.png")
-            cursor.SetDownVisual("auto_hunt/slider.png")
-            cursor.Show()
-            self.cursor = cursor
-
-            backgroundWidth = self.backGroundImage.GetWidth()
-            self.pageSize = backgroundWidth - self.cursor.GetWidth() - 4
-            self.cursor.SetRestrictMovementArea(2, 0, backgroundWidth - 2 - 2, 10)
-
-        def __OnMove(self):
-            if not self.pageSize:
-                return
-            (xLocal, yLocal) = self.cursor.GetLocalPosition()
-            self.curPos = float(xLocal - 2) / float(self.pageSize)
-            if self.eventChange:
-                self.eventChange()
-
-        def SetSliderPos(self, pos):
-            self.curPos = pos
-            self.cursor.SetPosition(int(self.pageSize * pos) + 2, 3)
-
-        def GetSliderPos(self):
-            return self.curPos
-
-        def SetEvent(self, event):
-            self.eventChange = event
-
-        def Enable(self):
-            self.cursor.Show()
-
-        def Disable(self):
-            self.cursor.Hide()
+        TRACK_IMAGE = "auto_hunt/slider_bg.png"
+        CURSOR_IMAGE = "auto_hunt/slider.png"
+        CURSOR_DOWN_IMAGE = "auto_hunt/slider.png"
+        # The cursor sits 2 pixels inside each end of its track and 3 below its top.
+        INSET = 2
+        CURSOR_Y = 3
+        AREA_HEIGHT = 10

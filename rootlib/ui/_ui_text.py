@@ -156,6 +156,7 @@ def _IsAsciiInteger(text):
         digits = digits[1:]
     return digits != "" and all("0" <= character <= "9" for character in digits)
 
+
 # Keys that pass through a focused edit line to the other windows.
 _EDIT_LINE_PASS_KEYS = ("DIK_F1", "DIK_F2", "DIK_F3", "DIK_F4", "DIK_LALT", "DIK_SYSRQ", "DIK_LCONTROL", "DIK_LSHIFT")
 

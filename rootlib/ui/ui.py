@@ -393,6 +393,7 @@ ThinScrollBar = _ui_scrollbar.ThinScrollBar
 SmallThinScrollBar = _ui_scrollbar.SmallThinScrollBar
 _MakeThinParts = _ui_scrollbar._MakeThinParts
 SliderBar = _ui_scrollbar.SliderBar
+_ShareSliderBody = _ui_scrollbar._ShareSliderBody
 SliderBarGameOption = _ui_scrollbar.SliderBarGameOption
 if app.QEL_ENABLE_AUTO_HUNT:
     SliderBarHunt = _ui_scrollbar.SliderBarHunt
@@ -904,10 +905,12 @@ _TEXT_ALIGN = {
     ("vertical", "top"): "SetVerticalAlignTop", ("vertical", "bottom"): "SetVerticalAlignBottom",
 }
 _WINDOW_ALIGN = {
-    ("horizontal", "center"): "SetWindowHorizontalAlignCenter", ("horizontal",
-                                                                 "right"): "SetWindowHorizontalAlignRight",
-    ("horizontal", "left"): "SetWindowHorizontalAlignLeft", ("vertical", "center"): "SetWindowVerticalAlignCenter",
-    ("vertical", "top"): "SetWindowVerticalAlignTop", ("vertical", "bottom"): "SetWindowVerticalAlignBottom",
+    ("horizontal", "center"): "SetWindowHorizontalAlignCenter",
+    ("horizontal", "right"): "SetWindowHorizontalAlignRight",
+    ("horizontal", "left"): "SetWindowHorizontalAlignLeft",
+    ("vertical", "center"): "SetWindowVerticalAlignCenter",
+    ("vertical", "top"): "SetWindowVerticalAlignTop",
+    ("vertical", "bottom"): "SetWindowVerticalAlignBottom",
 }
 
 

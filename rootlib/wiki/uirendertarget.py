@@ -238,14 +238,12 @@ class RenderTargetWindow(ui.BoardWithTitleBar):
                                          self.__OnTabItemSearch)
         self.__MakeSearchRow(
             35 + itemBoard.GetHeight() + 5,
-            ("searchMobBoard",
-             "mobGhost",
-             "mobSearch",
-             "searchMobBtn"),
+            ("searchMobBoard", "mobGhost", "mobSearch", "searchMobBtn"),
             self.MOB_PLACEHOLDER,
             self.__OnValueUpdateMob,
             self.StartSearchMob,
-            self.__OnTabMobSearch)
+            self.__OnTabMobSearch,
+        )
 
     def __MakeSearchRow(self, y, keys, placeholder, onValueUpdate, onSearch, onTab):
         boardKey, ghostKey, editKey, buttonKey = keys

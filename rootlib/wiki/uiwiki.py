@@ -1462,7 +1462,7 @@ class ArticleGUI(WikiUI.DefaultWikiImage):
         listBox = WikiUI.ListBoxGrid()
         listBox.SetParent(self)
         listBox.SetPosition(0, 0)
-        listBox.SetSize(self.GetWidth() - 15, self.GetHeight() - 15)
+        listBox.SetSize(max(0, self.GetWidth() - 15), max(0, self.GetHeight() - 15))
         listBox.AddRenderEvent(self.OnRender)
         self.ReadArticle(listBox, self.index)
         self.CheckScrollBarNeed(listBox)

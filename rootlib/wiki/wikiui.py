@@ -731,7 +731,8 @@ class ListBox(ui.Window):
         if contentHeight != 0:
             contentHeight += 30
         height = self.GetHeight()
-        if contentHeight > height:
+        # An empty list in a box of no height has nothing to scroll (and nothing to divide by).
+        if contentHeight > max(height, 0):
             scrollLen = contentHeight - height
             scrollBar.SetMiddleBarSize(float(height - 5) / float(contentHeight))
             scrollBar.SetScrollStep(0.01)
@@ -1065,7 +1066,8 @@ class ListBoxGrid(ui.Window):
         if contentHeight != 0:
             contentHeight += 30
         height = self.GetHeight()
-        if contentHeight > height:
+        # An empty list in a box of no height has nothing to scroll (and nothing to divide by).
+        if contentHeight > max(height, 0):
             scrollLen = contentHeight - height
             scrollBar.SetMiddleBarSize(float(height - 5) / float(contentHeight))
             scrollBar.Show()

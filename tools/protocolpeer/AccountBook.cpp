@@ -10,8 +10,17 @@ namespace protocolpeer
 namespace
 {
 constexpr std::size_t kShortestName = 2;
-constexpr std::size_t kLongestName = 16;
+// The creation window's name field takes 12 characters.
+constexpr std::size_t kLongestName = 12;
 constexpr uint8_t kSampleEmpire = 1;
+
+// The start stats of each class (race mod 4: warrior, assassin, sura, shaman), as the creation
+// window shows them: vitality, intelligence, strength, dexterity.
+struct StartStats
+{
+    uint8_t ht, iq, st, dx;
+};
+constexpr StartStats kStartStats[4] = {{4, 3, 6, 3}, {3, 3, 4, 6}, {3, 5, 5, 3}, {4, 6, 3, 3}};
 
 std::string Folded(const std::string& name)
 {
@@ -63,6 +72,11 @@ std::optional<uint8_t> AccountBook::Create(Account& account, std::size_t slot, c
     character.name = name;
     character.race = race;
     character.level = 1;
+    const StartStats& stats = kStartStats[race % 4];
+    character.ht = stats.ht;
+    character.iq = stats.iq;
+    character.st = stats.st;
+    character.dx = stats.dx;
     account.slots[slot] = character;
     return std::nullopt;
 }

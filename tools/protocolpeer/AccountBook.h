@@ -42,8 +42,9 @@ public:
     // The account of the login id, opened empty when it is new.
     Account& Open(const std::string& login);
 
-    // Creates the character in the account's slot; the refusal type when it cannot be made.
-    // A name has 2 to 16 letters and digits; the slot must lie below four and be free.
+    // Creates the character in the account's slot with its class's start stats; the refusal type
+    // when it cannot be made. A name has 2 to 12 letters and digits; the slot must lie below
+    // four and be free.
     std::optional<uint8_t> Create(Account& account, std::size_t slot, const std::string& name, uint8_t race);
     // Gives the slot's character a new name under the same rules; the refusal type otherwise.
     std::optional<uint8_t> Rename(Account& account, std::size_t slot, const std::string& name);

@@ -18,6 +18,7 @@ using wire::ReadI32;
 using wire::ReadU32;
 
 constexpr uint8_t kTypeEnemy = 0;
+constexpr uint8_t kFuncWait = 0;
 constexpr uint8_t kFuncMove = 1;
 constexpr uint8_t kFuncAttack = 2;
 constexpr uint8_t kDamageNormal = 1;
@@ -26,7 +27,10 @@ constexpr uint8_t kPointLevel = 1, kPointExperience = 3, kPointNextExperience = 
 constexpr int64_t kSp = 100;
 constexpr int32_t kStrikeReach = 150; // a monster this near strikes
 constexpr int32_t kStandOff = 100;    // where a chasing monster stops
-constexpr int32_t kUnitsPerSecond = 150;
+// The sample beasts' walking pace: the client walks a monster at its walk motion's speed, so a
+// step lasts as long as the client takes to walk it.
+constexpr int32_t kUnitsPerSecond = 120;
+constexpr uint8_t kWalkModeWalk = 0;
 constexpr int32_t kWanderStep = 100;
 constexpr int32_t kWander[4][2] = {{kWanderStep, 0}, {0, kWanderStep}, {-kWanderStep, 0}, {0, -kWanderStep}};
 
@@ -62,8 +66,9 @@ uint8_t Rotation(int32_t ax, int32_t ay, int32_t bx, int32_t by)
     return static_cast<uint8_t>(static_cast<int>(degrees) / 5 % 72);
 }
 
-// A monster's add record: the client names it after its race.
-std::vector<uint8_t> MonsterAdd(const CombatField::Monster& monster)
+// A monster's add record (the client names it after its race), then its walk mode: monsters
+// walk, as their steps' durations reckon, where a character added without one would run.
+std::vector<std::vector<uint8_t>> MonsterAdd(const CombatField::Monster& monster)
 {
     records::Actor actor;
     actor.vid = monster.vid;
@@ -71,7 +76,7 @@ std::vector<uint8_t> MonsterAdd(const CombatField::Monster& monster)
     actor.race = monster.race;
     actor.x = monster.x;
     actor.y = monster.y;
-    return records::CharacterAdd(actor);
+    return {records::CharacterAdd(actor), records::WalkMode(monster.vid, kWalkModeWalk)};
 }
 
 bool Reached(uint32_t now, uint32_t at)
@@ -115,7 +120,10 @@ std::vector<CombatField::Record> CombatField::MonsterAdds() const
     for (const Monster& monster : m_monsters)
     {
         if (monster.present)
-            out.push_back(MonsterAdd(monster));
+        {
+            const std::vector<Record> add = MonsterAdd(monster);
+            out.insert(out.end(), add.begin(), add.end());
+        }
     }
     return out;
 }
@@ -342,18 +350,20 @@ std::vector<CombatField::Record> CombatField::Act(Monster& monster, uint32_t now
                               monster.homeY,
                               RaceOf(monster.race).maxHp};
             monster.nextActionAt = now + kWanderIntervalMs;
-            return {MonsterAdd(monster)};
+            return MonsterAdd(monster);
         }
         return {};
     }
+    std::vector<Record> out = EndStep(monster, now);
     if (!Reached(now, monster.nextActionAt))
-        return {};
+        return out;
     if (monster.chasing && m_dead)
         monster.chasing = false;
     if (!monster.chasing)
     {
         const int32_t* step = kWander[monster.wanderStep++ % 4];
-        std::vector<Record> out = Walk(monster, monster.homeX + step[0], monster.homeY + step[1], now);
+        const std::vector<Record> walk = Walk(monster, monster.homeX + step[0], monster.homeY + step[1], now);
+        out.insert(out.end(), walk.begin(), walk.end());
         monster.nextActionAt = now + kWanderIntervalMs;
         return out;
     }
@@ -361,12 +371,14 @@ std::vector<CombatField::Record> CombatField::Act(Monster& monster, uint32_t now
     if (distance > kStrikeReach)
     {
         const double part = double(distance - kStandOff) / double(distance);
-        return Walk(monster, monster.x + int32_t((m_x - monster.x) * part),
-                    monster.y + int32_t((m_y - monster.y) * part), now);
+        const std::vector<Record> walk = Walk(monster, monster.x + int32_t((m_x - monster.x) * part),
+                                              monster.y + int32_t((m_y - monster.y) * part), now);
+        out.insert(out.end(), walk.begin(), walk.end());
+        return out;
     }
     monster.nextActionAt = now + kStrikeIntervalMs;
-    std::vector<Record> out{records::CharacterMove(
-        monster.vid, kFuncAttack, 0, Rotation(monster.x, monster.y, m_x, m_y), monster.x, monster.y, now, 0)};
+    out.push_back(records::CharacterMove(monster.vid, kFuncAttack, 0, Rotation(monster.x, monster.y, m_x, m_y),
+                                         monster.x, monster.y, now, 0));
     const std::vector<Record> struck = Strike(monster);
     out.insert(out.end(), struck.begin(), struck.end());
     return out;
@@ -375,12 +387,28 @@ std::vector<CombatField::Record> CombatField::Act(Monster& monster, uint32_t now
 std::vector<CombatField::Record> CombatField::Walk(Monster& monster, int32_t x, int32_t y, uint32_t now)
 {
     const uint32_t duration = uint32_t(Distance(monster.x, monster.y, x, y)) * 1000u / kUnitsPerSecond;
-    Record move =
-        records::CharacterMove(monster.vid, kFuncMove, 0, Rotation(monster.x, monster.y, x, y), x, y, now, duration);
+    monster.rotation = Rotation(monster.x, monster.y, x, y);
+    Record move = records::CharacterMove(monster.vid, kFuncMove, 0, monster.rotation, x, y, now, duration);
     monster.x = x;
     monster.y = y;
     monster.nextActionAt = now + duration;
+    monster.stepping = true;
+    monster.stepEndsAt = now + duration;
     return {move};
+}
+
+// A move state only starts a walk: the client walks on until the next state. A step of a monster
+// that does not chase ends with a wait at its end, where the walk stops; a chasing monster's
+// next move or strike follows at once.
+std::vector<CombatField::Record> CombatField::EndStep(Monster& monster, uint32_t now)
+{
+    if (!monster.stepping || !Reached(now, monster.stepEndsAt))
+        return {};
+    monster.stepping = false;
+    if (monster.chasing && !m_dead)
+        return {};
+    return {records::CharacterMove(monster.vid, kFuncWait, 0, monster.rotation, monster.x, monster.y,
+                                   monster.stepEndsAt, 0)};
 }
 
 std::vector<CombatField::Record> CombatField::Strike(Monster& monster)

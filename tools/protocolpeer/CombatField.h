@@ -24,8 +24,9 @@ namespace protocolpeer
 // the HP change, 17); one at its HP's end dies (14) and gives its experience (17; a level up
 // brings the level change and the whole points record, 16) and drops an item (26, owned by the
 // character, 31) that a pick-up (15) puts into the inventory (27, 21). A dead monster leaves
-// after 3 seconds (2) and comes back at its place after 10 (1). Monsters not chasing wander
-// around their place, one step every 4 seconds. A character at its HP's end dies (14); while
+// after 3 seconds (2) and comes back at its place after 10 (1). Monsters walk (111 after each
+// add). Monsters not chasing wander around their place, one step every 4 seconds, each step a
+// move (3) and, at its end, a wait there. A character at its HP's end dies (14); while
 // dead nothing attacks it, and "/restart_here" or "/restart_town" bring it back with full HP.
 class CombatField
 {
@@ -56,6 +57,9 @@ public:
         uint32_t nextActionAt = 0;
         uint32_t diedAt = 0;
         int wanderStep = 0;
+        bool stepping = false;   // a step was sent whose end has not come yet
+        uint32_t stepEndsAt = 0; // and when it ends
+        uint8_t rotation = 0;    // of the last step
     };
 
     // purse: the character's money, which its points record shows.
@@ -101,6 +105,7 @@ private:
     std::vector<Record> Act(Monster& monster, uint32_t now);
     std::vector<Record> Strike(Monster& monster);
     std::vector<Record> Walk(Monster& monster, int32_t x, int32_t y, uint32_t now);
+    std::vector<Record> EndStep(Monster& monster, uint32_t now);
     int64_t MaxHp() const;
     int64_t NextExperience() const;
 

@@ -14,6 +14,7 @@
 #include "Safebox.h"
 #include "ServerRecords.h"
 #include "SocialCircle.h"
+#include "SwitchbotService.h"
 #include "TradePartner.h"
 #include "TreasureHuntEvent.h"
 
@@ -86,6 +87,8 @@ public:
 
     const std::vector<records::ShopItem>& ShopItems() const { return m_shopItems; }
     const OfflineshopMarket& Offlineshops() const { return m_offlineshops; }
+    const SwitchbotService& Switchbot() const { return m_switchbot; }
+    const TradePartner& Trade() const { return m_tradePartner; }
     // The guild-mark server's marks, which take logins and uploads by the values this session
     // hands out: each login's handle and random key (in its login success record) and, on each
     // entry into the world, the upload values of the character's guild (record 161).
@@ -118,6 +121,7 @@ private:
     std::vector<Record> EnterWorld();
     bool EntryGateClosed() const;
     std::vector<Record> AnswerChat(const Record& record, bool* close);
+    static std::vector<Record> Help();
     std::vector<Record> AnswerWhisper(const Record& record) const;
     std::vector<Record> AnswerShop(const Record& record);
     std::vector<Record> Sell(uint8_t window, uint16_t cell);
@@ -126,6 +130,8 @@ private:
     records::Item PlaceInInventory(uint32_t vnum, uint32_t count);
     std::optional<records::Item> FindInInventory(uint8_t window, uint16_t cell) const;
     InventoryView Inventory();
+    // Adds the whole minutes spent in the world up to now to the character's play time.
+    void CountPlayTime(uint32_t now);
     // The record that empties the cell; the cell is free again.
     Record TakeFromInventory(uint8_t window, uint16_t cell);
 
@@ -137,6 +143,7 @@ private:
     int32_t m_warpY;
     uint32_t m_now = 0;
     bool m_inWorld = false;
+    uint32_t m_playCountedTo = 0;        // the time up to which the play time in the world is counted
     uint16_t m_entryWarpPort = 0;        // 0: no warp after the entry
     std::optional<uint32_t> m_enteredAt; // when the pending entry warp's entry happened
     std::string m_entryGate;
@@ -159,6 +166,7 @@ private:
     std::pair<uint32_t, uint32_t> m_markUploadValues;
     AutoPlay m_autoPlay;
     TreasureHuntEvent m_treasureHunt;
+    SwitchbotService m_switchbot;
     Purse m_purse;
     TradePartner m_tradePartner;
     OfflineshopMarket m_offlineshops;

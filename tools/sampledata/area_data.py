@@ -29,26 +29,33 @@ MATERIALS = {"plaster": 0xFFD8C8A8, "roof": 0xFF9A3A2A, "wood": 0xFF6A4A2A, "sto
 # Each model: the boxes it is made of (centre x, y, z, half sizes x, y, z, material) and
 # whether a box is solid (a collision box).
 MODELS = {
-    "house": [((0, 0, 250), (400, 300, 250), "plaster", True),
-              ((0, 0, 560), (440, 340, 60), "roof", False),
-              ((0, 0, 700), (300, 200, 80), "roof", False),
-              ((250, 150, 800), (40, 40, 120), "stone", False),
-              ((0, -305, 110), (70, 8, 110), "wood", False)],
-    "tower": [((0, 0, 600), (200, 200, 600), "stone", True),
-              ((0, 0, 1260), (260, 260, 60), "stone", False),
-              ((0, 0, 1420), (160, 160, 100), "roof", False)],
-    "well": [((0, 0, 60), (120, 120, 60), "stone", True),
-             ((0, 0, 121), (90, 90, 2), "water", False),
-             ((-100, 0, 220), (12, 12, 100), "wood", False),
-             ((100, 0, 220), (12, 12, 100), "wood", False),
-             ((0, 0, 330), (140, 100, 15), "roof", False)],
+    "house": [
+        ((0, 0, 250), (400, 300, 250), "plaster", True),
+        ((0, 0, 560), (440, 340, 60), "roof", False),
+        ((0, 0, 700), (300, 200, 80), "roof", False),
+        ((250, 150, 800), (40, 40, 120), "stone", False),
+        ((0, -305, 110), (70, 8, 110), "wood", False),
+    ],
+    "tower": [
+        ((0, 0, 600), (200, 200, 600), "stone", True),
+        ((0, 0, 1260), (260, 260, 60), "stone", False),
+        ((0, 0, 1420), (160, 160, 100), "roof", False),
+    ],
+    "well": [
+        ((0, 0, 60), (120, 120, 60), "stone", True),
+        ((0, 0, 121), (90, 90, 2), "water", False),
+        ((-100, 0, 220), (12, 12, 100), "wood", False),
+        ((100, 0, 220), (12, 12, 100), "wood", False),
+        ((0, 0, 330), (140, 100, 15), "roof", False),
+    ],
     "crate": [((0, 0, 50), (50, 50, 50), "wood", True)],
-    "stall": [((0, 0, 60), (200, 80, 60), "wood", True),
-              ((-190, 0, 180), (10, 10, 180), "wood", False),
-              ((190, 0, 180), (10, 10, 180), "wood", False),
-              ((0, 0, 370), (230, 120, 10), "plaster", False)],
-    "wall": [((0, 0, 175), (500, 150, 175), "stone", True),
-             ((0, 0, 370), (520, 170, 20), "stone", False)],
+    "stall": [
+        ((0, 0, 60), (200, 80, 60), "wood", True),
+        ((-190, 0, 180), (10, 10, 180), "wood", False),
+        ((190, 0, 180), (10, 10, 180), "wood", False),
+        ((0, 0, 370), (230, 120, 10), "plaster", False),
+    ],
+    "wall": [((0, 0, 175), (500, 150, 175), "stone", True), ((0, 0, 370), (520, 170, 20), "stone", False)],
 }
 
 # Where things stand, in map units (x east, y south), with their turn about the vertical axis

@@ -4,8 +4,8 @@ reader takes them so). A body part is a rigid mesh on its bone, so the pose of a
 it; every bone starts unturned, so a motion's rotations are the turns away from standing.
 
 Two skeletons: the upright one of the players and the shopkeeper ("Bip01" at the feet, the
-pelvis, two spine bones, the head, arms with the hands "equip_right" and "equip_left", legs),
-and the four-legged one of the wolf and the bear. Characters face the negative y axis.
+pelvis, two spine bones, the head, arms with the hands "equip_right" (also "equip_right_hand") and
+"equip_left", legs), and the four-legged one of the wolf and the bear. Characters face the negative y axis.
 
 A motion that moves the character (walk, run) moves the root bone "Bip01" forward over its
 loop: the actor takes that as the step it advances. The pelvis moves back by the same amount,
@@ -46,6 +46,8 @@ HUMAN_BONES = (
     ("Bip01 R Calf", "Bip01 R Thigh", (0, 0, -42)),
     ("Bip01 L Thigh", "Bip01 Pelvis", (10, 0, -4)),
     ("Bip01 L Calf", "Bip01 L Thigh", (0, 0, -42)),
+    # The warrior's races hang their weapon on a bone of this name: it is the right hand.
+    ("equip_right_hand", "equip_right", (0, 0, 0)),
 )
 HUMAN_PELVIS = HUMAN_BONES[1][2]
 
@@ -207,6 +209,7 @@ def model(name, bones, parts):
 # No turn, no offset.
 Z = (0, 0, 0)
 
+
 def _quaternion(degrees):
     """The turn about x, then y, then z, as (x, y, z, w)."""
     result = (0.0, 0.0, 0.0, 1.0)
@@ -303,7 +306,6 @@ def motion_script(file_name, motion):
     return "\n".join(lines) + "\n"
 
 
-
 def _walk(length, stride, arm, knee, bob, advance, lean=0):
     keys = []
     for i in range(9):
@@ -337,14 +339,14 @@ def _blow(arm, spine=(15, 0, 0), both=False, jump=0, length=0.8, motion_type=2, 
         turns, offset = pose(a, s, lift)
         keys.append((t * length, turns, offset))
     return Motion(length, keys, sounds=((0.3 * length, SWING),), attack=(motion_type, 0.3 * length, 0.6 * length,
-                                                                          150.0, 100.0), combo=combo)
+                                                                         150.0, 100.0), combo=combo)
 
 
 def _spin(length=1.0, motion_type=2, combo=True):
     keys = [(length * i / 4, {"Bip01 Pelvis": (0, 0, 90 * i), "Bip01 R UpperArm": (-90, 0, 0),
                               "Bip01 L UpperArm": (-60, 0, 0)}, Z) for i in range(5)]
     return Motion(length, keys, sounds=((0.2 * length, SWING),), attack=(motion_type, 0.1 * length, 0.8 * length,
-                                                                          170.0, 100.0), combo=combo)
+                                                                         170.0, 100.0), combo=combo)
 
 
 def _recoil(spine, head, twist=0, length=0.5):
@@ -411,8 +413,9 @@ def human_motions():
         "thrust": _blow(thrust, spine=(20, 0, 0)),
         "overhead": _blow(((-165, 0, 0), (-30, 0, 0)), spine=(25, 0, 0), both=True, jump=15, length=1.0),
         "spin": _spin(),
-        "cast": _blow(((-100, 0, -30), (-90, 0, 10)), spine=(10, 0, 0), both=True, length=1.2, motion_type=0,
-                      combo=False),
+        "cast": _blow(
+            ((-100, 0, -30), (-90, 0, 10)), spine=(10, 0, 0), both=True, length=1.2, motion_type=0, combo=False
+        ),
         "damage": _recoil(-18, -15),
         "damage_side": _recoil(-12, -10, twist=15),
         "damage_back": _recoil(22, 15),
@@ -421,31 +424,59 @@ def human_motions():
         "knockdown_back": _fall(False),
         "standup_back": _fall(False, up=True),
         "dead": _fall(True, length=1.5),
-        "dig": _gesture(1.2, [({"Bip01 R UpperArm": (-120, 0, 0), "Bip01 L UpperArm": (-120, 0, 0)}, Z),
-                              ({"Bip01 R UpperArm": (-30, 0, 0), "Bip01 L UpperArm": (-30, 0, 0),
-                                "Bip01 Spine": (35, 0, 0)}, (0, 0, -10))]),
+        "dig": _gesture(
+            1.2,
+            [
+                ({"Bip01 R UpperArm": (-120, 0, 0), "Bip01 L UpperArm": (-120, 0, 0)}, Z),
+                (
+                    {"Bip01 R UpperArm": (-30, 0, 0), "Bip01 L UpperArm": (-30, 0, 0), "Bip01 Spine": (35, 0, 0)},
+                    (0, 0, -10),
+                ),
+            ],
+        ),
         "clap": _gesture(2.0, [(CLAP_OPEN, Z), (CLAP_SHUT, Z)] * 3),
-        "cheer": _gesture(2.0, [(ARMS_UP, (0, 0, 10)), ({"Bip01 R UpperArm": (-120, 0, -30),
-                                                         "Bip01 L UpperArm": (-120, 0, 30)}, Z)] * 2),
+        "cheer": _gesture(
+            2.0,
+            [(ARMS_UP, (0, 0, 10)), ({"Bip01 R UpperArm": (-120, 0, -30), "Bip01 L UpperArm": (-120, 0, 30)}, Z)] * 2,
+        ),
         "bow": _gesture(2.0, [(BOW, Z), (BOW, Z)], loop=False),
-        "angry": _gesture(2.0, [({"Bip01 R Forearm": (-100, 0, 0), "Bip01 L Forearm": (-100, 0, 0),
-                                  "Bip01 Spine": (10, 0, 0)}, (0, 0, -5)),
-                                 ({"Bip01 R Forearm": (-60, 0, 0), "Bip01 L Forearm": (-60, 0, 0)}, Z)] * 3),
+        "angry": _gesture(
+            2.0,
+            [
+                (
+                    {"Bip01 R Forearm": (-100, 0, 0), "Bip01 L Forearm": (-100, 0, 0), "Bip01 Spine": (10, 0, 0)},
+                    (0, 0, -5),
+                ),
+                ({"Bip01 R Forearm": (-60, 0, 0), "Bip01 L Forearm": (-60, 0, 0)}, Z),
+            ] * 3,
+        ),
         "sad": _gesture(2.5, [({"Bip01 Head": (35, 0, 0), "Bip01 Spine": (15, 0, 0)}, (0, 0, -4))] * 2),
-        "shy": _gesture(2.0, [({"Bip01 Head": (20, 0, 20), "Bip01 R UpperArm": (-40, 0, 20),
-                                "Bip01 L UpperArm": (-40, 0, -20)}, Z)] * 2),
+        "shy": _gesture(
+            2.0,
+            [({"Bip01 Head": (20, 0, 20), "Bip01 R UpperArm": (-40, 0, 20), "Bip01 L UpperArm": (-40, 0, -20)}, Z)] * 2,
+        ),
         "joy": _gesture(1.5, [(ARMS_UP, (0, 0, 30)), ({}, Z), (ARMS_UP, (0, 0, 30))]),
-        "wave": _gesture(2.0, [({"Bip01 R UpperArm": (-160, 0, -30)}, Z),
-                               ({"Bip01 R UpperArm": (-160, 0, 10)}, Z)] * 2),
+        "wave": _gesture(
+            2.0, [({"Bip01 R UpperArm": (-160, 0, -30)}, Z), ({"Bip01 R UpperArm": (-160, 0, 10)}, Z)] * 2
+        ),
         "slap": _blow(sweep, spine=(5, 0, -20), motion_type=0, combo=False),
         "slapped": _gesture(1.0, [({"Bip01 Head": (0, 0, 40), "Bip01 Spine": (0, 0, 15)}, Z)], loop=False),
         "kiss": _gesture(3.0, [({"Bip01 Spine": (20, 0, 0), "Bip01 Head": (10, 0, 0)}, Z)] * 2, loop=False),
-        "pose": _gesture(2.0, [({"Bip01 R UpperArm": (-175, 0, -5), "Bip01 Spine": (-5, 0, 0)}, (0, 0, 5)),
-                               ({"Bip01 R UpperArm": (-175, 0, -5)}, Z)], loop=False),
+        "pose": _gesture(
+            2.0,
+            [
+                ({"Bip01 R UpperArm": (-175, 0, -5), "Bip01 Spine": (-5, 0, 0)}, (0, 0, 5)),
+                ({"Bip01 R UpperArm": (-175, 0, -5)}, Z),
+            ],
+            loop=False,
+        ),
         "throw": _blow(((-170, 0, 0), (-60, 0, 0)), spine=(10, 0, 0), motion_type=0, length=1.2, combo=False),
         "hold": _gesture(2.0, [({"Bip01 R UpperArm": (-60, 0, 0)}, Z)] * 2),
-        "pull": _gesture(1.2, [({"Bip01 R UpperArm": (-150, 0, 0), "Bip01 L UpperArm": (-150, 0, 0),
-                                 "Bip01 Spine": (-15, 0, 0)}, Z)], loop=False),
+        "pull": _gesture(
+            1.2,
+            [({"Bip01 R UpperArm": (-150, 0, 0), "Bip01 L UpperArm": (-150, 0, 0), "Bip01 Spine": (-15, 0, 0)}, Z)],
+            loop=False,
+        ),
     }
     # Skills: the blows, longer and without the combo window.
     for name, arm, spine in (("slash", slash, (15, 0, 0)), ("sweep", sweep, (10, 0, -25)),

@@ -22,4 +22,3 @@ def pictures():
     files.update(sub_sprite(PUBLIC + "check_image.sub", 12, 12, 0xFF40E040))
     _button_states(files, PUBLIC + "Big_Button_0%d.sub", 60, 21, _BUTTON_COLOURS)
     return files
-

@@ -33,8 +33,7 @@ def files(locale_folder):
     """The pack entries with a folder: pictures, heights and the locale's guild buildings."""
     entries = {}
     for index, colour in enumerate(LOADING_COLOURS):
-        entries[COMMON_UI_FOLDER + "loading/loading%d.png" % index] = sample_images.png(*LOADING_PICTURE_SIZE,
-                                                                                         colour)
+        entries[COMMON_UI_FOLDER + "loading/loading%d.png" % index] = sample_images.png(*LOADING_PICTURE_SIZE, colour)
     entries["locale/common/race_height.txt"] = RACE_HEIGHTS
     entries[locale_folder + "/GuildBuildingList.txt"] = guild_building_list()
     return entries

@@ -511,6 +511,7 @@ LOCALE_GAME = [
     ('LOGIN_INPUT_ID', 'Login input id', ''),
     ('LOGIN_INPUT_PASSWORD', 'Login input password', ''),
     ('LOGIN_PROCESSING', 'Login processing', ''),
+    ('LOGIN_SAVED_ACCOUNT_UNREADABLE', 'Login saved account unreadable', ''),
     ('MALL_CANNOT_INSERT', 'Mall cannot insert', ''),
     ('MALL_PASSWORD_TITLE', 'Mall password title', ''),
     ('MAP_A1', 'Map a1', ''),

@@ -482,6 +482,7 @@ WORDING = {
     "LOGIN_INPUT_ID": "Enter your account.",
     "LOGIN_INPUT_PASSWORD": "Enter your password.",
     "LOGIN_PROCESSING": "Logging in...",
+    "LOGIN_SAVED_ACCOUNT_UNREADABLE": "The saved account could not be read. Type the account's name and password.",
     "MALL_CANNOT_INSERT": "That cannot go in the store box.",
     "MALL_PASSWORD_TITLE": "Store password",
     "MAP_A1": "Red village",

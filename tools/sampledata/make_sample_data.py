@@ -252,6 +252,7 @@ def locale_interface_text():
     """The interface texts of the layouts: key and text, tab-separated."""
     return "".join("%s\t%s\n" % entry for entry in locale_texts.LOCALE_INTERFACE)
 
+
 README = "Sample pack of the client: made by tools/sampledata.\n"
 
 
@@ -412,6 +413,14 @@ def make_pack(packtool, pack_base, files):
         subprocess.run([packtool, "create", pack_base, source], check=True, stdout=subprocess.DEVNULL)
 
 
+def damage(files, names):
+    """Cuts each named file that the pack's files hold to half its bytes."""
+    for name in names:
+        if name in files:
+            data = files[name]
+            files[name] = data[:len(data) // 2]
+
+
 def screen_size(text):
     """A window size written WIDTHxHEIGHT, at least the smallest screen the layouts support."""
     try:
@@ -433,6 +442,9 @@ def main(argv):
     parser.add_argument("--protowriter", help="the table writer; by default the one built beside the pack tool")
     parser.add_argument("--treewriter", help="the tree writer; by default the one built beside the pack tool")
     parser.add_argument("--shaderasm", help="the shader assembler; by default the one built beside the pack tool")
+    parser.add_argument("--damage", action="append", default=[], metavar="NAME",
+                        help="cuts the set's file NAME (its pack file name) to half its bytes, for the tests of "
+                             "damaged files; may be given more than once")
     parser.add_argument("--screen", type=screen_size, default=(1024, 768),
                         help="the window's size in the settings, WIDTHxHEIGHT (1024x768 by default)")
     args = parser.parse_args(argv)
@@ -459,6 +471,7 @@ def main(argv):
     sample.update(area_data.files(treewriter))
     sample.update(shader_data.files(args.shaderasm or os.path.join(tools, "shaderasm", "shaderasm")))
     sample.update(music_data.files())
+    damage(sample, args.damage)
     make_pack(args.packtool, os.path.join(pack_folder, "sample"), sample)
     # The map's objects name their properties, which the background reads from this pack.
     make_pack(args.packtool, os.path.join(pack_folder, "property"), area_data.property_files())
@@ -467,6 +480,7 @@ def main(argv):
             **map_data.root_files()}
     if args.frames is not None:
         root["standin_main.py"] = STANDIN_MAIN % {"frames": max(args.frames, 1), "title": args.title}
+    damage(root, args.damage)
     make_pack(args.packtool, os.path.join(pack_folder, "root"), root)
     if args.library:
         shutil.rmtree(os.path.join(out, "lib"), ignore_errors=True)
@@ -489,6 +503,7 @@ def plain_pack_files(title):
         **interface_pictures(),
         **intro_pictures(),
         **intro_files(),
+        **layout_sources.data_layout_files(),
         "sample/readme.txt": README,
         DROP_ITEM_EFFECT_NAME: DROP_ITEM_EFFECT,
         LOCALE_FOLDER + "/locale_game.txt": locale_game_text(title),

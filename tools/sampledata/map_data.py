@@ -495,6 +495,22 @@ def _water_frame(frame):
     return dxt1(64, 64, colour_at)
 
 
+def _pc_blocker_alpha(size=64):
+    """The see-through mask of a building between the camera and the character, laid over the
+    screen: the middle, where the camera looks at the character, lets it through, the edges keep
+    the building whole. An uncompressed 32-bit DDS picture (the mask's alpha has many steps)."""
+    pixel_format = struct.pack("<II4sIIIII", 32, 0x41, b"\0\0\0\0", 32, 0x00FF0000, 0x0000FF00, 0x000000FF, 0xFF000000)
+    header = struct.pack("<IIIIIII44x", 124, 0x100F, size, size, size * 4, 0, 0) + pixel_format
+    header += struct.pack("<IIII4x", 0x1000, 0, 0, 0)
+    body = bytearray()
+    for y in range(size):
+        for x in range(size):
+            away = math.hypot((x + 0.5) / size - 0.5, (y + 0.5) / size - 0.5)
+            opacity = min(1.0, max(0.0, (away - 0.15) / 0.3))
+            body += struct.pack("<I", (int(0x40 + 0xBF * opacity) << 24) | 0xFFFFFF)
+    return b"DDS " + header + bytes(body)
+
+
 def atlas_picture(size=256):
     g = ground()
     step = PER_CELL * CELLS_X // size
@@ -535,6 +551,10 @@ def _sub(image, width, height):
     return "title subimage\nversion 2.0\nimage %s\nleft 0\ntop 0\nright %d\nbottom %d\n" % (image, width, height)
 
 
+# The camera's view cone on the minimap: white at a quarter of full strength.
+CAMERA_CONE = 0x40FFFFFF
+
+
 def minimap_pictures():
     """The minimap's own pictures: the round filter that cuts the map to the minimap's circle
     (opaque inside, 128 pixels, one per pixel of the minimap), the camera's view cone, the marks
@@ -543,10 +563,14 @@ def minimap_pictures():
     # pixel would go on across the screen.
     files = {MINIMAP_UI + "minimap_image_filter.dds": dxt1(128, 128, lambda x, y: _disc(124, 0xFFFFFFFF)(x - 2, y - 2))}
 
+    # The view cone is a faint light over the map: a compressed picture keeps only whole alpha, which
+    # would draw it opaque white over most of the minimap, so it is kept uncompressed.
     def cone(x, y):
         dx, dy = x - 31.5, 63 - y
-        return 0x80FFFFFF if dy > 0 and abs(dx) < dy * 0.6 and dy < 60 else 0
-    files[MINIMAP_UI + "minimap_camera.dds"] = dxt1(64, 64, cone)
+        return CAMERA_CONE if dy > 0 and abs(dx) < dy * 0.6 and dy < 60 else 0
+    # Imported here: run on its own for the positions (python -I), the tool has no folder on its path.
+    import shader_data
+    files[MINIMAP_UI + "minimap_camera.dds"] = shader_data.dds(64, 64, cone)
     files[MINIMAP_UI + "minimap/whitemark_circle.tga"] = tga(8, 8, _disc(8, 0xFFFFFFFF, 0xFF000000))
     files[MINIMAP_UI + "minimap/boss_mark_1.tga"] = tga(12, 12, _disc(12, 0xFFE03030, 0xFF000000))
     files[MINIMAP_UI + "minimap/boss_mark_0.tga"] = tga(12, 12, _disc(12, 0xFF606060, 0xFF000000))
@@ -591,6 +615,7 @@ def files():
         out[ENVIRONMENT_FOLDER + "sky_%s.tga" % face] = _sky_face(face)
     for frame in range(30):
         out["d:/quor vuva/special/water/%02d.dds" % (frame + 1)] = _water_frame(frame)
+    out["d:/quor vuva/special/pcblockeralpha.dds"] = _pc_blocker_alpha()
     for cell_y in range(CELLS_Y):
         for cell_x in range(CELLS_X):
             out.update(cell_files(cell_x, cell_y))

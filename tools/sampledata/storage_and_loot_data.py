@@ -67,8 +67,9 @@ def pictures():
     files = {}
     for index, stem in enumerate(("item", "book", "stone", "enchant", "chest")):
         for state, argb in zip("nhd", _BUTTON_COLOURS):
-            files["specialstorage/%s_%s.png" % (stem, state)] = png(30, 22, argb if state != "n" else
-                                                                   0xFF000000 | (0x30 + 0x20 * index) << 16 | 0x4040)
+            files["specialstorage/%s_%s.png" % (stem, state)] = png(
+                30, 22, argb if state != "n" else 0xFF000000 | (0x30 + 0x20 * index) << 16 | 0x4040
+            )
     files["auto_hunt/tek-bg.png"] = png(254, 250, 0xFF201810)
     files["auto_hunt/slider_bg.png"] = png(230, 10, 0xFF303030)
     files["auto_hunt/slider.png"] = png(12, 10, 0xFFD0A040)

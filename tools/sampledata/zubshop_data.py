@@ -216,14 +216,16 @@ def pictures():
         files[folder + "default.png"] = _framed(*size)
         files[folder + "hover.png"] = sample_images.png(size[0], size[1], _FRAME)
     for number in range(1, 8):
-        files["zubshop/ultimate/decoration/%d.png" % number] = sample_images.png(180, 180,
-                                                                             0xFF000000 | (0x202020 * number))
+        files["zubshop/ultimate/decoration/%d.png" % number] = sample_images.png(
+            180, 180, 0xFF000000 | (0x202020 * number)
+        )
     for stem, size in _STATE_BUTTONS.items():
         for state in ("n", "d"):
             files["zubshop/new/%s_%s.png" % (stem, state)] = _framed(*size)
         # The offers button's hover picture is named "tekli_h" in the interface data.
-        files["zubshop/new/%s_h.png" % ("tekli" if stem == "teklif" else stem)] = sample_images.png(size[0], size[1],
-                                                                                                     _FRAME)
+        files["zubshop/new/%s_h.png" % ("tekli" if stem == "teklif" else stem)] = sample_images.png(
+            size[0], size[1], _FRAME
+        )
     for name, height in _SCROLLBAR.items():
         files["scrollbar_ex/" + name] = sample_images.tga(10, height, _FRAME)
     files["zubshop/lite/offer.tga"] = sample_images.tga(14, 14, 0xFFC03030)

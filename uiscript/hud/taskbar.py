@@ -60,12 +60,9 @@ def _grid(name, x, startIndex, labels):
         "image_b": 1.0,
         "image_a": 1.0,
         "children": tuple(
-            _label(
-                labelName,
-                3 + 32 * index,
-                picture) for index,
-            (labelName,
-             picture) in enumerate(labels)),
+            _label(labelName, 3 + 32 * index, picture)
+            for index, (labelName, picture) in enumerate(labels)
+        ),
     }
 
 

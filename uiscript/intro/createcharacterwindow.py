@@ -36,32 +36,34 @@ def _ExpandedImage(name, x, y, image, **keys):
 
 
 def _StatRow(name, y, text, colour):
-    return { "name": name,
-             "type": "text",
-             "x": 15,
-             "y": y,
-             "text": text,
-             "children": ( {"name": name + "_gauge",
-                            "type": "gauge",
-                            "x": 30,
-                            "y": 4,
-                            "width": 100 + PLUS_BUTTON_WIDTH,
-                            "color": colour},
-                           {"name": name + "_slot",
-                            "type": "slotbar",
-                            "x": 137 + PLUS_BUTTON_WIDTH,
-                            "y": -1,
-                            "width": 24,
-                            "height": 16,
-                            "children": ({"name": name + "_value",
-                                          "type": "text",
-                                          "x": 0,
-                                          "y": 1,
-                                          "all_align": "center",
-                                          "text": "99"},
-                                         )},
-                           ),
-             }
+    return {
+        "name": name,
+        "type": "text",
+        "x": 15,
+        "y": y,
+        "text": text,
+        "children": (
+            {
+                "name": name + "_gauge",
+                "type": "gauge",
+                "x": 30,
+                "y": 4,
+                "width": 100 + PLUS_BUTTON_WIDTH,
+                "color": colour,
+            },
+            {
+                "name": name + "_slot",
+                "type": "slotbar",
+                "x": 137 + PLUS_BUTTON_WIDTH,
+                "y": -1,
+                "width": 24,
+                "height": 16,
+                "children": (
+                    {"name": name + "_value", "type": "text", "x": 0, "y": 1, "all_align": "center", "text": "99"},
+                ),
+            },
+        ),
+    }
 
 
 def _Line(name, x, y, width, height, color):

@@ -15,15 +15,15 @@ TITLE_BAR = {
     "width": 284,
     "color": "gray",
     "children": (
-    {
-        "name": "titlename",
-        "type": "text",
-        "x": 0,
-        "y": 3,
-        "horizontal_align": "center",
-        "text_horizontal_align": "center",
-        "text": uiScriptLocale.SYSTEMOPTION_TITLE,
-    },
+        {
+            "name": "titlename",
+            "type": "text",
+            "x": 0,
+            "y": 3,
+            "horizontal_align": "center",
+            "text_horizontal_align": "center",
+            "text": uiScriptLocale.SYSTEMOPTION_TITLE,
+        },
     ),
 }
 
@@ -274,14 +274,6 @@ window = {
     "width": 305,
     "height": HEIGHT,
     "children": (
-    {
-        "name": "board",
-        "type": "board",
-        "x": 0,
-        "y": 0,
-        "width": 305,
-        "height": HEIGHT,
-        "children": BOARD_CHILDREN,
-    },
+        {"name": "board", "type": "board", "x": 0, "y": 0, "width": 305, "height": HEIGHT, "children": BOARD_CHILDREN},
     ),
 }

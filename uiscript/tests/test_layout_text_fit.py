@@ -249,7 +249,7 @@ class LayoutTextFitTest(unittest.TestCase):
         loader.InsertFunction = window.InsertChild
         loader.LoadChildren(window, description)
         found = overflowing_texts(description, window, "fixture", [], {"ok", "a text much wider than forty",
-                                                                         "centred past both edges"})
+                                                                       "centred past both edges"})
         self.assertEqual([line.split(" ")[1] for line in found], ["long", "centred"])
         window.ClearDictionary()
 

@@ -5,6 +5,7 @@
 #include "base/tests/TestFolder.h"
 
 #include "app/InputKeyboard.h"
+#include "app/PythonIME.h"
 #include "app/PythonApplication.h"
 #include "platform/input/Keyboard.h"
 #include "platform/window/AppWindow.h"
@@ -164,7 +165,41 @@ TEST_F(ApplicationInputTest, WheelGoesToTheWindowsFirst)
     EXPECT_EQ(m_ui.events, expected);
 }
 
-TEST_F(ApplicationInputTest, KeysReachTheWindowsOncePerChangeInKeyCodeOrder)
+TEST_F(ApplicationInputTest, AWheelNoWindowTakesZoomsTheCamera)
+{
+    CCamera* camera = CCameraManager::Instance().GetCurrentCamera();
+    ASSERT_NE(camera, nullptr);
+    camera->SetSensitivity(1.0f);
+    struct Case
+    {
+        const char* name;
+        bool windowTakes, wheelTopTakes, locked;
+        int steps;
+        float zoom;
+    };
+    const Case cases[] = {
+        {"no window takes it", false, false, false, 1, 120.0f * 0.3f},
+        {"downwards", false, false, false, -2, -240.0f * 0.3f},
+        {"a window takes it", true, false, false, 1, 0.0f},
+        {"the wheel-top window takes it", false, true, false, 1, 0.0f},
+        {"the camera is locked", false, false, true, 1, 0.0f},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        camera->SetAccumulators(0.0f, 0.0f, 0.0f);
+        m_ui.takeWheel = c.windowTakes;
+        m_ui.takeWheelButton = c.wheelTopTakes;
+        if (c.locked)
+            camera->Lock();
+        platform::InjectMouseWheel(m_window, c.steps);
+        ASSERT_TRUE(Pump());
+        camera->Unlock();
+        EXPECT_FLOAT_EQ(camera->GetZoomAccumulator(), c.zoom);
+    }
+}
+
+TEST_F(ApplicationInputTest, KeysReachTheWindowsOncePerChangeInTheOrderTyped)
 {
     platform::InjectKeyEvent(m_window, platform::DIK_S, true);
     platform::InjectKeyEvent(m_window, platform::DIK_A, true);
@@ -181,10 +216,53 @@ TEST_F(ApplicationInputTest, KeysReachTheWindowsOncePerChangeInKeyCodeOrder)
     EXPECT_EQ(CInputKeyboard::IsPressed(platform::DIK_A), 0);
 
     // Key-down messages carry virtual keys to the input editor; the device's events carry
-    // key codes, Escape announced first.
-    const std::vector<std::string> expected{"IMEKeyDown 83", "IMEKeyDown 65", "KeyDown 30", "KeyDown 31",
-                                            "IMEKeyDown 27", "Escape",        "KeyDown 1",  "KeyUp 30"};
+    // key codes, Escape announced first, each behind its key's own message.
+    const std::vector<std::string> expected{"IMEKeyDown 83", "KeyDown 31",    "IMEKeyDown 65", "KeyDown 30",
+                                            "KeyUp 30",      "IMEKeyDown 27", "Escape",        "KeyDown 1"};
     EXPECT_EQ(m_ui.events, expected);
+}
+
+TEST_F(ApplicationInputTest, KeysTappedBetweenTwoFramesAreSeen)
+{
+    // A slow frame: the user presses and lets go of C, then V, before the next step.
+    for (const int key : {platform::DIK_C, platform::DIK_V})
+    {
+        platform::InjectKeyEvent(m_window, uint8_t(key), true);
+        platform::InjectKeyEvent(m_window, uint8_t(key), false);
+    }
+    ASSERT_TRUE(Pump());
+    m_app->Process();
+    const std::vector<std::string> expected{"KeyDown 46", "KeyUp 46", "KeyDown 47", "KeyUp 47"};
+    EXPECT_EQ(Events("Key"), expected);
+    EXPECT_EQ(CInputKeyboard::IsPressed(platform::DIK_C), 0);
+}
+
+TEST_F(ApplicationInputTest, KeysAndTextReachTheWindowsInTheOrderTyped)
+{
+    // Within one slow frame a key opens a line for text and the next characters go into it:
+    // the key's press must come before them.
+    CPythonIME::Instance().EnableCaptureInput();
+    platform::InjectKeyEvent(m_window, platform::DIK_C, true);
+    platform::InjectKeyEvent(m_window, platform::DIK_C, false);
+    platform::InjectTextInput(m_window, "h");
+    ASSERT_TRUE(Pump());
+    m_app->Process();
+    CPythonIME::Instance().DisableCaptureInput();
+    std::vector<std::string> seen;
+    std::copy_if(m_ui.events.begin(), m_ui.events.end(), std::back_inserter(seen),
+                 [](const std::string& event) { return event.rfind("Key", 0) == 0 || event == "IMEUpdate"; });
+    const std::vector<std::string> expected{"KeyDown 46", "KeyUp 46", "IMEUpdate"};
+    EXPECT_EQ(seen, expected);
+}
+
+TEST_F(ApplicationInputTest, KeysOfADroppedInputAreNeverReported)
+{
+    platform::InjectKeyEvent(m_window, platform::DIK_C, true);
+    platform::InjectKeyEvent(m_window, platform::DIK_C, false);
+    platform::RemoveInputMessages(m_window);
+    ASSERT_TRUE(Pump());
+    m_app->Process();
+    EXPECT_TRUE(Events("Key").empty());
 }
 
 TEST_F(ApplicationInputTest, KeysDoNotReachTheWindowsWhileTheConnectionBlocksThem)

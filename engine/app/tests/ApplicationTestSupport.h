@@ -58,12 +58,12 @@ public:
     bool RunMouseWheelUp() override
     {
         Add("WheelUp");
-        return false;
+        return takeWheelButton;
     }
     bool RunMouseWheelDown() override
     {
         Add("WheelDown");
-        return false;
+        return takeWheelButton;
     }
     void Update() override { ++updates; }
     void Render() override { ++renders; }
@@ -90,6 +90,7 @@ public:
     int32_t mouseX = 0;
     int32_t mouseY = 0;
     bool takeWheel = false;
+    bool takeWheelButton = false;
 };
 
 class CTestConnectionPump : public IConnectionPump

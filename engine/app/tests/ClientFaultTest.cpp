@@ -67,6 +67,41 @@ protected:
 
     std::string Settings() const { return TestFolder::Read(m_folder.path() / "Settings" / "varek2.cfg"); }
 
+    // A run that failed shows one box, and it names the log.
+    void ExpectOneBoxNamingTheLog()
+    {
+        const std::vector<std::string> boxes = RecordedBoxes(m_folder);
+        ASSERT_EQ(boxes.size(), 1u) << TestFolder::Read(BoxRecord(m_folder));
+        EXPECT_NE(boxes[0].find("The error log: " + (m_folder.path() / "Temp" / "syserr.txt").string()),
+                  std::string::npos)
+            << boxes[0];
+    }
+
+    // The sample data set with the game's own scripts (no stand-in main script), the named
+    // files of its packs cut to half their bytes.
+    void WriteGame(const std::vector<std::string>& damaged = {})
+    {
+        std::vector<std::string> command = {CLIENT_PYTHON,
+                                            "-I",
+                                            CLIENT_SAMPLEDATA_TOOL,
+                                            "--packtool",
+                                            CLIENT_PACKTOOL,
+                                            "--out",
+                                            m_folder.path().string(),
+                                            "--library",
+                                            CLIENT_SCRIPT_LIBRARY_DIR,
+                                            "--title",
+                                            m_title,
+                                            "--screen",
+                                            "800x600"};
+        for (const std::string& name : damaged)
+        {
+            command.push_back("--damage");
+            command.push_back(name);
+        }
+        RunTool(command);
+    }
+
     void ExpectNoFaultReport(const std::string& log)
     {
         EXPECT_FALSE(HasFaultReport(log + m_client.Output())) << log << m_client.Output();
@@ -303,8 +338,11 @@ TEST_F(ClientFault, ALongBoxFitsTheScreenAndTheLogKeepsTheWholeText)
     ASSERT_TRUE(m_client.SendSignal(SIGTERM));
     EXPECT_EQ(WaitForExit(60000), kExitAfterSignal + SIGTERM) << m_client.Output();
     const std::string log = ErrorLog(m_folder);
-    EXPECT_NE(log.find("[" + caption + "] trace line 0\n"), std::string::npos) << log;
-    for (const int line : {1, 200, 399})
+    // The box names the log first.
+    EXPECT_NE(log.find("[" + caption + "] The error log: " + (m_folder.path() / "Temp" / "syserr.txt").string() + "\n"),
+              std::string::npos)
+        << log;
+    for (const int line : {0, 1, 200, 399})
         EXPECT_NE(log.find(":: trace line " + std::to_string(line) + "\n"), std::string::npos) << line << "\n" << log;
 }
 
@@ -345,7 +383,8 @@ TEST_F(ClientFault, AScriptErrorEveryFrameIsLoggedOnceWithItsCount)
 
 // A window whose layout cannot be bound reports it through exception.Abort: the report and the
 // engine's abort lines reach the log, the SystemExit stops the window's code but not the host,
-// and the client ends in order. The locale modules load the sample set's texts from the packs.
+// and the client ends in order, with the failure status and one box that names the log. The
+// locale modules load the sample set's texts from the packs.
 TEST_F(ClientFault, AnAbortedWindowEndsTheClientInOrder)
 {
     WriteSample(1);
@@ -372,8 +411,10 @@ TEST_F(ClientFault, AnAbortedWindowEndsTheClientInOrder)
                                   "app.SetMouseHandler(handler)\n"
                                   "app.Loop()\n"
                                   "dbg.TraceError('sample: main loop ended')\n");
+    m_expectedBoxes = {"The client stopped on an error."};
     ASSERT_TRUE(Start());
-    EXPECT_EQ(WaitForExit(), 0) << m_client.Output();
+    EXPECT_EQ(WaitForExit(), kExitStartUpFailed) << m_client.Output();
+    ExpectOneBoxNamingTheLog();
     const std::string log = ErrorLog(m_folder);
     EXPECT_NE(log.find("sample: texts Peace / Recipe / NO_SUCH_TEXT"), std::string::npos) << log;
     EXPECT_NE(log.find("LocaleInfoWrapper AttributeError localeInfo.NO_SUCH_TEXT"), std::string::npos) << log;
@@ -578,6 +619,7 @@ TEST_P(BrokenStart, EndsWithAFailureStatusAndNamesTheLog)
 
     ASSERT_TRUE(Start({"DISPLAY="}));
     EXPECT_EQ(WaitForExit(), kExitStartUpFailed) << m_client.Output();
+    ExpectOneBoxNamingTheLog();
     const std::string log = ErrorLog(m_folder);
     for (std::string line : GetParam().logLines)
     {
@@ -605,6 +647,67 @@ INSTANTIATE_TEST_SUITE_P(
                                  {"Pack/Index has invalid syntax. First line must be 'PACK' or 'FILE'",
                                   "Pack Initialization failed. Check log.txt file.. (<log>)"}}),
     [](const testing::TestParamInfo<SBrokenStart>& info) { return std::string(info.param.name); });
+
+// --- Damaged files of the game -----------------------------------------------------------------
+
+// A file of the install that is damaged: whatever fails with it, the run ends with the failure
+// status and one box that names the log, and the log says what failed.
+struct SDamagedFile
+{
+    const char* name;
+    std::vector<std::string> cut; // pack files cut to half their bytes
+    const char* overwritten;      // a file of the folder replaced by bytes of no format, or nullptr
+    const char* logLine;
+};
+
+void PrintTo(const SDamagedFile& value, std::ostream* out)
+{
+    *out << value.name;
+}
+
+class DamagedFile : public ClientFault, public testing::WithParamInterface<SDamagedFile>
+{
+};
+
+TEST_P(DamagedFile, EndsWithTheFailureStatusAndOneBoxNamingTheLog)
+{
+    m_expectedBoxes = {"The error log: "};
+    WriteGame(GetParam().cut);
+    if (GetParam().overwritten)
+        TestFolder::Write(m_folder.path() / GetParam().overwritten, std::string(64, '\x5A'));
+    ASSERT_TRUE(Start());
+    EXPECT_EQ(WaitForExit(), kExitStartUpFailed) << m_client.Output();
+    ExpectOneBoxNamingTheLog();
+    const std::string log = ErrorLog(m_folder);
+    EXPECT_NE(log.find(GetParam().logLine), std::string::npos) << log;
+    ExpectNoFaultReport(log);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, DamagedFile,
+                         testing::Values(SDamagedFile{"LoginLayout",
+                                                      {"locale/common/ui/LoginWindow.py"},
+                                                      nullptr,
+                                                      "LoginWindow.__LoadScript.LoadObject"}),
+                         [](const testing::TestParamInfo<SDamagedFile>& info) { return std::string(info.param.name); });
+
+// Without its locale file the client would take a locale the sample set does not hold: it takes
+// the one the set holds, says so in the log and starts the game without a box.
+TEST_F(ClientFault, WithoutItsLocaleFileTheClientTakesALocaleTheInstallHolds)
+{
+    WriteGame();
+    std::filesystem::remove(m_folder.path() / "Settings" / "locale.cfg");
+    ASSERT_TRUE(Start());
+    ASSERT_TRUE(WaitForWindow(m_client, m_title)) << m_client.Output() << ErrorLog(m_folder);
+    ASSERT_TRUE(m_client.SendSignal(SIGTERM));
+    EXPECT_EQ(WaitForExit(), kExitAfterSignal + SIGTERM) << m_client.Output();
+    const std::string log = ErrorLog(m_folder);
+    EXPECT_NE(log.find("LocaleService: the install holds no texts of the locale quor; the locale en (code page 1252) "
+                       "is used"),
+              std::string::npos)
+        << log;
+    EXPECT_EQ(log.find("LoadLocaleError"), std::string::npos) << log;
+    ExpectNoFaultReport(log);
+}
 
 TEST_F(ClientFault, AListedPackThatIsMissingIsNamedAndTheRunGoesOn)
 {

@@ -547,10 +547,12 @@ std::vector<std::string> OffendingLogLines(const std::string& log)
         if (std::any_of(std::begin(kMissing), std::end(kMissing),
                         [&](const char* mark) { return text.find(mark) != std::string::npos; }))
             offending.push_back(text);
-        // The log folds a line repeated at once into one line with its count.
+        // The log folds a line or block of lines repeated at once into one copy with its count.
         unsigned long repeats = 0;
-        if (std::sscanf(text.c_str(), "The error line above was repeated %lu more times", &repeats) == 1 &&
-            repeats > kRepeatsAllowed)
+        const bool counted =
+            std::sscanf(text.c_str(), "The error line above was repeated %lu more times", &repeats) == 1 ||
+            std::sscanf(text.c_str(), "The %*u error lines above were repeated %lu more times", &repeats) == 1;
+        if (counted && repeats > kRepeatsAllowed)
             offending.push_back(text);
     }
     for (const auto& [text, count] : counts)

@@ -25,6 +25,7 @@
 #include "tables/RaceDataRecords.h"
 #include "graphics/BaseCollisionInstance.h"
 #include "graphics/CullingManager.h"
+#include "graphics/GraphicImage.h"
 #include "graphics/Screen.h"
 #include "graphics/ShaderFx.h"
 #include "model/AttributeData.h"
@@ -694,6 +695,19 @@ TEST_F(SampleWorld, TheRegenerationListPlacesWolvesAndBears)
 }
 
 // The minimap's atlas holds the map under the same name and rectangle.
+// A building between the camera and the Hero is drawn through the map's see-through mask, laid
+// over the screen: without it the building stays solid and hides the Hero.
+TEST_F(SampleWorld, TheSeeThroughMaskOfBuildingsBeforeTheHeroLoads)
+{
+    auto* mask =
+        dynamic_cast<CGraphicImage*>(m_resources->GetResourcePointer("d:/quor Vuva/special/PCBlockerAlpha.dds"));
+    ASSERT_NE(mask, nullptr);
+    mask->Load();
+    EXPECT_FALSE(mask->IsEmpty());
+    EXPECT_EQ(mask->GetWidth(), 64);
+    EXPECT_EQ(mask->GetHeight(), 64);
+}
+
 TEST_F(SampleWorld, TheAtlasHoldsBothPositions)
 {
     m_background = std::make_unique<CPythonBackground>();

@@ -1,3 +1,4 @@
+#include "base/LogBoxes.h"
 #include "base/LogFile.h"
 
 #include "base/Timer.h"
@@ -246,6 +247,32 @@ TEST_F(LogFileTest, ALineEveryFrameIsLoggedOnceWithItsCountAndPlatformLinesAreSt
     EXPECT_EQ(messages, expected);
 }
 
+// A server that sends a record naming an unknown item thousands of times: each lookup logs its
+// line and the script's call stack, and the log keeps two copies of the block and its counts.
+TEST_F(LogFileTest, AFloodOfTheSameBlockOfLinesIsLoggedOnceWithItsCount)
+{
+    OpenLogFile(false);
+    constexpr int kRecords = 5310;
+    for (int record = 0; record < kRecords; ++record)
+    {
+        TraceError("Cannot find item by %d", 1);
+        for (int frame = 0; frame < 9; ++frame)
+            TraceError("filename=rootlib/uiexample.py, name=Refresh, line=%d", 10 + frame);
+    }
+    TraceError("something else");
+    std::istringstream lines(SysErr());
+    std::vector<std::string> messages;
+    for (std::string line; std::getline(lines, line);)
+        messages.push_back(line.substr(kStampPattern.size()));
+    ASSERT_EQ(messages.size(), 2u * 10u + 4u + 1u) << SysErr();
+    EXPECT_EQ(messages[10], "Cannot find item by 1");
+    EXPECT_EQ(messages[19], "filename=rootlib/uiexample.py, name=Refresh, line=18");
+    EXPECT_EQ(messages[20], "The 10 error lines above were repeated 10 more times so far");
+    EXPECT_EQ(messages[22], "The 10 error lines above were repeated 1000 more times so far");
+    EXPECT_EQ(messages[23], "The 10 error lines above were repeated 5308 more times in all");
+    EXPECT_EQ(messages[24], "something else");
+}
+
 TEST(LogSafeText, ControlCharactersFromOutsideCannotSplitALogLine)
 {
     const struct
@@ -280,5 +307,25 @@ TEST_F(LogFileTest, LogBoxDefaultsCaptionToLog)
     LogBoxf("n=%d", 3);
     EXPECT_EQ(text, "n=3");
     platform::SetMessageBoxHandler({});
+}
+
+// A client run that goes wrong shows one box, and it names the log; what would have been further
+// boxes is in the log.
+TEST_F(LogFileTest, InAClientRunTheFirstBoxNamesTheLogAndLaterOnesAreOnlyLogged)
+{
+    OpenLogFile(false);
+    std::vector<std::string> shown;
+    platform::SetMessageBoxHandler([&](const std::string& t, const std::string&, HWND) { shown.push_back(t); });
+    UseClientRunBoxes();
+    EXPECT_FALSE(WasLogBoxShown());
+    LogBox("LoadLocaleError(locale/quor/locale_game.txt)");
+    EXPECT_TRUE(WasLogBoxShown());
+    LogBox("Traceback:\n\nError: ImportError");
+    platform::SetMessageBoxHandler({});
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0], "The error log: " + GetErrorLogName() + "\n\nLoadLocaleError(locale/quor/locale_game.txt)");
+    EXPECT_NE(GetErrorLogName().find("Temp/syserr.txt"), std::string::npos) << GetErrorLogName();
+    const std::string log = SysErr();
+    EXPECT_NE(log.find("Error: ImportError"), std::string::npos) << log;
 }
 } // namespace

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <set>
 #include <string>
 
 namespace
@@ -101,6 +102,65 @@ TEST_F(LocaleService, AFileNotTakenAsItStandsSaysWhyAndWhichLocaleIsUsed)
         EXPECT_EQ(problem.rfind("LocaleService_LoadConfig: ", 0), 0u) << c.name << ": " << problem;
         EXPECT_NE(problem.find(c.problem), std::string::npos) << c.name << ": " << problem;
         EXPECT_EQ(LocaleService_TakeConfigProblem(), "") << "taken once";
+    }
+}
+
+// Without a locale file the default locale is one a real deployment may not hold: the language
+// bar's first locale whose texts the install holds is taken instead, and the log says so.
+TEST_F(LocaleService, WithoutItsFileTheClientTakesALocaleTheInstallHolds)
+{
+    const struct
+    {
+        const char* name;
+        const char* file; // the text of Settings/locale.cfg; nullptr for none
+        std::set<std::string> held;
+        const char* locale; // the locale used afterwards
+        int codePage;
+        const char* line;
+    } cases[] = {
+        {"missing, en held",
+         nullptr,
+         {"locale/en/locale_game.txt"},
+         "en",
+         1252,
+         "LocaleService: the install holds no texts of the locale quor; the locale en (code page 1252) is used"},
+        {"missing, two held: the bar's order",
+         nullptr,
+         {"locale/de/locale_game.txt", "locale/tr/locale_game.txt"},
+         "tr",
+         1254,
+         "LocaleService: the install holds no texts of the locale quor; the locale tr (code page 1254) is used"},
+        {"damaged, en held",
+         "no numbers here\n",
+         {"locale/en/locale_game.txt"},
+         "en",
+         1252,
+         "LocaleService: the install holds no texts of the locale quor; the locale en (code page 1252) is used"},
+        {"missing, quor held", nullptr, {"locale/quor/locale_game.txt", "locale/en/locale_game.txt"}, "quor", 949, ""},
+        {"missing, none held",
+         nullptr,
+         {},
+         "quor",
+         949,
+         "LocaleService: the install holds no texts of the locale quor nor of any locale the language bar offers"},
+        // A file that was taken names what the player chose: it is never replaced.
+        {"taken, not held", "10002 1250 ro\n", {"locale/en/locale_game.txt"}, "ro", 1250, ""},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        Restore();
+        TestFolder folder;
+        if (c.file)
+            TestFolder::Write("Settings/locale.cfg", c.file);
+        LocaleService_LoadConfig("Settings/locale.cfg");
+        static_cast<void>(LocaleService_TakeConfigProblem());
+        const std::string line =
+            LocaleService_FallBackToHeldLocale([&](const std::string& name) { return c.held.count(name) != 0; });
+        EXPECT_EQ(line, c.line);
+        EXPECT_STREQ(LocaleService_GetName(), c.locale);
+        EXPECT_EQ(LocaleService_GetPath(), std::string("locale/") + c.locale);
+        EXPECT_EQ(LocaleService_GetCodePage(), c.codePage);
     }
 }
 

@@ -87,3 +87,30 @@ TEST_F(CharacterManagerTextTailTest, GuildRefreshesReachOnlyTheirGuildsAndMarksR
         EXPECT_NE(m_tails->GetCharacterTextTail(vid)->pGuildNameTextInstance, nullptr) << vid;
     }
 }
+
+TEST_F(CharacterManagerTextTailTest, PartyChangesRecolourTheMembersTails)
+{
+    SetMain(Spawn(1, 1));
+    Spawn(2, 1);
+    Spawn(3, 1);
+    m_manager->RefreshAllPCTextTail();
+    const float outside = TailRed(2);
+    // The party colour comes from the players' membership; the main character's party
+    // bookkeeping decides when the tails are rebuilt.
+    m_player.party = {2, 3};
+    m_pythonPlayer.AppendPartyMember(20, "Bo");
+    m_pythonPlayer.AppendPartyMember(30, "Cy");
+    m_pythonPlayer.LinkPartyMember(20, 2);
+    EXPECT_FLOAT_EQ(TailRed(2), Red(24));
+    EXPECT_FLOAT_EQ(TailRed(3), outside) << "only the linked member is rebuilt";
+    m_pythonPlayer.LinkPartyMember(30, 3);
+
+    m_player.party = {3};
+    m_pythonPlayer.RemovePartyMember(20);
+    EXPECT_FLOAT_EQ(TailRed(2), outside);
+    EXPECT_FLOAT_EQ(TailRed(3), Red(24));
+
+    m_player.party.clear();
+    m_pythonPlayer.ExitParty();
+    EXPECT_FLOAT_EQ(TailRed(3), outside);
+}

@@ -117,7 +117,7 @@ TEST_F(PlayerTest, AffectsMatchByTypeAndPoint)
     EXPECT_EQ(uint32_t{m_player.GetAffectData(200, 0).dwType}, 0u);
 }
 
-TEST_F(PlayerTest, RemovingAnAffectOfPointZeroRemovesEveryPointOfItsType)
+TEST_F(PlayerTest, RemovingAnAffectRemovesOnlyItsFirstMatch)
 {
     m_player.AddAffect(TAffectData{.dwType = 5, .bApplyOn = 19, .lApplyValue = 1});
     m_player.AddAffect(TAffectData{.dwType = 5, .bApplyOn = 20, .lApplyValue = 2});
@@ -125,6 +125,10 @@ TEST_F(PlayerTest, RemovingAnAffectOfPointZeroRemovesEveryPointOfItsType)
     m_player.RemoveAffect(5, 19);
     EXPECT_EQ(m_player.GetAffectDataIndex(5, 20), 0);
     m_player.AddAffect(TAffectData{.dwType = 5, .bApplyOn = 19, .lApplyValue = 1});
+    // Point 0 matches every point of the type: the first entry goes, the later one stays.
+    m_player.RemoveAffect(5, 0);
+    EXPECT_EQ(int32_t{m_player.GetAffectData(5, 0).lApplyValue}, 1);
+    EXPECT_EQ(m_player.GetAffectDataIndex(5, 20), -1);
     m_player.RemoveAffect(5, 0);
     EXPECT_EQ(m_player.GetAffectDataIndex(5, 0), -1);
     EXPECT_EQ(m_player.GetAffectDataIndex(6, 19), 0);

@@ -25,6 +25,7 @@
 #include "tables/ItemManager.h"
 #include "tables/PythonNonPlayer.h"
 
+#include <array>
 #include <set>
 
 namespace rec = protocolpeer::records;
@@ -300,4 +301,69 @@ TEST_F(GameDispatchTable, EveryHeaderIsTakenOneByteAtATime)
 {
     for (const SHeaderCase& c : AllCases())
         EXPECT_TRUE(Dispatches(c, true)) << "header " << c.header;
+}
+
+namespace
+{
+// A field's extremes over `width` bytes: zero, every bit set (-1 and the unsigned maximum), the
+// signed minimum ("00 00 00 80" little-endian) and the signed maximum.
+std::array<uint32_t, 4> Extremes(std::size_t width)
+{
+    const uint32_t lowest = uint32_t{1} << (8 * width - 1);
+    return {0, 0xFFFFFFFFu, lowest, lowest - 1};
+}
+
+// Writes the low `width` bytes of the value little-endian at `at`.
+void Place(std::vector<uint8_t>& record, std::size_t at, std::size_t width, uint32_t value)
+{
+    for (std::size_t i = 0; i < width; ++i)
+        record[at + i] = static_cast<uint8_t>(value >> (8 * i));
+}
+
+// The bytes of a record after its header and size, where its fields lie.
+std::size_t FieldsStart(const SHeaderCase& c)
+{
+    TPacketHeaderInfo info;
+    if (!CMainPacketHeaderMap::Get().Get(c.header, &info))
+        return 1;
+    if (info.iSizeKind == PACKET_SIZE_DYNAMIC16)
+        return 3;
+    if (info.iSizeKind == PACKET_SIZE_DYNAMIC32)
+        return 5;
+    return 1;
+}
+} // namespace
+
+// A hostile server may put anything in any field: every 1-, 2- and 4-byte field of every game
+// record, at every offset (so whatever the record's layout), takes each extreme in turn. No
+// receiver may halt the client (the sanitizer build stops at the first overflow), and after each
+// record the connection still answers a ping.
+TEST_F(GameDispatchTable, EveryFieldAtItsExtremesIsTakenWithoutAHalt)
+{
+    // Nothing takes the answers off the connection: room for every ping's and every request's.
+    m_stream.SetSendBufferSize(1 << 24);
+    for (const SHeaderCase& c : AllCases())
+    {
+        // One capture a record, not one a case: each capture is a file of its own.
+        std::string unanswered;
+        ::testing::internal::CaptureStderr();
+        for (std::size_t width : {1u, 2u, 4u})
+        {
+            for (std::size_t at = FieldsStart(c); at + width <= c.record.size() && unanswered.empty(); ++at)
+            {
+                for (const uint32_t value : Extremes(width))
+                {
+                    std::vector<uint8_t> record = c.record;
+                    Place(record, at, width, value);
+                    Feed(record);
+                    m_stream.ClearRecvBuffer();
+                    if (!Feed({}))
+                        unanswered = std::to_string(width) + " bytes at " + std::to_string(at);
+                }
+            }
+        }
+        const std::string log = ::testing::internal::GetCapturedStderr();
+        EXPECT_TRUE(unanswered.empty()) << "header " << c.header << ", " << unanswered << ": "
+                                        << log.substr(log.size() > 4000 ? log.size() - 4000 : 0);
+    }
 }

@@ -7,7 +7,9 @@
 #include "ProtocolPeer.h"
 #include "PumpUntil.h"
 #include "ScriptObjects.h"
+#include "gamedata/PythonMiniMap.h"
 #include "graphics/BaseCollisionInstance.h"
+#include "graphics/GraphicImage.h"
 #include "net/PythonNetworkStream.h"
 #include "net/RichPresence.h"
 #include "platform/window/MessageBox.h"
@@ -86,6 +88,22 @@ TEST_F(MapCoordinates, AfterAWarpRequestsCarryGlobalPositions)
     ASSERT_TRUE(m_stream.Send(static_cast<int>(head.size()), head.data()));
     ASSERT_TRUE(m_stream.SendSyncPositionElementPacket(4, 10.9f, 20.1f));
     EXPECT_EQ(NextRecord(), ByteWriter().U8(8).U16(15).U32(4).I32(kBaseX + 10).I32(kBaseY + 20).Bytes());
+}
+
+TEST_F(MapCoordinates, EachMapEnteredLoadsItsAtlas)
+{
+    m_resources->RegisterResourceNewFunctionPointer(
+        "sub", [](const char* name) { return std::make_unique<CGraphicImage>(name); });
+    AddPack({{"maps\\field/atlas.sub", fixtures::MakeTGA(64, 32, fixtures::Solid(64 * 32, 0xFF336699u), true)}});
+    CPythonMiniMap minimap;
+    ASSERT_FALSE(minimap.IsAtlas());
+    m_stream.Warp(kBaseX + 300, kBaseY + 400);
+    ASSERT_TRUE(m_background->IsMapReady());
+    EXPECT_TRUE(minimap.IsAtlas());
+    float width = 0.0f, height = 0.0f;
+    ASSERT_TRUE(minimap.GetAtlasSize(&width, &height));
+    EXPECT_EQ(width, 64.0f);
+    EXPECT_EQ(height, 32.0f);
 }
 
 TEST_F(MapCoordinates, ThePresenceNamesTheMapOfTheBackground)

@@ -6,6 +6,12 @@
 #include "config/PythonSystem.h"
 #include "gamedata/PythonMiniMap.h"
 #include "world/PythonBackground.h"
+#include "base/LogFile.h"
+#include "base/tests/TestFolder.h"
+
+#include <cstdio>
+#include <unistd.h>
+#include "platform/time/Clock.h"
 
 using namespace protocolpeer;
 namespace rec = protocolpeer::records;
@@ -42,6 +48,36 @@ TEST_P(MapReceivers, CompassRecordsReadOnlyWhatTheirTypeCarries)
     const std::string log = DeliverLogged(ByteWriter().U8(110).U16(8).U8(1).U32(5).Bytes(), &reached);
     EXPECT_TRUE(Refused(log, 110));
     EXPECT_NE(log.find("RecvCompassPacket: a record of 8 bytes has no position"), std::string::npos) << log;
+}
+
+// A server that floods a record the client refuses: the lines each copy logs reach the error log
+// twice and are then only counted, so that no server can fill the disk with them.
+TEST_P(MapReceivers, AFloodOfARefusedRecordIsLoggedTwiceAndThenCounted)
+{
+    TestFolder folder;
+    const int savedStderr = dup(fileno(stderr));
+    ASSERT_GE(savedStderr, 0);
+    OpenLogFile(false);
+    constexpr int kCopies = 3000;
+    const std::vector<uint8_t> refused = ByteWriter().U8(110).U16(8).U8(1).U32(5).Bytes();
+    std::vector<uint8_t> flood;
+    for (int copy = 0; copy < kCopies; ++copy)
+        flood.insert(flood.end(), refused.begin(), refused.end());
+    Feed(flood);
+    TraceError("after the flood");
+    static_cast<void>(std::fflush(stderr));
+    dup2(savedStderr, fileno(stderr));
+    close(savedStderr);
+
+    const std::string log = TestFolder::Read("Temp/syserr.txt");
+    std::size_t copies = 0;
+    const std::string line = "has no position";
+    for (std::size_t at = log.find(line); at != std::string::npos; at = log.find(line, at + 1))
+        ++copies;
+    EXPECT_LE(copies, 3u) << log;
+    EXPECT_NE(log.find("more times in all"), std::string::npos) << log;
+    EXPECT_NE(log.find("after the flood"), std::string::npos) << log;
+    EXPECT_LT(log.size(), 4096u) << log;
 }
 
 TEST_P(MapReceivers, NPCPositionsReplaceTheAtlasMarks)
@@ -94,6 +130,35 @@ TEST_P(MapReceivers, AWarpThatCannotConnectGoesBackToTheLogin)
     const std::string log = ::testing::internal::GetCapturedStderr();
     EXPECT_NE(log.find("the game server at 255.255.255.255:" + std::to_string(game.Port()) +
                        " cannot be reached; back to the login window"),
+              std::string::npos)
+        << log;
+    EXPECT_TRUE(handler.Received("('SetLoginPhase',)")) << handler.Calls();
+    EXPECT_FALSE(stream.IsOnline());
+}
+
+// A server that takes the warp's connection and then says nothing: once the greeting is overdue
+// the client logs why and goes back to the login window, as for a warp it cannot connect.
+TEST_P(MapReceivers, AWarpToAServerThatNeverGreetsGoesBackToTheLogin)
+{
+    CPythonSystem system;
+    ConnectGame();
+    platform::SetMillisecondClockOffset(0);
+    platform::HoldMillisecondClock(true);
+    Feed(rec::Warp(1000, 2000, 0x0100007f, game.Port()));
+    ASSERT_TRUE(PumpUntilTrue([&] { return game.AcceptedCount() == 2 && stream.IsOnline(); }));
+    platform::SetMillisecondClockOffset(10000);
+    Pump();
+    EXPECT_TRUE(stream.IsOnline()) << "still within the time";
+    EXPECT_FALSE(handler.Received("('SetLoginPhase',)")) << handler.Calls();
+
+    ::testing::internal::CaptureStderr();
+    platform::SetMillisecondClockOffset(10001);
+    Pump();
+    const std::string log = ::testing::internal::GetCapturedStderr();
+    platform::HoldMillisecondClock(false);
+    platform::SetMillisecondClockOffset(0);
+    EXPECT_NE(log.find("the server at 127.0.0.1:" + std::to_string(game.Port()) +
+                       " sent no greeting within 10 seconds; back to the login window"),
               std::string::npos)
         << log;
     EXPECT_TRUE(handler.Received("('SetLoginPhase',)")) << handler.Calls();

@@ -1,5 +1,6 @@
 #include "platform/gfx/GLShaderCache.h"
 
+#include "platform/file/LogLine.h"
 #include "platform/gfx/GLProgramBuild.h"
 
 #include <cstdio>
@@ -25,12 +26,12 @@ std::shared_ptr<const CompiledShader> GLShaderCache::Compile(const uint32_t* tok
     std::string error;
     if (!ShaderTranslator::Translate(tokens, count, compiled->translation, error))
     {
-        std::fprintf(stderr, "gfx: %s shader refused: %s\n", stage, error.c_str());
+        platform::LogLine("gfx: %s shader refused: %s\n", stage, error.c_str());
         return nullptr;
     }
     if (compiled->translation.vertex != vertex)
     {
-        std::fprintf(stderr, "gfx: %s shader refused: the stream is a %s shader\n", stage, vertex ? "pixel" : "vertex");
+        platform::LogLine("gfx: %s shader refused: the stream is a %s shader\n", stage, vertex ? "pixel" : "vertex");
         return nullptr;
     }
     std::vector<uint32_t> key(tokens, tokens + compiled->translation.tokenCount);
@@ -42,7 +43,7 @@ std::shared_ptr<const CompiledShader> GLShaderCache::Compile(const uint32_t* tok
                                             {compiled->translation.source.c_str()}, log);
     if (!compiled->name)
     {
-        std::fprintf(stderr, "gfx: %s shader refused: its GLSL does not compile: %s\n", stage, log.c_str());
+        platform::LogLine("gfx: %s shader refused: its GLSL does not compile: %s\n", stage, log.c_str());
         return nullptr;
     }
     m_shaders.emplace(std::move(key), compiled);
@@ -65,7 +66,7 @@ const ShaderProgram* GLShaderCache::Program(const CompiledShader* vertex, const 
                                      pixel ? pixel->name : fixed.FragmentShader(), log);
     if (!p.program)
     {
-        std::fprintf(stderr, "gfx: shader pair cannot be linked: %s\n", log.c_str());
+        platform::LogLine("gfx: shader pair cannot be linked: %s\n", log.c_str());
         m_failed.insert(key);
         return nullptr;
     }

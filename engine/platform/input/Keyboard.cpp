@@ -141,11 +141,16 @@ const SKeyMapping* FindByScancode(int scancode)
     return nullptr;
 }
 
+// Far more presses and releases than a frame can bring: a program that stops reading keeps no
+// more than these.
+constexpr std::size_t kMaxPendingEvents = 1024;
+
 struct SKeyboard
 {
     HWND window = nullptr;
     bool focused = false;
     std::array<uint8_t, kKeyCount> state{};
+    std::vector<SKeyEvent> events;
 };
 SKeyboard s_keyboard;
 } // namespace
@@ -224,6 +229,31 @@ void KeyboardOnFocusChange(bool focused)
     // Releases that happen while another window has the focus are never seen: forget every
     // key, so the first read after the focus returns reports them released.
     if (!focused)
+    {
         s_keyboard.state.fill(0);
+        s_keyboard.events.clear();
+    }
+}
+
+void KeyboardOnKeyDispatched(int scancode, bool down)
+{
+    const uint8_t code = KeyCodeFromScancode(scancode);
+    if (code == 0 || !s_keyboard.window || !s_keyboard.focused)
+        return;
+    if (s_keyboard.events.size() >= kMaxPendingEvents)
+        return;
+    s_keyboard.events.push_back(SKeyEvent{code, down});
+}
+
+std::vector<SKeyEvent> TakeKeyboardEvents()
+{
+    std::vector<SKeyEvent> taken;
+    taken.swap(s_keyboard.events);
+    return taken;
+}
+
+void DropKeyboardEvents()
+{
+    s_keyboard.events.clear();
 }
 } // namespace platform

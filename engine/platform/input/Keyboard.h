@@ -9,6 +9,7 @@
 #include "platform/window/WindowHandle.h"
 
 #include <cstdint>
+#include <vector>
 
 namespace platform
 {
@@ -151,7 +152,25 @@ int ScancodeFromKeyCode(uint8_t keyCode);
 // The virtual-key code WM_KEYDOWN carries for a system scan code, 0 when none.
 uint16_t VirtualKeyFromScancode(int scancode);
 
-// Called by the window service for every key event and focus change it pumps.
+// One press or release of a key, as the window service handed it on.
+struct SKeyEvent
+{
+    uint8_t code = 0;
+    bool down = false;
+};
+
+// The presses and releases handed on since the last call, oldest first, so that a key pressed
+// and released between two reads is still seen; empty without a device. Losing the focus
+// forgets those not yet taken.
+std::vector<SKeyEvent> TakeKeyboardEvents();
+// Forgets the presses and releases not yet taken (input dropped while a movie plays).
+void DropKeyboardEvents();
+
+// Called by the window service for every key event and focus change it pumps: the pressed
+// state follows at once.
 void KeyboardOnKeyEvent(int scancode, bool down);
 void KeyboardOnFocusChange(bool focused);
+// Called by the window service when it hands on a key event, in the order of the window's
+// other messages: the event joins those TakeKeyboardEvents returns.
+void KeyboardOnKeyDispatched(int scancode, bool down);
 } // namespace platform

@@ -131,6 +131,21 @@ void TranslateKeyEvent(const SDL_KeyboardEvent& event)
     Queue(record->window, message, virtualKey, 0);
 }
 
+// A key event also travels through the queue behind the key's own messages and its text, so
+// that the keyboard device hands it on in the order the user made it: a key pressed before a
+// character is typed reaches the program before that character. The number lies among the key
+// messages (which the system leaves unused), so that dropping input drops it too; no window
+// procedure sees it.
+constexpr UINT kKeyDeviceMessage = 0x0108;
+
+void QueueKeyDeviceEvent(const SDL_KeyboardEvent& event)
+{
+    SWindowRecord* record = RecordForWindowId(event.windowID);
+    if (!record)
+        return;
+    Queue(record->window, kKeyDeviceMessage, WPARAM(event.keysym.scancode), event.type == SDL_KEYDOWN ? 1 : 0);
+}
+
 // Text events become the input editor's messages (platform/ime), queued like the others.
 void TranslateText(const SDL_Event& event, Uint32 windowId)
 {
@@ -200,6 +215,7 @@ void Translate(const SDL_Event& event)
     case SDL_KEYUP:
         TranslateKeyEvent(event.key);
         TranslateText(event, event.key.windowID);
+        QueueKeyDeviceEvent(event.key);
         break;
     case SDL_TEXTINPUT: TranslateText(event, event.text.windowID); break;
     case SDL_TEXTEDITING: TranslateText(event, event.edit.windowID); break;
@@ -435,6 +451,11 @@ bool GetMessage(MSG& msg)
 
 LRESULT DispatchMessage(const MSG& msg)
 {
+    if (msg.message == kKeyDeviceMessage)
+    {
+        KeyboardOnKeyDispatched(int(msg.wParam), msg.lParam != 0);
+        return 0;
+    }
     const SWindowRecord* record = FindRecord(msg.hwnd);
     if (!record || !record->procedure)
         return DefWindowProc(msg.hwnd, msg.message, msg.wParam, msg.lParam);
@@ -479,6 +500,7 @@ void RemoveInputMessages(HWND window)
 {
     Pump();
     std::erase_if(s_service.queue, [window](const MSG& msg) { return IsInputMessage(msg, window); });
+    DropKeyboardEvents();
 }
 
 void DispatchMessagesExceptInput(HWND window)

@@ -73,7 +73,8 @@ LRESULT DefWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 // Drops every queued message (tests start from an empty queue).
 void ClearMessageQueue();
 // Drops the window's queued keyboard (WM_KEYDOWN to WM_UNICHAR) and mouse (WM_MOUSEMOVE to
-// WM_MOUSEHWHEEL) messages, after taking in the system's pending events; others stay queued.
+// WM_MOUSEHWHEEL) messages, after taking in the system's pending events, and the key presses
+// and releases the keyboard device has not handed on yet (Keyboard.h); others stay queued.
 void RemoveInputMessages(HWND window);
 // Takes in the system's pending events and dispatches every queued message except the window's
 // keyboard and mouse messages, which stay queued in their order.

@@ -14,6 +14,7 @@
 
 #include <climits>
 #include <fstream>
+#include <limits>
 
 namespace
 {
@@ -548,3 +549,28 @@ TEST_F(PythonBackgroundTest, ThePropertiesComeFromThePropertyPackUnlessFilesCome
     EXPECT_EQ(m_boxes.size(), 1u);
 }
 } // namespace
+
+// A server may place a character anywhere a 32-bit field reaches: the conversion against a map
+// base stops at the edge of the range instead of overflowing.
+TEST_F(PythonBackgroundTest, PositionsAtTheEdgeOfTheRangeStayThere)
+{
+    CPythonBackground& background = Background();
+    WarpTo(25600 + 300, 51200 + 300);
+    ASSERT_TRUE(background.IsMapReady());
+    constexpr int32_t kMin = std::numeric_limits<int32_t>::min();
+    constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
+    int32_t x = kMin, y = kMin;
+    background.GlobalPositionToLocalPosition(x, y);
+    EXPECT_EQ(x, kMin);
+    EXPECT_EQ(y, kMin);
+    x = kMax;
+    y = kMax;
+    background.LocalPositionToGlobalPosition(x, y);
+    EXPECT_EQ(x, kMax);
+    EXPECT_EQ(y, kMax);
+    x = kMax;
+    y = kMin + 100;
+    background.GlobalPositionToLocalPosition(x, y);
+    EXPECT_EQ(x, kMax - 25600);
+    EXPECT_EQ(y, kMin);
+}

@@ -139,7 +139,7 @@ class SkillReaderTest(unittest.TestCase):
         self.assertEqual(self.child("categoryBtn1").GetLocalPosition(), (70, 33))
         with overridden(app, QEL_ENABLE_PASSIVE_SKILL=0):
             self.assertEqual(uiautoskillreader._Pages()[1]["slots"], {122: [17, 80], 121: [53, 80], 124: [89, 80],
-                                                                       129: [125, 80]})
+                                                                      129: [125, 80]})
         self.assertTrue(window.OnPressEscapeKey())
         window.Destroy()
         self.assertEqual(window._Window__children, {})

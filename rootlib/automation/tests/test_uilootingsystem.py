@@ -411,13 +411,17 @@ class SettingsTest(LootFilterCase):
         self.assertEqual((weaponRefine(window).GetMinValue(), weaponRefine(window).GetMaxValue()), (0, 90))
 
     def test_unreadable_content_gives_the_defaults(self):
-        cases = [("empty", b""), ("not json", b"{weapon"), ("not utf-8", b"\xff\xfe\x00"),
-                 ("a list", b"[1, 2]"), ("a topic that is no object", b'{"weapon": 1}'),
-                 ("no "
-                  "onoff", b'{"weapon": {"select": '
-                           b'{}}}'), ("select no object", b'{"weapon": {"onoff": 1, "select": 2}}'),
-                 ("a text level", b'{"weapon": {"onoff": 1, "refine_min": "x"}}'),
-                 ("too large", b'{"weapon": {"onoff": false}, "pad": "' + b"a" * (256 * 1024) + b'"}')]
+        cases = [
+            ("empty", b""),
+            ("not json", b"{weapon"),
+            ("not utf-8", b"\xff\xfe\x00"),
+            ("a list", b"[1, 2]"),
+            ("a topic that is no object", b'{"weapon": 1}'),
+            ("no onoff", b'{"weapon": {"select": {}}}'),
+            ("select no object", b'{"weapon": {"onoff": 1, "select": 2}}'),
+            ("a text level", b'{"weapon": {"onoff": 1, "refine_min": "x"}}'),
+            ("too large", b'{"weapon": {"onoff": false}, "pad": "' + b"a" * (256 * 1024) + b'"}'),
+        ]
         for name, content in cases:
             with self.subTest(name):
                 self.writeFile(content)

@@ -223,9 +223,18 @@ class HelperTest(unittest.TestCase):
                          [False, True, True, False])
 
     def test_item_rules_read_the_selected_prototype(self):
-        itemTypes = {27799: item.ITEM_TYPE_PET, 200002: item.ITEM_TYPE_MATERIAL, 50001: item.ITEM_TYPE_MATERIAL,
-                 50002: item.ITEM_TYPE_SKILLBOOK, 50003: item.ITEM_TYPE_VAREK, 50004: item.ITEM_TYPE_GIFTBOX,
-                 50005: 0, 88801: 0, 76023: 0, 50006: 3}
+        itemTypes = {
+            27799: item.ITEM_TYPE_PET,
+            200002: item.ITEM_TYPE_MATERIAL,
+            50001: item.ITEM_TYPE_MATERIAL,
+            50002: item.ITEM_TYPE_SKILLBOOK,
+            50003: item.ITEM_TYPE_VAREK,
+            50004: item.ITEM_TYPE_GIFTBOX,
+            50005: 0,
+            88801: 0,
+            76023: 0,
+            50006: 3,
+        }
         useTypes = {50006: "USE_ADD_ATTRIBUTE2"}
         selected = []
         standIn = CallRecorder(item)

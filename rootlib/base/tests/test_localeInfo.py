@@ -11,7 +11,6 @@ from bootstrapfixture import CHECKOUT, GAME_TEXTS, INTERFACE_TEXTS, SAMPLE, boot
 import checkoutfixture
 
 
-
 def hybrid_import(system, name):
     return vars(system)["__hybrid_import"](name)
 

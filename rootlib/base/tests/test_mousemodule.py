@@ -431,13 +431,8 @@ class CursorTest(unittest.TestCase):
                 self.assertEqual(grpImage.GetWidth(controller.curCursorImage.handle), 32)
                 self.assertIs(controller.curCursorImage, controller.cursorDict[shownAs])
                 self.assertEqual(
-                    (controller.x +
-                     controller.cursorPosX +
-                     100,
-                     controller.y +
-                     controller.cursorPosY +
-                     200),
-                    position)
+                    (controller.x + controller.cursorPosX + 100, controller.y + controller.cursorPosY + 200), position
+                )
 
     def test_an_unknown_cursor_number_shows_the_normal_image_and_keeps_the_offset(self):
         controller = self.controller(software=1)

@@ -251,8 +251,9 @@ class CommonDataTest(unittest.TestCase):
                                               "not_selected.msa")))
 
     def test_without_the_sash_two_effects_stay_out(self):
-        effects = self.run_init(QEL_ENABLE_OPTIMIZATION=0,
-                                ENABLE_ACCE_COSTUME_SYSTEM=0).args("chrmgr.RegisterCacheEffect")
+        effects = self.run_init(QEL_ENABLE_OPTIMIZATION=0, ENABLE_ACCE_COSTUME_SYSTEM=0).args(
+            "chrmgr.RegisterCacheEffect"
+        )
         self.assertEqual(len(effects), 33)
         self.assertFalse({chrmgr.EFFECT_ACCE_SUCESS_ABSORB, chrmgr.EFFECT_ACCE_EQUIP} & {e[0] for e in effects})
 
@@ -596,4 +597,3 @@ class GuildBuildingListTest(unittest.TestCase):
             with self.subTest(material=material, flag=flag):
                 with self.assertRaises(ValueError):
                     self.load([self.row(14100, "HEADQUARTER", material, flag)])
-

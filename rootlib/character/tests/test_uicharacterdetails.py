@@ -123,6 +123,12 @@ class ConstructionTest(DetailsTestCase):
                 self.assertFalse(set(label) & set("%+0123456789"), label)
                 self.assertLessEqual(self.element("%d_%d_name" % (i, j)).GetTextSize()[0], 134 + 12)
 
+    def test_the_module_binds_the_modules_it_works_with(self):
+        for name in ("ui", "player", "item", "net", "app", "localeInfo", "constInfo"):
+            with self.subTest(name=name):
+                self.assertEqual(getattr(uiCharacterDetails, name).__name__.lower(), name.lower())
+        self.assertEqual(uiCharacterDetails.ItemToolTip.__name__, "ItemToolTip")
+
     def test_catalogue_points_follow_the_engine_apply_table(self):
         import item
         for _title, rows in uiCharacterDetails.bonus_list:
@@ -309,8 +315,7 @@ class SearchBoardTest(unittest.TestCase):
                                                  ((5, 3), (7, 7)), ((21, 14), (14, 7))):
             with self.subTest(size=(width, height)):
                 self.board.SetSize(width, height)
-                self.assertEqual((self.board.GetWidth(), self.board.GetHeight()),
-                                 (max(width, 14), max(height, 14)))
+                self.assertEqual((self.board.GetWidth(), self.board.GetHeight()), (max(width, 14), max(height, 14)))
                 self.assertEqual(self.board.Corners[B.RB].GetLocalPosition(), (right, bottom))
                 self.assertEqual(self.board.Corners[B.LB].GetLocalPosition(), (0, bottom))
                 self.assertEqual(self.board.Corners[B.RT].GetLocalPosition(), (right, 0))

@@ -561,11 +561,10 @@ class SkillPageTest(WindowTestCase):
         self.enterContext(
             overridden(
                 M,
-                player=self.skills.playerView(
-                    GetStatus=lambda point: self.points.get(
-                        point,
-                        0)),
-                skill=self.skills.skillView()))
+                player=self.skills.playerView(GetStatus=lambda point: self.points.get(point, 0)),
+                skill=self.skills.skillView(),
+            ),
+        )
         self.enterContext(overridden(M, net=view(M.net, GetMainActorSkillGroup=lambda: self.group,
                                                  SendChatPacket=self.net.SendChatPacket)))
         self.page = self.window.skillPageDict["ACTIVE"]

@@ -104,11 +104,11 @@ class EvolutionDialogTest(unittest.TestCase):
 
     def test_refusals_name_their_reason_and_show_nothing(self):
         cases = [
-            (dict(
-                fifth=0, level=3), L.EVOLUTION_NEED_ENCHANT), (dict(
-                    fifth=1, level=7), L.EVOLUTION_MAX_LEVEL), (dict(
-                        fifth=0, level=7), L.EVOLUTION_NEED_ENCHANT), (dict(
-                            fifth=1, level=3), "Evolution data not loaded.")]
+            (dict(fifth=0, level=3), L.EVOLUTION_NEED_ENCHANT),
+            (dict(fifth=1, level=7), L.EVOLUTION_MAX_LEVEL),
+            (dict(fifth=0, level=7), L.EVOLUTION_NEED_ENCHANT),
+            (dict(fifth=1, level=3), "Evolution data not loaded."),
+        ]
         for seeded, line in cases:
             with self.subTest(seeded=seeded):
                 self.chat.calls[:] = []

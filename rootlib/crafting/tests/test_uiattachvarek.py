@@ -212,9 +212,12 @@ class AttachVarekDialogTest(unittest.TestCase):
     def test_no_close_button_and_escape_only_close(self):
         net = Net()
         with overridden(uiAttachVarek, net=net):
-            for number, close in enumerate((lambda: self.dialog.GetChild("CancelButton").CallEvent(),
-                          lambda: self.assertTrue(self.dialog.OnPressEscapeKey()),
-                          lambda: self.dialog.titleBar.btnClose.CallEvent())):
+            closers = (
+                lambda: self.dialog.GetChild("CancelButton").CallEvent(),
+                lambda: self.assertTrue(self.dialog.OnPressEscapeKey()),
+                lambda: self.dialog.titleBar.btnClose.CallEvent(),
+            )
+            for number, close in enumerate(closers):
                 with self.subTest(number=number):
                     self.dialog.Show()
                     close()

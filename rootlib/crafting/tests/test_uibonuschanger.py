@@ -142,7 +142,7 @@ class BonusChangerTest(unittest.TestCase):
         with overridden(uiBonusChanger.uiScriptLocale, CHANGER_INVALID_TARGET=MISSING):
             self.addPair()
         self.assertEqual(self.chat.calls, [("AppendChat", 1, L.S105("S105_BONUS_HEDEF_GECERSIZ",
-                                                                      "Hedef gecerli degil."))])
+                                                                    "Hedef gecerli degil."))])
 
     def test_each_press_sends_one_request_and_none_without_a_pair(self):
         self.window.ChangeBonus()

@@ -169,8 +169,8 @@ class ModesAndSlotsTest(RefineCase):
         self.drop(DS, 3, 0)
         self.drop(DS, 4, 1)
         for reason in range(
-            net.DS_SUB_HEADER_REFINE_FAIL_MAX_REFINE,
-            net.DS_SUB_HEADER_REFINE_FAIL_TOO_MUCH_MATERIAL + 1):
+            net.DS_SUB_HEADER_REFINE_FAIL_MAX_REFINE, net.DS_SUB_HEADER_REFINE_FAIL_TOO_MUCH_MATERIAL + 1
+        ):
             self.window.RefineFail(reason, DS, 9)
             self.assertEqual(sorted(self.window.refineItemInfo), [0, 1])
             self.assertEqual(self.window.resultItemInfo, {})

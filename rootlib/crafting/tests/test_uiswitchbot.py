@@ -135,8 +135,7 @@ class WindowTest(SwitchbotCase):
         self.assertEqual(window.attrTab.GetLocalPosition(), (342, 0))
         self.assertEqual(window.attrTab.GetSlotNum(), 5)
         width = window.alternativeButtons[0].GetWidth()
-        self.assertEqual([window.alternativeButtons[n].GetLocalPosition()[0] for n in range(2)],
-                         [80, 80 + width + 2])
+        self.assertEqual([window.alternativeButtons[n].GetLocalPosition()[0] for n in range(2)], [80, 80 + width + 2])
         self.assertEqual(window.GetSelectedSlot(), 0)
         self.assertTrue(window.itemTabs[0].selectButton.IsDown())
 

@@ -85,17 +85,9 @@ class ToolTip(object):
 
 
 def dungeon(number, mapIndex=41, level=0, ticket=0, count=1, cooldown=0, party=0, cost=0, status=1):
-    return [
-        str(value) for value in (
-            number,
-            mapIndex,
-            level,
-            ticket,
-            count,
-            cooldown,
-            party,
-            cost,
-            status)] + ["update"]
+    return [str(value) for value in (number, mapIndex, level, ticket, count, cooldown, party, cost, status)] + [
+        "update",
+    ]
 
 
 def boss(idx, mob, channel=0, mapIdx=1, x=350, y=620, seconds=120, category=0, interval=3600, allch="1#2#0#0",
@@ -483,14 +475,8 @@ class BossPageTest(WindowCase):
         fixed = [mark for mark in marks if mark[0] >= 990011]
         self.assertEqual([mark[0] for mark in fixed], [990011, 990012, 990013, 990014])
         self.assertEqual(
-            fixed[0],
-            (990011,
-             8054,
-             "Rune, Stone, Obelisk, Altar",
-             1126400 + 29100,
-             1510400 + 81800,
-             1,
-             0))
+            fixed[0], (990011, 8054, "Rune, Stone, Obelisk, Altar", 1126400 + 29100, 1510400 + 81800, 1, 0)
+        )
         self.assertEqual(len(marks), 6)
         with overridden(constInfo, CURRENT_CHANNEL=5):
             window.HandleMobTimerCommand("loadList")

@@ -251,8 +251,9 @@ class CalendarListTest(CalendarFixture):
                 dates = "05.10" if record[0] == -12 else "05.10 - 07.10"
                 self.assertEqual(self.rows()[0][1], shown("%s · %s · %s" % (dates, scope, state)))
                 self.assertEqual(given, [colour])
-                self.assertEqual(self.rows()[0][2:], (record[0] != -
-    12, state not in ("Bitti, 2 AÇILMADI", "Bitti, 8/8 yapıldı")))
+                self.assertEqual(
+                    self.rows()[0][2:], (record[0] != -12, state not in ("Bitti, 2 AÇILMADI", "Bitti, 8/8 yapıldı"))
+                )
         self.assertEqual(self.rows()[0][0], shown("EXP +%100  Akşam  20:00  1 sa 30 dk"))
 
     def test_titles_and_long_status_lines(self):
@@ -467,13 +468,19 @@ class DayWindowTest(CalendarFixture):
                               day(5, 2, hg=7), day(6, 3), day(7, 4), day(8, 9)])
         self.clock.now += 10 * 60 + 59
         d.Doldur()
-        self.assertEqual(self.rows()[:8], [
-            (shown("Paz 2026 10-05  bekliyor"), "Sil"), (shown("Pzt 2026 10-05  AÇIK, 35 dk kaldı"), "Bitir"),
-            (shown("05.10  açılıyor..."), "Bitir"), (shown(" 2026 10-05  AÇILMADI, kayıt yok"), "Bitir"),
-            (shown("Cmt 2026 10-05  yapıldı "
-                   "20:00-22:00"), None), (shown("Pzt 2026 10-05  açıldı 20:00, kapanmadı"), None),
-            (shown("Pzt 2026 10-05  AÇILMADI (sunucu "
-                   "açmadı)"), None), (shown("Pzt 2026 10-05  AÇILMADI (sunucu açmadı)"), None)])
+        self.assertEqual(
+            self.rows()[:8],
+            [
+                (shown("Paz 2026 10-05  bekliyor"), "Sil"),
+                (shown("Pzt 2026 10-05  AÇIK, 35 dk kaldı"), "Bitir"),
+                (shown("05.10  açılıyor..."), "Bitir"),
+                (shown(" 2026 10-05  AÇILMADI, kayıt yok"), "Bitir"),
+                (shown("Cmt 2026 10-05  yapıldı 20:00-22:00"), None),
+                (shown("Pzt 2026 10-05  açıldı 20:00, kapanmadı"), None),
+                (shown("Pzt 2026 10-05  AÇILMADI (sunucu açmadı)"), None),
+                (shown("Pzt 2026 10-05  AÇILMADI (sunucu açmadı)"), None),
+            ],
+        )
         self.clock.now += 50 * 60
         d.OnUpdate()
         self.assertEqual(self.rows()[1][0], shown("Pzt 2026 10-05  AÇIK, 0 dk kaldı"))

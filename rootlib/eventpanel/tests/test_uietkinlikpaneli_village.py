@@ -202,27 +202,17 @@ class VillageSaveTest(VillageFixture):
         board = "Tahta %d: eşya no / adet hatalı (adet 1-200, yığılmayan eşya 1)."
         turn = "Tur %d satır %d: eşya no / adet / şans hatalı (şans 1-1000)."
         cases = (
-    ("tahta", 2, [
-        "", ""], board %
-        3), ("tahta", 0, [
-            "19", "2"], board %
-            1), ("tahta", 0, [
-                "27001", "201"], board %
-                1), ("tahta", 0, [
-                    "27001", "0"], board %
-                    1), ("tahta", 0, [
-                        "12345", "1"], board %
-                        1), ("tahta", 24, [
-                            "27001", "x"], board %
-                            25), (3, 4, [
-                                "27001", "2", "0"], turn %
-                                (3, 5)), (3, 0, [
-                                    "27001", "2", "1001"], turn %
-                                    (3, 1)), (3, 0, [
-                                        "", "", "50"], turn %
-                                        (3, 1)), (3, 0, [
-                                            "19", "2", "50"], turn %
-                                             (3, 1)), )
+            ("tahta", 2, ["", ""], board % 3),
+            ("tahta", 0, ["19", "2"], board % 1),
+            ("tahta", 0, ["27001", "201"], board % 1),
+            ("tahta", 0, ["27001", "0"], board % 1),
+            ("tahta", 0, ["12345", "1"], board % 1),
+            ("tahta", 24, ["27001", "x"], board % 25),
+            (3, 4, ["27001", "2", "0"], turn % (3, 5)),
+            (3, 0, ["27001", "2", "1001"], turn % (3, 1)),
+            (3, 0, ["", "", "50"], turn % (3, 1)),
+            (3, 0, ["19", "2", "50"], turn % (3, 1)),
+        )
         for section, index, texts, message in cases:
             with self.subTest(section=section, index=index, texts=texts):
                 self.load()

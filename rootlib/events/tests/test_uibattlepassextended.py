@@ -367,10 +367,8 @@ class MissionCardTest(BattlePassCase):
                 self.assertEqual(bool(card.completeButton.IsShow()), not done)
         card.SetProgress(5, 10)
         self.assertEqual(
-            card.progressText.GetText(),
-            uiScriptLocale.BATTLE_PASS_MISSION_INFORMATION_COUNT %
-            ("5",
-             "10"))
+            card.progressText.GetText(), uiScriptLocale.BATTLE_PASS_MISSION_INFORMATION_COUNT % ("5", "10")
+        )
         card.SetProgress(8, 10)
         self.assertFalse(card.UpdateProgress(9))
         self.assertTrue(card.UpdateProgress(10))

@@ -107,8 +107,7 @@ class DamageTableTest(unittest.TestCase):
         damages = [10] * 8 + [1000, 1000]
         self.table.UpdateTable("Ogre", [entry("P%d" % i, d) for i, d in enumerate(damages)])
         self.assertEqual(self.shownRows(), list(range(8)))
-        self.assertEqual([self.row(i)[uiBossManager.NAME].GetText() for i in range(8)],
-                         ["P%d" % i for i in range(8)])
+        self.assertEqual([self.row(i)[uiBossManager.NAME].GetText() for i in range(8)], ["P%d" % i for i in range(8)])
         # The ignored entries do not count: eight equal shares of 80.
         self.assertEqual({self.row(i)[uiBossManager.POINT].GetText() for i in range(8)}, {"%12"})
         self.assertEqual(self.table.Table.GetHeight(), 285)

@@ -472,8 +472,9 @@ class MatchDisplayTest(ArenaCase):
         for cmd, vids in (("x?2?3", "10"), ("1?2?3", "10?y")):
             with self.subTest(cmd=cmd, vids=vids):
                 war.Set(2, player.FATAL_FURY_STAGE_MAP_DONE, 5, cmd, vids)
-                self.assertEqual((c["team_index"], c["stage"], c["vidList"]), (0, player.FATAL_FURY_STAGE_MAP_FIGHT,
-                                                                              [[10]]))
+                self.assertEqual(
+                    (c["team_index"], c["stage"], c["vidList"]), (0, player.FATAL_FURY_STAGE_MAP_FIGHT, [[10]])
+                )
         self.assertEqual(len(self.errors), 2)
 
     def test_placed_above_the_bottom_left(self):

@@ -29,12 +29,8 @@ class GuildBossBoardTest(unittest.TestCase):
         self.addCleanup(self.board.Destroy)
         self.addCleanup(self.board.Hide)
         names = overridden(
-            uiRevadi.guild,
-            GetGuildName=lambda guildID: {
-                7: "Wolves",
-                8: "Bears"}.get(
-                guildID,
-                "Noname"))
+            uiRevadi.guild, GetGuildName=lambda guildID: {7: "Wolves", 8: "Bears"}.get(guildID, "Noname")
+        )
         names.__enter__()
         self.addCleanup(names.__exit__, None, None, None)
         wnd = recordedEngineModule(ui, "wndMgr")

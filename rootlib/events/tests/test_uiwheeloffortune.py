@@ -134,7 +134,7 @@ class ConstructionTest(WheelCase):
                 real = ui.Window.AddFlag
                 with overridden(app, QEL_ENABLE_ANIMATED_WINDOW=switch), \
                         overridden(wheel.WheelFortuneWindow, AddFlag=lambda window, flag: (added.append(flag),
-                                                                                            real(window, flag))):
+                                                                                           real(window, flag))):
                     other = wheel.WheelFortuneWindow()
                 self.assertEqual(added, flags)
                 other.Destroy()

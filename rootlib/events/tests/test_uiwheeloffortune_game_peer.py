@@ -119,6 +119,5 @@ class WheelGamePeerTest(unittest.TestCase):
                          "x3 |cffffc700[%s]|r" % PRIZE_NAME)
 
 
-
 if __name__ == "__main__":
     unittest.main()

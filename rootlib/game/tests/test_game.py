@@ -3,6 +3,7 @@ and the heads-up windows it drives: construction and the replay of preserved com
 and closing the game phase, the frame update, the key tables, the mouse buttons, the drop
 flow, and the server-command table reached through the real command parser with commands as the
 server sends them, malformed ones included."""
+import gc
 import unittest
 
 import app
@@ -11,7 +12,7 @@ import net
 import configfixture
 import gamefixture as gx
 from gamewindowfixture import GameWindowFixture, StandIn, standInModule, automaticPlayOwner, game, serverCommandParser
-from uifixture import overridden
+from uifixture import overridden, phaseRegistrations
 
 _LOADED_FOR_THEIR_BODIES = (configfixture,)
 
@@ -110,6 +111,30 @@ class GameWindowTest(GameWindowFixture):
         window.RefreshStatus()
         self.assertTrue(window.OnKeyDown(app.DIK_I))
 
+    def test_a_second_visit_keeps_its_registrations_when_the_first_window_goes(self):
+        # The phase machine builds the next visit's window before the last one is collected.
+        with phaseRegistrations(self.net) as table:
+            first = self.makeWindow()
+            first.Open()
+            first.Close()
+            self.assertIsNone(game.constInfo.GetGameInstance())
+            self.assertIsNone(game.constInfo.GetInterfaceInstance())
+            self.assertIn((None,), self.player.called("SetGameWindow"))
+            second = self.makeWindow()
+            del first
+            gc.collect()
+            self.assertEqual(table, {net.PHASE_WINDOW_GAME: id(second)})
+            self.assertIs(game.constInfo.GetGameInstance(), second)
+            self.assertIs(game.constInfo.GetInterfaceInstance(), second.interface)
+            self.assertEqual(self.player.called("SetGameWindow")[-1], (second,))
+
+    def test_closing_a_window_a_newer_one_replaced_leaves_the_newer_registered(self):
+        first = self.makeWindow()
+        second = self.makeWindow()
+        first.Close()
+        self.assertIs(game.constInfo.GetGameInstance(), second)
+        self.assertEqual(self.player.called("SetGameWindow")[-1], (second,))
+
     # Keys and mouse --------------------------------------------------------------------------
 
     def test_key_table_runs_the_bound_actions(self):
@@ -162,6 +187,7 @@ class GameWindowTest(GameWindowFixture):
         window = self.makeWindow()
         window.Open()
         items = {120: 71114, 50: 71118}
+
         def control():
             return overridden(self.app, IsPressed=lambda key: key == app.DIK_RCONTROL)
         with control(), overridden(self.player, GetItemIndex=lambda cell: items.get(cell, 0),
@@ -516,13 +542,18 @@ class GameWindowTest(GameWindowFixture):
             window = self.makeWindow()
         window.Open()
         cases = (
-            ("AutoHuntStatus 1", ("SetStatus", True)), ("AutoHuntStatus 0", ("SetStatus", False)),
-            ("AutoHuntStatus -3", ("SetStatus", True)), ("AutoHuntStatus on", None), ("AutoHuntStatus", None),
-            ("autohuntlog stone 12", ("RefreshLog", "stone", "12")), ("autohuntlog stone", None),
-            ("autosell_list "
-             "27001,x,-5,,19,27001", ("AddVnums", [27001, 19, 27001])), ("autosell_list ,", ("AddVnums", [])),
+            ("AutoHuntStatus 1", ("SetStatus", True)),
+            ("AutoHuntStatus 0", ("SetStatus", False)),
+            ("AutoHuntStatus -3", ("SetStatus", True)),
+            ("AutoHuntStatus on", None),
+            ("AutoHuntStatus", None),
+            ("autohuntlog stone 12", ("RefreshLog", "stone", "12")),
+            ("autohuntlog stone", None),
+            ("autosell_list 27001,x,-5,,19,27001", ("AddVnums", [27001, 19, 27001])),
+            ("autosell_list ,", ("AddVnums", [])),
             ("autosell_list", None),
-            ("AutoSkillStatus 1", ("ServerSetStatus", "1")), ("AutoSkillStatus abc", ("ServerSetStatus", "abc")),
+            ("AutoSkillStatus 1", ("ServerSetStatus", "1")),
+            ("AutoSkillStatus abc", ("ServerSetStatus", "abc")),
             ("AutoSkillStatus", None),
         )
         for line, call in cases:

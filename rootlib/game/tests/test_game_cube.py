@@ -86,7 +86,7 @@ class CubeCallbackTest(gw.GameWindowFixture):
         text = "7,x|8,2|9&1,1&1,1&1,1&1,1&6,6/zz@4,4@5,5"
         window.BINARY_Cube_MaterialInfo(0, 2, text)
         self.assertEqual(window.cubeInformation[3][0]["materialList"], [[(8, 2)], [(1, 1)], [(1, 1)], [(1, 1)],
-                                                                         [(1, 1)]])
+                                                                        [(1, 1)]])
         # Two bad alternatives, a sixth slot, a number that is none and a result past the list.
         self.assertEqual(self.errors, ["BINARY_Cube_MaterialInfo: 5 entries refused"])
         self.assertEqual(self.cubeCalls("Refresh")[-1:], [()])

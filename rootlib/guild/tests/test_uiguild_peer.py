@@ -69,39 +69,26 @@ class GuildPeerTest(unittest.TestCase):
                     GetGuildName=lambda guildID=None: "Wolves",
                     GetGuildMasterName=lambda: "Kara",
                     GetGuildLevel=lambda: 5,
-                    GetGuildExperience=lambda: (
-                        1,
-                        2),
-                    GetGuildMemberCount=lambda: (
-                        2,
-                        32),
+                    GetGuildExperience=lambda: (1, 2),
+                    GetGuildMemberCount=lambda: (2, 32),
                     GetGuildMemberLevelAverage=lambda: 37,
                     HasGuildLand=lambda: True,
                     GetEnemyGuildName=lambda i: "",
                     GetGuildBoardCommentCount=lambda: 1,
-                    GetGuildBoardCommentData=lambda i: (
-                        41,
-                        "Kara",
-                        "hello") if i == 0 else (
-                        0,
-                        "Noname",
-                            "Noname"),
+                    GetGuildBoardCommentData=lambda i: (41, "Kara", "hello") if i == 0 else (0, "Noname", "Noname"),
                     GetMemberCount=lambda: len(MEMBERS),
                     GetMemberData=member,
                     IsMember=lambda i: 0 <= i < len(MEMBERS),
                     MemberIndexToPID=lambda i: member(i)[0],
-                    GetGradeName=lambda grade: "G%d" %
-                    grade,
-                    GetGradeData=lambda grade: (
-                        "G%d" %
-                        grade,
-                        5),
+                    GetGradeName=lambda grade: "G%d" % grade,
+                    GetGradeData=lambda grade: ("G%d" % grade, 5),
                     GetGuildExperienceSummary=lambda: 10,
-                    GetDragonPowerPoint=lambda: (
-                        2500,
-                        3000),
+                    GetDragonPowerPoint=lambda: (2500, 3000),
                     GetGuildSkillPoint=lambda: 0,
-                    MainPlayerHasAuthority=lambda b: 1)))
+                    MainPlayerHasAuthority=lambda b: 1,
+                ),
+            ),
+        )
         self.stack.enter_context(overridden(uiguild, player=EngineView(
             player, GetMainCharacterName=lambda: "Kara", GetStatus=lambda kind: 5000)))
         self.window = uiguild.GuildWindow()

@@ -154,7 +154,6 @@ class EmptyFolderTest(ChooserCase):
             dialog.Open()
 
 
-
 class CodePage(object):
     def __init__(self, number):
         self.number = number
@@ -175,6 +174,7 @@ class NameLengthTest(ChooserCase):
             symbol.SetSize(0, 16)
         self.assertEqual(mark.GetWidth(), 6 * (8 + 4))
         self.assertEqual(symbol.GetWidth(), 6 * 8 + 4)
+
 
 if __name__ == "__main__":
     unittest.main()

@@ -366,8 +366,7 @@ class PerFrameTest(MiniMapCase):
                 self.assertTrue(window.tooltipInfo.IsShow())
                 self.assertEqual(window.tooltipInfo.textLine.GetText(), text)
                 if not isArabic:
-                    self.assertEqual(tuple(window.tooltipInfo.textLine.GetLocalPosition()),
-                                     (mouse[0] - 10, mouse[1]))
+                    self.assertEqual(tuple(window.tooltipInfo.textLine.GetLocalPosition()), (mouse[0] - 10, mouse[1]))
 
     def test_the_map_tooltip_hides_over_nothing_and_outside_the_map(self):
         window = self.shown()

@@ -377,6 +377,17 @@ class HealthAndUpdateTest(TargetBoardTestCase):
         self.assertEqual(tuple(self.board.name.GetLocalPosition()), (23, 13))
         self.assertEqual(self.board.hpValues.SplitText, [L.DottedNumber(0), "(0%)"])
 
+    def test_health_is_shown_as_a_number_and_a_percentage(self):
+        self.monster()
+        cases = ((100, 180, "180 (100%)"), (50, 90, "90 (50%)"), (0, -1, "0 (0%)"), (100, 12345, "12.345 (100%)"))
+        for percentage, hp, shown in cases:
+            with self.subTest(hp=hp):
+                self.board.SetHP(percentage, hp, 180)
+                # A changed amount counts towards the new one over the frames that follow.
+                for _ in range(ui.CoolRefreshTextLine.MAX_LOOP_COUNT + 1):
+                    self.board.hpValues.OnUpdateCool()
+                self.assertEqual(self.board.hpValues.GetText(), shown)
+
     def test_strokes_count_per_target_until_the_next_reset(self):
         self.monster()
         for _ in range(3):

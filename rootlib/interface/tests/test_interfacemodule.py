@@ -357,18 +357,37 @@ class RefreshTest(unittest.TestCase):
 
     def test_forwarders_reach_their_windows(self):
         cases = (
-            ("OnUseSkill", (3, 1.5), (("uicharacternew.CharacterWindow", "OnUseSkill"),
-                                      ("uiTaskBar.TaskBar", "OnUseSkill"), ("uiGuild.GuildWindow", "OnUseSkill"))),
-            ("DeleteGuild", (), (("uiMessenger.MessengerWindow", "ClearGuildMember"),
-                                 ("uiGuild.GuildWindow", "DeleteGuild"))),
-            ("StartExchange", (), (("uiExchange.ExchangeDialog", "OpenDialog"),
-                                   ("uiExchange.ExchangeDialog", "Refresh"))),
-            ("RefreshCharacter", (), (("uicharacternew.CharacterWindow", "RefreshCharacter"),
-                                      ("uiTaskBar.TaskBar", "RefreshQuickSlot"))),
+            (
+                "OnUseSkill",
+                (3, 1.5),
+                (
+                    ("uicharacternew.CharacterWindow", "OnUseSkill"),
+                    ("uiTaskBar.TaskBar", "OnUseSkill"),
+                    ("uiGuild.GuildWindow", "OnUseSkill"),
+                ),
+            ),
+            (
+                "DeleteGuild",
+                (),
+                (("uiMessenger.MessengerWindow", "ClearGuildMember"), ("uiGuild.GuildWindow", "DeleteGuild")),
+            ),
+            (
+                "StartExchange",
+                (),
+                (("uiExchange.ExchangeDialog", "OpenDialog"), ("uiExchange.ExchangeDialog", "Refresh")),
+            ),
+            (
+                "RefreshCharacter",
+                (),
+                (("uicharacternew.CharacterWindow", "RefreshCharacter"), ("uiTaskBar.TaskBar", "RefreshQuickSlot")),
+            ),
             ("ChangePartyParameter", (2,), (("uiParty.PartyWindow", "ChangePartyParameter"),)),
             ("RefreshGuildGradePage", (), (("uiGuild.GuildWindow", "RefreshGuildGradePage"),)),
-            ("OpenSafeboxWindow", (3,), (("uiSafebox.PasswordDialog", "CloseDialog"),
-                                        ("uiSafebox.SafeboxWindow", "ShowWindow"))),
+            (
+                "OpenSafeboxWindow",
+                (3,),
+                (("uiSafebox.PasswordDialog", "CloseDialog"), ("uiSafebox.SafeboxWindow", "ShowWindow")),
+            ),
         )
         with fx.interfaceModule() as loaded:
             interface = fx.builtInterface(loaded)

@@ -86,7 +86,7 @@ class QuestButtonTest(Built):
         self.assertIn(("SetUpVisual", ("icon/27001.tga",)), button.own)
         self.assertIn(("Flash", ()), button.own)
         with overridden(L, IsEUROPE=lambda: True), overridden(item, SelectItem=lambda vnum: None,
-                                                                GetIconImageFileName=lambda: "icon/27001.tga"):
+                                                              GetIconImageFileName=lambda: "icon/27001.tga"):
             self.interface.BINARY_RecvQuest(2, "Letter", "item", "27001")
         button = self.interface.questButtonList[0]
         self.assertIn(("SetUpVisual", (L.GetLetterCloseImageName(),)), button.own)

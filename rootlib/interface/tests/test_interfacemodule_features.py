@@ -5,7 +5,7 @@ windows, trade log, automatic selling, skill-book reader and wheel of fortune.""
 import unittest
 
 import interfacefixture as fx
-from gamefixture import recordedEngineModule
+from gamefixture import RecordingStandIn, recordedEngineModule
 from test_interfacemodule_buttons import Built
 from test_interfacemodule import recordedTraceError
 from uifixture import overridden
@@ -386,6 +386,20 @@ class OfflineShopTest(Built):
         self.assertEqual([member for member, args in new.own], ["SetOpenWhisper", "Toggle"])
         interface.wndZubshopSearchShop = None
         interface.InstantSearch("Sword")
+
+    def test_a_rebuilt_search_board_reaches_the_affect_display_of_its_game_window(self):
+        interface = self.interface
+        cases = (("the interface's own game window", interface, [True]), ("another game window", object(), []))
+        for name, shownInterface, handed in cases:
+            with self.subTest(name):
+                interface.ToggleZubshopSearchShopBoard()
+                interface.wndZubshopSearchShop.Show()
+                affectShower = RecordingStandIn()
+                game = RecordingStandIn(interface=shownInterface, affectShower=affectShower)
+                with overridden(constInfo, _game_instance=game):
+                    interface.RefreshZubrakBoard()
+                self.assertEqual([board is interface.wndZubshopSearchShop
+                                  for board, in affectShower.named("SetSearchShopBoard")], handed)
 
 
 class TradeLogAndWheelTest(Built):

@@ -16,6 +16,7 @@ import pack
 import ui
 import systemSetting
 
+
 def setUpModule():
     real.setUpModule()
 

@@ -15,7 +15,7 @@ import configfixture
 import charselfixture as cx
 import controlfixture as fx
 import phasefixture as px
-from uifixture import overridden, SCREEN_WIDTH, SCREEN_HEIGHT
+from uifixture import overridden, phaseRegistrations, SCREEN_WIDTH, SCREEN_HEIGHT
 
 import localeInfo
 import musicInfo
@@ -96,7 +96,6 @@ class ConstantsTest(unittest.TestCase):
         self.assertEqual(len(cls.DESCRIPTION_FILE_NAME), 4)
         self.assertEqual(cls.SLOT_ROTATION, [[135.0, 225.0, 315.0, 45.0]] * 2)
 
-
     def test_the_wolfman_switch(self):
         import importlib
         cases = [((1, 0), True), ((1, 1), False), ((0, 0), False)]
@@ -140,12 +139,17 @@ class OpenTest(CreateWindowCase):
         cx.assertScreen(self, "create_character_window", frames=30)
 
     def test_the_window_is_registered_while_it_lives(self):
-        registrations = []
-        with overridden(net, SetPhaseWindow=lambda kind, window: registrations.append((kind, window and "window"))):
+        with phaseRegistrations(net) as table:
             window = introCreate.CreateCharacterWindow(self.stream)
+            self.assertEqual(table, {net.PHASE_WINDOW_CREATE: id(window)})
+            following = introCreate.CreateCharacterWindow(self.stream)
             del window
             gc.collect()
-        self.assertEqual(registrations, [(net.PHASE_WINDOW_CREATE, "window"), (net.PHASE_WINDOW_CREATE, 0)])
+            # The last creation window, collected late, leaves the next one registered.
+            self.assertEqual(table, {net.PHASE_WINDOW_CREATE: id(following)})
+            del following
+            gc.collect()
+            self.assertEqual(table, {})
 
     def test_close_deletes_every_preview_character(self):
         window = self.open()

@@ -31,28 +31,21 @@ _LOADED_FOR_THEIR_BODIES = (configfixture,)
 SELECT = "d:/quor vuva/ui/intro/select/"
 EMPIRE = "d:/quor vuva/ui/intro/empire/"
 PUBLIC = "d:/quor vuva/ui/public/"
-PICTURES = ([EMPIRE + "atlas.sub"] + [EMPIRE + "%s_%s.sub" % (kind,
-    suffix) for kind in ("empirearea",
-    "empireareaflag",
-    "empireflag") for suffix in "abc"] + [SELECT + "%s_button_0%d.sub" % (side,
-    n) for side in ("left",
-    "right") for n in (1,
-    2,
-    3)] + [PUBLIC + "%s_Button_0%d.sub" % (size,
-    n) for size in ("XLarge",
-    "Large",
-    "Middle",
-    "Small") for n in (1,
-    2,
-    3)] + [PUBLIC + "Parameter_Slot_0%d.sub" % n for n in (0,
-    3,
-    5)] + [uiScriptLocale.SELECT_PATH + "name_%s.sub" % race for race in ("warrior",
-    "assassin",
-    "sura",
-    "shaman")] + [SELECT + "background_alpha.sub",
-    uiScriptLocale.EMPIRE_PATH + "title.sub",
-    "d:/quor vuva/ui/intro/pattern/background_pattern.tga",
-     "d:/quor vuva/ui/intro/pattern/line_pattern.tga"])
+PICTURES = (
+    [EMPIRE + "atlas.sub"]
+    + [EMPIRE + "%s_%s.sub" % (kind, suffix)
+       for kind in ("empirearea", "empireareaflag", "empireflag") for suffix in "abc"]
+    + [SELECT + "%s_button_0%d.sub" % (side, n) for side in ("left", "right") for n in (1, 2, 3)]
+    + [PUBLIC + "%s_Button_0%d.sub" % (size, n) for size in ("XLarge", "Large", "Middle", "Small") for n in (1, 2, 3)]
+    + [PUBLIC + "Parameter_Slot_0%d.sub" % n for n in (0, 3, 5)]
+    + [uiScriptLocale.SELECT_PATH + "name_%s.sub" % race for race in ("warrior", "assassin", "sura", "shaman")]
+    + [
+        SELECT + "background_alpha.sub",
+        uiScriptLocale.EMPIRE_PATH + "title.sub",
+        "d:/quor vuva/ui/intro/pattern/background_pattern.tga",
+        "d:/quor vuva/ui/intro/pattern/line_pattern.tga",
+    ]
+)
 # The locale's creation layout adds the gender buttons to the built-in layout's board.
 GENDER_BUTTONS = '''
                 _Button("gender_button_01", 20, 244, _Numbered(ROOT_PATH + "Middle_Button"), "radio_button", "M"),

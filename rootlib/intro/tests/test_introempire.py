@@ -10,7 +10,7 @@ import net
 import wndMgr
 import charselfixture as cx
 import controlfixture as fx
-from uifixture import overridden, SCREEN_WIDTH, SCREEN_HEIGHT
+from uifixture import overridden, phaseRegistrations, SCREEN_WIDTH, SCREEN_HEIGHT
 
 import introEmpire
 import uiScriptLocale
@@ -18,21 +18,19 @@ import uiScriptLocale
 EMPIRE = "d:/quor vuva/ui/intro/empire/"
 SELECT = "d:/quor vuva/ui/intro/select/"
 PUBLIC = "d:/quor vuva/ui/public/"
-PICTURES = ([EMPIRE + "atlas.sub"] + [EMPIRE + "%s_%s.sub" % (kind,
-    suffix) for kind in ("empirearea",
-    "empireareaflag",
-    "empireflag") for suffix in "abc"] + [SELECT + "%s_button_0%d.sub" % (side,
-    n) for side in ("left",
-    "right") for n in (1,
-    2,
-    3)] + [PUBLIC + "%s_Button_0%d.sub" % (size,
-    n) for size in ("Large",
-    "Small") for n in (1,
-    2,
-    3)] + [SELECT + "background_alpha.sub",
-    uiScriptLocale.EMPIRE_PATH + "title.sub",
-    "d:/quor vuva/ui/intro/pattern/background_pattern.tga",
-     "d:/quor vuva/ui/intro/pattern/line_pattern.tga"])
+PICTURES = (
+    [EMPIRE + "atlas.sub"]
+    + [EMPIRE + "%s_%s.sub" % (kind, suffix)
+       for kind in ("empirearea", "empireareaflag", "empireflag") for suffix in "abc"]
+    + [SELECT + "%s_button_0%d.sub" % (side, n) for side in ("left", "right") for n in (1, 2, 3)]
+    + [PUBLIC + "%s_Button_0%d.sub" % (size, n) for size in ("Large", "Small") for n in (1, 2, 3)]
+    + [
+        SELECT + "background_alpha.sub",
+        uiScriptLocale.EMPIRE_PATH + "title.sub",
+        "d:/quor vuva/ui/intro/pattern/background_pattern.tga",
+        "d:/quor vuva/ui/intro/pattern/line_pattern.tga",
+    ]
+)
 LONG_TEXT = "[ENTER]".join("line %d" % n for n in range(12)) + "[ENTER]"
 
 
@@ -135,8 +133,9 @@ class EmpireWindowTest(unittest.TestCase):
         window = self.open()
         button = window.empireAreaButton[net.EMPIRE_A]
         button.OnMouseOverIn()
-        self.assertEqual((window.empireAreaDestAlpha[net.EMPIRE_A],
-                         window.empireFlagDestAlpha[net.EMPIRE_A]), (1.0, 0.0))
+        self.assertEqual(
+            (window.empireAreaDestAlpha[net.EMPIRE_A], window.empireFlagDestAlpha[net.EMPIRE_A]), (1.0, 0.0)
+        )
         button.OnMouseOverOut()
         self.assertEqual(window.empireAreaDestAlpha[net.EMPIRE_A], 0.0)
         chosen = window.empireAreaButton[net.EMPIRE_C]
@@ -194,12 +193,17 @@ class EmpireWindowTest(unittest.TestCase):
         self.assertFalse(window.IsShow())
 
     def test_destroying_clears_the_registration(self):
-        registrations = []
-        with overridden(net, SetPhaseWindow=lambda kind, window: registrations.append((kind, window and "window"))):
+        with phaseRegistrations(net) as table:
             window = introEmpire.SelectEmpireWindow(cx.Stream())
+            self.assertEqual(table, {net.PHASE_WINDOW_EMPIRE: id(window)})
+            following = introEmpire.SelectEmpireWindow(cx.Stream())
             del window
             gc.collect()
-        self.assertEqual(registrations, [(net.PHASE_WINDOW_EMPIRE, "window"), (net.PHASE_WINDOW_EMPIRE, 0)])
+            # The last empire window, collected late, leaves the next one registered.
+            self.assertEqual(table, {net.PHASE_WINDOW_EMPIRE: id(following)})
+            del following
+            gc.collect()
+            self.assertEqual(table, {})
 
 
 if __name__ == "__main__":

@@ -13,7 +13,7 @@ import controlfixture as fx
 import phasefixture as px
 from bootstrapfixture import SAMPLE
 from configfixture import freshModule
-from uifixture import ui, overridden, SCREEN_WIDTH, SCREEN_HEIGHT
+from uifixture import ui, overridden, phaseRegistrations, SCREEN_WIDTH, SCREEN_HEIGHT
 
 import app
 import background
@@ -145,14 +145,24 @@ class LoadingWindowTest(unittest.TestCase):
         gc.collect()
 
     def test_the_window_is_the_loading_phase_window_while_it_lives(self):
-        registrations = []
-        with overridden(net, SetPhaseWindow=lambda phase, window: registrations.append(
-                (phase, window and type(window).__name__))), contextlib.redirect_stdout(io.StringIO()):
+        with phaseRegistrations(net) as table, contextlib.redirect_stdout(io.StringIO()):
             window = introLoading.LoadingWindow(Stream())
+            self.assertEqual(table, {net.PHASE_WINDOW_LOAD: id(window)})
             window.Close()
             del window
             gc.collect()
-        self.assertEqual(registrations, [(net.PHASE_WINDOW_LOAD, "LoadingWindow"), (net.PHASE_WINDOW_LOAD, 0)])
+            self.assertEqual(table, {})
+
+    def test_a_window_collected_after_the_next_one_leaves_that_one_registered(self):
+        # A warp builds the next loading window while the last one may still wait for collection.
+        with phaseRegistrations(net) as table, contextlib.redirect_stdout(io.StringIO()):
+            last = introLoading.LoadingWindow(Stream())
+            last.Close()
+            following = introLoading.LoadingWindow(Stream())
+            del last
+            gc.collect()
+            self.assertEqual(table, {net.PHASE_WINDOW_LOAD: id(following)})
+            following.Close()
 
     def test_open_requests_the_character_and_binds_the_layout(self):
         journal = Journal()

@@ -43,7 +43,7 @@ GAME_KEYS = (
     "LOGIN_FAILURE_WEB_BLOCK", "LOGIN_FAILURE_WRONG_SOCIALID", "LOGIN_FAILURE_SHUTDOWN_TIME", "LOGIN_FAILURE_SERVER",
     "LOGIN_FAILURE_CLIENT_VERSION", "LOGIN_FAILURE_HWID", "LOGIN_FAILURE_PIN", "CHANNEL_SELECT_REGION",
     "CHANNEL_SELECT_SERVER", "CHANNEL_SELECT_CHANNEL", "CHANNEL_NOTIFY_FULL", "CHANNEL_EMPTY_SERVER",
-    "CHANNEL_PVP", "CHANNEL_NOT_FIND_INFO", "SECOND",
+    "CHANNEL_PVP", "CHANNEL_NOT_FIND_INFO", "SECOND", "LOGIN_SAVED_ACCOUNT_UNREADABLE",
 )
 INTERFACE_KEYS = ("LOGIN_SELECT_SERVER", "LOGIN_EXIT", "LOGIN_SELECT_BUTTON", "LOGIN_ID", "LOGIN_PASSWORD",
                   "LOGIN_PIN", "LOGIN_CONNECT", "OK", "SAVE_ACCOUNT_TITLE", "SAVE_ACCOUNT_SAVE")
@@ -656,6 +656,15 @@ class LoginInfoFileTest(LoginTestCase):
         self.assertEqual(self.calls.named("SetLoginInfo"), [])
         self.assertEqual((self.stream.isAutoLogin, window.idEditLine.GetText()), (0, "saved"))
         self.assertTrue([line for line in self.errors if "password did not open" in line])
+        self.assertEqual(popupText(self.stream), "LOGIN_SAVED_ACCOUNT_UNREADABLE")
+
+    def test_auto_login_through_a_damaged_slot_tells_the_player(self):
+        constInfo.SAB.accData.clear()
+        self.writeInfo("<account_slot>4</account_slot><auto_login>1</auto_login>")
+        self.openWindow()
+        self.assertEqual(self.calls.named("SetLoginInfo"), [])
+        self.assertEqual(self.stream.isAutoLogin, 0)
+        self.assertEqual(popupText(self.stream), "LOGIN_SAVED_ACCOUNT_UNREADABLE")
 
     def test_auto_login_without_a_saved_account_waits_for_the_player(self):
         self.writeInfo("<id>hero</id><pwd>pw</pwd><auto_login>1</auto_login>")
@@ -663,6 +672,7 @@ class LoginInfoFileTest(LoginTestCase):
         self.assertEqual(self.calls.named("SetLoginInfo"), [])
         self.assertEqual(self.stream.isAutoLogin, 0)
         self.assertTrue([line for line in self.errors if "auto_login needs account_slot" in line])
+        self.assertNotEqual(popupText(self.stream), "LOGIN_SAVED_ACCOUNT_UNREADABLE")
 
     def test_a_locale_is_taken_only_from_the_language_list(self):
         for locale, folder, forced in (("de", "locale/de", True), ("xx", "locale/xx", False),
@@ -709,7 +719,6 @@ class AutoLoginTest(LoginTestCase):
             window.OnUpdate()
         self.assertEqual(len(self.calls.named("SetLoginInfo")), 1)
         self.assertEqual(len(self.calls.named("CheckerUpdate")), 4)
-
 
     def test_a_server_that_keeps_closing_is_tried_again_later_each_time(self):
         with overridden(constInfo, AUTO_LOGIN=True):

@@ -6,7 +6,7 @@ import unittest
 import app
 import net
 import phasefixture as px
-from uifixture import overridden
+from uifixture import overridden, phaseRegistrations
 
 import introLogo
 
@@ -63,16 +63,17 @@ class LogoWindowTest(unittest.TestCase):
         self.assertEqual((window.videoList, introLogo.LogoWindow.videoList), (["logo1.avi", "logo2.avi"], []))
 
     def test_the_logo_phase_registration_goes_with_the_window(self):
-        registrations = []
-        # The record keeps the window's name, not the window, which must be free to go.
-        def record(kind, window):
-            registrations.append((kind, window and type(window).__name__))
-        with overridden(net, SetPhaseWindow=record):
+        with phaseRegistrations(net) as table:
             window = introLogo.LogoWindow(Stream([]))
-            self.assertEqual(registrations, [(net.PHASE_WINDOW_LOGO, "LogoWindow")])
+            self.assertEqual(table, {net.PHASE_WINDOW_LOGO: id(window)})
+            following = introLogo.LogoWindow(Stream([]))
             del window
             gc.collect()
-        self.assertEqual(registrations[1], (net.PHASE_WINDOW_LOGO, 0))
+            # The last logo window, collected late, leaves the next one registered.
+            self.assertEqual(table, {net.PHASE_WINDOW_LOGO: id(following)})
+            del following
+            gc.collect()
+            self.assertEqual(table, {})
 
     def test_missing_videos_are_skipped(self):
         # The test folder holds no video: the application plays nothing and answers 1 at once.

@@ -27,8 +27,17 @@ L = localeInfo = configfixture.localeInfo
 M = uiInventory
 W = uiInventory.InventoryWindow
 
-POTION, SWORD, SCROLL, STONE, KEY, CHEST, UNSELLABLE, CONFIRMED, ARMOUR = (27001, 19, 25040, 28030, 50008, 50009,
-                                                                          70001, 70002, 11200)
+POTION, SWORD, SCROLL, STONE, KEY, CHEST, UNSELLABLE, CONFIRMED, ARMOUR = (
+    27001,
+    19,
+    25040,
+    28030,
+    50008,
+    50009,
+    70001,
+    70002,
+    11200,
+)
 BELT = 18000
 
 
@@ -284,6 +293,14 @@ class InventoryLifeTest(InventoryTestCase):
         self.assertEqual((window.inventoryPageIndex, window.categoryPageIndex, window.equipmentPageIndex), (0, 0, 0))
         self.assertFalse(hasattr(M, "InventoryTabsWindow"))
 
+    def test_a_brave_cape_slider_without_travel_ignores_a_drag(self):
+        # Its cursor as wide as its track leaves nothing to measure the cursor against.
+        slider = M.BraveCapeWindow.SliderBarNew()
+        self.assertEqual(M.BraveCapeWindow.SliderBarNew.__bases__, (ui.Window,))
+        slider.pageSize = 0
+        slider._SliderBarNew__OnMove()
+        self.assertEqual(slider.GetSliderPos(), 1.0)
+
     def test_show_opens_the_companions_and_hide_remembers_them(self):
         window = self.window
         dialogs = (window.dlgPickMoney, window.refineDialog, window.wndBelt)
@@ -449,8 +466,7 @@ class InventoryRefreshTest(InventoryTestCase):
         self.clearCalls()
         self.window.RefreshEquipSlotWindow()
         equipment = self.drawn(self.window.wndEquip)
-        self.assertEqual((equipment[180], equipment[184], equipment[189]),
-                         ((ARMOUR, 0), (SWORD, 0), (POTION, 200)))
+        self.assertEqual((equipment[180], equipment[184], equipment[189]), ((ARMOUR, 0), (SWORD, 0), (POTION, 200)))
         self.assertNotIn(219, equipment)
 
     def test_the_occupancy_grid_holds_every_page(self):
@@ -1122,6 +1138,140 @@ class InventoryWithoutSpecialStorageTest(InventoryTestCase):
         self.assertIn((True,), self.marks(self.window.wndItem, "SetUsableItem"))
         self.assertNotIn((True,), self.marks(self.window.wndItem, "SetUseMode"))
         self.assertEqual(self.interface.tooltipItem.calls[-1], ("SetInventoryItem", 8))
+
+
+# The cheque field and its icon as a deployment with the second currency adds them to the
+# window's layout, which has the money field and its icon alone.
+CHEQUE_FIELD = (
+    {"name": "Cheque_Icon", "type": "image", "vertical_align": "bottom", "x": 10, "y": 26,
+     "image": "d:/quor vuva/ui/game/windows/cheque_icon.sub"},
+    {"name": "Cheque_Slot", "type": "button", "x": 28, "y": 28, "vertical_align": "bottom",
+     "default_image": "d:/quor vuva/ui/public/cheque_slot.sub", "over_image": "d:/quor vuva/ui/public/cheque_slot.sub",
+     "down_image": "d:/quor vuva/ui/public/cheque_slot.sub",
+     "children": ({"name": "Cheque", "type": "text", "x": 3, "y": 3, "horizontal_align": "right",
+                   "text_horizontal_align": "right", "text": "99"},)},
+)
+
+
+def withChequeField(importLayout):
+    def load(name):
+        module = importLayout(name)
+        if name.lower() == "inventorywindowex":
+            import utils
+            utils.AppendChildren("board", CHEQUE_FIELD, module.window)
+        return module
+    return load
+
+
+class InventoryWithChequesTest(InventoryTestCase):
+    """The class built with the second currency on (and the split dialog off, so that a Shift-click
+    takes the cheque-aware stack dialog), over a layout that has the cheque field: the field, its
+    button and icons, the two-currency amount dialog."""
+    ITEMS = {3: (POTION, 5), 8: (SWORD, 1)}
+    CHEQUES = 7
+
+    def inventoryModule(self):
+        self.stack.enter_context(overridden(app, QEL_ENABLE_ANIMATED_WINDOW=0))
+        # The amount dialog takes its two-currency form from the same switch; the locale's cheque
+        # amount text, which the locale module defines under it, stands in here.
+        self.stack.enter_context(configfixture.freshModule("uiPickMoney", ENABLE_CHEQUE_SYSTEM=1))
+        self.stack.enter_context(overridden(L, NumberToGoldNotText=lambda n: "%d Won" % n))
+        module = self.stack.enter_context(configfixture.freshModule(
+            "uiInventory", ENABLE_CHEQUE_SYSTEM=1, QEL_ENABLE_SPLIT_ITEMS=0))
+        self.stack.enter_context(overridden(module.player, GetCheque=lambda: self.CHEQUES))
+        self.stack.enter_context(overridden(ui, _ImportLayoutModule=withChequeField(ui._ImportLayoutModule)))
+        return module
+
+    def test_the_cheque_field_is_bound_and_shows_the_cheques(self):
+        window = self.window
+        for name in ("wndCheque", "wndChequeSlot", "wndMoneyIcon", "wndChequeIcon", "toolTip", "dlgPickETC"):
+            with self.subTest(name=name):
+                self.assertTrue(getattr(window, name))
+        self.assertEqual(window.wndCheque.GetText(), "7 Won")
+        self.assertFalse(window.dlgPickETC.IsShow())
+
+    def test_each_currency_button_focuses_its_own_field(self):
+        focused = []
+        for (button, field) in ((self.window.wndMoneySlot, 0), (self.window.wndChequeSlot, 1)):
+            with self.subTest(field=field), overridden(self.window.dlgPickMoney, SetFocus=focused.append):
+                del focused[:]
+                button.eventFunc(*button.eventArgs)
+                self.assertTrue(self.window.dlgPickMoney.IsShow())
+                self.assertEqual(focused, [field])
+                self.window.dlgPickMoney.Close()
+
+    def test_nothing_opens_without_money_and_cheques(self):
+        cases = ((0, 0, False), (0, 3, True), (10, 0, True))
+        for (money, cheques, opens) in cases:
+            with self.subTest(money=money, cheques=cheques), overridden(self.module.player, GetElk=lambda: money,
+                                                                        GetCheque=lambda: cheques):
+                self.window.OpenPickMoneyDialog(0)
+                self.assertEqual(self.window.dlgPickMoney.IsShow(), opens)
+                self.window.dlgPickMoney.Close()
+
+    def test_the_currency_icons_name_their_currency(self):
+        shown = []
+        with overridden(self.window, OverInToolTip=shown.append, OverOutToolTip=lambda: shown.append("out")):
+            for icon in (self.window.wndMoneyIcon, self.window.wndChequeIcon):
+                for event in ("mouse_over_in", "mouse_over_out"):
+                    icon.eventFunc[event](*icon.eventArgs[event])
+            self.window.EventProgress("mouse_over_in", 2)
+        self.assertEqual(shown, [L.CHEQUE_SYSTEM_UNIT_ZAVE, "out", L.CHEQUE_SYSTEM_UNIT_WON, "out"])
+
+    def test_the_hover_tooltip_is_one_yellow_line_at_the_pointer(self):
+        tip = RecordingStandIn()
+        self.window.toolTip = tip
+        with overridden(self.module.wndMgr, GetMousePosition=lambda: (300, 200)):
+            self.window.OverInToolTip("Zave")
+        self.window.OverOutToolTip()
+        self.assertEqual(tip.calls, [("ClearToolTip",), ("SetThinBoardSize", 44), ("SetToolTipPosition", 305, 195),
+                                     ("AppendTextLine", "Zave", 0xFFFFFF00), ("Show",), ("Hide",)])
+
+    def test_a_shift_click_takes_part_of_a_stack_through_the_cheque_dialog(self):
+        self.keys.add(app.DIK_LSHIFT)
+        self.window.SelectItemSlot(3)
+        self.keys.clear()
+        dialog = self.window.dlgPickETC
+        self.assertTrue(dialog.IsShow())
+        self.assertEqual(dialog.itemGlobalSlotIndex, 3)
+        self.assertFalse(self.window.dlgPickMoney.IsShow())
+        self.window.OnPickItem(2)
+        self.assertEqual(self.mouse.carried, (player.SLOT_TYPE_INVENTORY, 3, POTION, 2))
+
+    def test_with_the_won_exchange_the_cheque_button_opens_it(self):
+        opened = []
+
+        class Owner(Interface):
+            def ToggleWonExchangeWindow(self):
+                opened.append(True)
+        owner = Owner()
+        with overridden(self.module.app, ENABLE_WON_EXCHANGE_WINDOW=1):
+            self.window.BindInterfaceClass(owner)
+        button = self.window.wndChequeSlot
+        button.eventFunc(*button.eventArgs)
+        self.assertEqual(opened, [True])
+        self.assertFalse(self.window.dlgPickMoney.IsShow())
+        self.window.BindInterfaceClass(self.interface)
+
+    def test_hiding_closes_and_destroying_drops_the_cheque_dialog(self):
+        self.window.Show()
+        self.window.OpenPickMoneyDialog(1)
+        self.keys.add(app.DIK_LSHIFT)
+        self.window.SelectItemSlot(3)
+        self.keys.clear()
+        dialog = self.window.dlgPickETC
+        self.window.Hide()
+        self.assertFalse(dialog.IsShow())
+        self.window.Destroy()
+        self.assertEqual((self.window.wndCheque, self.window.wndChequeSlot, self.window.dlgPickETC), (0, 0, 0))
+        self.window = self.module.InventoryWindow()
+
+
+class BonusChangerSwitchTest(unittest.TestCase):
+    def test_the_changer_check_exists_only_with_the_bonus_changer(self):
+        with overridden(constInfo, QEL_ENABLE_BONUS_CHANGER=False), configfixture.freshModule("uiInventory") as module:
+            self.assertFalse(hasattr(module.InventoryWindow, "IsChanger"))
+        self.assertTrue(hasattr(M.InventoryWindow, "IsChanger"))
 
 
 class InventoryPagedPanelTest(unittest.TestCase):

@@ -142,8 +142,7 @@ class StorageGamePeerTest(unittest.TestCase):
         dialog = self.openShop()
         self.assertTrue(shop.IsOpen())
         self.assertFalse(shop.IsPrivateShop())
-        self.assertEqual(self.drawn(dialog.itemSlotWindow),
-                         {0: (27001, 0), 1: (27004, 0), 2: (19, 0), 3: (28030, 0)})
+        self.assertEqual(self.drawn(dialog.itemSlotWindow), {0: (27001, 0), 1: (27004, 0), 2: (19, 0), 3: (28030, 0)})
         self.assertEqual([shop.GetItemPrice(index) for index in range(3)], [50, 100, 1000])
         dialog.Close()
         self.assertEqual(_peer.next(), bytes((50, 0)))
@@ -231,6 +230,7 @@ class StorageGamePeerTest(unittest.TestCase):
 
         sx.clickAt(window.GetChild("ExitButton"))
         self.assertEqual(_peer.next(), chat("/safebox_close"))
+
 
 if __name__ == "__main__":
     unittest.main()

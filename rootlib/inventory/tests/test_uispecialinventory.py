@@ -203,8 +203,7 @@ class ConstructionTest(SpecialStorageCase):
         window.SetInventoryPage(2)
         window.SetCategoryPage(3)
         self.assertEqual(window.GetInventoryPageIndex(), 2)
-        self.assertEqual([button.IsDown() for button in window.inventory_special],
-                         [False, False, True, False, False])
+        self.assertEqual([button.IsDown() for button in window.inventory_special], [False, False, True, False, False])
         self.assertEqual([tab.IsDown() for tab in window.inventoryTab], [False, False, True, False])
         self.assertTrue(window.inven_type(STONES))
         self.assertFalse(window.inven_type(BOOK))

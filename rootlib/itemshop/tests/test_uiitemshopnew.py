@@ -113,13 +113,13 @@ class CatalogueTest(StoreTestCase):
         self.assertEqual(list(table), [0, 1, 2, 3, 4, 7, 5, 6])
         self.assertEqual(table[7]["name"], localeInfo.CATEGORY_7_NAME)
         self.assertEqual([len(table[index]["subCategory"]) for index in table], [0, 9, 8, 0, 12, 10, 0, 0])
-        self.assertEqual(table[2]["subCategory"][6:],
-                         [localeInfo.CATEGORY_2_SUB_7_NAME,
-                          localeInfo.CATEGORY_2_SUB_6_NAME])
+        self.assertEqual(
+            table[2]["subCategory"][6:], [localeInfo.CATEGORY_2_SUB_7_NAME, localeInfo.CATEGORY_2_SUB_6_NAME]
+        )
         self.assertEqual(table[7]["subCategory"], table[4]["subCategory"][:10])
-        self.assertEqual(table[4]["subCategory"][10:],
-                         [localeInfo.CATEGORY_4_SUB_10_NAME,
-                          localeInfo.CATEGORY_4_SUB_11_NAME])
+        self.assertEqual(
+            table[4]["subCategory"][10:], [localeInfo.CATEGORY_4_SUB_10_NAME, localeInfo.CATEGORY_4_SUB_11_NAME]
+        )
         self.assertEqual(shop.eventCategory, [[["slider1.png", "slider1.png"], [0, 0]]])
 
 

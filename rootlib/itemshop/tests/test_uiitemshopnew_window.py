@@ -436,11 +436,8 @@ class CardTest(ShopTestCase):
         for (vnum, position) in ((POTION, (25, 38)), (BIG_POTION, (25, 26)), (SWORD, (20, 13))):
             with self.subTest(vnum=vnum):
                 self.assertEqual(
-                    self.card(
-                        entry(
-                            1,
-                            vnum=vnum)).childrenImages["itemImage"].GetLocalPosition(),
-                    position)
+                    self.card(entry(1, vnum=vnum)).childrenImages["itemImage"].GetLocalPosition(), position
+                )
 
     def test_the_badge_follows_the_first_rule_that_holds(self):
         cases = ((dict(top=0), "hot.png"), (dict(top=10, discount=5), "hot.png"), (dict(top=11), None),
@@ -464,14 +461,8 @@ class CardTest(ShopTestCase):
                                          (10, 100, "10|r/0")):
             with self.subTest(price=price, discount=discount):
                 self.assertEqual(
-                    self.priceText(
-                        self.card(
-                            entry(
-                                1,
-                                price=price,
-                                discount=discount))),
-                    "|cffFF7B7B" +
-                    shown)
+                    self.priceText(self.card(entry(1, price=price, discount=discount))), "|cffFF7B7B" + shown
+                )
         cashOnly = self.card(entry(1, cashOnly=1))
         self.assertIn("buyBtnText", cashOnly.childrenTextLine)
         self.assertNotIn("buyBtnText2", cashOnly.childrenTextLine)

@@ -226,8 +226,7 @@ class SearchBoardTest(Case):
         board.itemAlchemyGradeSelectComboBox.SelectItem(4)
         board._OnClickSearchButton()
         attrs = ((0, 0), (attrType, 12), (0, 0), (0, 0), (0, 0))
-        self.assertEqual(self.sent("SendFilterRequest"),
-                         [("Sword", 1, 2, (10000, 2000000), (0, 75), attrs, (0, 4))])
+        self.assertEqual(self.sent("SendFilterRequest"), [("Sword", 1, 2, (10000, 2000000), (0, 75), attrs, (0, 4))])
         board.SetSearchResultItems([record()])
         self.assertEqual(self.requests.called("RegisterFilterHistory"),
                          [(1, "Sword", 1, 2, (10000, 2000000), (0, 75), attrs, (0, 4))])
@@ -348,8 +347,7 @@ class SearchBoardTest(Case):
                    "price_max": 0, "level_min": 0, "level_max": 30, "attrs": [(0, 0)] * 5, "sash": 0, "alchemy": 0}
         self.board.HistoryRedoSearch(history)
         self.assertEqual((self.board.itemPriceMinEdit.GetText(), self.board.itemPriceMaxEdit.GetText()), ("500", ""))
-        self.assertEqual(self.sent("SendFilterRequest"),
-                         [("Sword", 1, 2, (500, 0), (0, 30), ((0, 0),) * 5, (0, 0))])
+        self.assertEqual(self.sent("SendFilterRequest"), [("Sword", 1, 2, (500, 0), (0, 30), ((0, 0),) * 5, (0, 0))])
 
     def test_a_history_record_outside_the_tables_chooses_no_filter(self):
         history = {"name": "X", "count": 1, "datetime": 1, "type": 40, "subtype": 9, "price_min": 0, "price_max": 0,

@@ -15,6 +15,7 @@ from gamefixture import StandInInterface
 
 import uiMenuSystem
 
+
 def setUpModule():
     sx.startDevice()
 

@@ -99,8 +99,7 @@ class MultiPageHelpWindowTest(unittest.TestCase):
             window.SetTop()
 
             def state():
-                return ([window.pages[i].IsShow() for i in (0, 1)],
-                        [window.btnPages[i].IsDown() for i in (0, 1)])
+                return ([window.pages[i].IsShow() for i in (0, 1)], [window.btnPages[i].IsDown() for i in (0, 1)])
 
             self.assertEqual(state(), ([True, False], [True, False]))
             sx.clickAt(window.btnPages[1])

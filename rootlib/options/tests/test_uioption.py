@@ -8,7 +8,7 @@ import sysdialogfixture as sx
 from sysdialogfixture import overridden, localeInfo
 
 import uiOption
-from optionfixture import Config, Player, Settings, Sound
+from optionfixture import OPTION_LAYOUT, Config, Player, Settings, Sound, packedOptionLayout
 
 
 def setUpModule():
@@ -25,7 +25,7 @@ class OptionDialogTest(unittest.TestCase):
         self.player, self.settings, self.sound = Player(), Settings(), Sound()
         self.contexts = [overridden(uiOption, net=self.net, chat=self.chat, constInfo=self.config, player=self.player,
                                     systemSetting=self.settings, snd=self.sound, blockMode=0),
-                         sx.pictures()]
+                         packedOptionLayout(), sx.pictures()]
         for context in self.contexts:
             context.__enter__()
         self.dialog = uiOption.OptionDialog()
@@ -43,6 +43,16 @@ class OptionDialogTest(unittest.TestCase):
 
     def pvp(self):
         return {mode: button.IsDown() for mode, button in self.dialog.pvpModeButtonDict.items()}
+
+    def test_the_layout_comes_from_the_data_files(self):
+        import uiscriptlib
+        self.assertFalse(uiscriptlib.isExist("optiondialog"))
+        self.assertEqual((self.dialog.GetWidth(), self.dialog.GetHeight()), (370, 285))
+        wider = OPTION_LAYOUT.replace("WINDOW_WIDTH = 370", "WINDOW_WIDTH = 400")
+        with packedOptionLayout(wider), contextlib.redirect_stdout(io.StringIO()):
+            other = uiOption.OptionDialog()
+            self.assertEqual(other.GetWidth(), 400)
+            other.Destroy()
 
     def test_construction_shows_the_stored_settings_and_peace(self):
         self.assertEqual(self.pressed(self.dialog.fogModeButtonList), [True, False, False])

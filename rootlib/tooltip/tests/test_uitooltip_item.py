@@ -438,8 +438,7 @@ class AccessorySocketTest(ItemToolTipTestCase):
             localeInfo.TOOLTIP_SOCKET_EMPTY, ore])
 
     def test_the_no_time_marker_and_the_clipping(self):
-        self.assertNotIn(localeInfo.LEFT_TIME + ": " + localeInfo.SecondToDHM(7200),
-                         self.accessory([2, 3, 7200, 1]))
+        self.assertNotIn(localeInfo.LEFT_TIME + ": " + localeInfo.SecondToDHM(7200), self.accessory([2, 3, 7200, 1]))
         self.tip.ClearToolTip()
         self.assertEqual(self.accessory([6, 6, 60, 0]).count("Ore"), 4)
         self.tip.ClearToolTip()
@@ -1700,8 +1699,7 @@ class HyperlinkItemToolTipTest(unittest.TestCase):
         cases = [
             (self.link(8), ((10, [1, 2, 3, 31], [(0, 0)] * 7), {"transmutation": 11})),
             (self.link(22, pairs), ((10, [1, 2, 3, 31], [(31, -5), (2, 10)] * 3 + [(3, 7)]), {"transmutation": 11})),
-            (self.link(11, ["1f", "-5", "4"]), ((10, [1, 2, 3, 31], [(31, -5)] + [(0, 0)] * 6),
-                                                {"transmutation": 11})),
+            (self.link(11, ["1f", "-5", "4"]), ((10, [1, 2, 3, 31], [(31, -5)] + [(0, 0)] * 6), {"transmutation": 11})),
         ]
         for tokens, call in cases:
             with self.subTest(tokens=tokens):

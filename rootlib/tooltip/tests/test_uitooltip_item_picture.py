@@ -137,7 +137,6 @@ class ItemToolTipPictureTest(unittest.TestCase):
         pf.assertPicture(self, PICTURE, actual)
 
 
-
 class ItemKindPictureTest(unittest.TestCase):
     """Each picture: three item kinds, one tooltip each, at the columns of KIND_COLUMNS."""
 

@@ -203,8 +203,7 @@ class TitleAndDefaultDataTest(SkillToolTipTestCase):
         for grade, level, shown in ((3, 2, 40), (1, 5, 24), (2, 1, 30), (0, 7, 7), (9, 7, 7)):
             with self.subTest(grade=grade), engine():
                 self.tip.AppendSupportSkillDefaultData(BLESSING, grade, level, 30)
-                self.assertEqual(self.board()[-2:], [("gap", 5), ("Level %d of 30" % shown,
-                                                                  "normal")])
+                self.assertEqual(self.board()[-2:], [("gap", 5), ("Level %d of 30" % shown, "normal")])
                 self.assertIn("Blesses", self.texts())
 
     def test_summon_strength(self):

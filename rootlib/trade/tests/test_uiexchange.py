@@ -44,28 +44,17 @@ class Trade(object):
         def slot(side, index, field):
             return side.get(index, (0, 0))[field]
         return dict(
-            GetItemVnumFromSelf=lambda i: slot(
-                self.own,
-                i,
-                0),
-            GetItemCountFromSelf=lambda i: slot(
-                self.own,
-                i,
-                1),
-            GetItemVnumFromTarget=lambda i: slot(
-                self.target,
-                i,
-                0),
-            GetItemCountFromTarget=lambda i: slot(
-                self.target,
-                i,
-                1),
+            GetItemVnumFromSelf=lambda i: slot(self.own, i, 0),
+            GetItemCountFromSelf=lambda i: slot(self.own, i, 1),
+            GetItemVnumFromTarget=lambda i: slot(self.target, i, 0),
+            GetItemCountFromTarget=lambda i: slot(self.target, i, 1),
             GetElkFromSelf=lambda: self.money[0],
             GetElkFromTarget=lambda: self.money[1],
             GetAcceptFromSelf=lambda: self.accepted[0],
             GetAcceptFromTarget=lambda: self.accepted[1],
             GetNameFromTarget=lambda: "Partner",
-            GetLevelFromTarget=lambda: 42)
+            GetLevelFromTarget=lambda: 42,
+        )
 
 
 class ExchangeCase(unittest.TestCase):

@@ -275,7 +275,6 @@ class AdvertisementBoardTest(unittest.TestCase):
         self.assertEqual(self.net.calls, [])
 
 
-
 class ChequePriceTest(unittest.TestCase):
     """The builder with the cheque currency on: the price board's second amount."""
 

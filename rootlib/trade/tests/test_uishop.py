@@ -12,7 +12,7 @@ import configfixture
 import sysdialogfixture as sx
 from sysdialogfixture import overridden
 from gamedatafixture import itemRecord, loadItems
-from gamefixture import Cursor, RecordingStandIn, recordedEngineModule
+from gamefixture import CarryingMouse, Cursor, RecordingStandIn, recordedEngineModule
 from bootstrapfixture import SAMPLE
 
 import app  # noqa: E402
@@ -365,6 +365,18 @@ class ShopClosingTest(ShopCase):
         self.assertEqual(self.tooltip.named("HideToolTip"), [()])
         self.dialog.Close()
         self.assertEqual(self.net.called("SendShopEndPacket"), [(), ()])
+
+    def test_closing_drops_an_item_taken_from_the_shop_from_the_cursor(self):
+        cases = ((player.SLOT_TYPE_SHOP, True), (player.SLOT_TYPE_PRIVATE_SHOP, True),
+                 (player.SLOT_TYPE_INVENTORY, False))
+        for slotType, dropped in cases:
+            with self.subTest(slotType=slotType):
+                mouse = CarryingMouse()
+                mouse.carry(slotType, 3)
+                with overridden(uiShop.mouseModule, mouseController=mouse):
+                    self.dialog.Open(NPC_VID)
+                    self.assertTrue(self.dialog.OnPressEscapeKey())
+                self.assertEqual(mouse.named("DeattachObject"), [()] if dropped else [])
 
     def test_closing_the_own_private_shop_asks_and_waits_for_the_server(self):
         self.dialog.Open(MAIN_VID)

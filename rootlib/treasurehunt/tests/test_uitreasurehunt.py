@@ -113,7 +113,6 @@ class WindowCase(MadeWindows, unittest.TestCase):
         self.stack.enter_context(overridden(uiTreasureHunt, dbg=self.errors))
         self.windows = []
 
-
     def opened(self, **state):
         """A window opened while the event runs, fed one UI info."""
         window = self.make()

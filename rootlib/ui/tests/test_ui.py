@@ -133,12 +133,8 @@ class ClassTableTest(unittest.TestCase):
     def test_default_values(self):
         import inspect
         self.assertEqual(
-            inspect.signature(
-                ui.SlotWindow.SetSlot).parameters["diffuseColor"].default,
-            (1.0,
-             1.0,
-             1.0,
-             1.0))
+            inspect.signature(ui.SlotWindow.SetSlot).parameters["diffuseColor"].default, (1.0, 1.0, 1.0, 1.0)
+        )
         self.assertEqual(inspect.signature(ui.CandidateListBox.__init__).parameters["mode"].default, 0)
         font = inspect.signature(ui.Button.AppendTextLine).parameters
         self.assertEqual(font["font_size"].default, uifixture.localeInfo.UI_DEF_FONT)

@@ -13,6 +13,8 @@ from uifixture import ui, overridden
 
 WIDTH, HEIGHT = 192, 160
 PICTURE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "pictures", "basic_controls.png")
+
+
 class GuildStandIn:
     def GuildIDToMarkID(self, guildID):
         return 0 if guildID == 1 else -1

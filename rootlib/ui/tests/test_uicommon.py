@@ -416,7 +416,6 @@ class InputDialogTest(DialogTestCase):
                 uiCommon.InputDialog()
 
 
-
 @contextlib.contextmanager
 def chequeDialogs():
     """The dialog module run anew with the cheque currency on; the switch stays on while the

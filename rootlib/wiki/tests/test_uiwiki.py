@@ -176,7 +176,7 @@ class SelectionAndLoaderTest(WikiCase):
         window.LoadData("Equipment#0")
         loader = window.AIAppendAlgoritm
         self.assertEqual({name: loader.GetFlag(name) for name in ("maxSize", "loadType", "loadTime", "itemType",
-                                                                     "characterIndex")},
+                                                                  "characterIndex")},
                          {"maxSize": 2, "loadType": "Equipment", "loadTime": 0.03, "itemType": 0,
                           "characterIndex": 0})
         window.OnUpdate()

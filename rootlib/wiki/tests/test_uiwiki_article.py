@@ -237,5 +237,35 @@ class ScrollTest(ReaderCase):
         self.assertEqual(article.Listbox.basePos, 0)
 
 
+class HostileArticleTest(ReaderCase):
+    # Nested banner and picture tags, cut off: the line names a picture the install lacks and a
+    # tag with a bracket in its key.
+    NESTED_TAGS = bytes.fromhex(
+        "5b62616e6e65725f696d673d643a2f71756f7220767576612f75692f67616d652f77696b692f63617465676f72792f67756964652e706e"
+        "675d0a5b696d673d643a2f71756f7220767576612f75692f67616d652f77696b692f67756964655f7469746c652e706e673b63656e74"
+        "65725f616c5b62616e6e65725f696d673d643a2f71756f69676e3b797220763d31305d").decode("cp1252")
+
+    def without(self, *names):
+        self.stack.close()
+        self.stack = contextlib.ExitStack()
+        self.stack.enter_context(sx.pictures([uiwiki.IMG_DIR + name for name in names]))
+
+    def test_nested_tags_open_with_or_without_their_pictures(self):
+        self.assertEqual(len(self.NESTED_TAGS), 144)
+        for missing in ((), ("slot/article_bg.png", "guide_title.png")):
+            with self.subTest(missing=missing):
+                self.without(*missing)
+                article = self.read(self.NESTED_TAGS)
+                self.assertGreaterEqual(article.Listbox.GetHeight(), 0)
+
+    def test_a_page_without_its_background_and_content_has_no_scroll_bar(self):
+        # The page's size comes from its background picture: without it the list box would be
+        # smaller than nothing, and an empty article taller than it.
+        self.without("slot/article_bg.png")
+        article = self.read("[banner_img=d:/quor vuva/ui/game/wiki/category/guide.png]\n")
+        self.assertEqual((article.Listbox.GetWidth(), article.Listbox.GetHeight()), (0, 0))
+        self.assertEqual(article.Listbox.scrollLen, 0)
+
+
 if __name__ == "__main__":
     unittest.main()

@@ -119,8 +119,7 @@ class EquipmentEntryTest(EntryCase):
         columns = entry.Listbox.itemList
         self.assertEqual((len(columns), entry.Listbox.GetWidth(), entry.Listbox.GetHeight()), (10, 410, 180))
         self.assertEqual([column.GetLocalPosition()[0] for column in columns], [41 * index for index in range(10)])
-        self.assertEqual([texts(columns[k])[:2] for k in (0, 1, 9)],
-                         [["+0", "1k"], ["+1", "8k"], ["+9", "1kk"]])
+        self.assertEqual([texts(columns[k])[:2] for k in (0, 1, 9)], [["+0", "1k"], ["+1", "8k"], ["+9", "1kk"]])
         counts = [child.GetText() for child in columns[6].children if type(child).__name__ == "TextLine"][2:]
         self.assertEqual([text for text in counts if text], ["7", "2", "1"], "three materials at level 6")
         columns[4].children[0].OnMouseOverIn()
@@ -149,8 +148,9 @@ class EquipmentEntryTest(EntryCase):
 class ChestAndMonsterRowTest(EntryCase):
     def test_a_chest_row_lists_its_contents_in_the_grid(self):
         row = self.load(uiwiki.ListBoxItemSpecial(0, wf.CHEST, wf.KING, 0))
-        self.assertEqual(texts(row)[:3], [localeInfo.WIKI_CONTENT_INFO % "Silver Chest", localeInfo.WIKI_ORIGIN,
-                                         "Wolf King"])
+        self.assertEqual(
+            texts(row)[:3], [localeInfo.WIKI_CONTENT_INFO % "Silver Chest", localeInfo.WIKI_ORIGIN, "Wolf King"]
+        )
         grid = row.Listbox
         icons = [piece for piece in grid.itemList if type(piece).__name__ == "ExpandedImageBox"]
         self.assertEqual([icon.exPos for icon in icons], [(0, 0), (32, 0), (64, 0), (96, 0)])
@@ -162,8 +162,9 @@ class ChestAndMonsterRowTest(EntryCase):
 
     def test_a_monster_row_shows_its_model_and_opens_its_page(self):
         row = self.load(uiwiki.ListBoxItemSpecial(3, wf.WOLF, 0, 1))
-        self.assertEqual(texts(row)[:3], [localeInfo.WIKI_DROPLIST_INFO % "Wild Wolf" + " - Level 5",
-                                         localeInfo.WIKI_ORIGIN, ""])
+        self.assertEqual(
+            texts(row)[:3], [localeInfo.WIKI_DROPLIST_INFO % "Wild Wolf" + " - Level 5", localeInfo.WIKI_ORIGIN, ""]
+        )
         self.assertEqual(row.renderTargetMob.GetWidth(), 47)
         self.assertEqual(renderTarget.IsShow(23), 1)
         row.renderTargetMob.eventFunc["mouse_click"](*row.renderTargetMob.eventArgs["mouse_click"])

@@ -81,14 +81,19 @@ class HelperTest(unittest.TestCase):
                 self.assertAlmostEqual(wikiui.calculateRect(*args), value)
 
     def test_reference_words(self):
-        cases = (("a M101 b", "a Wild Wolf b"), ("a M101. b", "a M101. b"), ("I19 is", "Sword+9 is"),
-                 ("I Ix stay", "I Ix stay"), ("AI all", "AI all"), ("MI5 x", "MI5 x"), ("two  M101", "two  Wild Wolf"),
-                 ("M4242 "
-                  "gone", "None "
-                          "gone"), ("pay "
-                                    "Y1500", "pay " + configfixture.localeInfo.NumberToString(1500)), ("skill S1",
-                                                                                                       "skill S1"), (5,
-                                                                                                                     5))
+        cases = (
+            ("a M101 b", "a Wild Wolf b"),
+            ("a M101. b", "a M101. b"),
+            ("I19 is", "Sword+9 is"),
+            ("I Ix stay", "I Ix stay"),
+            ("AI all", "AI all"),
+            ("MI5 x", "MI5 x"),
+            ("two  M101", "two  Wild Wolf"),
+            ("M4242 gone", "None gone"),
+            ("pay Y1500", "pay " + configfixture.localeInfo.NumberToString(1500)),
+            ("skill S1", "skill S1"),
+            (5, 5),
+        )
         for text, result in cases:
             with self.subTest(text=text):
                 self.assertEqual(wikiui.GetArgToString(text), result)
@@ -104,10 +109,16 @@ class HelperTest(unittest.TestCase):
         self.assertTrue(wikiui.IsArticleCategory(["Dungeon"]))
         self.assertFalse(wikiui.IsArticleCategory(["system", "0"]))
         directory = wikiui.IMG_DIR_CATEGORY
-        for path, image in ((["Equipment", "3"], directory +
-    "equipments.png"), (["Equipment", 3], directory +
-    "equipments.png"), (["Costume", "5"], ""), (["Mount", "6"], directory +
-     "pets.png"), (["Chests", "0"], ""), (["System", "0"], ""), (["Nothing"], "")):
+        cases = (
+            (["Equipment", "3"], directory + "equipments.png"),
+            (["Equipment", 3], directory + "equipments.png"),
+            (["Costume", "5"], ""),
+            (["Mount", "6"], directory + "pets.png"),
+            (["Chests", "0"], ""),
+            (["System", "0"], ""),
+            (["Nothing"], ""),
+        )
+        for path, image in cases:
             with self.subTest(path=path):
                 self.assertEqual(wikiui.GetResultPageImage(path), image)
         with self.assertRaises(IndexError):

@@ -33,6 +33,13 @@ records::Character Listed(uint32_t id, const std::string& name, uint8_t race, ui
     character.name = name;
     character.race = race;
     character.level = 1;
+    // The class's start stats: warrior, assassin, sura, shaman (vitality, intelligence,
+    // strength, dexterity).
+    constexpr uint8_t kStats[4][4] = {{4, 3, 6, 3}, {3, 3, 4, 6}, {3, 5, 5, 3}, {4, 6, 3, 3}};
+    character.ht = kStats[race % 4][0];
+    character.iq = kStats[race % 4][1];
+    character.st = kStats[race % 4][2];
+    character.dx = kStats[race % 4][3];
     character.addressNetOrder = 0x0100007f;
     character.port = port;
     return character;
@@ -97,7 +104,7 @@ TEST(AccountSession, ACreationIsRefusedForATakenOrInvalidNameOrSlot)
         {Create(1, "Trader"), 1}, // the trading partner's
         {Create(1, ""), 0},
         {Create(1, "K"), 0},
-        {Create(1, "SeventeenLetters0"), 0},
+        {Create(1, "Thirteen0Lett"), 0}, // the creation window's field takes 12
         {Create(1, "Two Words"), 0},
         {Create(1, "Kara!"), 0},
         {Create(0, "Other"), 0}, // the slot is taken
@@ -107,7 +114,38 @@ TEST(AccountSession, ACreationIsRefusedForATakenOrInvalidNameOrSlot)
     };
     for (const auto& c : cases)
         EXPECT_EQ(Answer(session, c.request), std::vector<Record>{records::CreateFailure(c.refusal)});
-    EXPECT_EQ(Answer(session, Create(3, "Sixteen0Letters0")).size(), 1u);
+    EXPECT_EQ(Answer(session, Create(3, "Twelve0Lette")),
+              std::vector<Record>{records::PlayerCreateSuccess(3, Listed(3, "Twelve0Lette", 1, kPort))});
+}
+
+TEST(AccountSession, TheSelectionListsTheClassStatsAndTheWholeMinutesPlayedInTheWorld)
+{
+    PlayableSession session(0, 0, kPort);
+    Answer(session, Login("newbie"));
+    Answer(session, ByteWriter().U8(90).U8(1).Bytes());
+    for (uint16_t race = 0; race < 4; ++race)
+    {
+        const std::string name = "Class" + std::to_string(race);
+        EXPECT_EQ(
+            Answer(session, Create(uint8_t(race), name, race)),
+            std::vector<Record>{records::PlayerCreateSuccess(uint8_t(race), Listed(2 + race, name, race, kPort))});
+    }
+    // Two and a half minutes in the world with the sura count two; the time outside does not.
+    session.Tick(1000);
+    Answer(session, ByteWriter().U8(6).U8(2).Bytes());
+    session.Tick(90000);
+    Answer(session, ByteWriter().U8(10).Bytes());
+    for (uint32_t t = 90000; t <= 240000; t += 10000)
+        session.Tick(t);
+    Answer(session, Login("newbie"));
+    session.Tick(900000);
+    const std::vector<Record> list = Answer(session, Login("newbie"));
+    std::vector<records::Character> expected(4);
+    for (uint16_t race = 0; race < 4; ++race)
+        expected[race] = Listed(2 + race, "Class" + std::to_string(race), uint8_t(race), kPort);
+    expected[2].playMinutes = 2;
+    ASSERT_EQ(list.size(), 3u);
+    EXPECT_EQ(list[1], LoginSuccess(session, expected));
 }
 
 TEST(AccountSession, ADeletionNeedsThePrivateCode)

@@ -169,17 +169,18 @@ TEST_F(CombatFieldTest, AHitMonsterChasesStrikesAndKillsTheCharacterWhoRestarts)
 {
     Answer(session, Move(-400, 300)); // 200 units north of the dog
     Answer(session, Attack(kDog));
-    // It walks up to 100 units from the character (100 units, 666 ms), then strikes once a second.
-    EXPECT_EQ(About(At(now), kDog), std::vector<Record>{records::CharacterMove(kDog, 1, 0, 36, -400, 400, 1000, 666)});
-    EXPECT_TRUE(At(1665).empty());
-    const std::vector<Record> strike = At(1666);
-    EXPECT_EQ(strike, (std::vector<Record>{records::CharacterMove(kDog, 2, 0, 36, -400, 400, 1666, 0),
-                                           records::DamageInfo(kHero, 1, 8), records::PointChange(kHero, 5, -8, 192)}));
+    // It walks up to 100 units from the character (100 units, 833 ms) and, chasing, strikes there
+    // without a wait first, then once a second.
+    EXPECT_EQ(About(At(now), kDog), std::vector<Record>{records::CharacterMove(kDog, 1, 0, 36, -400, 400, 1000, 833)});
+    EXPECT_TRUE(About(At(1832), kDog).empty());
+    const std::vector<Record> strike = About(At(1833), kDog);
+    EXPECT_EQ(strike, (std::vector<Record>{records::CharacterMove(kDog, 2, 0, 36, -400, 400, 1833, 0)}));
+    EXPECT_EQ(session.Combat().HeroPoints()[5], 192);
     // 25 strikes of 8 take the 200 HP: the last one kills.
-    for (uint32_t t = 2666; t < 1666 + 24 * 1000; t += 1000)
+    for (uint32_t t = 2833; t < 1833 + 24 * 1000; t += 1000)
         EXPECT_FALSE(Has(At(t), records::VidRecord(14, kHero)));
     EXPECT_FALSE(session.Combat().HeroDead());
-    const std::vector<Record> last = At(1666 + 24 * 1000);
+    const std::vector<Record> last = At(1833 + 24 * 1000);
     EXPECT_TRUE(Has(last, records::PointChange(kHero, 5, -8, 0)));
     EXPECT_TRUE(Has(last, records::VidRecord(14, kHero)));
     EXPECT_TRUE(session.Combat().HeroDead());
@@ -190,25 +191,45 @@ TEST_F(CombatFieldTest, AHitMonsterChasesStrikesAndKillsTheCharacterWhoRestarts)
     EXPECT_FALSE(Has(At(now + 1000), records::DamageInfo(kHero, 1, 8)));
     EXPECT_TRUE(Answer(session, Attack(kDog)).empty());
 
+    // A trade the character fell in ends with the restart, which closes the client's trade window.
+    ASSERT_EQ(Answer(session, ByteWriter().U8(27).U8(0).U64(TradePartner::kVid).Zeros(5).Bytes()).size(), 2u);
     const std::vector<Record> restart = Answer(session, ChatCommand("/restart_here"));
-    ASSERT_EQ(restart.size(), 4u);
+    ASSERT_EQ(restart.size(), 5u);
     EXPECT_EQ(restart[0][0], 1);
     EXPECT_EQ(restart[1][0], 136);
     EXPECT_EQ(restart[2], records::PointChange(kHero, 5, 200, 200));
     EXPECT_EQ(restart[3], records::Chat(5, 0, "CloseRestartWindow"));
+    EXPECT_EQ(restart[4], records::Exchange(5, false, 0));
+    EXPECT_FALSE(session.Trade().IsOpen());
     EXPECT_TRUE(Answer(session, ChatCommand("/restart_town")).empty());
 }
 
-TEST_F(CombatFieldTest, MonstersWanderAroundTheirPlaceUntilHit)
+TEST_F(CombatFieldTest, MonstersWalkStepsAroundTheirPlaceEachEndingWithAWaitUntilHit)
 {
-    // The first step: 100 units east of its place, then south, west and north, one every 4 s.
+    // Every monster walks: its walk mode follows its add record.
+    EXPECT_TRUE(Has(world, records::WalkMode(kDog, 0)));
+    EXPECT_TRUE(Has(world, records::WalkMode(kBear, 0)));
+    // The first step: 100 units east of its place (833 ms at the walking pace), then south, west
+    // and north, one every 4 s; each ends with a wait where it ends, at the time it ends.
     std::vector<Record> first = At(now);
     ASSERT_EQ(first.size(), 3u);
-    EXPECT_EQ(first[0], records::CharacterMove(kDog, 1, 0, 18, -300, 500, 1000, 666));
+    EXPECT_EQ(first[0], records::CharacterMove(kDog, 1, 0, 18, -300, 500, 1000, 833));
+    EXPECT_TRUE(About(At(1832), kDog).empty());
+    EXPECT_EQ(About(At(1833), kDog), std::vector<Record>{records::CharacterMove(kDog, 0, 0, 18, -300, 500, 1833, 0)});
     EXPECT_TRUE(At(4999).empty());
-    const std::vector<Record> second = At(5000);
-    ASSERT_EQ(second.size(), 3u);
-    EXPECT_EQ(second[0], records::CharacterMove(kDog, 1, 0, 63, -400, 600, 5000, 940));
+    EXPECT_EQ(About(At(5000), kDog),
+              std::vector<Record>{records::CharacterMove(kDog, 1, 0, 63, -400, 600, 5000, 1175)});
+    // A late tick still sends the wait with the step's own end time.
+    EXPECT_EQ(About(At(7000), kDog), std::vector<Record>{records::CharacterMove(kDog, 0, 0, 63, -400, 600, 6175, 0)});
+    // A hit monster chases: its steps end without a wait.
+    Answer(session, Move(-400, 1000));
+    Answer(session, Attack(kDog));
+    const std::vector<Record> chase = About(At(9000), kDog);
+    ASSERT_EQ(chase.size(), 1u);
+    EXPECT_EQ(chase[0][1], 1);
+    for (uint32_t t = 9001; t < 12000; t += 100)
+        for (const Record& record : About(At(t), kDog))
+            EXPECT_NE(record[1], 0) << t;
 }
 
 TEST_F(CombatFieldTest, ThreeKillsBringTheNextLevelWithThePointsRecord)

@@ -1,5 +1,5 @@
-"""The layouts of the small system dialogs (restart, channel, music list, help, maintenance,
-skill choice and option dialogs): each loads through the layout loader from its built-in module
+"""The layouts of the small system dialogs (restart, channel, music list, help, maintenance and
+skill choice dialogs): each loads through the layout loader from its built-in module
 at both reference sizes with every element its window binds, its root where the window expects
 it."""
 import unittest
@@ -8,12 +8,6 @@ import unittest
 import wndMgr  # noqa: E402
 import sysdialogfixture as sx  # noqa: E402
 from sysdialogfixture import ui  # noqa: E402
-
-OPTION_CHILDREN = ("titlebar", "music_volume_controller", "sound_volume_controller", "name_color_normal",
-                   "name_color_empire", "target_board_no_view", "target_board_view", "camera_short", "camera_long",
-                   "fog_level0", "fog_level1", "fog_level2", "pvp_peace", "pvp_revenge", "pvp_guild", "pvp_free",
-                   "block_exchange_button", "block_party_button", "block_guild_button", "block_whisper_button",
-                   "block_friend_button")
 
 # Layout path, the elements its window binds, and the root's position by screen size.
 LAYOUTS = [
@@ -34,7 +28,6 @@ LAYOUTS = [
      {(800, 600): (0, 0), (1024, 768): (0, 0)}),
     ("UIScript/skillchoosewindow.py", ("Board", "JobImage", "SelectButton1", "SelectButton2"),
      {(800, 600): (257, 207), (1024, 768): (369, 291), (1920, 1080): (817, 447)}),
-    ("uiscript/optiondialog.py", OPTION_CHILDREN, {(800, 600): (0, 0), (1024, 768): (0, 0)}),
 ]
 
 

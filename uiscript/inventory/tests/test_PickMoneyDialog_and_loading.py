@@ -208,7 +208,8 @@ class SampleDataTest(unittest.TestCase):
             SAMPLE.intro_pictures,
             SAMPLE.sample_images.common_dialog_pictures,
             SAMPLE.sample_images.taskbar_pictures,
-            lambda: SAMPLE.sample_images.login_extra_pictures("locale/en")):
+            lambda: SAMPLE.sample_images.login_extra_pictures("locale/en"),
+        ):
             files.update(pictures_of())
         with overridden(app, ENABLE_CHEQUE_SYSTEM=1):
             cheque = layoutModule("pickmoneydialog_cheque").window

@@ -113,8 +113,9 @@ class DialogLayoutTest(unittest.TestCase):
 
     def test_the_description_lines_start_empty(self):
         window = load("uiscript/inputdialogwithdescription2.py")
-        self.assertEqual((window.GetChild("Description1").GetText(),
-                         window.GetChild("Description2").GetText()), ("", ""))
+        self.assertEqual(
+            (window.GetChild("Description1").GetText(), window.GetChild("Description2").GetText()), ("", "")
+        )
         self.assertEqual(placed(window.GetChild("Description2"), window)[1], 50)
 
     def test_the_money_dialog_placeholders(self):

@@ -164,8 +164,7 @@ class ChrModuleTest(unittest.TestCase):
     def test_constants(self):
         names = [name for name in dir(chr) if name.isupper() and isinstance(getattr(chr, name), int)]
         self.assertEqual(len(names), 212)
-        self.assertEqual((chr.MOTION_JOY, chr.MOTION_MODE_WEDDING_DRESS, chr.AFFECT_AUTO_HUNT_FLAG),
-                         (351, 16, 43))
+        self.assertEqual((chr.MOTION_JOY, chr.MOTION_MODE_WEDDING_DRESS, chr.AFFECT_AUTO_HUNT_FLAG), (351, 16, 43))
         self.assertEqual((chr.NEW_AFFECT_BATTLEPASS, chr.AFFECT_SOGUTMA_IKSIRI, chr.PART_WING), (999, 2030, 6))
         self.assertEqual(chr.NEW_AFFECT_LOOTING_SYSTEM, 727)
 

@@ -25,7 +25,7 @@ SHELL_FUNCTIONS = (
     "SetHardwareCursor SetMinFog SetMouseHandler SetRideHorseEnable SetSightRange SetSkillEffectUpgradeEnable "
     "SetSoftwareCursor SetSpecularSpeed SetTwoHandedWeaponAttSpeedDecreaseValue SetVisibleNotice "
     "SetWeaponSpecularEnable ShowCursor Sleep UpdateGame ZoomCamera testGetAccumulationTime "
-    "testResetAccumulationTime testSetSpecularColor" ).split()
+    "testResetAccumulationTime testSetSpecularColor").split()
 
 
 def int_constants():

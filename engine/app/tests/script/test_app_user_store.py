@@ -26,21 +26,13 @@ class UserRegistryTest(unittest.TestCase):
     def test_bad_arguments_raise(self):
         calls = [
             lambda: app.GetUserRegistryValue("key"),
-            lambda: app.GetUserRegistryValue(
-                "key",
-                5),
-            lambda: app.SetUserRegistryValue(
-                "key",
-                "name",
-                None),
-            lambda: app.SetUserRegistryValue(
-                "k",
-                "n",
-                "v",
-                1),
+            lambda: app.GetUserRegistryValue("key", 5),
+            lambda: app.SetUserRegistryValue("key", "name", None),
+            lambda: app.SetUserRegistryValue("k", "n", "v", 1),
             lambda: app.DeleteUserRegistryValue(),
             lambda: app.ProtectUserData(3),
-            lambda: app.UnprotectUserData()]
+            lambda: app.UnprotectUserData(),
+        ]
         for call in calls:
             with self.subTest(call=call), self.assertRaises(TypeError):
                 call()

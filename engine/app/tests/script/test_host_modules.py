@@ -138,5 +138,6 @@ class BuiltinTablesTest(unittest.TestCase):
                 del sys.modules[name]
             sys.modules.update(modules)
 
+
 if __name__ == "__main__":
     unittest.main()

@@ -344,7 +344,6 @@ class PlayerModuleTest(unittest.TestCase):
                 with self.assertRaisesRegex(TypeError, BAD_ARGUMENT):
                     call()
 
-
     def test_key_states_name_the_missing_argument(self):
         cases = [
             (lambda: player.SetAttackKeyState(), "playerSetAttackKeyState\\(isPressed\\) - There is no first argument"),

@@ -216,23 +216,12 @@ class TextBarTest(unittest.TestCase):
     def test_handle_zero_does_nothing(self):
         self.assertEqual(grp.TextBarGetTextExtent(0, "abc"), (0, 0))
         for call in (
-            lambda: grp.RenderTextBar(
-                0,
-                1,
-                1),
-            lambda: grp.TextBarTextOut(
-                0,
-                1,
-                1,
-                "x"),
+            lambda: grp.RenderTextBar(0, 1, 1),
+            lambda: grp.TextBarTextOut(0, 1, 1, "x"),
             lambda: grp.ClearTextBar(0),
             lambda: grp.DestroyTextBar(0),
-            lambda: grp.SetTextBarClipRect(
-                0,
-                0,
-                0,
-                1,
-                1)):
+            lambda: grp.SetTextBarClipRect(0, 0, 0, 1, 1),
+        ):
             with self.subTest(call=call):
                 self.assertIsNone(call())
 

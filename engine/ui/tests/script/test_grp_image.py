@@ -80,17 +80,12 @@ class ImageTest(unittest.TestCase):
         for call in (
             lambda: grpImage.GetWidth(0),
             lambda: grpImage.Render(123456),
-            lambda: grpImage.SetPosition(
-                plain,
-                "x",
-                1.0),
-            lambda: grpImage.SetOrigin(
-                plain,
-                1.0,
-                1.0),
+            lambda: grpImage.SetPosition(plain, "x", 1.0),
+            lambda: grpImage.SetOrigin(plain, 1.0, 1.0),
             lambda: grpImage.DeleteExpanded(plain),
             lambda: grpImage.GenerateFromHandle(99999),
-            lambda: grpImage.Render()):
+            lambda: grpImage.Render(),
+        ):
             with self.subTest(call=call):
                 with self.assertRaises(TypeError):
                     call()

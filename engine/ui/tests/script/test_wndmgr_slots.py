@@ -98,7 +98,8 @@ class SlotContentsTest(SlotCase):
             wndMgr.DisableSlot,
             wndMgr.EnableSlot,
             wndMgr.ShowSlotBaseImage,
-            wndMgr.HideSlotBaseImage):
+            wndMgr.HideSlotBaseImage,
+        ):
             with self.subTest(call=call.__name__):
                 self.assertIsNone(call(self.grid, 4))
         self.assertIsNone(wndMgr.SetSlotDiffuseColor(self.grid, 4, wndMgr.COLOR_TYPE_RED))

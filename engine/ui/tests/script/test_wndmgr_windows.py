@@ -112,13 +112,9 @@ class RegistrationTest(WindowCase):
             lambda: wndMgr.GetWindowWidth(0),
             lambda: wndMgr.GetWindowWidth("x"),
             lambda: wndMgr.GetWindowWidth(),
-            lambda: wndMgr.SetWindowSize(
-                handle,
-                "a",
-                1),
-            lambda: wndMgr.SetWindowSize(
-                handle,
-                5)):
+            lambda: wndMgr.SetWindowSize(handle, "a", 1),
+            lambda: wndMgr.SetWindowSize(handle, 5),
+        ):
             with self.subTest(call=call):
                 self.assertIsNone(call())
         self.assertEqual(wndMgr.GetWindowWidth(handle), 10)
