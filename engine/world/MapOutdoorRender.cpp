@@ -406,8 +406,13 @@ void CMapOutdoor::DrawPatchHardwareTiling(int32_t patchIndex, uint16_t primitive
         states.SetRenderState(D3DRS_DESTBLEND, D3DBLEND_SRCCOLOR);
         const D3DXMATRIX shadowMatrix = m_matViewInverse * cell * m_matStaticShadow;
         states.SetTransform(D3DTS_TEXTURE0, &shadowMatrix);
-        states.SetTexture(0, terrain->GetShadowTexture());
-        states.SetTextureStageState(0, D3DTSS_COLORARG1, D3DTA_TEXTURE);
+        // A terrain without a shadow map casts no static shadow: the layer multiplies by white
+        // (a stage whose texture is missing would pass the lit colour on instead).
+        IDirect3DTexture9* staticShadow = terrain->GetShadowTexture();
+        states.SetTexture(0, staticShadow);
+        if (!staticShadow)
+            states.SetRenderState(D3DRS_TEXTUREFACTOR, 0xFFFFFFFF);
+        states.SetTextureStageState(0, D3DTSS_COLORARG1, staticShadow ? D3DTA_TEXTURE : D3DTA_TFACTOR);
         states.SetTextureStageState(0, D3DTSS_COLOROP, D3DTOP_SELECTARG1);
         const bool characterShadow = m_bDrawChrShadow && m_lpCharacterShadowMapTexture;
         if (characterShadow)
@@ -441,6 +446,8 @@ void CMapOutdoor::DrawPatchHardwareTiling(int32_t patchIndex, uint16_t primitive
         states.SetRenderState(D3DRS_SRCBLEND, D3DBLEND_SRCALPHA);
         states.SetRenderState(D3DRS_DESTBLEND, D3DBLEND_INVSRCALPHA);
         states.SetRenderState(D3DRS_FOGCOLOR, GetFogColor());
+        if (!staticShadow)
+            states.SetRenderState(D3DRS_TEXTUREFACTOR, GetFogColor());
         states.SetRenderState(D3DRS_LIGHTING, 0);
     }
 
