@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The checks that need no build: the C++ layout and include order, the engine's layers, the
-# script modules' binding rows, and the scripts' names and line widths. scripts/test.sh runs
-# it before building; run it before a commit too (.pre-commit-config.yaml does).
+# script modules' binding rows, and the scripts' names, layout and line widths. scripts/test.sh
+# runs it before building; run it before a commit too (.pre-commit-config.yaml does).
 # Usage: scripts/check.sh   runs every check, names each that fails, and exits 1 when any does
 set -uo pipefail
 cd "$(dirname "$0")/.."
@@ -30,6 +30,8 @@ check "include order" "$python" -I tools/formatcheck/check_includes.py
 check "layers" "$python" -I tools/layercheck/check_layers.py
 check "script bindings" "$python" -I tools/bindingcheck/check_bindings.py
 check "script names (pyflakes)" pyflakes3 "${script_folders[@]}"
+# One Python layout (setup.cfg) for the scripts, tools and test scripts.
+check "script layout (pycodestyle)" pycodestyle rootlib uiscript tools fuzz engine/*/tests/script
 check "script line width" "$python" -I tools/scriptcheck/check_line_length.py "${line_length_folders[@]}" \
   --each-folder-in tools
 
