@@ -8,8 +8,9 @@ jobs=$(nproc)
 
 scripts/install-deps.sh
 
-# The C++ sources keep one layout (.clang-format): an unformatted file fails the run at once.
-scripts/format.sh --check >/dev/null || { scripts/format.sh --check | tail -20; exit 1; }
+# The checks that need no build (the C++ layout and include order, the layers, the binding rows,
+# the scripts' names and widths): a fault fails the run at once.
+scripts/check.sh
 
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1:strict_string_checks=1}
 # Mesa's software renderer draws on the calling thread: ctest already runs one test per core,

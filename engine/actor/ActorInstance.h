@@ -10,9 +10,9 @@
 #include "actor/ActorInstanceInterface.h"
 #include "actor/FlyTarget.h"
 #include "actor/PhysicsObject.h"
-#include "tables/RaceDataRecords.h"
 #include "base/MovingSphere.h"
 #include "graphics/GraphicBase.h"
+#include "tables/RaceDataRecords.h"
 
 #include <cstdint>
 #include <deque>

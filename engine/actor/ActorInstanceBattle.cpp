@@ -5,12 +5,12 @@
 #include "actor/MotionEventData.h"
 #include "actor/RaceData.h"
 #include "actor/RaceMotionData.h"
-#include "interface/AbstractPhysicsWorld.h"
 #include "base/Capsule.h"
 #include "base/LogFile.h"
 #include "base/Timer.h"
-#include "tables/PythonNonPlayer.h"
+#include "interface/AbstractPhysicsWorld.h"
 #include "model/EffectManager.h"
+#include "tables/PythonNonPlayer.h"
 
 #include <algorithm>
 #include <cmath>

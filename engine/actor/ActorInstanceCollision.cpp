@@ -2,10 +2,10 @@
 // scene objects, and the building attribute hooks of the scene object.
 #include "actor/ActorInstance.h"
 
-#include "interface/AbstractBackground.h"
 #include "base/Capsule.h"
 #include "base/LogFile.h"
 #include "graphics/CollisionInstances.h"
+#include "interface/AbstractBackground.h"
 #include "model/AttributeData.h"
 #include "model/AttributeInstance.h"
 #include "model/GrannyLODController.h"

@@ -9,11 +9,11 @@
 #include "actor/GameEventManager.h"
 #include "actor/MotionEventData.h"
 #include "actor/RaceMotionData.h"
-#include "config/PythonSystem.h"
-#include "sound/SoundManager.h"
-#include "interface/AbstractBackground.h"
 #include "base/LogFile.h"
+#include "config/PythonSystem.h"
+#include "interface/AbstractBackground.h"
 #include "model/EffectManager.h"
+#include "sound/SoundManager.h"
 
 #include <algorithm>
 #include <cmath>

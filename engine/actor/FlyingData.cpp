@@ -1,11 +1,11 @@
 #include "actor/FlyingData.h"
 
-#include "pack/CRC32.h"
 #include "base/FilePath.h"
 #include "base/LogFile.h"
-#include "resource/TextFileLoader.h"
 #include "graphics/TextData.h"
 #include "model/EffectManager.h"
+#include "pack/CRC32.h"
+#include "resource/TextFileLoader.h"
 
 #include <algorithm>
 #include <cctype>

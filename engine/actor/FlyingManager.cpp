@@ -4,10 +4,10 @@
 #include "actor/FlyTarget.h"
 #include "actor/FlyingData.h"
 #include "actor/FlyingInstance.h"
-#include "pack/CRC32.h"
 #include "base/FilePath.h"
 #include "base/LogFile.h"
 #include "base/Random.h"
+#include "pack/CRC32.h"
 
 #include <cmath>
 #include <string>

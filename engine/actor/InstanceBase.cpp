@@ -2,13 +2,13 @@
 
 #include "actor/PythonCharacterManager.h"
 
+#include "base/LogFile.h"
+#include "base/Timer.h"
 #include "config/PythonSystem.h"
 #include "interface/AbstractGameMap.h"
 #include "interface/AbstractPlayer.h"
-#include "base/LogFile.h"
-#include "base/Timer.h"
-#include "tables/PythonNonPlayer.h"
 #include "interface/AbstractTextTail.h"
+#include "tables/PythonNonPlayer.h"
 
 #include <algorithm>
 #include <cmath>

@@ -17,8 +17,8 @@
 
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <deque>
+#include <functional>
 #include <list>
 #include <map>
 #include <set>
@@ -66,6 +66,9 @@ public:
         MOTION_WAIT = 1,
         MOTION_WALK = 2,
         MOTION_RUN = 3,
+        MOTION_INTRO_WAIT = 22,
+        MOTION_INTRO_SELECTED = 23,
+        MOTION_INTRO_NOT_SELECTED = 24,
         MOTION_SPAWN = 25,
         MOTION_FISHING_THROW = 26,
         MOTION_FISHING_WAIT = 27,
@@ -79,44 +82,111 @@ public:
         MOTION_DIG = 325,
     };
 
+    // The affects a character shows; the affect effect of affect a is EFFECT_AFFECT + a.
     enum EAffect
     {
         AFFECT_QUOR = 0,
         AFFECT_INVISIBILITY = 1,
+        AFFECT_POISON = 3,
+        AFFECT_SLOW = 4,
         AFFECT_STUN = 5,
+        AFFECT_DUNGEON_READY = 6,
         AFFECT_SHOW_ALWAYS = 7,
         AFFECT_GEOMGYEONG = 15,
         AFFECT_CHEONGEUN = 16,
         AFFECT_GYEONGGONG = 17,
         AFFECT_EUNHYEONG = 18,
+        AFFECT_GWIGEOM = 19,
+        AFFECT_GONGPO = 20,
+        AFFECT_JUMAGAP = 21,
+        AFFECT_HOSIN = 22,
+        AFFECT_BOHO = 23,
         AFFECT_KWAESOK = 24,
+        AFFECT_HEUKSIN = 25,
+        AFFECT_MUYEONG = 26,
         AFFECT_REVIVE_INVISIBILITY = 27,
+        AFFECT_FIRE = 28,
+        AFFECT_GICHEON = 29,
+        AFFECT_JEUNGRYEOK = 30,
+        AFFECT_PABEOP = 32,
+        AFFECT_FALLEN_CHEONGEUN = 33,
+        AFFECT_WAR_FLAG1 = 35,
+        AFFECT_WAR_FLAG2 = 36,
+        AFFECT_WAR_FLAG3 = 37,
         AFFECT_BATTLEPASS = 42,
+        AFFECT_AUTO_HUNT_FLAG = 43,
         AFFECT_NUM = 96,
     };
 
+    // The slots of the effect-type registry that have names; the others are reached as a named
+    // slot plus an offset (an affect, an empire, an emoticon) or by number.
     enum EEffect
     {
         EFFECT_DUST = 0,
         EFFECT_STUN = 1,
         EFFECT_HIT = 2,
+        EFFECT_FLAME_ATTACK = 3,
+        EFFECT_FLAME_HIT = 4,
+        EFFECT_FLAME_ATTACH = 5,
+        EFFECT_ELECTRIC_ATTACK = 6,
+        EFFECT_ELECTRIC_HIT = 7,
+        EFFECT_ELECTRIC_ATTACH = 8,
+        EFFECT_SPAWN_APPEAR = 9,
+        EFFECT_SPAWN_DISAPPEAR = 10,
+        EFFECT_LEVELUP = 11,
+        EFFECT_SKILLUP = 12,
+        EFFECT_HPUP_RED = 13,
+        EFFECT_SPUP_BLUE = 14,
+        EFFECT_SPEEDUP_GREEN = 15,
+        EFFECT_DXUP_PURPLE = 16,
+        EFFECT_CRITICAL = 17,
+        EFFECT_PENETRATE = 18,
+        EFFECT_BLOCK = 19,
+        EFFECT_DODGE = 20,
+        EFFECT_FIRECRACKER = 21,
+        EFFECT_SPIN_TOP = 22,
+        // The sword aura of AFFECT_GEOMGYEONG is EFFECT_WEAPON + 1, its spear aura + 2.
+        EFFECT_WEAPON = 23,
         EFFECT_AFFECT = 27,
         EFFECT_EMOTICON = 124,
         EFFECT_SELECT = 253,
         EFFECT_TARGET = 254,
         EFFECT_EMPIRE = 255,
         EFFECT_HORSE_DUST = 260,
+        EFFECT_REFINED = 261,
         EFFECT_DAMAGE_TARGET = 324,
+        EFFECT_DAMAGE_NOT_TARGET = 325,
         EFFECT_DAMAGE_SELFDAMAGE = 326,
         EFFECT_DAMAGE_SELFDAMAGE2 = 327,
+        EFFECT_DAMAGE_POISON = 328,
         EFFECT_DAMAGE_MISS = 329,
         EFFECT_DAMAGE_TARGETMISS = 330,
+        EFFECT_DAMAGE_CRITICAL = 331,
+        EFFECT_SUCCESS = 332,
+        EFFECT_FAIL = 333,
+        EFFECT_FR_SUCCESS = 334,
+        EFFECT_LEVELUP_ON_14_FOR_GERMANY = 335,
+        EFFECT_LEVELUP_UNDER_15_FOR_GERMANY = 336,
+        EFFECT_PERCENT_DAMAGE1 = 337,
+        EFFECT_PERCENT_DAMAGE2 = 338,
+        EFFECT_PERCENT_DAMAGE3 = 339,
+        EFFECT_AUTO_HPUP = 340,
+        EFFECT_AUTO_SPUP = 341,
+        EFFECT_RAMADAN_RING_EQUIP = 342,
+        EFFECT_HALLOWEEN_CANDY_EQUIP = 343,
+        EFFECT_HAPPINESS_RING_EQUIP = 344,
+        EFFECT_LOVE_PENDANT_EQUIP = 345,
         EFFECT_BOSS = 347,
         EFFECT_STONE_QUQUE = 348,
+        EFFECT_ACCE_SUCESS_ABSORB = 349,
+        EFFECT_ACCE_EQUIP = 350,
         EFFECT_ACCE_BACK = 351,
         EFFECT_DIRECTION = 352,
         EFFECT_NUM = 353,
     };
+
+    // The effect slot that shows an affect.
+    static constexpr uint32_t AffectEffect(uint32_t affect) { return EFFECT_AFFECT + affect; }
 
     enum EPKMode
     {

@@ -5,11 +5,11 @@
 
 #include "actor/FlyTarget.h"
 #include "actor/PythonCharacterManager.h"
+#include "base/Random.h"
+#include "base/Timer.h"
 #include "config/PythonSystem.h"
 #include "interface/AbstractGameMap.h"
 #include "interface/AbstractPlayer.h"
-#include "base/Random.h"
-#include "base/Timer.h"
 
 #include <algorithm>
 #include <cmath>

@@ -9,8 +9,19 @@
 namespace
 {
 constexpr uint32_t kShapeWeddingDress = 201;
-constexpr uint32_t kWalkEffectGyeonggong = 44;
-constexpr uint32_t kWalkEffectKwaesok = 51;
+constexpr uint32_t kWalkEffectGyeonggong = CInstanceBase::AffectEffect(CInstanceBase::AFFECT_GYEONGGONG);
+constexpr uint32_t kWalkEffectKwaesok = CInstanceBase::AffectEffect(CInstanceBase::AFFECT_KWAESOK);
+// The auras of AFFECT_GEOMGYEONG, by the weapon held.
+constexpr uint32_t kGeomSwordEffect = CInstanceBase::EFFECT_WEAPON + 1;
+constexpr uint32_t kGeomSpearEffect = CInstanceBase::EFFECT_WEAPON + 2;
+// Races that show neither an empire nor a boss mark.
+constexpr uint32_t kFirstUnmarkedRace = 20035;
+constexpr uint32_t kLastUnmarkedRace = 20037;
+
+bool IsUnmarkedRace(uint32_t race)
+{
+    return race >= kFirstUnmarkedRace && race <= kLastUnmarkedRace;
+}
 } // namespace
 
 bool CInstanceBase::RegisterEffect(uint32_t type, const char* bone, const char* fileName, bool cache)
@@ -203,7 +214,7 @@ void CInstanceBase::__SetAffectVisual(uint32_t affect, bool visible)
             return;
         }
         if (!slot)
-            slot = __AttachEffect(EFFECT_AFFECT + affect);
+            slot = __AttachEffect(AffectEffect(affect));
     };
 
     switch (affect)
@@ -240,7 +251,7 @@ void CInstanceBase::__SetAffectVisual(uint32_t affect, bool visible)
             DetachEffect(m_dwAffectEffect15);
             m_GraphicThingInstance.SetReachScale(1.5f);
             const bool twoHand = m_GraphicThingInstance.GetMotionMode() == MOTION_MODE_TWOHAND_SWORD;
-            m_dwAffectEffect15 = __AttachEffect(twoHand ? 25 : 24);
+            m_dwAffectEffect15 = __AttachEffect(twoHand ? kGeomSpearEffect : kGeomSwordEffect);
             return;
         }
         m_GraphicThingInstance.SetReachScale(1.0f);
@@ -323,7 +334,7 @@ void CInstanceBase::AttachEmpireEffect(uint32_t empire)
     const uint32_t type = m_GraphicThingInstance.GetActorType();
     if (type == CActorInstance::TYPE_WARP || type == CActorInstance::TYPE_HORSE || IsObject() || IsNPC())
         return;
-    if ((m_dwRace >= 20035 && m_dwRace <= 20037) || IsSpecialNPCVnum())
+    if (IsUnmarkedRace(m_dwRace) || IsSpecialNPCVnum())
         return;
     if (!main->IsGameMaster() && (main->IsSameEmpire(*this) || IsAffect(AFFECT_EUNHYEONG)))
         return;
@@ -336,7 +347,7 @@ void CInstanceBase::AttachBossEffect()
 {
     if (IsActorType3() || IsObject())
         return;
-    if ((m_dwRace >= 20035 && m_dwRace <= 20037) || IsSpecialNPCVnum())
+    if (IsUnmarkedRace(m_dwRace) || IsSpecialNPCVnum())
         return;
     AttachEffectByType(EFFECT_BOSS);
 }

@@ -4,13 +4,13 @@
 
 #include "actor/InstanceBase.h"
 
-#include "config/PythonSystem.h"
-#include "config/ShellTables.h"
 #include "base/FilePath.h"
 #include "base/LogFile.h"
+#include "config/PythonSystem.h"
+#include "config/ShellTables.h"
+#include "model/EffectManager.h"
 #include "tables/ItemData.h"
 #include "tables/ItemManager.h"
-#include "model/EffectManager.h"
 
 #include <cstring>
 

@@ -6,13 +6,13 @@
 
 #include "actor/PythonCharacterManager.h"
 #include "actor/RaceMotionData.h"
+#include "base/Degree.h"
+#include "base/LogFile.h"
+#include "base/Timer.h"
 #include "interface/AbstractBackground.h"
 #include "interface/AbstractGameMap.h"
 #include "interface/AbstractNetworkStream.h"
 #include "interface/AbstractPlayer.h"
-#include "base/Degree.h"
-#include "base/LogFile.h"
-#include "base/Timer.h"
 
 #include <algorithm>
 #include <cmath>

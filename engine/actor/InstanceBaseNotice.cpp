@@ -3,13 +3,13 @@
 
 #include "actor/InstanceBase.h"
 
-#include "config/PythonSystem.h"
-#include "interface/AbstractPlayer.h"
 #include "base/LogFile.h"
 #include "base/Timer.h"
-#include "interface/AbstractTextTail.h"
+#include "config/PythonSystem.h"
 #include "graphics/Camera.h"
 #include "graphics/CameraManager.h"
+#include "interface/AbstractPlayer.h"
+#include "interface/AbstractTextTail.h"
 #include "model/EffectManager.h"
 
 #include <cmath>

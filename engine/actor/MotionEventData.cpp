@@ -2,11 +2,11 @@
 
 #include "actor/FlyingManager.h"
 
-#include "pack/CRC32.h"
 #include "base/FilePath.h"
-#include "resource/TextFileLoader.h"
 #include "graphics/TextData.h"
 #include "model/EffectManager.h"
+#include "pack/CRC32.h"
+#include "resource/TextFileLoader.h"
 
 namespace
 {

@@ -5,8 +5,8 @@
 // back in the same form. Objects are owned by their motion data and never change after
 // loading. Main thread only.
 
-#include "tables/RaceDataRecords.h"
 #include "platform/gfx/D3DX.h"
+#include "tables/RaceDataRecords.h"
 
 #include <cstdint>
 #include <cstdio>

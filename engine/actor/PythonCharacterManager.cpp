@@ -1,17 +1,17 @@
 #include "actor/PythonCharacterManager.h"
 
 #include "actor/ActorInstance.h"
-#include "config/PythonSystem.h"
-#include "interface/AbstractGameMap.h"
-#include "interface/AbstractPhysicsWorld.h"
-#include "interface/AbstractPlayer.h"
 #include "base/LogFile.h"
-#include "tables/PythonNonPlayer.h"
+#include "config/PythonSystem.h"
 #include "graphics/CameraManager.h"
 #include "graphics/Screen.h"
 #include "graphics/ShaderFx.h"
 #include "graphics/StateManager.h"
+#include "interface/AbstractGameMap.h"
+#include "interface/AbstractPhysicsWorld.h"
+#include "interface/AbstractPlayer.h"
 #include "model/EffectManager.h"
+#include "tables/PythonNonPlayer.h"
 #include "world/PythonBackground.h"
 
 #include <algorithm>

@@ -12,9 +12,9 @@
 // instance or are null; they are cleared whenever the instance they name goes back to the pool.
 // One per process (a member of the application object). Main thread only, no locks.
 
+#include "base/Singleton.h"
 #include "interface/AbstractCharacterManager.h"
 #include "interface/AbstractObjectManager.h"
-#include "base/Singleton.h"
 
 #include "actor/InstanceBase.h"
 

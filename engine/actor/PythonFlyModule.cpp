@@ -1,9 +1,8 @@
 // The fly script module: the game window's handlers advance and draw the flying objects.
 #include "script/ScriptArguments.h"
 
+#include "actor/ActorModules.h"
 #include "actor/FlyingManager.h"
-
-PyObject* initfly();
 
 namespace
 {

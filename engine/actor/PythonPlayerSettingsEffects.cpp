@@ -13,6 +13,9 @@ namespace playersettings
 {
 namespace
 {
+using enum CInstanceBase::EAffect;
+using enum CInstanceBase::EEffect;
+
 struct SEffect
 {
     uint32_t type;
@@ -22,47 +25,47 @@ struct SEffect
 
 // The effects every character may show from the first frame on; kept in the effect cache.
 constexpr SEffect kCachedEffectsBeforePick[] = {
-    {0, "", "d:/quor vuva/effect/etc/dust/dust.mse"},
-    {260, "", "d:/quor vuva/effect/etc/dust/running_dust.mse"},
-    {2, "", "d:/quor vuva/effect/hit/blow_1/blow_1_low.mse"},
-    {13, "", "d:/quor vuva/effect/etc/recuperation/drugup_red.mse"},
-    {14, "", "d:/quor vuva/effect/etc/recuperation/drugup_blue.mse"},
-    {15, "", "d:/quor vuva/effect/etc/recuperation/drugup_green.mse"},
-    {16, "", "d:/quor vuva/effect/etc/recuperation/drugup_purple.mse"},
-    {340, "", "d:/quor vuva/effect/etc/recuperation/autodrugup_red.mse"},
-    {341, "", "d:/quor vuva/effect/etc/recuperation/autodrugup_blue.mse"},
-    {342, "", "d:/quor vuva/effect/etc/buff/buff_item1.mse"},
-    {343, "", "d:/quor vuva/effect/etc/buff/buff_item2.mse"},
-    {344, "", "d:/quor vuva/effect/etc/buff/buff_item3.mse"},
-    {345, "", "d:/quor vuva/effect/etc/buff/buff_item4.mse"},
-    {349, "", "d:/quor vuva/effect/etc/buff/buff_item6.mse"},
-    {350, "", "d:/quor vuva/effect/etc/buff/buff_item7.mse"},
-    {18, "Bip01", "d:/quor vuva/effect/hit/gwantong.mse"},
-    {21, "", "d:/quor vuva/effect/etc/firecracker/newyear_firecracker.mse"},
-    {22, "", "d:/quor vuva/effect/etc/firecracker/paing_i.mse"},
-    {253, "", "d:/quor vuva/effect/etc/click/click_select.mse"},
-    {254, "", "d:/quor vuva/effect/etc/click/click_glow_select.mse"},
-    {1, "Bip01 Head", "d:/quor vuva/effect/etc/stun/stun.mse"},
-    {17, "Bip01 R Hand", "d:/quor vuva/effect/hit/critical.mse"},
+    {EFFECT_DUST, "", "d:/quor vuva/effect/etc/dust/dust.mse"},
+    {EFFECT_HORSE_DUST, "", "d:/quor vuva/effect/etc/dust/running_dust.mse"},
+    {EFFECT_HIT, "", "d:/quor vuva/effect/hit/blow_1/blow_1_low.mse"},
+    {EFFECT_HPUP_RED, "", "d:/quor vuva/effect/etc/recuperation/drugup_red.mse"},
+    {EFFECT_SPUP_BLUE, "", "d:/quor vuva/effect/etc/recuperation/drugup_blue.mse"},
+    {EFFECT_SPEEDUP_GREEN, "", "d:/quor vuva/effect/etc/recuperation/drugup_green.mse"},
+    {EFFECT_DXUP_PURPLE, "", "d:/quor vuva/effect/etc/recuperation/drugup_purple.mse"},
+    {EFFECT_AUTO_HPUP, "", "d:/quor vuva/effect/etc/recuperation/autodrugup_red.mse"},
+    {EFFECT_AUTO_SPUP, "", "d:/quor vuva/effect/etc/recuperation/autodrugup_blue.mse"},
+    {EFFECT_RAMADAN_RING_EQUIP, "", "d:/quor vuva/effect/etc/buff/buff_item1.mse"},
+    {EFFECT_HALLOWEEN_CANDY_EQUIP, "", "d:/quor vuva/effect/etc/buff/buff_item2.mse"},
+    {EFFECT_HAPPINESS_RING_EQUIP, "", "d:/quor vuva/effect/etc/buff/buff_item3.mse"},
+    {EFFECT_LOVE_PENDANT_EQUIP, "", "d:/quor vuva/effect/etc/buff/buff_item4.mse"},
+    {EFFECT_ACCE_SUCESS_ABSORB, "", "d:/quor vuva/effect/etc/buff/buff_item6.mse"},
+    {EFFECT_ACCE_EQUIP, "", "d:/quor vuva/effect/etc/buff/buff_item7.mse"},
+    {EFFECT_PENETRATE, "Bip01", "d:/quor vuva/effect/hit/gwantong.mse"},
+    {EFFECT_FIRECRACKER, "", "d:/quor vuva/effect/etc/firecracker/newyear_firecracker.mse"},
+    {EFFECT_SPIN_TOP, "", "d:/quor vuva/effect/etc/firecracker/paing_i.mse"},
+    {EFFECT_SELECT, "", "d:/quor vuva/effect/etc/click/click_select.mse"},
+    {EFFECT_TARGET, "", "d:/quor vuva/effect/etc/click/click_glow_select.mse"},
+    {EFFECT_STUN, "Bip01 Head", "d:/quor vuva/effect/etc/stun/stun.mse"},
+    {EFFECT_CRITICAL, "Bip01 R Hand", "d:/quor vuva/effect/hit/critical.mse"},
 };
 
 constexpr uint32_t kPlayerPickEffect = 0;
 constexpr const char* kPlayerPickEffectFile = "d:/quor vuva/effect/etc/click/click.mse";
 
 constexpr SEffect kCachedEffectsAfterPick[] = {
-    {324, "", "d:/quor vuva/effect/affect/damagevalue/target.mse"},
-    {325, "", "d:/quor vuva/effect/affect/damagevalue/nontarget.mse"},
-    {326, "", "d:/quor vuva/effect/affect/damagevalue/damage.mse"},
-    {327, "", "d:/quor vuva/effect/affect/damagevalue/damage_1.mse"},
-    {328, "", "d:/quor vuva/effect/affect/damagevalue/poison.mse"},
-    {329, "", "d:/quor vuva/effect/affect/damagevalue/miss.mse"},
-    {330, "", "d:/quor vuva/effect/affect/damagevalue/target_miss.mse"},
-    {331, "", "d:/quor vuva/effect/affect/damagevalue/critical.mse"},
-    {335, "", "season1/effect/paymessage_warning.mse"},
-    {336, "", "season1/effect/paymessage_decide.mse"},
-    {337, "", "d:/quor vuva/effect/hit/percent_damage1.mse"},
-    {338, "", "d:/quor vuva/effect/hit/percent_damage2.mse"},
-    {339, "", "d:/quor vuva/effect/hit/percent_damage3.mse"},
+    {EFFECT_DAMAGE_TARGET, "", "d:/quor vuva/effect/affect/damagevalue/target.mse"},
+    {EFFECT_DAMAGE_NOT_TARGET, "", "d:/quor vuva/effect/affect/damagevalue/nontarget.mse"},
+    {EFFECT_DAMAGE_SELFDAMAGE, "", "d:/quor vuva/effect/affect/damagevalue/damage.mse"},
+    {EFFECT_DAMAGE_SELFDAMAGE2, "", "d:/quor vuva/effect/affect/damagevalue/damage_1.mse"},
+    {EFFECT_DAMAGE_POISON, "", "d:/quor vuva/effect/affect/damagevalue/poison.mse"},
+    {EFFECT_DAMAGE_MISS, "", "d:/quor vuva/effect/affect/damagevalue/miss.mse"},
+    {EFFECT_DAMAGE_TARGETMISS, "", "d:/quor vuva/effect/affect/damagevalue/target_miss.mse"},
+    {EFFECT_DAMAGE_CRITICAL, "", "d:/quor vuva/effect/affect/damagevalue/critical.mse"},
+    {EFFECT_LEVELUP_ON_14_FOR_GERMANY, "", "season1/effect/paymessage_warning.mse"},
+    {EFFECT_LEVELUP_UNDER_15_FOR_GERMANY, "", "season1/effect/paymessage_decide.mse"},
+    {EFFECT_PERCENT_DAMAGE1, "", "d:/quor vuva/effect/hit/percent_damage1.mse"},
+    {EFFECT_PERCENT_DAMAGE2, "", "d:/quor vuva/effect/hit/percent_damage2.mse"},
+    {EFFECT_PERCENT_DAMAGE3, "", "d:/quor vuva/effect/hit/percent_damage3.mse"},
 };
 
 struct SPlayableRace
@@ -81,45 +84,46 @@ constexpr SPlayableRace kPlayableRaces[] = {
 
 // The character effect table, in registration order.
 constexpr SEffect kGameEffects[] = {
-    {9, "Bip01", "d:/quor vuva/effect/etc/appear_die/monster_appear.mse"},
-    {10, "Bip01", "d:/quor vuva/effect/etc/appear_die/monster_die.mse"},
-    {3, "equip_right_hand", "d:/quor vuva/effect/hit/blow_flame/flame_3_weapon.mse"},
-    {4, "", "d:/quor vuva/effect/hit/blow_flame/flame_3_blow.mse"},
-    {5, "", "d:/quor vuva/effect/hit/blow_flame/flame_3_body.mse"},
-    {6, "equip_right", "d:/quor vuva/effect/hit/blow_electric/light_1_weapon.mse"},
-    {7, "", "d:/quor vuva/effect/hit/blow_electric/light_1_blow.mse"},
-    {8, "", "d:/quor vuva/effect/hit/blow_electric/light_1_body.mse"},
-    {11, "", "d:/quor vuva/effect/etc/levelup_1/level_up.mse"},
-    {12, "", "d:/quor vuva/effect/etc/skillup/skillup_1.mse"},
-    {256, "Bip01", "d:/quor vuva/effect/etc/empire/empire_A.mse"},
-    {257, "Bip01", "d:/quor vuva/effect/etc/empire/empire_B.mse"},
-    {258, "Bip01", "d:/quor vuva/effect/etc/empire/empire_C.mse"},
-    {24, "equip_right_hand", "d:/quor vuva/pc/warrior/effect/geom_sword_loop.mse"},
-    {25, "equip_right_hand", "d:/quor vuva/pc/warrior/effect/geom_spear_loop.mse"},
-    {27, "Bip01", "locale/common/effect/gm.mse"},
-    {30, "Bip01", "d:/quor vuva/effect/hit/blow_poison/poison_loop.mse"},
-    {31, "", "d:/quor vuva/effect/affect/slow.mse"},
-    {32, "Bip01 Head", "d:/quor vuva/effect/etc/stun/stun_loop.mse"},
-    {33, "", "d:/quor vuva/effect/etc/ready/ready.mse"},
-    {43, "", "d:/quor vuva/pc/warrior/effect/gyeokgongjang_loop.mse"},
-    {44, "", "d:/quor vuva/pc/assassin/effect/gyeonggong_loop.mse"},
-    {46, "Bip01 R Finger2", "d:/quor vuva/pc/sura/effect/gwigeom_loop.mse"},
-    {47, "", "d:/quor vuva/pc/sura/effect/fear_loop.mse"},
-    {48, "", "d:/quor vuva/pc/sura/effect/jumagap_loop.mse"},
-    {49, "", "d:/quor vuva/pc/shaman/effect/3hosin_loop.mse"},
-    {50, "", "d:/quor vuva/pc/shaman/effect/boho_loop.mse"},
-    {51, "", "d:/quor vuva/pc/shaman/effect/10kwaesok_loop.mse"},
-    {52, "", "d:/quor vuva/pc/sura/effect/heuksin_loop.mse"},
-    {53, "", "d:/quor vuva/pc/sura/effect/muyeong_loop.mse"},
-    {55, "Bip01", "d:/quor vuva/effect/hit/blow_flame/flame_loop.mse"},
-    {56, "Bip01 R Hand", "d:/quor vuva/pc/shaman/effect/6gicheon_hand.mse"},
-    {57, "Bip01 L Hand", "d:/quor vuva/pc/shaman/effect/jeungryeok_hand.mse"},
-    {59, "Bip01 Head", "d:/quor vuva/pc/sura/effect/pabeop_loop.mse"},
-    {60, "", "d:/quor vuva/pc/warrior/effect/gyeokgongjang_loop.mse"},
-    {62, "", "d:/quor vuva/effect/etc/guild_war_flag/flag_red.mse"},
-    {63, "", "d:/quor vuva/effect/etc/guild_war_flag/flag_blue.mse"},
-    {64, "", "d:/quor vuva/effect/etc/guild_war_flag/flag_yellow.mse"},
-    {70, "Bip01", "auto_hunt/effect/affect.mse"},
+    {EFFECT_SPAWN_APPEAR, "Bip01", "d:/quor vuva/effect/etc/appear_die/monster_appear.mse"},
+    {EFFECT_SPAWN_DISAPPEAR, "Bip01", "d:/quor vuva/effect/etc/appear_die/monster_die.mse"},
+    {EFFECT_FLAME_ATTACK, "equip_right_hand", "d:/quor vuva/effect/hit/blow_flame/flame_3_weapon.mse"},
+    {EFFECT_FLAME_HIT, "", "d:/quor vuva/effect/hit/blow_flame/flame_3_blow.mse"},
+    {EFFECT_FLAME_ATTACH, "", "d:/quor vuva/effect/hit/blow_flame/flame_3_body.mse"},
+    {EFFECT_ELECTRIC_ATTACK, "equip_right", "d:/quor vuva/effect/hit/blow_electric/light_1_weapon.mse"},
+    {EFFECT_ELECTRIC_HIT, "", "d:/quor vuva/effect/hit/blow_electric/light_1_blow.mse"},
+    {EFFECT_ELECTRIC_ATTACH, "", "d:/quor vuva/effect/hit/blow_electric/light_1_body.mse"},
+    {EFFECT_LEVELUP, "", "d:/quor vuva/effect/etc/levelup_1/level_up.mse"},
+    {EFFECT_SKILLUP, "", "d:/quor vuva/effect/etc/skillup/skillup_1.mse"},
+    {EFFECT_EMPIRE + 1, "Bip01", "d:/quor vuva/effect/etc/empire/empire_A.mse"},
+    {EFFECT_EMPIRE + 2, "Bip01", "d:/quor vuva/effect/etc/empire/empire_B.mse"},
+    {EFFECT_EMPIRE + 3, "Bip01", "d:/quor vuva/effect/etc/empire/empire_C.mse"},
+    {EFFECT_WEAPON + 1, "equip_right_hand", "d:/quor vuva/pc/warrior/effect/geom_sword_loop.mse"},
+    {EFFECT_WEAPON + 2, "equip_right_hand", "d:/quor vuva/pc/warrior/effect/geom_spear_loop.mse"},
+    {CInstanceBase::AffectEffect(AFFECT_QUOR), "Bip01", "locale/common/effect/gm.mse"},
+    {CInstanceBase::AffectEffect(AFFECT_POISON), "Bip01", "d:/quor vuva/effect/hit/blow_poison/poison_loop.mse"},
+    {CInstanceBase::AffectEffect(AFFECT_SLOW), "", "d:/quor vuva/effect/affect/slow.mse"},
+    {CInstanceBase::AffectEffect(AFFECT_STUN), "Bip01 Head", "d:/quor vuva/effect/etc/stun/stun_loop.mse"},
+    {CInstanceBase::AffectEffect(AFFECT_DUNGEON_READY), "", "d:/quor vuva/effect/etc/ready/ready.mse"},
+    {CInstanceBase::AffectEffect(AFFECT_CHEONGEUN), "", "d:/quor vuva/pc/warrior/effect/gyeokgongjang_loop.mse"},
+    {CInstanceBase::AffectEffect(AFFECT_GYEONGGONG), "", "d:/quor vuva/pc/assassin/effect/gyeonggong_loop.mse"},
+    {CInstanceBase::AffectEffect(AFFECT_GWIGEOM), "Bip01 R Finger2", "d:/quor vuva/pc/sura/effect/gwigeom_loop.mse"},
+    {CInstanceBase::AffectEffect(AFFECT_GONGPO), "", "d:/quor vuva/pc/sura/effect/fear_loop.mse"},
+    {CInstanceBase::AffectEffect(AFFECT_JUMAGAP), "", "d:/quor vuva/pc/sura/effect/jumagap_loop.mse"},
+    {CInstanceBase::AffectEffect(AFFECT_HOSIN), "", "d:/quor vuva/pc/shaman/effect/3hosin_loop.mse"},
+    {CInstanceBase::AffectEffect(AFFECT_BOHO), "", "d:/quor vuva/pc/shaman/effect/boho_loop.mse"},
+    {CInstanceBase::AffectEffect(AFFECT_KWAESOK), "", "d:/quor vuva/pc/shaman/effect/10kwaesok_loop.mse"},
+    {CInstanceBase::AffectEffect(AFFECT_HEUKSIN), "", "d:/quor vuva/pc/sura/effect/heuksin_loop.mse"},
+    {CInstanceBase::AffectEffect(AFFECT_MUYEONG), "", "d:/quor vuva/pc/sura/effect/muyeong_loop.mse"},
+    {CInstanceBase::AffectEffect(AFFECT_FIRE), "Bip01", "d:/quor vuva/effect/hit/blow_flame/flame_loop.mse"},
+    {CInstanceBase::AffectEffect(AFFECT_GICHEON), "Bip01 R Hand", "d:/quor vuva/pc/shaman/effect/6gicheon_hand.mse"},
+    {CInstanceBase::AffectEffect(AFFECT_JEUNGRYEOK), "Bip01 L Hand",
+     "d:/quor vuva/pc/shaman/effect/jeungryeok_hand.mse"},
+    {CInstanceBase::AffectEffect(AFFECT_PABEOP), "Bip01 Head", "d:/quor vuva/pc/sura/effect/pabeop_loop.mse"},
+    {CInstanceBase::AffectEffect(AFFECT_FALLEN_CHEONGEUN), "", "d:/quor vuva/pc/warrior/effect/gyeokgongjang_loop.mse"},
+    {CInstanceBase::AffectEffect(AFFECT_WAR_FLAG1), "", "d:/quor vuva/effect/etc/guild_war_flag/flag_red.mse"},
+    {CInstanceBase::AffectEffect(AFFECT_WAR_FLAG2), "", "d:/quor vuva/effect/etc/guild_war_flag/flag_blue.mse"},
+    {CInstanceBase::AffectEffect(AFFECT_WAR_FLAG3), "", "d:/quor vuva/effect/etc/guild_war_flag/flag_yellow.mse"},
+    {CInstanceBase::AffectEffect(AFFECT_AUTO_HUNT_FLAG), "Bip01", "auto_hunt/effect/affect.mse"},
     {71, "Bip01", "d:/quor vuva/effect/tag/youtube.mse"},
     {72, "Bip01", "d:/quor vuva/effect/tag/twitch.mse"},
     {73, "Bip01", "d:/quor vuva/effect/tag/tiktok_oyuncu.mse"},
@@ -211,9 +215,9 @@ constexpr SEffect kGameEffects[] = {
     {320, "PART_WEAPON_LEFT", "D:/quor vuva/item/bow_sv2.mse"},
     {321, "PART_WEAPON_LEFT", "D:/quor vuva/item/bow_sv3.mse"},
     {322, "PART_WEAPON_LEFT", "D:/quor vuva/item/bow_sv2.mse"},
-    {351, "Bip01", "D:/quor vuva/pc/common/effect/armor/acc_01.mse"},
-    {347, "", "d:/quor vuva/effect/etc/boss_eff/boss_icon.mse"},
-    {348, "", "d:/quor vuva/effect/vuld/varek_loop_effect/queue_effect_purple.mse"},
+    {EFFECT_ACCE_BACK, "Bip01", "D:/quor vuva/pc/common/effect/armor/acc_01.mse"},
+    {EFFECT_BOSS, "", "d:/quor vuva/effect/etc/boss_eff/boss_icon.mse"},
+    {EFFECT_STONE_QUQUE, "", "d:/quor vuva/effect/vuld/varek_loop_effect/queue_effect_purple.mse"},
 };
 
 struct SIndexFly
@@ -248,18 +252,18 @@ constexpr SIndexFly kIndexFlies[] = {
 };
 
 constexpr SEffect kEmoticonEffects[] = {
-    {124, "", "d:/quor vuva/effect/etc/emoticon/sweat.mse"},
-    {125, "", "d:/quor vuva/effect/etc/emoticon/money.mse"},
-    {126, "", "d:/quor vuva/effect/etc/emoticon/happy.mse"},
-    {127, "", "d:/quor vuva/effect/etc/emoticon/love_s.mse"},
-    {128, "", "d:/quor vuva/effect/etc/emoticon/love_l.mse"},
-    {129, "", "d:/quor vuva/effect/etc/emoticon/angry.mse"},
-    {130, "", "d:/quor vuva/effect/etc/emoticon/aha.mse"},
-    {131, "", "d:/quor vuva/effect/etc/emoticon/gloom.mse"},
-    {132, "", "d:/quor vuva/effect/etc/emoticon/sorry.mse"},
-    {133, "", "d:/quor vuva/effect/etc/emoticon/!_mix_back.mse"},
-    {134, "", "d:/quor vuva/effect/etc/emoticon/question.mse"},
-    {135, "", "d:/quor vuva/effect/etc/emoticon/fish.mse"},
+    {EFFECT_EMOTICON, "", "d:/quor vuva/effect/etc/emoticon/sweat.mse"},
+    {EFFECT_EMOTICON + 1, "", "d:/quor vuva/effect/etc/emoticon/money.mse"},
+    {EFFECT_EMOTICON + 2, "", "d:/quor vuva/effect/etc/emoticon/happy.mse"},
+    {EFFECT_EMOTICON + 3, "", "d:/quor vuva/effect/etc/emoticon/love_s.mse"},
+    {EFFECT_EMOTICON + 4, "", "d:/quor vuva/effect/etc/emoticon/love_l.mse"},
+    {EFFECT_EMOTICON + 5, "", "d:/quor vuva/effect/etc/emoticon/angry.mse"},
+    {EFFECT_EMOTICON + 6, "", "d:/quor vuva/effect/etc/emoticon/aha.mse"},
+    {EFFECT_EMOTICON + 7, "", "d:/quor vuva/effect/etc/emoticon/gloom.mse"},
+    {EFFECT_EMOTICON + 8, "", "d:/quor vuva/effect/etc/emoticon/sorry.mse"},
+    {EFFECT_EMOTICON + 9, "", "d:/quor vuva/effect/etc/emoticon/!_mix_back.mse"},
+    {EFFECT_EMOTICON + 10, "", "d:/quor vuva/effect/etc/emoticon/question.mse"},
+    {EFFECT_EMOTICON + 11, "", "d:/quor vuva/effect/etc/emoticon/fish.mse"},
 };
 
 template <std::size_t N>
@@ -269,15 +273,12 @@ void RegisterEffects(const SEffect (&effects)[N], bool cache)
         CInstanceBase::RegisterEffect(effect.type, effect.bone, effect.file, cache);
 }
 
-// Motion numbers of the chr module's intro motions.
-constexpr uint16_t kIntroWait = 22;
-constexpr uint16_t kIntroSelected = 23;
-constexpr uint16_t kIntroNotSelected = 24;
-
 void RegisterIntroMotions(CMotionRegistrar& reg)
 {
     reg.BeginMode(CInstanceBase::MOTION_MODE_GENERAL, "intro/");
-    reg.Cached({{kIntroWait, "wait.msa"}, {kIntroSelected, "selected.msa"}, {kIntroNotSelected, "not_selected.msa"}});
+    reg.Cached({{CInstanceBase::MOTION_INTRO_WAIT, "wait.msa"},
+                {CInstanceBase::MOTION_INTRO_SELECTED, "selected.msa"},
+                {CInstanceBase::MOTION_INTRO_NOT_SELECTED, "not_selected.msa"}});
 }
 } // namespace
 

@@ -2,9 +2,8 @@
 // player-character registration run. Every function ignores its arguments and returns None;
 // failures are logged by the registration operations themselves.
 #include "actor/PythonPlayerSettings.h"
+#include "actor/ActorModules.h"
 #include "script/ScriptArguments.h"
-
-PyObject* initcpsm();
 
 namespace
 {

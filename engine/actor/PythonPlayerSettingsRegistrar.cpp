@@ -3,9 +3,9 @@
 #include "actor/RaceData.h"
 #include "actor/RaceManager.h"
 #include "base/LogFile.h"
+#include "model/GraphicThing.h"
 #include "resource/Resource.h"
 #include "resource/ResourceManager.h"
-#include "model/GraphicThing.h"
 
 #include <utility>
 

@@ -5,16 +5,15 @@
 // for the whole call, so a script that destroys it meanwhile cannot pull it away.
 #include "script/ScriptArguments.h"
 
+#include "actor/ActorModules.h"
 #include "actor/InstanceRenderTargetModel.h"
+#include "graphics/RenderTargetManager.h"
 #include "interface/AbstractApplication.h"
 #include "tables/ItemData.h"
 #include "tables/ItemManager.h"
-#include "graphics/RenderTargetManager.h"
 
 #include <optional>
 #include <string>
-
-PyObject* initrenderTarget();
 
 namespace
 {

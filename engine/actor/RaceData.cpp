@@ -2,11 +2,11 @@
 
 #include "actor/RaceMotionData.h"
 #include "base/LogFile.h"
-#include "resource/ResourceManager.h"
-#include "resource/TextFileLoader.h"
 #include "model/AttributeData.h"
 #include "model/EffectManager.h"
 #include "model/GraphicThing.h"
+#include "resource/ResourceManager.h"
+#include "resource/TextFileLoader.h"
 
 #include <algorithm>
 #include <cctype>

@@ -7,9 +7,9 @@
 // calls; actors only read it. Objects come from a pool (New, Delete, DestroySystem) and own
 // their motion modes and motion data. Main thread only.
 
-#include "tables/RaceDataRecords.h"
 #include "base/DynamicPool.h"
 #include "base/TokenVector.h"
+#include "tables/RaceDataRecords.h"
 
 #include <cstdint>
 #include <map>

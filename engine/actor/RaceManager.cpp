@@ -3,9 +3,9 @@
 #include "actor/RaceData.h"
 #include "actor/RaceMotionData.h"
 #include "base/LogFile.h"
+#include "base/MemoryTextFileLoader.h"
 #include "pack/LumoPackManager.h"
 #include "pack/MappedFile.h"
-#include "base/MemoryTextFileLoader.h"
 
 #include <cerrno>
 #include <cstdlib>

@@ -5,10 +5,10 @@
 // read from the matching sound script (".mss"). Objects come from one pool (New, Delete,
 // DestroySystem); a race's data owns the motion data of its variants. Main thread only.
 
-#include "resource/CharacterSoundInformation.h"
 #include "actor/MotionEventData.h"
-#include "tables/RaceDataRecords.h"
 #include "base/DynamicPool.h"
+#include "resource/CharacterSoundInformation.h"
+#include "tables/RaceDataRecords.h"
 
 #include <cstdint>
 #include <memory>

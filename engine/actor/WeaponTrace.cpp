@@ -1,11 +1,11 @@
 #include "actor/WeaponTrace.h"
 
 #include "base/LogFile.h"
-#include "resource/ResourceManager.h"
 #include "base/Timer.h"
 #include "graphics/GraphicTexture.h"
 #include "graphics/StateManager.h"
 #include "model/GraphicThingInstance.h"
+#include "resource/ResourceManager.h"
 
 #include <algorithm>
 #include <cmath>

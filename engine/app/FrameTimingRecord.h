@@ -3,8 +3,10 @@
 // The per-frame timing record of the loading measurement (tools/loading): with
 // CLIENT_FRAME_TIMING_RECORD=<file> set, the main loop writes one line a step to that file,
 // flushed at once so that a tool can follow the run: the step's wall time, the main thread's
-// processor time in it and the parts of that spent in script calls and in texture creation, and
-// the network phase it ran in. Without the variable (the default) nothing is opened and nothing
+// processor time in it and the parts of that spent in script calls and in texture creation, the
+// processor time of the process's other threads in it (the software renderer's own threads
+// chiefly, which can hold up a step while the main thread waits on them), and the network phase
+// it ran in. Without the variable (the default) nothing is opened and nothing
 // is counted.
 //
 // A step runs from the end of the previous step's wait for its frame time to the start of its
@@ -24,7 +26,7 @@ public:
     static constexpr const char* kVariable = "CLIENT_FRAME_TIMING_RECORD";
     // The first line of the file: the columns of every line after it.
     static constexpr const char* kHeader =
-        "step\tphase\tdirect_enter\tpresented\twall_us\tcpu_us\tscript_us\ttexture_us\n";
+        "step\tphase\tdirect_enter\tpresented\twall_us\tcpu_us\tscript_us\ttexture_us\tother_threads_us\n";
 
     struct SStep
     {
@@ -35,12 +37,15 @@ public:
     };
 
     static std::chrono::nanoseconds WallNow();
+    static std::chrono::nanoseconds ProcessCpuNow();
 
-    // The two clocks of the record; tests hand in clocks they move themselves.
+    // The clocks of the record: the main thread's processor time, the wall clock and the whole
+    // process's processor time. Tests hand in clocks they move themselves.
     struct SClocks
     {
         CFrameTimeShares::ClockFunction processor;
         CFrameTimeShares::ClockFunction wall;
+        CFrameTimeShares::ClockFunction process;
     };
 
     CFrameTimingRecord() = default;
@@ -50,7 +55,7 @@ public:
 
     // Opens the file the setting names (null or empty: the record stays off) and starts the
     // first step. A file that cannot be written is logged and the record stays off.
-    void Open(const char* fileName) { Open(fileName, {&CFrameTimeShares::ThreadCpuNow, &WallNow}); }
+    void Open(const char* fileName) { Open(fileName, {&CFrameTimeShares::ThreadCpuNow, &WallNow, &ProcessCpuNow}); }
     void Open(const char* fileName, SClocks clocks);
     bool IsOpen() const { return m_file != nullptr; }
 
@@ -68,7 +73,8 @@ private:
     void Close();
 
     std::unique_ptr<std::FILE, SFileCloser> m_file;
-    SClocks m_clocks{&CFrameTimeShares::ThreadCpuNow, &WallNow};
+    SClocks m_clocks{&CFrameTimeShares::ThreadCpuNow, &WallNow, &ProcessCpuNow};
     std::chrono::nanoseconds m_wallStart{0};
     std::chrono::nanoseconds m_processorStart{0};
+    std::chrono::nanoseconds m_processStart{0};
 };

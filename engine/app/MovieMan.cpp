@@ -1,14 +1,14 @@
 #include "app/MovieMan.h"
 
-#include "config/ClientPath.h"
-#include "sound/SoundBase.h"
 #include "base/LogFile.h"
+#include "config/ClientPath.h"
 #include "graphics/GraphicBase.h"
 #include "graphics/Screen.h"
 #include "graphics/StateManager.h"
 #include "platform/gfx/RenderWindow.h"
 #include "platform/movie/MovieDecoder.h"
 #include "platform/time/Clock.h"
+#include "sound/SoundBase.h"
 
 #include <algorithm>
 #include <cmath>

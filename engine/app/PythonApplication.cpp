@@ -2,14 +2,13 @@
 
 #include "actor/InstanceRenderTargetModel.h"
 #include "actor/PythonCharacterManager.h"
-#include "config/LocaleService.h"
-#include "gamedata/GameDataModules.h"
-#include "graphics/DefaultFont.h"
 #include "app/WebBrowser.h"
 #include "app/WorldTV.h"
 #include "base/LogFile.h"
-#include "resource/TextFileLoader.h"
+#include "config/LocaleService.h"
+#include "gamedata/GameDataModules.h"
 #include "graphics/BaseCollisionInstance.h"
+#include "graphics/DefaultFont.h"
 #include "graphics/GraphicImageInstance.h"
 #include "graphics/GroundCover.h"
 #include "graphics/ShaderFx.h"
@@ -19,11 +18,12 @@
 #include "model/GrannyMaterial.h"
 #include "model/GrannyModelInstance.h"
 #include "model/GraphicThingInstance.h"
+#include "platform/crash/CrashDump.h"
 #include "platform/granny/GrannyRuntime.h"
+#include "platform/window/ScreenCapture.h"
+#include "resource/TextFileLoader.h"
 #include "world/Area.h"
 #include "world/RainEnvironment.h"
-#include "platform/crash/CrashDump.h"
-#include "platform/window/ScreenCapture.h"
 
 #include <frameobject.h>
 

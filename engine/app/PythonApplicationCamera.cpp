@@ -1,11 +1,11 @@
 #include "app/PythonApplication.h"
 
-#include "config/ClientPath.h"
 #include "base/LogFile.h"
-#include "resource/TextFileLoader.h"
+#include "config/ClientPath.h"
 #include "graphics/Screen.h"
 #include "graphics/StateManager.h"
 #include "platform/input/Keyboard.h"
+#include "resource/TextFileLoader.h"
 
 #include <cstdio>
 #include <cstdlib>

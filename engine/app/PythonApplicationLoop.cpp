@@ -1,9 +1,9 @@
 #include "app/PythonApplication.h"
 
 #include "actor/InstanceBase.h"
-#include "config/ApplicationSwitches.h"
 #include "app/WorldTV.h"
 #include "base/LogFile.h"
+#include "config/ApplicationSwitches.h"
 #include "graphics/CullingManager.h"
 #include "graphics/GraphicTextInstance.h"
 #include "graphics/Screen.h"

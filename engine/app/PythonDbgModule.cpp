@@ -1,7 +1,7 @@
 // The dbg script module: log output from scripts.
-#include "script/PythonExceptionSender.h"
 #include "app/ScriptHostModules.h"
 #include "base/LogFile.h"
+#include "script/PythonExceptionSender.h"
 #include "script/ScriptArguments.h"
 
 #include <string>

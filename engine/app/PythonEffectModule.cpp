@@ -2,12 +2,12 @@
 // move, update, draw and delete live effects through the effect manager. An argument that
 // cannot be read makes the call do nothing and answer None; so does a host without an effect
 // manager (tools, tests).
-#include "script/ScriptArguments.h"
 #include "actor/FlyingManager.h"
 #include "actor/InstanceBase.h"
 #include "actor/PythonCharacterManager.h"
 #include "app/ScriptHostModules.h"
 #include "model/EffectManager.h"
+#include "script/ScriptArguments.h"
 
 #include <string>
 

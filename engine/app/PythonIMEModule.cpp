@@ -1,10 +1,10 @@
 // The ime script module: scripts configure the input editor and read its text, cursor,
 // candidates and reading. Events come back to the focused script window through the
 // application (CPythonIME).
-#include "app/PythonApplication.h"
-#include "script/ScriptArguments.h"
 #include "app/PythonIME.h"
+#include "app/PythonApplication.h"
 #include "app/ScriptHostModules.h"
+#include "script/ScriptArguments.h"
 
 #include <string>
 

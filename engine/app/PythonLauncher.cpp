@@ -2,8 +2,8 @@
 
 #include "app/BuiltinScriptTable.h"
 #include "app/ScriptLibraryFrozenTable.h"
-#include "config/ClientPath.h"
 #include "base/LogFile.h"
+#include "config/ClientPath.h"
 #include "pack/LumoPackManager.h"
 #include "pack/MappedFile.h"
 #include "platform/file/WholeFile.h"

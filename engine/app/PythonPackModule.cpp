@@ -1,7 +1,7 @@
 // The pack script module: script and text files from the packs.
-#include "config/ClientPath.h"
 #include "app/ScriptHostModules.h"
 #include "base/LogFile.h"
+#include "config/ClientPath.h"
 #include "pack/LumoPackManager.h"
 #include "pack/MappedFile.h"
 #include "script/ScriptArguments.h"

@@ -4,9 +4,7 @@
 #include "actor/FlyingInstance.h"
 #include "actor/FlyingManager.h"
 #include "actor/RaceData.h"
-#include "tables/RaceDataRecords.h"
 #include "actor/RaceMotionData.h"
-#include "tables/ItemData.h"
 #include "graphics/GraphicExpandedImageInstance.h"
 #include "graphics/GraphicImage.h"
 #include "graphics/GraphicImageInstance.h"
@@ -21,6 +19,8 @@
 #include "model/GrannyModelInstance.h"
 #include "model/GraphicThing.h"
 #include "model/GraphicThingInstance.h"
+#include "tables/ItemData.h"
+#include "tables/RaceDataRecords.h"
 #include "world/Area.h"
 
 #include <memory>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "resource/ResourceManager.h"
 #include "base/Singleton.h"
+#include "resource/ResourceManager.h"
 
 // Owns the engine's resource cache and, at shutdown, releases the cached resources in the
 // order that keeps nothing referring to a released resource. A member of the application

@@ -1,7 +1,7 @@
 // The snd script module: interface sounds, music and volumes through the sound manager. A
 // missing or wrong argument does nothing; every function returns None.
-#include "script/ScriptArguments.h"
 #include "app/ScriptHostModules.h"
+#include "script/ScriptArguments.h"
 #include "sound/SoundManager.h"
 
 #include <string>

@@ -1,8 +1,8 @@
 // The systemSetting script module: scripts read and change the settings object.
-#include "actor/PythonCharacterManager.h"
-#include "script/ScriptArguments.h"
 #include "config/PythonSystem.h"
+#include "actor/PythonCharacterManager.h"
 #include "app/ScriptHostModules.h"
+#include "script/ScriptArguments.h"
 
 #include <string>
 

@@ -1,17 +1,11 @@
 #include "app/ScriptHostModules.h"
 
+#include "actor/ActorModules.h"
 #include "app/PythonLauncher.h"
 #include "gamedata/GameDataModules.h"
 #include "net/NetModules.h"
-#include "ui/script/GraphicScriptModules.h"
-#include "ui/script/WindowManagerScriptModule.h"
-
-PyObject* initfly();
-PyObject* initchr();
-PyObject* initchrmgr();
-PyObject* initrenderTarget();
-PyObject* initbackground();
-PyObject* initcpsm();
+#include "ui/UiModules.h"
+#include "world/WorldModules.h"
 
 namespace
 {

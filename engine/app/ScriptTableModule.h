@@ -1,7 +1,7 @@
 #pragma once
 
-#include "script/PythonUtils.h"
 #include "app/BuiltinScriptTable.h"
+#include "script/PythonUtils.h"
 
 #include <span>
 

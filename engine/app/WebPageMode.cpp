@@ -1,8 +1,8 @@
 #include "app/WebPageMode.h"
 
+#include "app/WebBrowser.h"
 #include "config/PythonSystem.h"
 #include "graphics/DefaultFont.h"
-#include "app/WebBrowser.h"
 #include "graphics/GraphicTextInstance.h"
 #include "graphics/Screen.h"
 #include "graphics/StateManager.h"

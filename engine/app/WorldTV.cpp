@@ -1,6 +1,5 @@
 #include "app/WorldTV.h"
 
-#include "sound/SoundBase.h"
 #include "base/LogFile.h"
 #include "graphics/GraphicBase.h"
 #include "graphics/StateManager.h"
@@ -10,6 +9,7 @@
 #include "platform/movie/MovieDecoder.h"
 #include "platform/text/CodePage.h"
 #include "platform/time/Clock.h"
+#include "sound/SoundBase.h"
 
 #include <algorithm>
 #include <atomic>

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "script/ScriptObject.h"
 #include "base/Singleton.h"
+#include "script/ScriptObject.h"
 
 #include <array>
+#include <cstdint>
 #include <set>
 #include <string>
 #include <string_view>
-#include <cstdint>
 #include <vector>
 
 namespace platform

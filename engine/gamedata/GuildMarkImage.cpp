@@ -1,8 +1,8 @@
 #include "gamedata/GuildMarkImage.h"
 
+#include "base/LogFile.h"
 #include "pack/CRC32.h"
 #include "pack/LZO.h"
-#include "base/LogFile.h"
 #include "platform/gfx/ImageFile.h"
 
 #include <lzo/lzo1x.h>

@@ -3,14 +3,14 @@
 #include "gamedata/OfflineshopEntity.h"
 
 #include "base/LogFile.h"
-#include "pack/LumoPackManager.h"
-#include "pack/MappedFile.h"
 #include "base/MemoryTextFileLoader.h"
-#include "resource/ResourceManager.h"
-#include "resource/TextFileLoader.h"
 #include "gamedata/OfflineshopRecords.h"
 #include "model/EffectManager.h"
 #include "model/GraphicThing.h"
+#include "pack/LumoPackManager.h"
+#include "pack/MappedFile.h"
+#include "resource/ResourceManager.h"
+#include "resource/TextFileLoader.h"
 
 #include <fmt/format.h>
 

@@ -4,8 +4,8 @@
 #include "gamedata/GameDataModules.h"
 
 #include "gamedata/PythonAcce.h"
-#include "script/ScriptArguments.h"
 #include "interface/AbstractGameRequests.h"
+#include "script/ScriptArguments.h"
 
 namespace
 {

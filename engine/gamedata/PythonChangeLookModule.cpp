@@ -4,8 +4,8 @@
 #include "gamedata/GameDataModules.h"
 
 #include "gamedata/PythonChangeLook.h"
-#include "script/ScriptArguments.h"
 #include "interface/AbstractGameRequests.h"
+#include "script/ScriptArguments.h"
 
 namespace
 {

@@ -1,9 +1,9 @@
 #include "gamedata/PythonChat.h"
 
-#include "graphics/DefaultFont.h"
-#include "interface/AbstractApplication.h"
 #include "base/LogFile.h"
 #include "base/Timer.h"
+#include "graphics/DefaultFont.h"
+#include "interface/AbstractApplication.h"
 
 #include <algorithm>
 #include <cmath>

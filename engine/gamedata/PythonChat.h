@@ -1,11 +1,11 @@
 #pragma once
 
-#include "script/PythonUtils.h"
-#include "interface/AbstractChat.h"
 #include "base/DynamicPool.h"
 #include "base/Singleton.h"
 #include "gamedata/PythonChatWhisper.h"
 #include "graphics/GraphicTextInstance.h"
+#include "interface/AbstractChat.h"
+#include "script/PythonUtils.h"
 
 #include <cstdint>
 #include <deque>

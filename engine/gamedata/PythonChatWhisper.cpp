@@ -1,8 +1,8 @@
 #include "gamedata/PythonChatWhisper.h"
 
-#include "graphics/DefaultFont.h"
 #include "base/Charset.h"
 #include "base/LogFile.h"
+#include "graphics/DefaultFont.h"
 
 #include <algorithm>
 #include <cmath>

@@ -3,8 +3,8 @@
 #include "gamedata/GameDataModules.h"
 
 #include "gamedata/PythonCubeRenewal.h"
-#include "script/ScriptArguments.h"
 #include "interface/AbstractGameRequests.h"
+#include "script/ScriptArguments.h"
 
 #include <cstring>
 #include <string>

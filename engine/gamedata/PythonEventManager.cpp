@@ -1,16 +1,16 @@
 #include "gamedata/PythonEventManager.h"
 
-#include "config/ClientPath.h"
-#include "script/PythonUtils.h"
-#include "graphics/DefaultFont.h"
 #include "base/Charset.h"
 #include "base/LogFile.h"
-#include "pack/LumoPackManager.h"
-#include "pack/MappedFile.h"
 #include "base/Timer.h"
+#include "config/ClientPath.h"
+#include "graphics/DefaultFont.h"
 #include "graphics/GraphicTextInstance.h"
 #include "interface/AbstractGameRequests.h"
+#include "pack/LumoPackManager.h"
+#include "pack/MappedFile.h"
 #include "platform/time/Clock.h"
+#include "script/PythonUtils.h"
 
 #include <algorithm>
 #include <cstdio>

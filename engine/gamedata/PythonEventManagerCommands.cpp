@@ -3,14 +3,14 @@
 // touched again.
 #include "gamedata/PythonEventManager.h"
 
-#include "script/PythonUtils.h"
-#include "interface/AbstractApplication.h"
 #include "base/LogFile.h"
+#include "gamedata/PythonMiniMap.h"
+#include "graphics/GraphicTextInstance.h"
+#include "interface/AbstractApplication.h"
+#include "script/PythonUtils.h"
 #include "tables/ItemData.h"
 #include "tables/ItemManager.h"
-#include "gamedata/PythonMiniMap.h"
 #include "tables/PythonNonPlayer.h"
-#include "graphics/GraphicTextInstance.h"
 
 #include <algorithm>
 #include <climits>

@@ -4,8 +4,8 @@
 #include "gamedata/GameDataModules.h"
 
 #include "gamedata/PythonEventManager.h"
-#include "script/ScriptArguments.h"
 #include "interface/AbstractGameRequests.h"
+#include "script/ScriptArguments.h"
 
 #include <algorithm>
 #include <cmath>

@@ -4,10 +4,10 @@
 #include "gamedata/GameDataModules.h"
 
 #include "config/LocaleService.h"
-#include "gamedata/PythonPlayer.h"
-#include "gamedata/PythonGuild.h"
-#include "script/ScriptArguments.h"
 #include "gamedata/GuildMarkManager.h"
+#include "gamedata/PythonGuild.h"
+#include "gamedata/PythonPlayer.h"
+#include "script/ScriptArguments.h"
 
 #include <map>
 #include <optional>

@@ -1,17 +1,17 @@
 #include "gamedata/PythonItem.h"
 
-#include "sound/SoundManager.h"
-#include "interface/AbstractGameMap.h"
 #include "base/LogFile.h"
 #include "base/Random.h"
 #include "base/Timer.h"
+#include "gamedata/PythonTextTail.h"
+#include "graphics/Screen.h"
+#include "interface/AbstractGameMap.h"
+#include "model/EffectManager.h"
+#include "sound/SoundManager.h"
 #include "tables/ItemData.h"
 #include "tables/ItemManager.h"
 #include "tables/ItemTable.h"
 #include "tables/PythonSkill.h"
-#include "gamedata/PythonTextTail.h"
-#include "graphics/Screen.h"
-#include "model/EffectManager.h"
 #include "world/PythonBackground.h"
 
 #include <algorithm>

@@ -3,17 +3,17 @@
 // runtime error with the message of the function.
 #include "gamedata/GameDataModules.h"
 
-#include "config/ApplicationSwitches.h"
-#include "script/ScriptArguments.h"
-#include "script/PythonUtils.h"
-#include "interface/AbstractApplication.h"
 #include "base/Grid.h"
 #include "base/LogFile.h"
-#include "tables/ItemData.h"
-#include "tables/ItemManager.h"
+#include "config/ApplicationSwitches.h"
 #include "gamedata/PythonItem.h"
 #include "graphics/GraphicImage.h"
 #include "graphics/GraphicImageInstance.h"
+#include "interface/AbstractApplication.h"
+#include "script/PythonUtils.h"
+#include "script/ScriptArguments.h"
+#include "tables/ItemData.h"
+#include "tables/ItemManager.h"
 #include "ui/GraphicScriptHandles.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "script/PythonUtils.h"
 #include "base/Singleton.h"
+#include "script/PythonUtils.h"
 
 #include <cstdint>
 #include <map>

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "script/PythonUtils.h"
 #include "base/Singleton.h"
 #include "graphics/GraphicBase.h"
 #include "graphics/GraphicExpandedImageInstance.h"
@@ -9,6 +8,7 @@
 #include "graphics/GraphicVertexBuffer.h"
 #include "graphics/Screen.h"
 #include "platform/gfx/D3DX.h"
+#include "script/PythonUtils.h"
 
 #include <array>
 #include <cstdint>

@@ -5,15 +5,15 @@
 
 #include "actor/InstanceBase.h"
 #include "actor/PythonCharacterManager.h"
-#include "interface/AbstractCharacterManager.h"
 #include "base/LogFile.h"
-#include "pack/LumoPackManager.h"
 #include "base/Timer.h"
 #include "gamedata/PythonGuild.h"
 #include "gamedata/PythonMiniMapSupport.h"
-#include "tables/PythonNonPlayer.h"
 #include "graphics/StateManager.h"
 #include "graphics/TextData.h"
+#include "interface/AbstractCharacterManager.h"
+#include "pack/LumoPackManager.h"
+#include "tables/PythonNonPlayer.h"
 
 #include <algorithm>
 #include <cstdio>

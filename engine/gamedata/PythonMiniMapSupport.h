@@ -3,9 +3,9 @@
 // Small shared pieces of the minimap and atlas: the map and image lookups, the scales between
 // world units, minimap pixels and atlas pixels, and the name colours of the marks.
 #include "actor/InstanceBase.h"
-#include "resource/ResourceManager.h"
 #include "graphics/GraphicImage.h"
 #include "graphics/GraphicImageInstance.h"
+#include "resource/ResourceManager.h"
 #include "world/MapOutdoor.h"
 #include "world/PythonBackground.h"
 

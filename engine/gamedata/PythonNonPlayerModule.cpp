@@ -5,10 +5,10 @@
 // registry; without such a character, or without a record for its number, they answer -1.
 #include "gamedata/GameDataModules.h"
 
-#include "script/ScriptArguments.h"
-#include "script/PythonUtils.h"
-#include "interface/AbstractCharacterManager.h"
 #include "base/StringUtil.h"
+#include "interface/AbstractCharacterManager.h"
+#include "script/PythonUtils.h"
+#include "script/ScriptArguments.h"
 #include "tables/PythonNonPlayer.h"
 
 #include <string>

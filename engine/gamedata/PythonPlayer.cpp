@@ -1,11 +1,11 @@
 #include "gamedata/PythonPlayer.h"
 
 #include "actor/InstanceBase.h"
-#include "interface/AbstractApplication.h"
-#include "interface/AbstractCharacterManager.h"
 #include "base/LogFile.h"
 #include "gamedata/PlayerGameWindow.h"
 #include "gamedata/PythonPlayerEventHandler.h"
+#include "interface/AbstractApplication.h"
+#include "interface/AbstractCharacterManager.h"
 
 #include <algorithm>
 

@@ -1,14 +1,14 @@
 #pragma once
 
-#include "interface/AbstractPlayer.h"
 #include "base/PlayerSlotRecords.h"
 #include "base/Singleton.h"
+#include "interface/AbstractPlayer.h"
 
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <map>
 #include <set>
-#include <initializer_list>
 #include <string>
 #include <utility>
 #include <variant>

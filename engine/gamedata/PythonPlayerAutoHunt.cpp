@@ -5,8 +5,8 @@
 
 #include "actor/InstanceBase.h"
 #include "actor/PythonCharacterManager.h"
-#include "interface/AbstractGameRequests.h"
 #include "gamedata/PythonMiniMap.h"
+#include "interface/AbstractGameRequests.h"
 
 #include <ctime>
 #include <string_view>

@@ -7,10 +7,10 @@
 #include "base/Degree.h"
 #include "base/LogFile.h"
 #include "base/Timer.h"
-#include "interface/AbstractGameRequests.h"
 #include "gamedata/PlayerGameWindow.h"
 #include "gamedata/PythonMiniMap.h"
 #include "gamedata/PythonPlayerEventHandler.h"
+#include "interface/AbstractGameRequests.h"
 #include "model/EffectManager.h"
 
 #include <cmath>

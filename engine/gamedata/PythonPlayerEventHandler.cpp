@@ -1,11 +1,11 @@
 #include "gamedata/PythonPlayerEventHandler.h"
 
 #include "actor/InstanceBase.h"
-#include "interface/AbstractCharacterManager.h"
-#include "interface/AbstractObjectManager.h"
 #include "base/LogFile.h"
 #include "base/Timer.h"
 #include "gamedata/PythonPlayer.h"
+#include "interface/AbstractCharacterManager.h"
+#include "interface/AbstractObjectManager.h"
 #include "tables/PythonSkill.h"
 #include "tables/SkillRecord.h"
 

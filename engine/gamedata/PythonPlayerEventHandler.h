@@ -8,8 +8,8 @@
 
 #include "actor/ActorInstance.h"
 #include "actor/FlyEventHandler.h"
-#include "interface/AbstractGameRequests.h"
 #include "graphics/GraphicBase.h"
+#include "interface/AbstractGameRequests.h"
 
 #include <cstdint>
 #include <vector>

@@ -6,9 +6,7 @@
 
 #include "actor/InstanceBase.h"
 #include "actor/PythonCharacterManager.h"
-#include "interface/AbstractApplication.h"
 #include "base/LogFile.h"
-#include "interface/AbstractGameRequests.h"
 #include "gamedata/PythonItem.h"
 #include "gamedata/PythonMiniMap.h"
 #include "gamedata/PythonPlayerEventHandler.h"
@@ -16,6 +14,8 @@
 #include "gamedata/PythonZubrakShop.h"
 #include "graphics/Camera.h"
 #include "graphics/CameraManager.h"
+#include "interface/AbstractApplication.h"
+#include "interface/AbstractGameRequests.h"
 #include "platform/input/Keyboard.h"
 #include "tables/ItemData.h"
 #include "tables/ItemManager.h"

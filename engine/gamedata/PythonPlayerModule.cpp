@@ -3,18 +3,18 @@
 // functions are in PythonPlayerModuleItem.cpp. A missing or ill-typed argument changes nothing
 // and answers None, except in the functions bound with BindOrRaise, which raise the
 // bad-argument error.
+#include "gamedata/PythonPlayerModule.h"
 #include "gamedata/GameDataModules.h"
 #include "gamedata/PlayerScriptGameWindow.h"
-#include "gamedata/PythonPlayerModule.h"
 
 #include "actor/InstanceBase.h"
 #include "actor/PythonCharacterManager.h"
-#include "resource/ResourceManager.h"
 #include "config/ApplicationSwitches.h"
 #include "gamedata/PythonGuild.h"
 #include "gamedata/PythonTextTail.h"
 #include "graphics/GraphicBase.h"
 #include "graphics/GraphicImage.h"
+#include "resource/ResourceManager.h"
 #include "ui/GraphicScriptHandles.h"
 
 #include <map>

@@ -4,11 +4,11 @@
 #include "gamedata/PythonPlayer.h"
 
 #include "actor/InstanceBase.h"
-#include "interface/AbstractGameMap.h"
 #include "base/LogFile.h"
-#include "interface/AbstractGameRequests.h"
 #include "gamedata/PythonChat.h"
 #include "gamedata/PythonGuild.h"
+#include "interface/AbstractGameMap.h"
+#include "interface/AbstractGameRequests.h"
 #include "tables/PythonSkill.h"
 #include "tables/SkillRecord.h"
 

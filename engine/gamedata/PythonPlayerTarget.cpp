@@ -3,12 +3,12 @@
 
 #include "actor/InstanceBase.h"
 #include "actor/PythonCharacterManager.h"
-#include "interface/AbstractCharacterManager.h"
 #include "base/LogFile.h"
 #include "base/Timer.h"
-#include "interface/AbstractGameRequests.h"
 #include "gamedata/PythonItem.h"
 #include "gamedata/PythonPlayerEventHandler.h"
+#include "interface/AbstractCharacterManager.h"
+#include "interface/AbstractGameRequests.h"
 #include "tables/ItemData.h"
 #include "tables/ItemManager.h"
 

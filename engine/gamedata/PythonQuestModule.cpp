@@ -3,12 +3,12 @@
 // error naming it.
 #include "gamedata/GameDataModules.h"
 
-#include "config/ClientPath.h"
 #include "base/LogFile.h"
-#include "resource/ResourceManager.h"
+#include "config/ClientPath.h"
 #include "gamedata/PythonQuest.h"
-#include "script/ScriptArguments.h"
 #include "graphics/GraphicImage.h"
+#include "resource/ResourceManager.h"
+#include "script/ScriptArguments.h"
 #include "ui/GraphicScriptHandles.h"
 
 #include <string>

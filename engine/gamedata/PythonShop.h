@@ -1,7 +1,7 @@
 #pragma once
 
-#include "base/Singleton.h"
 #include "base/ShopRecords.h"
+#include "base/Singleton.h"
 
 #include <array>
 #include <cstdint>

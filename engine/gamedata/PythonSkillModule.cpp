@@ -4,13 +4,13 @@
 // or 0 instead); a missing or ill-typed argument raises the bad-argument error.
 #include "gamedata/GameDataModules.h"
 
-#include "script/ScriptArguments.h"
-#include "script/PythonUtils.h"
 #include "base/LogFile.h"
 #include "gamedata/PythonPlayer.h"
-#include "tables/PythonSkill.h"
 #include "graphics/GraphicImage.h"
 #include "graphics/GraphicImageInstance.h"
+#include "script/PythonUtils.h"
+#include "script/ScriptArguments.h"
+#include "tables/PythonSkill.h"
 #include "ui/GraphicScriptHandles.h"
 
 #include <algorithm>

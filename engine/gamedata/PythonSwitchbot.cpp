@@ -1,9 +1,9 @@
 #include "gamedata/PythonSwitchbot.h"
 
+#include "gamedata/PythonPlayer.h"
 #include "tables/ItemData.h"
 #include "tables/ItemManager.h"
 #include "tables/ItemTable.h"
-#include "gamedata/PythonPlayer.h"
 
 #include <iterator>
 

@@ -5,8 +5,8 @@
 #include "gamedata/GameDataModules.h"
 
 #include "gamedata/PythonSwitchbot.h"
-#include "script/ScriptArguments.h"
 #include "interface/AbstractGameRequests.h"
+#include "script/ScriptArguments.h"
 
 #include <optional>
 #include <vector>

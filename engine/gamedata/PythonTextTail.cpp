@@ -1,20 +1,20 @@
 #include "gamedata/PythonTextTail.h"
 
 #include "actor/InstanceBase.h"
+#include "base/LogFile.h"
+#include "base/Timer.h"
 #include "config/LocaleService.h"
 #include "config/PythonSystem.h"
-#include "graphics/DefaultFont.h"
-#include "interface/AbstractCharacterManager.h"
-#include "base/LogFile.h"
-#include "resource/ResourceManager.h"
-#include "base/Timer.h"
+#include "gamedata/GuildMarkManager.h"
 #include "gamedata/PythonGuild.h"
+#include "graphics/DefaultFont.h"
 #include "graphics/GraphicImage.h"
 #include "graphics/GraphicImageInstance.h"
 #include "graphics/GraphicMarkInstance.h"
 #include "graphics/GraphicObjectInstance.h"
 #include "graphics/GraphicTextInstance.h"
-#include "gamedata/GuildMarkManager.h"
+#include "interface/AbstractCharacterManager.h"
+#include "resource/ResourceManager.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "interface/AbstractTextTail.h"
 #include "base/DynamicPool.h"
 #include "base/ReferencePointer.h"
 #include "base/Singleton.h"
 #include "graphics/GraphicBase.h"
 #include "graphics/GraphicText.h"
+#include "interface/AbstractTextTail.h"
 #include "platform/gfx/D3DTypes.h"
 
 #include <cstdint>

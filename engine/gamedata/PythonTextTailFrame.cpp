@@ -2,14 +2,14 @@
 #include "gamedata/PythonTextTail.h"
 
 #include "actor/InstanceBase.h"
-#include "interface/AbstractApplication.h"
-#include "gamedata/PythonPlayer.h"
 #include "base/Charset.h"
+#include "gamedata/PythonPlayer.h"
 #include "graphics/GraphicImageInstance.h"
 #include "graphics/GraphicMarkInstance.h"
 #include "graphics/GraphicObjectInstance.h"
 #include "graphics/GraphicTextInstance.h"
 #include "graphics/Screen.h"
+#include "interface/AbstractApplication.h"
 #include "ui/PythonGraphic.h"
 
 #include <cmath>

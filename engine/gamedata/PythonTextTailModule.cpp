@@ -6,8 +6,8 @@
 #include "actor/InstanceBase.h"
 #include "gamedata/PythonPlayer.h"
 #include "gamedata/PythonTextTail.h"
-#include "script/ScriptArguments.h"
 #include "graphics/Screen.h"
+#include "script/ScriptArguments.h"
 
 namespace
 {

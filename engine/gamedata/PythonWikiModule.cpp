@@ -4,8 +4,8 @@
 // gives None for the functions the windows call with unchecked values.
 #include "gamedata/GameDataModules.h"
 
-#include "script/ScriptArguments.h"
 #include "script/PythonUtils.h"
+#include "script/ScriptArguments.h"
 #include "tables/ItemManager.h"
 #include "tables/PythonWiki.h"
 

@@ -1,11 +1,11 @@
 // The offline-shop state: construction, destruction, the board registry and the item hash.
 #include "gamedata/PythonZubrakShop.h"
 
+#include "gamedata/OfflineshopEntity.h"
 #include "pack/CRC32.h"
 #include "tables/ItemData.h"
 #include "tables/ItemManager.h"
 #include "tables/ItemTable.h"
-#include "gamedata/OfflineshopEntity.h"
 
 #include <cstring>
 #include <filesystem>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "script/PythonUtils.h"
 #include "base/Singleton.h"
 #include "gamedata/OfflineshopRecords.h"
+#include "script/PythonUtils.h"
 
 #include <cstdint>
 #include <deque>

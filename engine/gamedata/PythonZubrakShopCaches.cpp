@@ -2,8 +2,8 @@
 // notifications, each a JSON array of objects in a file under "data/shop".
 #include "gamedata/PythonZubrakShop.h"
 
-#include "gamedata/PythonPlayer.h"
 #include "base/LogFile.h"
+#include "gamedata/PythonPlayer.h"
 #include "gamedata/PythonZubrakShopDictionaries.h"
 #include "platform/file/WholeFile.h"
 

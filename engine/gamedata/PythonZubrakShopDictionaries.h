@@ -4,8 +4,8 @@
 // makes and every value put into it: its destruction releases them all, whether the maker
 // finished or stopped half-way. Whoever hands the container on takes NewReference() first.
 // Main thread only, with the interpreter running.
-#include "script/PythonUtils.h"
 #include "gamedata/OfflineshopRecords.h"
+#include "script/PythonUtils.h"
 
 #include <cstdint>
 #include <deque>

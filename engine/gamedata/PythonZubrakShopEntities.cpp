@@ -5,9 +5,9 @@
 #include "actor/InstanceBase.h"
 #include "actor/PythonCharacterManager.h"
 #include "config/PythonSystem.h"
-#include "graphics/DefaultFont.h"
 #include "gamedata/OfflineshopEntity.h"
 #include "gamedata/PythonTextTail.h"
+#include "graphics/DefaultFont.h"
 #include "graphics/Screen.h"
 #include "world/PythonBackground.h"
 

@@ -1,9 +1,9 @@
 #include "graphics/DefaultFont.h"
 
 #include "base/LogFile.h"
-#include "resource/ResourceManager.h"
 #include "graphics/GraphicText.h"
 #include "platform/text/CodePage.h"
+#include "resource/ResourceManager.h"
 
 namespace
 {

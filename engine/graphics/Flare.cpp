@@ -1,7 +1,7 @@
 #include "graphics/Flare.h"
 
-#include "resource/ResourceManager.h"
 #include "graphics/StateManager.h"
+#include "resource/ResourceManager.h"
 
 namespace
 {

@@ -6,9 +6,9 @@
 #include "graphics/StateManager.h"
 #include "platform/window/MessageBox.h"
 
+#include <cctype>
 #include <cstdio>
 #include <cstring>
-#include <cctype>
 #include <string>
 
 namespace

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "resource/Resource.h"
 #include "graphics/GraphicImageTexture.h"
+#include "resource/Resource.h"
 
 // A picture file loaded once and shared: its texture and the rectangle of the texture that is
 // the picture (the whole texture, for sub-images a part of their parent's). Main thread only.

@@ -2,10 +2,10 @@
 
 #include "base/FrameTimeShares.h"
 #include "base/LogFile.h"
-#include "pack/LumoPackManager.h"
-#include "pack/MappedFile.h"
 #include "graphics/DXTCImage.h"
 #include "graphics/GraphicDevice.h"
+#include "pack/LumoPackManager.h"
+#include "pack/MappedFile.h"
 #include "platform/gfx/D3DXTexture.h"
 
 #include <algorithm>

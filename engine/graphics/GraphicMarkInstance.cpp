@@ -1,8 +1,8 @@
 #include "graphics/GraphicMarkInstance.h"
 
 #include "base/LogFile.h"
-#include "resource/ResourceManager.h"
 #include "graphics/ClipQuad.h"
+#include "resource/ResourceManager.h"
 
 namespace
 {

@@ -1,7 +1,7 @@
 #include "graphics/GraphicSubImage.h"
 
-#include "resource/ResourceManager.h"
 #include "graphics/SubImageFile.h"
+#include "resource/ResourceManager.h"
 
 namespace
 {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "resource/Resource.h"
 #include "graphics/GraphicFontTexture.h"
+#include "resource/Resource.h"
 
 #include <string>
 

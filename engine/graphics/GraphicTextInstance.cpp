@@ -2,13 +2,13 @@
 
 #include "base/Charset.h"
 #include "base/LogFile.h"
-#include "resource/ResourceManager.h"
 #include "graphics/ClipQuad.h"
 #include "graphics/CodePageConversion.h"
 #include "graphics/GraphicImageInstance.h"
 #include "graphics/Screen.h"
 #include "graphics/StateManager.h"
 #include "graphics/TextTag.h"
+#include "resource/ResourceManager.h"
 
 #include <algorithm>
 #include <cstring>

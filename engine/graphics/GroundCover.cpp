@@ -1,8 +1,6 @@
 #include "graphics/GroundCover.h"
 
 #include "base/LogFile.h"
-#include "pack/LumoPackManager.h"
-#include "pack/MappedFile.h"
 #include "base/Timer.h"
 #include "graphics/Camera.h"
 #include "graphics/CameraManager.h"
@@ -10,6 +8,8 @@
 #include "graphics/GraphicBase.h"
 #include "graphics/ShaderFx.h"
 #include "graphics/StateManager.h"
+#include "pack/LumoPackManager.h"
+#include "pack/MappedFile.h"
 #include "platform/gfx/D3DXTexture.h"
 
 #include <algorithm>

@@ -1,8 +1,8 @@
 #include "graphics/LensFlare.h"
 
-#include "resource/ResourceManager.h"
 #include "graphics/CameraManager.h"
 #include "graphics/StateManager.h"
+#include "resource/ResourceManager.h"
 
 #include <algorithm>
 #include <cmath>

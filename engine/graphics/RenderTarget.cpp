@@ -1,13 +1,13 @@
 #include "graphics/RenderTarget.h"
 
 #include "base/LogFile.h"
-#include "resource/ResourceManager.h"
 #include "graphics/Camera.h"
 #include "graphics/CameraManager.h"
 #include "graphics/GraphicImage.h"
 #include "graphics/GraphicImageInstance.h"
 #include "graphics/Screen.h"
 #include "graphics/StateManager.h"
+#include "resource/ResourceManager.h"
 
 #include <cmath>
 

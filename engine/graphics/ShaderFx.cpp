@@ -2,11 +2,11 @@
 #include "graphics/ShaderFx.h"
 
 #include "base/LogFile.h"
-#include "pack/LumoPackManager.h"
-#include "pack/MappedFile.h"
 #include "graphics/GraphicDevice.h"
 #include "graphics/ShaderFxState.h"
 #include "graphics/StateManager.h"
+#include "pack/LumoPackManager.h"
+#include "pack/MappedFile.h"
 #include "platform/gfx/D3DXTexture.h"
 
 #include <cstring>

@@ -1,7 +1,7 @@
 // The full-screen pass of the add-on shader effects: sharpen and death grey.
+#include "graphics/ShaderFx.h"
 #include "base/LogFile.h"
 #include "base/Timer.h"
-#include "graphics/ShaderFx.h"
 #include "graphics/ShaderFxState.h"
 #include "graphics/StateManager.h"
 

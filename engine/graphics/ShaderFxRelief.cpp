@@ -1,9 +1,9 @@
 // Relief (normal-map) textures of the terrain, matched to terrain textures by file name.
+#include "graphics/ShaderFx.h"
 #include "base/LogFile.h"
+#include "graphics/ShaderFxState.h"
 #include "pack/LumoPackManager.h"
 #include "pack/MappedFile.h"
-#include "graphics/ShaderFx.h"
-#include "graphics/ShaderFxState.h"
 #include "platform/gfx/D3DXTexture.h"
 
 #include <algorithm>

@@ -1,8 +1,8 @@
 #include "graphics/SkyObject.h"
 
-#include "resource/ResourceManager.h"
 #include "base/Timer.h"
 #include "graphics/CameraManager.h"
+#include "resource/ResourceManager.h"
 
 CSkyObject::CSkyObject()
 {

@@ -1,9 +1,9 @@
 #include "graphics/TextData.h"
 
 #include "base/LogFile.h"
+#include "base/MemoryTextFileLoader.h"
 #include "pack/LumoPackManager.h"
 #include "pack/MappedFile.h"
-#include "base/MemoryTextFileLoader.h"
 
 #include <cstdarg>
 #include <cstdlib>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "interface/AbstractSingleton.h"
 #include "base/PlayerSlotRecords.h"
 #include "base/ShopRecords.h"
 #include "base/SwitchbotRecords.h"
+#include "interface/AbstractSingleton.h"
 
 #include <array>
 #include <cstdint>

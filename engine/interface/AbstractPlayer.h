@@ -1,7 +1,7 @@
 #pragma once
 
-#include "interface/AbstractSingleton.h"
 #include "base/PlayerSlotRecords.h"
+#include "interface/AbstractSingleton.h"
 
 #include <cstdint>
 #include <utility>

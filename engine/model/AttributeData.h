@@ -1,8 +1,8 @@
 #pragma once
 
-#include "resource/Resource.h"
 #include "graphics/BaseCollisionInstance.h"
 #include "platform/gfx/D3DX.h"
+#include "resource/Resource.h"
 
 #include <cstdint>
 #include <vector>

@@ -1,10 +1,10 @@
 #include "model/EffectData.h"
 
 #include "base/FilePath.h"
-#include "resource/TextFileLoader.h"
 #include "model/EffectMeshScript.h"
 #include "model/LightData.h"
 #include "model/ParticleSystemData.h"
+#include "resource/TextFileLoader.h"
 
 #include <string_view>
 

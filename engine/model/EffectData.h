@@ -1,8 +1,8 @@
 #pragma once
 
-#include "resource/CharacterSoundInformation.h"
 #include "base/DynamicPool.h"
 #include "platform/gfx/D3DX.h"
+#include "resource/CharacterSoundInformation.h"
 
 #include <cstdint>
 #include <string>

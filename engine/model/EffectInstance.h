@@ -1,8 +1,8 @@
 #pragma once
 
-#include "resource/CharacterSoundInformation.h"
 #include "base/DynamicPool.h"
 #include "graphics/GraphicObjectInstance.h"
+#include "resource/CharacterSoundInformation.h"
 
 #include <cstdint>
 #include <vector>

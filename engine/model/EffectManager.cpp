@@ -1,14 +1,13 @@
 #include "model/EffectManager.h"
 
-#include "pack/CRC32.h"
 #include "base/FilePath.h"
 #include "base/LogFile.h"
 #include "base/StringUtil.h"
 #include "graphics/StateManager.h"
 #include "model/EffectData.h"
 #include "model/EffectInstance.h"
-#include "model/EffectMeshInstance.h"
 #include "model/EffectMesh.h"
+#include "model/EffectMeshInstance.h"
 #include "model/EffectMeshScript.h"
 #include "model/EffectUpdateDecorator.h"
 #include "model/LightData.h"
@@ -16,6 +15,7 @@
 #include "model/ParticleInstance.h"
 #include "model/ParticleSystemData.h"
 #include "model/ParticleSystemInstance.h"
+#include "pack/CRC32.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -1,12 +1,12 @@
 #include "model/EffectMesh.h"
 
 #include "base/LogFile.h"
-#include "pack/LumoPackManager.h"
-#include "pack/MappedFile.h"
 #include "base/MemoryTextFileLoader.h"
-#include "resource/ResourceManager.h"
 #include "base/StringUtil.h"
 #include "graphics/GraphicImage.h"
+#include "pack/LumoPackManager.h"
+#include "pack/MappedFile.h"
+#include "resource/ResourceManager.h"
 
 #include <cstring>
 #include <string>

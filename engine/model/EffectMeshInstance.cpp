@@ -1,12 +1,12 @@
 #include "model/EffectMeshInstance.h"
 
-#include "resource/ResourceManager.h"
 #include "base/Timer.h"
 #include "graphics/GraphicBase.h"
 #include "graphics/GraphicImageInstance.h"
 #include "graphics/GraphicTexture.h"
 #include "graphics/StateManager.h"
 #include "model/EffectMeshScript.h"
+#include "resource/ResourceManager.h"
 
 #include <cmath>
 

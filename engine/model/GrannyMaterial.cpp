@@ -1,8 +1,8 @@
 #include "model/GrannyMaterial.h"
 
-#include "resource/ResourceManager.h"
 #include "graphics/StateManager.h"
 #include "model/GraphicThing.h"
+#include "resource/ResourceManager.h"
 
 #include <algorithm>
 #include <cctype>

@@ -86,7 +86,7 @@ void CGrannyMesh::Deform(void* destination, const float* matrices4x4, const int3
 {
     if (!m_pgrnMeshDeformer || !destination || !matrices4x4 || !boneIndices)
         return;
-    auto* target = static_cast<unsigned char*>(destination) + size_t(m_vertexBase) * 32;
+    auto* target = static_cast<unsigned char*>(destination) + size_t(m_vertexBase) * kVertexSize;
     GrannyDeformVertices(m_pgrnMeshDeformer, boneIndices, matrices4x4, GetVertexCount(),
                          GrannyGetMeshVertices(m_pgrnMesh), target);
 }
@@ -98,7 +98,7 @@ void CGrannyMesh::CopyVertices(void* destination) const
 
 void CGrannyMesh::CopyIndices(uint16_t* destination) const
 {
-    GrannyCopyMeshIndices(m_pgrnMesh, 2, destination);
+    GrannyCopyMeshIndices(m_pgrnMesh, sizeof(*destination), destination);
 }
 
 const CGrannyMesh::TTriGroupNode* CGrannyMesh::GetTriGroupNodeList(int materialType) const
@@ -113,13 +113,13 @@ uint32_t CGrannyMesh::GetVertexFormatFlags() const
          member && member->Type != GrannyEndMember; ++member)
     {
         if (std::strcmp(member->Name, "Position") == 0)
-            flags |= 0x2;
+            flags |= D3DFVF_XYZ;
         else if (std::strcmp(member->Name, "Normal") == 0)
-            flags |= 0x10;
+            flags |= D3DFVF_NORMAL;
         else if (std::strcmp(member->Name, "TextureCoordinates0") == 0)
-            flags |= 0x100;
+            flags |= D3DFVF_TEX1;
         else if (std::strcmp(member->Name, "TextureCoordinates1") == 0)
-            flags |= 0x200;
+            flags |= D3DFVF_TEX2;
     }
     return flags;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/GrannyMaterialPalette.h"
+#include "platform/gfx/D3DTypes.h"
 #include "platform/granny/GrannyRuntime.h"
 
 #include <cstdint>
@@ -28,7 +29,12 @@ public:
         int32_t mtrlIndex = 0; // palette index
     };
 
-    // The two-texture-pair vertex: position, normal and two texture pairs (40 bytes).
+    // The two vertex layouts of a model's buffers, with their device format bits: position,
+    // normal and one texture pair (Granny's PNT332, 32 bytes), or two texture pairs (40 bytes).
+    static constexpr uint32_t kVertexFormat = D3DFVF_XYZ | D3DFVF_NORMAL | D3DFVF_TEX1;
+    static constexpr uint32_t kVertexSize = 32;
+    static constexpr uint32_t kTwoPairVertexFormat = kVertexFormat | D3DFVF_TEX2;
+    static constexpr uint32_t kTwoPairVertexSize = 40;
     static const granny_data_type_definition kTwoPairVertexType[];
 
     CGrannyMesh() = default;
@@ -40,7 +46,7 @@ public:
                                int32_t indexBase, CGrannyMaterialPalette& palette);
     void Destroy();
 
-    // Skins the mesh into destination at its vertex base (32-byte vertices).
+    // Skins the mesh into destination at its vertex base (kVertexSize vertices).
     void Deform(void* destination, const float* matrices4x4, const int32_t* boneIndices) const;
     // Copies the vertices in the output layout to destination (already offset by the caller).
     void CopyVertices(void* destination) const;
@@ -57,8 +63,8 @@ public:
     bool CanDeform() const { return m_canDeform; }
     bool IsTwoSide() const { return m_twoTexture; }
     const TTriGroupNode* GetTriGroupNodeList(int materialType) const;
-    // Names of the vertex members as device format bits (position 0x2, normal 0x10, texture
-    // pairs 0x100 and 0x200).
+    // The vertex members as device format bits: position, normal, and a bit for each texture
+    // pair (kVertexFormat or kTwoPairVertexFormat for the usual meshes).
     uint32_t GetVertexFormatFlags() const;
 
 private:

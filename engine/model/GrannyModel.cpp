@@ -2,11 +2,6 @@
 
 #include <cstring>
 
-namespace
-{
-constexpr uint32_t kTwoPairFormat = 0x312;
-} // namespace
-
 CGrannyModel::~CGrannyModel()
 {
     Destroy();
@@ -86,7 +81,7 @@ bool CGrannyModel::LoadMeshes()
             m_meshNodeLists[kind][type] = &node;
         }
     }
-    if (m_vertexFormat == kTwoPairFormat)
+    if (m_vertexFormat == CGrannyMesh::kTwoPairVertexFormat)
         for (int i = 0; i < meshCount; ++i)
             m_meshes[size_t(i)].SetOutputVertexType(CGrannyMesh::kTwoPairVertexType);
 

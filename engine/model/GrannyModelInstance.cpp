@@ -531,9 +531,9 @@ void CGrannyModelInstance::AdvanceTime(float seconds)
 
 namespace
 {
-constexpr uint32_t kModelVertexFormat = 0x112;
-constexpr uint32_t kModelVertexSize = 32;
-constexpr uint32_t kTwoPairVertexSize = 40;
+constexpr uint32_t kModelVertexFormat = CGrannyMesh::kVertexFormat;
+constexpr uint32_t kModelVertexSize = CGrannyMesh::kVertexSize;
+constexpr uint32_t kTwoPairVertexSize = CGrannyMesh::kTwoPairVertexSize;
 constexpr int32_t kFlagClothVertexCount = 630;
 } // namespace
 

@@ -29,8 +29,8 @@ public:
         int32_t boneIndex = 0;
     };
 
-    static constexpr uint32_t kDeformVertexFormat = 0x112;
-    static constexpr uint32_t kDeformVertexSize = 32;
+    static constexpr uint32_t kDeformVertexFormat = CGrannyMesh::kVertexFormat;
+    static constexpr uint32_t kDeformVertexSize = CGrannyMesh::kVertexSize;
 
     CGrannyModelInstance() = default;
     ~CGrannyModelInstance() override;

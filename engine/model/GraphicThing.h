@@ -1,9 +1,9 @@
 #pragma once
 
-#include "resource/Resource.h"
 #include "model/GrannyModel.h"
 #include "model/GrannyMotion.h"
 #include "platform/granny/GrannyRuntime.h"
+#include "resource/Resource.h"
 
 #include <cstdint>
 #include <memory>

@@ -4,6 +4,7 @@
 #include "base/Timer.h"
 #include "graphics/CameraManager.h"
 #include "model/AttributeInstance.h"
+#include "platform/granny/GrannySparePool.h"
 
 #include <algorithm>
 #include <cmath>
@@ -18,6 +19,15 @@ D3DXVECTOR3 Transform(const D3DXVECTOR3& p, const D3DXMATRIX& m)
     D3DXVECTOR3 out;
     D3DXVec3TransformCoord(&out, &p, &m);
     return out;
+}
+
+// The nodes of the motions of cleared instances, their references let go: every character
+// registers its race's few motions again, into nodes kept for it.
+template <typename TMap>
+granny_internal::CGrannySparePool<typename TMap::node_type>& SpareNodes()
+{
+    static granny_internal::CGrannySparePool<typename TMap::node_type> pool;
+    return pool;
 }
 } // namespace
 
@@ -118,7 +128,13 @@ void CGraphicThingInstance::OnRenderAnyStateSecond()
 void CGraphicThingInstance::OnClear()
 {
     m_LODControllerVector.clear();
-    m_roMotionThingMap.clear();
+    auto& spares = SpareNodes<decltype(m_roMotionThingMap)>();
+    while (!m_roMotionThingMap.empty())
+    {
+        auto node = m_roMotionThingMap.extract(m_roMotionThingMap.begin());
+        node.mapped().Clear();
+        spares.Give(std::move(node));
+    }
     m_modelThingSetVector.clear();
 }
 
@@ -176,6 +192,13 @@ bool CGraphicThingInstance::RegisterMotionThing(uint32_t key, CGraphicThing* thi
 {
     if (CheckMotionThingIndex(key))
         return false;
+    if (auto node = SpareNodes<decltype(m_roMotionThingMap)>().Take())
+    {
+        node.key() = key;
+        node.mapped() = thing;
+        m_roMotionThingMap.insert(std::move(node));
+        return true;
+    }
     m_roMotionThingMap[key] = thing;
     return true;
 }

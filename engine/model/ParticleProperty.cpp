@@ -1,8 +1,8 @@
 #include "model/ParticleProperty.h"
 
 #include "base/LogFile.h"
-#include "resource/ResourceManager.h"
 #include "graphics/GraphicImage.h"
+#include "resource/ResourceManager.h"
 
 void CParticleProperty::Clear()
 {

@@ -2,9 +2,9 @@
 
 #include "base/LogFile.h"
 #include "base/Random.h"
-#include "resource/TextFileLoader.h"
 #include "model/EffectUpdateDecorator.h"
 #include "model/ParticleInstance.h"
+#include "resource/TextFileLoader.h"
 
 #include <set>
 #include <string>

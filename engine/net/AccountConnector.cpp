@@ -1,15 +1,15 @@
 #include "net/AccountConnector.h"
 
-#include "script/PythonUtils.h"
 #include "base/LogFile.h"
 #include "base/StringUtil.h"
-#include "pack/LumoPackManager.h"
 #include "base/Timer.h"
 #include "net/Packet.h"
 #include "net/PythonNetworkStream.h"
+#include "pack/LumoPackManager.h"
 #include "platform/ini/IniFile.h"
 #include "platform/net/AdapterAddress.h"
 #include "platform/net/SecureRandom.h"
+#include "script/PythonUtils.h"
 
 #include <cryptopp/aes.h>
 #include <cryptopp/filters.h>

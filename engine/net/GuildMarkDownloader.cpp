@@ -1,20 +1,20 @@
 #include "net/GuildMarkDownloader.h"
 
-#include "config/ShellTables.h"
-#include "pack/CRC32.h"
+#include "actor/PythonCharacterManager.h"
 #include "base/FilePath.h"
 #include "base/LogFile.h"
-#include "resource/ResourceManager.h"
-#include "actor/PythonCharacterManager.h"
+#include "config/ShellTables.h"
 #include "gamedata/GuildMarkManager.h"
 #include "gamedata/PythonMiniMap.h"
 #include "net/GuildMarkPacket.h"
 #include "net/Packet.h"
+#include "pack/CRC32.h"
 #include "platform/file/WholeFile.h"
+#include "resource/ResourceManager.h"
 
 #include <climits>
-#include <cstring>
 #include <cstdint>
+#include <cstring>
 #include <fstream>
 
 using namespace guildmark;

@@ -1,7 +1,7 @@
 #include "net/GuildMarkUploader.h"
 
-#include "config/ClientPath.h"
 #include "base/LogFile.h"
+#include "config/ClientPath.h"
 #include "net/GuildMarkPacket.h"
 #include "net/Packet.h"
 #include "platform/gfx/ImageFile.h"

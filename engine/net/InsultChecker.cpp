@@ -1,10 +1,10 @@
 #include "net/InsultChecker.h"
 
-#include "config/LocaleService.h"
 #include "base/LogFile.h"
+#include "base/MemoryTextFileLoader.h"
+#include "config/LocaleService.h"
 #include "pack/LumoPackManager.h"
 #include "pack/MappedFile.h"
-#include "base/MemoryTextFileLoader.h"
 
 void CInsultChecker::AppendInsult(const std::string& word)
 {

@@ -2,12 +2,12 @@
 
 #include "actor/InstanceBase.h"
 #include "actor/PythonCharacterManager.h"
-#include "config/PythonSystem.h"
 #include "base/LogFile.h"
 #include "base/Timer.h"
+#include "config/PythonSystem.h"
 #include "gamedata/PythonItem.h"
-#include "tables/PythonNonPlayer.h"
 #include "gamedata/PythonPlayer.h"
+#include "tables/PythonNonPlayer.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,11 +1,11 @@
 #include "net/PythonNetworkStream.h"
 
-#include "script/PythonUtils.h"
 #include "base/LogFile.h"
 #include "base/Timer.h"
 #include "gamedata/PythonPlayer.h"
 #include "net/PacketHeaderMap.h"
 #include "platform/net/SecureRandom.h"
+#include "script/PythonUtils.h"
 
 #include <strings.h>
 

@@ -1,20 +1,20 @@
 #pragma once
 
-#include "interface/AbstractNetworkStream.h"
 #include "base/Singleton.h"
-#include "interface/AbstractGameRequests.h"
 #include "gamedata/OfflineshopRecords.h"
+#include "interface/AbstractGameRequests.h"
+#include "interface/AbstractNetworkStream.h"
 #include "net/ConnectionStepDeadline.h"
 #include "net/FuncObject.h"
 #include "net/InsultChecker.h"
 #include "net/NetworkActorManager.h"
 #include "net/NetworkStream.h"
-#include "net/PacketHeaderMap.h"
 #include "net/Packet.h"
-#include "script/ScriptObject.h"
-#include "script/ScriptObjectHolder.h"
+#include "net/PacketHeaderMap.h"
 #include "net/RichPresence.h"
 #include "platform/presence/PresenceClient.h"
+#include "script/ScriptObject.h"
+#include "script/ScriptObjectHolder.h"
 
 #include <array>
 #include <cstdint>

@@ -1,9 +1,9 @@
 // The game connection's side of guild marks and the insult filter: it starts the mark
 // downloads and uploads with its login values and asks its insult checker.
-#include "net/GuildMarkDownloader.h"
-#include "gamedata/GuildMarkManager.h"
-#include "net/GuildMarkUploader.h"
 #include "net/PythonNetworkStream.h"
+#include "gamedata/GuildMarkManager.h"
+#include "net/GuildMarkDownloader.h"
+#include "net/GuildMarkUploader.h"
 
 #include "base/Timer.h"
 

@@ -2,18 +2,18 @@
 // Every function is a small typed function bound with the shared binder: its arguments are read
 // first (wrong arguments give None with nothing done), then the connection or connector it
 // works on is found (a missing one raises RuntimeError).
-#include "script/ScriptArguments.h"
-#include "net/AccountConnector.h"
-#include "net/NetModules.h"
 #include "net/PythonNetworkStream.h"
-#include "net/RequestPacket.h"
 #include "base/LogFile.h"
 #include "gamedata/PythonGuild.h"
+#include "net/AccountConnector.h"
+#include "net/NetModules.h"
+#include "net/RequestPacket.h"
+#include "script/ScriptArguments.h"
 
 #include <algorithm>
 #include <deque>
-#include <optional>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <vector>
 

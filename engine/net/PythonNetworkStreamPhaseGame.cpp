@@ -9,14 +9,14 @@
 
 #include "actor/InstanceBase.h"
 #include "actor/PythonCharacterManager.h"
-#include "config/PythonSystem.h"
-#include "script/PythonUtils.h"
 #include "base/LogFile.h"
 #include "base/Timer.h"
+#include "config/PythonSystem.h"
 #include "gamedata/PythonItem.h"
 #include "gamedata/PythonPlayer.h"
 #include "gamedata/PythonZubrakShop.h"
 #include "net/GameRecordHeaders.h"
+#include "script/PythonUtils.h"
 
 #include <algorithm>
 

@@ -7,10 +7,10 @@
 #include "net/PacketPoints.h"
 
 #include "actor/FlyingManager.h"
-#include "script/PythonUtils.h"
 #include "base/LogFile.h"
 #include "gamedata/PythonPlayer.h"
 #include "model/EffectManager.h"
+#include "script/PythonUtils.h"
 
 void CPythonNetworkStream::SetLoadingPhase()
 {

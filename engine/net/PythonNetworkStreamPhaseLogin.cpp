@@ -4,12 +4,12 @@
 
 #include "net/AccountConnector.h"
 
-#include "config/LocaleService.h"
-#include "script/PythonUtils.h"
 #include "base/LogFile.h"
-#include "pack/LumoPackManager.h"
 #include "base/Timer.h"
+#include "config/LocaleService.h"
+#include "pack/LumoPackManager.h"
 #include "platform/net/SecureRandom.h"
+#include "script/PythonUtils.h"
 
 #include <strings.h>
 

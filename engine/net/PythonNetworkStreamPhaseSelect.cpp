@@ -1,8 +1,8 @@
 // Select phase: empire choice, character creation, deletion, renaming and selection.
 #include "net/PythonNetworkStream.h"
 
-#include "script/PythonUtils.h"
 #include "base/LogFile.h"
+#include "script/PythonUtils.h"
 
 void CPythonNetworkStream::SelectPhase()
 {

@@ -5,15 +5,15 @@
 
 #include "actor/InstanceBase.h"
 #include "actor/PythonCharacterManager.h"
-#include "script/PythonUtils.h"
 #include "base/LogFile.h"
+#include "gamedata/PythonGuild.h"
+#include "gamedata/PythonPlayer.h"
+#include "net/RecordReader.h"
+#include "script/PythonUtils.h"
 #include "tables/ItemData.h"
 #include "tables/ItemManager.h"
 #include "tables/ItemTable.h"
-#include "gamedata/PythonGuild.h"
 #include "tables/PythonNonPlayer.h"
-#include "gamedata/PythonPlayer.h"
-#include "net/RecordReader.h"
 #include "world/PythonBackground.h"
 
 #include <algorithm>

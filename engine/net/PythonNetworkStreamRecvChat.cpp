@@ -1,16 +1,16 @@
 // Game phase receivers of chat lines, whispers and bulk whispers, and the emoticon and
 // empire-language helpers of the chat path.
-#include "net/PacketChat.h"
 #include "net/PythonNetworkStream.h"
+#include "net/PacketChat.h"
 
 #include "actor/InstanceBase.h"
 #include "actor/PythonCharacterManager.h"
-#include "interface/AbstractChat.h"
 #include "base/Charset.h"
 #include "base/LogFile.h"
 #include "config/PythonSystem.h"
 #include "gamedata/PythonChat.h"
 #include "gamedata/PythonTextTail.h"
+#include "interface/AbstractChat.h"
 #include "script/PythonUtils.h"
 
 #include <cstring>

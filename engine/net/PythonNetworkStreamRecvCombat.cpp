@@ -1,15 +1,15 @@
 // Game phase receivers of fights, duels, projectiles, the target board and character states.
-#include "net/PacketCombat.h"
 #include "net/PythonNetworkStream.h"
+#include "net/PacketCombat.h"
 
 #include "actor/ActorInstance.h"
 #include "actor/FlyTarget.h"
 #include "actor/FlyingManager.h"
 #include "actor/InstanceBase.h"
 #include "actor/PythonCharacterManager.h"
-#include "interface/AbstractGameMap.h"
 #include "base/LogFile.h"
 #include "gamedata/PythonPlayer.h"
+#include "interface/AbstractGameMap.h"
 #include "script/PythonUtils.h"
 #include "world/PythonBackground.h"
 

@@ -1,12 +1,12 @@
 // Game phase receivers of the feature windows that keep engine state: switchbot, change look.
 #include "net/PythonNetworkStream.h"
 
-#include "script/PythonUtils.h"
 #include "base/LogFile.h"
 #include "gamedata/PythonChangeLook.h"
 #include "gamedata/PythonPlayer.h"
 #include "gamedata/PythonSwitchbot.h"
 #include "net/RecordReader.h"
+#include "script/PythonUtils.h"
 
 #include <vector>
 

@@ -1,7 +1,7 @@
 // Game phase receivers of the player's item and quick slots, ground items, the safebox, the
 // item mall, dragon-soul refining and the effects the server plays on characters.
-#include "net/PacketItem.h"
 #include "net/PythonNetworkStream.h"
+#include "net/PacketItem.h"
 
 #include "actor/InstanceBase.h"
 #include "actor/PythonCharacterManager.h"

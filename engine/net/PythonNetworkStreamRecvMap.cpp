@@ -3,11 +3,11 @@
 // and the guild mark upload values.
 #include "net/PythonNetworkStream.h"
 
-#include "interface/AbstractApplication.h"
 #include "base/LogFile.h"
 #include "config/PythonSystem.h"
 #include "gamedata/PythonMiniMap.h"
 #include "gamedata/PythonPlayer.h"
+#include "interface/AbstractApplication.h"
 #include "net/RecordReader.h"
 #include "script/PythonUtils.h"
 #include "world/PythonBackground.h"

@@ -1,6 +1,6 @@
 // Game phase receiver of the offline shops, auctions and the shop search (header 214).
-#include "net/PacketOfflineshop.h"
 #include "net/PythonNetworkStream.h"
+#include "net/PacketOfflineshop.h"
 
 #include "base/LogFile.h"
 #include "gamedata/PythonZubrakShop.h"

@@ -2,10 +2,10 @@
 #include "net/PythonNetworkStream.h"
 
 #include "actor/InstanceBase.h"
-#include "interface/AbstractCharacterManager.h"
 #include "base/LogFile.h"
 #include "gamedata/PythonMessenger.h"
 #include "gamedata/PythonPlayer.h"
+#include "interface/AbstractCharacterManager.h"
 #include "net/RecordReader.h"
 #include "script/PythonUtils.h"
 

@@ -1,13 +1,13 @@
 // Game phase receivers of the player's status points, skills, affects and the collection
 // quest.
-#include "net/PacketPoints.h"
 #include "net/PythonNetworkStream.h"
+#include "net/PacketPoints.h"
 
 #include "actor/InstanceBase.h"
 #include "actor/PythonCharacterManager.h"
-#include "interface/AbstractApplication.h"
 #include "base/LogFile.h"
 #include "gamedata/PythonPlayer.h"
+#include "interface/AbstractApplication.h"
 
 namespace
 {

@@ -3,12 +3,12 @@
 
 #include "actor/InstanceBase.h"
 #include "actor/PythonCharacterManager.h"
-#include "script/PythonUtils.h"
 #include "base/LogFile.h"
 #include "gamedata/PythonExchange.h"
 #include "gamedata/PythonPlayer.h"
 #include "gamedata/PythonShop.h"
 #include "net/RecordReader.h"
+#include "script/PythonUtils.h"
 
 #include <algorithm>
 #include <vector>

@@ -3,9 +3,9 @@
 // consumed and nothing else happens.
 #include "net/PythonNetworkStream.h"
 
-#include "script/PythonUtils.h"
 #include "base/LogFile.h"
 #include "net/RecordReader.h"
+#include "script/PythonUtils.h"
 
 #include <algorithm>
 #include <array>

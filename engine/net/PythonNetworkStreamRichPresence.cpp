@@ -2,8 +2,8 @@
 
 #include "actor/InstanceBase.h"
 #include "actor/PythonCharacterManager.h"
-#include "config/LocaleService.h"
 #include "base/LogFile.h"
+#include "config/LocaleService.h"
 #include "gamedata/PythonGuild.h"
 #include "gamedata/PythonPlayer.h"
 #include "platform/text/CodePage.h"

@@ -5,9 +5,9 @@
 
 #include "actor/InstanceBase.h"
 #include "actor/PythonCharacterManager.h"
-#include "script/PythonUtils.h"
 #include "base/LogFile.h"
 #include "base/Timer.h"
+#include "script/PythonUtils.h"
 #include "world/PythonBackground.h"
 
 #include <cmath>

@@ -9,9 +9,9 @@
 #include "base/LogFile.h"
 #include "gamedata/PythonExchange.h"
 #include "gamedata/PythonItem.h"
-#include "interface/AbstractPlayer.h"
 #include "gamedata/PythonSafeBox.h"
 #include "gamedata/PythonShop.h"
+#include "interface/AbstractPlayer.h"
 #include "script/PythonUtils.h"
 
 namespace

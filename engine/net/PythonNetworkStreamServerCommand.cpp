@@ -3,9 +3,9 @@
 #include "net/PythonNetworkStream.h"
 
 #include "actor/InstanceBase.h"
-#include "interface/AbstractCharacterManager.h"
 #include "base/LogFile.h"
 #include "gamedata/PythonPlayer.h"
+#include "interface/AbstractCharacterManager.h"
 #include "model/EffectManager.h"
 #include "platform/window/AppWindow.h"
 #include "script/PythonUtils.h"

@@ -7,8 +7,8 @@
 #include "actor/PythonCharacterManager.h"
 #include "config/PythonSystem.h"
 #include "gamedata/PythonMiniMap.h"
-#include "script/PythonUtils.h"
 #include "interface/AbstractApplication.h"
+#include "script/PythonUtils.h"
 #include "world/MapOutdoor.h"
 #include "world/PythonBackground.h"
 

@@ -1,7 +1,7 @@
 // The ServerStateChecker script module: channel states for the server list.
-#include "script/ScriptArguments.h"
 #include "net/NetModules.h"
 #include "net/ServerStateChecker.h"
+#include "script/ScriptArguments.h"
 
 namespace
 {

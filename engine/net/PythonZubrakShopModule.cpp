@@ -4,12 +4,12 @@
 // or stored. It lives beside the requests it sends; the state it serves is gamedata's.
 #include "net/NetModules.h"
 
-#include "tables/ItemData.h"
-#include "tables/ItemManager.h"
 #include "gamedata/PythonZubrakShop.h"
 #include "gamedata/PythonZubrakShopDictionaries.h"
-#include "script/ScriptArguments.h"
 #include "net/PythonNetworkStream.h"
+#include "script/ScriptArguments.h"
+#include "tables/ItemData.h"
+#include "tables/ItemManager.h"
 
 #include <algorithm>
 #include <array>

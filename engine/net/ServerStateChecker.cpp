@@ -1,9 +1,9 @@
 #include "net/ServerStateChecker.h"
 
-#include "script/PythonUtils.h"
 #include "base/LogFile.h"
 #include "net/Packet.h"
 #include "platform/time/Clock.h"
+#include "script/PythonUtils.h"
 
 namespace
 {

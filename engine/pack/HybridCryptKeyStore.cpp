@@ -1,10 +1,10 @@
 #include "pack/HybridCryptKeyStore.h"
 
-#include "pack/CRC32.h"
 #include "base/FileBase.h"
-#include "pack/LZObject.h"
 #include "base/LogFile.h"
 #include "base/Random.h"
+#include "pack/CRC32.h"
+#include "pack/LZObject.h"
 
 #include <cstring>
 

@@ -1,7 +1,7 @@
 #include "pack/LZO.h"
 
-#include "pack/LZObject.h"
 #include "base/LogFile.h"
+#include "pack/LZObject.h"
 
 #include <lzo/lzo1x.h>
 

@@ -1,7 +1,7 @@
 #include "pack/LZObject.h"
 
-#include "pack/LZO.h"
 #include "base/LogFile.h"
+#include "pack/LZO.h"
 #include "pack/Xtea.h"
 
 #include <lzo/lzo1x.h>

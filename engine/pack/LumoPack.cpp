@@ -1,10 +1,10 @@
 #include "pack/LumoPack.h"
 
-#include "pack/CRC32.h"
 #include "base/FileBase.h"
+#include "base/LogFile.h"
+#include "pack/CRC32.h"
 #include "pack/LZO.h"
 #include "pack/LZObject.h"
-#include "base/LogFile.h"
 #include "pack/MappedFile.h"
 #include "pack/PackSecrets.h"
 

@@ -1,8 +1,8 @@
 #include "pack/LumoPackManager.h"
 
-#include "pack/CRC32.h"
 #include "base/FileBase.h"
 #include "base/LogFile.h"
+#include "pack/CRC32.h"
 #include "pack/MappedFile.h"
 #include "pack/PackBuildLog.h"
 #include "pack/PackSecrets.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "pack/LumoPack.h"
 #include "base/Singleton.h"
+#include "pack/LumoPack.h"
 
 #include <boost/unordered_map.hpp>
 

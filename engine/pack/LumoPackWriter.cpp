@@ -2,11 +2,11 @@
 // that rewrite or extract a whole pack.
 #include "pack/LumoPack.h"
 
-#include "pack/CRC32.h"
 #include "base/FileBase.h"
+#include "base/LogFile.h"
+#include "pack/CRC32.h"
 #include "pack/LZO.h"
 #include "pack/LZObject.h"
-#include "base/LogFile.h"
 #include "pack/MappedFile.h"
 #include "pack/PackBuildLog.h"
 #include "pack/PackSecrets.h"

@@ -1,7 +1,7 @@
 #include "pack/MappedFile.h"
 
-#include "pack/LZObject.h"
 #include "base/LogFile.h"
+#include "pack/LZObject.h"
 
 #include <algorithm>
 #include <cstring>

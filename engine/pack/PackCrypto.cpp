@@ -1,7 +1,7 @@
 #include "pack/PackCrypto.h"
 
-#include "pack/CRC32.h"
 #include "base/LogFile.h"
+#include "pack/CRC32.h"
 
 #include <crypto++/camellia.h>
 #include <crypto++/modes.h>

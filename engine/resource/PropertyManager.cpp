@@ -1,12 +1,12 @@
 #include "resource/PropertyManager.h"
 
-#include "pack/CRC32.h"
 #include "base/LogFile.h"
+#include "base/MemoryTextFileLoader.h"
+#include "base/Random.h"
+#include "pack/CRC32.h"
 #include "pack/LumoPackManager.h"
 #include "pack/MappedFile.h"
-#include "base/MemoryTextFileLoader.h"
 #include "pack/PackCrypto.h"
-#include "base/Random.h"
 
 #include <cstdio>
 #include <cstdlib>

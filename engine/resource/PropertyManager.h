@@ -1,8 +1,8 @@
 #pragma once
 
+#include "base/Singleton.h"
 #include "pack/LumoPack.h"
 #include "resource/Property.h"
-#include "base/Singleton.h"
 
 #include <cstdint>
 #include <map>

@@ -1,11 +1,11 @@
 #include "resource/Resource.h"
 
-#include "pack/CRC32.h"
 #include "base/LogFile.h"
+#include "base/Timer.h"
+#include "pack/CRC32.h"
 #include "pack/LumoPackManager.h"
 #include "pack/MappedFile.h"
 #include "resource/ResourceManager.h"
-#include "base/Timer.h"
 
 #include <cstring>
 

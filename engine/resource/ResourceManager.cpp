@@ -1,9 +1,9 @@
 #include "resource/ResourceManager.h"
 
-#include "pack/CRC32.h"
 #include "base/LogFile.h"
-#include "pack/LumoPackManager.h"
 #include "base/Timer.h"
+#include "pack/CRC32.h"
+#include "pack/LumoPackManager.h"
 
 #include <cstring>
 

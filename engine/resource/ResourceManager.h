@@ -1,8 +1,8 @@
 #pragma once
 
+#include "base/Singleton.h"
 #include "resource/FileLoaderThread.h"
 #include "resource/Resource.h"
-#include "base/Singleton.h"
 
 #include <cstdint>
 #include <functional>

@@ -1,7 +1,7 @@
 #include "resource/TextFileLoader.h"
 
-#include "pack/CRC32.h"
 #include "base/LogFile.h"
+#include "pack/CRC32.h"
 #include "pack/LumoPackManager.h"
 #include "pack/MappedFile.h"
 
@@ -13,16 +13,41 @@
 
 namespace
 {
+// The node pool and the cache of loaders live and die as one: the cached loaders give their
+// nodes back before the pool deletes them. Every loader reaches it as it is made, so it is made
+// before, and outlives, any object that makes a loader while it is built, such as a scene kept
+// until the end of the process whose destructor calls DestroySystem. Two separate statics were
+// made at different first uses and so could die in either order, the pool first.
+struct SLoaderSystem
+{
+    CDynamicPool<CTextFileLoader::SGroupNode> pool;
+    std::map<uint32_t, std::unique_ptr<CTextFileLoader>> cache;
+
+    SLoaderSystem() = default;
+    SLoaderSystem(const SLoaderSystem&) = delete;
+    SLoaderSystem& operator=(const SLoaderSystem&) = delete;
+
+    ~SLoaderSystem()
+    {
+        cache.clear();
+        pool.Destroy();
+    }
+};
+
+SLoaderSystem& LoaderSystem()
+{
+    static SLoaderSystem system;
+    return system;
+}
+
 CDynamicPool<CTextFileLoader::SGroupNode>& NodePool()
 {
-    static CDynamicPool<CTextFileLoader::SGroupNode> pool;
-    return pool;
+    return LoaderSystem().pool;
 }
 
 std::map<uint32_t, std::unique_ptr<CTextFileLoader>>& LoaderCache()
 {
-    static std::map<uint32_t, std::unique_ptr<CTextFileLoader>> cache;
-    return cache;
+    return LoaderSystem().cache;
 }
 
 bool s_isCacheMode = false;
@@ -63,6 +88,7 @@ void CTextFileLoader::SGroupNode::Clear()
 
 CTextFileLoader::CTextFileLoader()
 {
+    LoaderSystem();
     m_root.name = "global";
     m_root.nameCrc = Crc(m_root.name);
     m_current = &m_root;

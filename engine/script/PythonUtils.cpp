@@ -1,10 +1,10 @@
 #include "script/PythonUtils.h"
 
 #include "base/FrameTimeShares.h"
-#include "script/PythonExceptionSender.h"
 #include "base/LogFile.h"
 #include "base/RepeatedTextFilter.h"
 #include "platform/text/CodePage.h"
+#include "script/PythonExceptionSender.h"
 
 #include <frameobject.h>
 

@@ -1,7 +1,7 @@
 #include "sound/SoundBase.h"
 
-#include "sound/SoundData.h"
 #include "pack/CRC32.h"
+#include "sound/SoundData.h"
 
 #include <cstring>
 #include <map>

@@ -1,7 +1,7 @@
 #include "sound/SoundData.h"
 
-#include "sound/SoundBase.h"
 #include "base/Timer.h"
+#include "sound/SoundBase.h"
 
 #include <vector>
 

@@ -1,7 +1,7 @@
 #include "sound/SoundFileCallbacks.h"
 
-#include "config/ClientPath.h"
 #include "base/LogFile.h"
+#include "config/ClientPath.h"
 
 #include "pack/LumoPackManager.h"
 #include "pack/MappedFile.h"

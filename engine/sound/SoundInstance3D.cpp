@@ -1,7 +1,7 @@
 #include "sound/SoundInstance3D.h"
 
-#include "sound/SoundData.h"
 #include "base/Timer.h"
+#include "sound/SoundData.h"
 
 void CSoundInstance3D::OnSoundAttached()
 {

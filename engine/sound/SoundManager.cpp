@@ -1,9 +1,9 @@
 #include "sound/SoundManager.h"
 
-#include "pack/CRC32.h"
 #include "base/FilePath.h"
 #include "base/LogFile.h"
 #include "base/Timer.h"
+#include "pack/CRC32.h"
 
 #include <algorithm>
 #include <cmath>

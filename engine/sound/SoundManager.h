@@ -1,10 +1,10 @@
 #pragma once
 
+#include "base/Singleton.h"
 #include "resource/CharacterSoundInformation.h"
 #include "sound/SoundManager2D.h"
 #include "sound/SoundManager3D.h"
 #include "sound/SoundManagerStream.h"
-#include "base/Singleton.h"
 
 #include <array>
 #include <map>

@@ -1,7 +1,7 @@
 #include "sound/SoundSampleInstance.h"
 
-#include "sound/SoundData.h"
 #include "base/LogFile.h"
+#include "sound/SoundData.h"
 
 #include <algorithm>
 

@@ -1,9 +1,9 @@
 #include "tables/ItemData.h"
 
 #include "base/LogFile.h"
-#include "resource/ResourceManager.h"
 #include "graphics/GraphicImage.h"
 #include "model/GraphicThing.h"
+#include "resource/ResourceManager.h"
 
 #include <cstring>
 

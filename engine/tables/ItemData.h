@@ -1,10 +1,10 @@
 #pragma once
 
-#include "tables/RaceDataRecords.h"
 #include "base/DynamicPool.h"
 #include "base/ReferencePointer.h"
-#include "tables/ItemTable.h"
 #include "platform/gfx/D3DX.h"
+#include "tables/ItemTable.h"
+#include "tables/RaceDataRecords.h"
 
 #include <array>
 #include <cstdint>

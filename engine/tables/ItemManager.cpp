@@ -1,11 +1,11 @@
 #include "tables/ItemManager.h"
 
+#include "base/LogFile.h"
+#include "base/MemoryTextFileLoader.h"
 #include "pack/LZO.h"
 #include "pack/LZObject.h"
-#include "base/LogFile.h"
 #include "pack/LumoPackManager.h"
 #include "pack/MappedFile.h"
-#include "base/MemoryTextFileLoader.h"
 #include "resource/ResourceManager.h"
 #include "tables/ItemData.h"
 #include "tables/ItemProtoSecrets.h"

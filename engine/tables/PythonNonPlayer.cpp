@@ -1,11 +1,11 @@
 #include "tables/PythonNonPlayer.h"
 
+#include "base/LogFile.h"
+#include "base/MemoryTextFileLoader.h"
 #include "interface/AbstractCharacterManager.h"
 #include "pack/LZObject.h"
-#include "base/LogFile.h"
 #include "pack/LumoPackManager.h"
 #include "pack/MappedFile.h"
-#include "base/MemoryTextFileLoader.h"
 #include "tables/MobProtoKey.h"
 #include "tables/PythonWiki.h"
 

@@ -1,15 +1,15 @@
 #include "tables/PythonSkill.h"
 
-#include "interface/AbstractPlayer.h"
 #include "base/Charset.h"
 #include "base/LogFile.h"
+#include "base/MemoryTextFileLoader.h"
+#include "base/StringUtil.h"
+#include "graphics/GraphicImage.h"
+#include "interface/AbstractPlayer.h"
 #include "pack/LumoPackManager.h"
 #include "pack/MappedFile.h"
-#include "base/MemoryTextFileLoader.h"
 #include "resource/ResourceManager.h"
-#include "base/StringUtil.h"
 #include "resource/TextFileLoader.h"
-#include "graphics/GraphicImage.h"
 
 #include <algorithm>
 #include <cstdio>

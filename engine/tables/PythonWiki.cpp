@@ -1,9 +1,9 @@
 #include "tables/PythonWiki.h"
 
 #include "base/LogFile.h"
+#include "base/MemoryTextFileLoader.h"
 #include "pack/LumoPackManager.h"
 #include "pack/MappedFile.h"
-#include "base/MemoryTextFileLoader.h"
 #include "tables/ItemData.h"
 #include "tables/ItemManager.h"
 #include "tables/ItemTable.h"

@@ -1,10 +1,10 @@
 #include "tables/RaceDataRecords.h"
 
-#include "resource/ChildGroup.h"
 #include "base/DynamicPool.h"
-#include "resource/TextFileLoader.h"
 #include "graphics/TextData.h"
 #include "model/EffectManager.h"
+#include "resource/ChildGroup.h"
+#include "resource/TextFileLoader.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,9 +1,9 @@
 #include "ui/AniImageBox.h"
 
 #include "base/Random.h"
-#include "resource/ResourceManager.h"
 #include "graphics/GraphicExpandedImageInstance.h"
 #include "graphics/GraphicImage.h"
+#include "resource/ResourceManager.h"
 
 namespace UI
 {

@@ -1,8 +1,8 @@
 #include "ui/Button.h"
 
-#include "resource/ResourceManager.h"
 #include "graphics/GraphicImage.h"
 #include "platform/time/Clock.h"
+#include "resource/ResourceManager.h"
 
 namespace UI
 {
@@ -98,6 +98,10 @@ void CButton::Enable()
 
 void CButton::Disable()
 {
+    // A disabled button ignores the mouse leaving it: a tool tip it showed, as when its own
+    // click disables it, would stay on the screen until the button was enabled again.
+    if (m_isEnabled && m_isToolTipShown)
+        HideToolTip();
     m_isEnabled = 0;
     if (!m_disableVisual.IsEmpty())
         SetCurrentVisual(&m_disableVisual);
@@ -140,7 +144,7 @@ void CButton::OnMouseOverIn()
         return;
     SetCurrentVisual(&m_overVisual);
     CallVoid("OnMouseOverIn");
-    CallVoid("ShowToolTip");
+    ShowToolTip();
 }
 
 void CButton::OnMouseOverOut()
@@ -148,7 +152,7 @@ void CButton::OnMouseOverOut()
     if (!m_isEnabled)
         return;
     SetUp();
-    CallVoid("HideToolTip");
+    HideToolTip();
 }
 
 void CButton::OverInKeepingDown()
@@ -157,7 +161,7 @@ void CButton::OverInKeepingDown()
         return;
     if (!m_isPressed)
         SetCurrentVisual(&m_overVisual);
-    CallVoid("ShowToolTip");
+    ShowToolTip();
 }
 
 void CButton::OverOutKeepingDown()
@@ -166,6 +170,18 @@ void CButton::OverOutKeepingDown()
         return;
     if (!m_isPressed)
         SetCurrentVisual(&m_upVisual);
+    HideToolTip();
+}
+
+void CButton::ShowToolTip()
+{
+    m_isToolTipShown = true;
+    CallVoid("ShowToolTip");
+}
+
+void CButton::HideToolTip()
+{
+    m_isToolTipShown = false;
     CallVoid("HideToolTip");
 }
 

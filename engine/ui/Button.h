@@ -55,10 +55,14 @@ protected:
     // Hovering of the buttons that stay down: only the image of a released button changes.
     void OverInKeepingDown();
     void OverOutKeepingDown();
+    void ShowToolTip();
+    void HideToolTip();
 
     int32_t m_isEnabled = 1;
     int32_t m_isPressed = 0;
     int32_t m_isFlash = 0;
+    // The handler was told to show its tool tip and not yet to hide it.
+    bool m_isToolTipShown = false;
     CGraphicImageInstance* m_currentVisual = nullptr;
     CGraphicImageInstance m_upVisual;
     CGraphicImageInstance m_overVisual;

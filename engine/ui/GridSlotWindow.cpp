@@ -1,8 +1,8 @@
 #include "ui/GridSlotWindow.h"
 
-#include "pack/CRC32.h"
 #include "base/LogFile.h"
 #include "graphics/Screen.h"
+#include "pack/CRC32.h"
 #include "ui/WindowManager.h"
 
 #include <algorithm>

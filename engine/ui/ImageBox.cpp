@@ -1,9 +1,9 @@
 #include "ui/ImageBox.h"
 
-#include "resource/ResourceManager.h"
 #include "graphics/GraphicExpandedImageInstance.h"
 #include "graphics/GraphicImage.h"
 #include "graphics/GraphicImageInstance.h"
+#include "resource/ResourceManager.h"
 
 namespace UI
 {

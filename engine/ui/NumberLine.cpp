@@ -1,8 +1,8 @@
 #include "ui/NumberLine.h"
 
-#include "resource/ResourceManager.h"
 #include "graphics/GraphicImage.h"
 #include "graphics/GraphicImageInstance.h"
+#include "resource/ResourceManager.h"
 
 namespace UI
 {

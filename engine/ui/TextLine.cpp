@@ -1,8 +1,8 @@
 #include "ui/TextLine.h"
 
 #include "base/Charset.h"
-#include "resource/ResourceManager.h"
 #include "graphics/GraphicText.h"
+#include "resource/ResourceManager.h"
 
 #include <string>
 

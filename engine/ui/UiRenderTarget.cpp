@@ -1,8 +1,8 @@
 #include "ui/UiRenderTarget.h"
 
-#include "pack/CRC32.h"
 #include "base/LogFile.h"
 #include "graphics/RenderTargetManager.h"
+#include "pack/CRC32.h"
 
 #include <algorithm>
 #include <cmath>

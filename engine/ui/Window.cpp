@@ -1,11 +1,11 @@
 #include "ui/Window.h"
 
-#include "pack/CRC32.h"
 #include "base/Charset.h"
 #include "base/LogFile.h"
 #include "base/Timer.h"
 #include "graphics/Screen.h"
 #include "graphics/StateManager.h"
+#include "pack/CRC32.h"
 #include "ui/WindowManager.h"
 
 #include <glm/gtc/matrix_transform.hpp>

@@ -11,7 +11,6 @@
 #include "ui/Button.h"
 #include "ui/Circle.h"
 #include "ui/DragButton.h"
-#include "ui/GridSlotWindow.h"
 #include "ui/ExpandedImageBox.h"
 #include "ui/GridSlotWindow.h"
 #include "ui/ImageBox.h"

@@ -1,12 +1,12 @@
 #include "world/Area.h"
 
 #include "base/LogFile.h"
-#include "resource/PropertyManager.h"
 #include "base/Timer.h"
 #include "graphics/TextData.h"
 #include "model/AttributeInstance.h"
 #include "model/EffectManager.h"
 #include "model/GraphicThingInstance.h"
+#include "resource/PropertyManager.h"
 #include "world/DungeonBlock.h"
 
 #include <algorithm>

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "base/DynamicPool.h"
-#include "resource/PropertyRecords.h"
 #include "graphics/Screen.h"
 #include "platform/gfx/D3DX.h"
+#include "resource/PropertyRecords.h"
 #include "world/AreaObjectRecord.h"
 
 #include <cstdint>

@@ -2,12 +2,8 @@
 // removal around the player, the lists the render passes read, effects and drawing.
 #include "world/Area.h"
 
-#include "pack/CRC32.h"
 #include "base/FilePath.h"
 #include "base/LogFile.h"
-#include "resource/Property.h"
-#include "resource/PropertyManager.h"
-#include "resource/ResourceManager.h"
 #include "base/Timer.h"
 #include "graphics/BaseCollisionInstance.h"
 #include "graphics/StateManager.h"
@@ -17,6 +13,10 @@
 #include "model/EffectManager.h"
 #include "model/GraphicThing.h"
 #include "model/GraphicThingInstance.h"
+#include "pack/CRC32.h"
+#include "resource/Property.h"
+#include "resource/PropertyManager.h"
+#include "resource/ResourceManager.h"
 #include "world/DungeonBlock.h"
 #include "world/SpeedTreeForest.h"
 #include "world/SpeedTreeWrapper.h"

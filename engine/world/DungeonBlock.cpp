@@ -1,10 +1,10 @@
 #include "world/DungeonBlock.h"
 
 #include "base/LogFile.h"
-#include "resource/ResourceManager.h"
 #include "graphics/StateManager.h"
 #include "model/AttributeInstance.h"
 #include "model/GraphicThing.h"
+#include "resource/ResourceManager.h"
 #include "world/DungeonModelInstance.h"
 
 #include <cmath>

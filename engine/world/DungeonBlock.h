@@ -2,6 +2,7 @@
 
 #include "graphics/GraphicObjectInstance.h"
 #include "graphics/GraphicVertexBuffer.h"
+#include "model/GrannyMesh.h"
 #include "platform/gfx/D3DX.h"
 
 #include <cstdint>
@@ -27,7 +28,7 @@ public:
     static constexpr uint32_t kModelVertexFormat = D3DFVF_XYZ | D3DFVF_NORMAL | D3DFVF_TEX2;
     static constexpr uint32_t kModelVertexSize = 40;
     // Position, normal and one texture pair: the layout the model instances deform into.
-    static constexpr uint32_t kDeformVertexFormat = 274;
+    static constexpr uint32_t kDeformVertexFormat = CGrannyMesh::kVertexFormat;
     static constexpr float kSphereMargin = 150.0f;
 
     CDungeonBlock();

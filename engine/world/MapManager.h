@@ -1,9 +1,9 @@
 #pragma once
 
-#include "interface/AbstractPhysicsWorld.h"
-#include "resource/PropertyManager.h"
 #include "graphics/CameraTerrain.h"
 #include "graphics/Screen.h"
+#include "interface/AbstractPhysicsWorld.h"
+#include "resource/PropertyManager.h"
 #include "world/EnvironmentData.h"
 #include "world/MapBase.h"
 #include "world/SpeedTreeDirectX.h"

@@ -1,10 +1,10 @@
 // The outdoor map object: lifecycle, settings and the small map-wide lists.
 #include "world/MapOutdoor.h"
 
-#include "pack/CRC32.h"
 #include "base/FilePath.h"
 #include "base/LogFile.h"
 #include "model/EffectManager.h"
+#include "pack/CRC32.h"
 #include "world/Area.h"
 #include "world/EnvironmentData.h"
 #include "world/SpeedTreeForest.h"

@@ -161,6 +161,15 @@ public:
     void SelectIndexBuffer(uint8_t lod, uint16_t* primitiveCount, D3DPRIMITIVETYPE* primitiveType);
     void RenderTerrainHardwareTiling();
     void DrawPatchHardwareTiling(int32_t patchIndex, uint16_t primitiveCount, D3DPRIMITIVETYPE primitiveType);
+    // The patch's proxy and the terrain of its cell, when the patch is in use and the cell loaded.
+    bool FindPatchTerrain(int32_t patchIndex, const CTerrainPatchProxy** proxy, CTerrain** terrain);
+    // Both patch renderers' texture layers: each active texture of the patch after the base one,
+    // in stage 0 with its alpha map in stage 1, until the frame's layer limit; prepareLayer sets
+    // the renderer's own state for a layer (first: the patch's first layer). Returns the layers
+    // drawn and records each texture drawn.
+    using SplatLayerSetup = std::function<void(const TTerrainTexture& texture, bool first)>;
+    int32_t DrawSplatLayers(const CTerrain& terrain, uint32_t patch, uint16_t primitiveCount,
+                            D3DPRIMITIVETYPE primitiveType, const SplatLayerSetup& prepareLayer);
     void DrawPatchLOD(int32_t patchIndex, uint16_t primitiveCount, D3DPRIMITIVETYPE primitiveType);
     // Debug drawing: the patch's triangles again as lines of one colour, over what is drawn.
     void DrawWireFramePatch(int32_t patchIndex, uint16_t primitiveCount, D3DPRIMITIVETYPE primitiveType);

@@ -2,10 +2,10 @@
 #include "world/MapOutdoor.h"
 
 #include "base/LogFile.h"
-#include "pack/LumoPackManager.h"
 #include "base/Timer.h"
 #include "graphics/GraphicBase.h"
 #include "graphics/TextData.h"
+#include "pack/LumoPackManager.h"
 #include "world/Area.h"
 #include "world/Terrain.h"
 

@@ -1,10 +1,10 @@
 // The guild-area overlay: the marked cells of the terrain blink white over the ground.
 #include "world/MapOutdoor.h"
 
-#include "resource/ResourceManager.h"
 #include "base/Timer.h"
 #include "graphics/GraphicImage.h"
 #include "graphics/StateManager.h"
+#include "resource/ResourceManager.h"
 #include "world/Terrain.h"
 #include "world/TerrainPatch.h"
 

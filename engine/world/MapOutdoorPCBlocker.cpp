@@ -3,12 +3,12 @@
 #include "world/MapOutdoor.h"
 
 #include "base/MovingSphere.h"
-#include "resource/ResourceManager.h"
 #include "graphics/CameraManager.h"
 #include "graphics/CullingManager.h"
 #include "graphics/GraphicImage.h"
 #include "graphics/StateManager.h"
 #include "model/GraphicThingInstance.h"
+#include "resource/ResourceManager.h"
 #include "world/RangeTester.h"
 #include "world/SpeedTreeWrapper.h"
 

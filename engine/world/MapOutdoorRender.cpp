@@ -1,10 +1,10 @@
 // The terrain pass: visible patches through the quadtree and the hardware-tiling patch renderer.
 #include "world/MapOutdoor.h"
 
+#include "base/LogFile.h"
 #include "graphics/CameraManager.h"
 #include "graphics/ShaderFx.h"
 #include "graphics/StateManager.h"
-#include "base/LogFile.h"
 #include "world/Area.h"
 #include "world/EnvironmentData.h"
 #include "world/MapManager.h"
@@ -331,14 +331,52 @@ void CMapOutdoor::RenderTerrainHardwareTiling()
     std::sort(m_RenderedTextureNumVector.begin(), m_RenderedTextureNumVector.end());
 }
 
+bool CMapOutdoor::FindPatchTerrain(int32_t patchIndex, const CTerrainPatchProxy** proxy, CTerrain** terrain)
+{
+    const CTerrainPatchProxy* found = GetPatchProxy(patchIndex);
+    if (!found || !found->isUsed() || found->GetPatchNum() < 0 ||
+        found->GetTerrainNum() == CTerrainPatchProxy::kNoTerrain)
+        return false;
+    if (!GetTerrainPointer(found->GetTerrainNum(), terrain))
+        return false;
+    *proxy = found;
+    return true;
+}
+
+int32_t CMapOutdoor::DrawSplatLayers(const CTerrain& terrain, uint32_t patch, uint16_t primitiveCount,
+                                     D3DPRIMITIVETYPE primitiveType, const SplatLayerSetup& prepareLayer)
+{
+    if (patch >= TTerrainSplatPatch::kPatchCount)
+        return 0;
+    CStateManager& states = CStateManager::Instance();
+    const CTextureSet* textureSet = CTerrainImpl::GetTextureSet();
+    const TTerrainSplatPatch& splats = terrain.GetSplatPatch();
+    const uint32_t textureCount = std::min<uint32_t>(textureSet->GetTextureCount(), TTerrainSplatPatch::kTextureCount);
+    int32_t layers = 0;
+    for (uint32_t i = 1; i < textureCount; ++i)
+    {
+        if (!splats.Splats[i].Active || splats.PatchTileCount[patch][i] == 0)
+            continue;
+        const TTerrainTexture& texture = textureSet->GetTexture(i);
+        prepareLayer(texture, layers == 0);
+        states.SetTexture(0, texture.pd3dTexture);
+        states.SetTexture(1, terrain.GetAlphaTexture(i));
+        states.DrawIndexedPrimitive(primitiveType, 0, CTerrainPatch::kVertexCount, 0, primitiveCount);
+        if (std::find(m_RenderedTextureNumVector.begin(), m_RenderedTextureNumVector.end(), int32_t(i)) ==
+            m_RenderedTextureNumVector.end())
+            m_RenderedTextureNumVector.push_back(int32_t(i));
+        ++layers;
+        if (++m_iRenderedSplatNum >= m_iSplatLimit)
+            break;
+    }
+    return layers;
+}
+
 void CMapOutdoor::DrawPatchHardwareTiling(int32_t patchIndex, uint16_t primitiveCount, D3DPRIMITIVETYPE primitiveType)
 {
-    const CTerrainPatchProxy* proxy = GetPatchProxy(patchIndex);
-    if (!proxy || !proxy->isUsed() || proxy->GetPatchNum() < 0 ||
-        proxy->GetTerrainNum() == CTerrainPatchProxy::kNoTerrain)
-        return;
+    const CTerrainPatchProxy* proxy = nullptr;
     CTerrain* terrain = nullptr;
-    if (!GetTerrainPointer(proxy->GetTerrainNum(), &terrain))
+    if (!FindPatchTerrain(patchIndex, &proxy, &terrain))
         return;
     CGraphicVertexBuffer* vertices = proxy->GetTerrainVertexBuffer();
     if (!vertices || !vertices->IsCreated())
@@ -352,29 +390,12 @@ void CMapOutdoor::DrawPatchHardwareTiling(int32_t patchIndex, uint16_t primitive
     vertices->SetStream(sizeof(TTerrainVertex));
     states.SetRenderState(D3DRS_LIGHTING, 0);
 
-    const CTextureSet* textureSet = CTerrainImpl::GetTextureSet();
-    const TTerrainSplatPatch& splats = terrain->GetSplatPatch();
-    const uint32_t patch = uint32_t(proxy->GetPatchNum());
-    const uint32_t textureCount = std::min<uint32_t>(textureSet->GetTextureCount(), TTerrainSplatPatch::kTextureCount);
-    int32_t layers = 0;
-    for (uint32_t i = 1; i < textureCount && patch < TTerrainSplatPatch::kPatchCount; ++i)
-    {
-        if (!splats.Splats[i].Active || splats.PatchTileCount[patch][i] == 0)
-            continue;
-        const TTerrainTexture& texture = textureSet->GetTexture(i);
-        const D3DXMATRIX textureMatrix = m_matViewInverse * texture.m_matTransform;
-        states.SetTransform(D3DTS_TEXTURE0, &textureMatrix);
-        states.SetTexture(0, texture.pd3dTexture);
-        states.SetTexture(1, terrain->GetAlphaTexture(i));
-        SetLayerStages(layers == 0);
-        states.DrawIndexedPrimitive(primitiveType, 0, CTerrainPatch::kVertexCount, 0, primitiveCount);
-        if (std::find(m_RenderedTextureNumVector.begin(), m_RenderedTextureNumVector.end(), int32_t(i)) ==
-            m_RenderedTextureNumVector.end())
-            m_RenderedTextureNumVector.push_back(int32_t(i));
-        ++layers;
-        if (++m_iRenderedSplatNum >= m_iSplatLimit)
-            break;
-    }
+    int32_t layers = DrawSplatLayers(*terrain, uint32_t(proxy->GetPatchNum()), primitiveCount, primitiveType,
+                                     [&](const TTerrainTexture& texture, bool first) {
+                                         const D3DXMATRIX textureMatrix = m_matViewInverse * texture.m_matTransform;
+                                         states.SetTransform(D3DTS_TEXTURE0, &textureMatrix);
+                                         SetLayerStages(first);
+                                     });
 
     if (m_bDrawShadow)
     {
@@ -385,8 +406,13 @@ void CMapOutdoor::DrawPatchHardwareTiling(int32_t patchIndex, uint16_t primitive
         states.SetRenderState(D3DRS_DESTBLEND, D3DBLEND_SRCCOLOR);
         const D3DXMATRIX shadowMatrix = m_matViewInverse * cell * m_matStaticShadow;
         states.SetTransform(D3DTS_TEXTURE0, &shadowMatrix);
-        states.SetTexture(0, terrain->GetShadowTexture());
-        states.SetTextureStageState(0, D3DTSS_COLORARG1, D3DTA_TEXTURE);
+        // A terrain without a shadow map casts no static shadow: the layer multiplies by white
+        // (a stage whose texture is missing would pass the lit colour on instead).
+        IDirect3DTexture9* staticShadow = terrain->GetShadowTexture();
+        states.SetTexture(0, staticShadow);
+        if (!staticShadow)
+            states.SetRenderState(D3DRS_TEXTUREFACTOR, 0xFFFFFFFF);
+        states.SetTextureStageState(0, D3DTSS_COLORARG1, staticShadow ? D3DTA_TEXTURE : D3DTA_TFACTOR);
         states.SetTextureStageState(0, D3DTSS_COLOROP, D3DTOP_SELECTARG1);
         const bool characterShadow = m_bDrawChrShadow && m_lpCharacterShadowMapTexture;
         if (characterShadow)
@@ -420,6 +446,8 @@ void CMapOutdoor::DrawPatchHardwareTiling(int32_t patchIndex, uint16_t primitive
         states.SetRenderState(D3DRS_SRCBLEND, D3DBLEND_SRCALPHA);
         states.SetRenderState(D3DRS_DESTBLEND, D3DBLEND_INVSRCALPHA);
         states.SetRenderState(D3DRS_FOGCOLOR, GetFogColor());
+        if (!staticShadow)
+            states.SetRenderState(D3DRS_TEXTUREFACTOR, GetFogColor());
         states.SetRenderState(D3DRS_LIGHTING, 0);
     }
 

@@ -151,12 +151,9 @@ bool CMapOutdoor::TransformPatchVertices(const SSoftwareTilingFrame& frame, STra
 void CMapOutdoor::DrawPatchSoftwareTiling(const SSoftwareTilingFrame& frame, int32_t patchIndex,
                                           uint16_t primitiveCount, D3DPRIMITIVETYPE primitiveType, bool fog)
 {
-    const CTerrainPatchProxy* proxy = GetPatchProxy(patchIndex);
-    if (!proxy || !proxy->isUsed() || proxy->GetPatchNum() < 0 ||
-        proxy->GetTerrainNum() == CTerrainPatchProxy::kNoTerrain)
-        return;
+    const CTerrainPatchProxy* proxy = nullptr;
     CTerrain* terrain = nullptr;
-    if (!GetTerrainPointer(proxy->GetTerrainNum(), &terrain))
+    if (!FindPatchTerrain(patchIndex, &proxy, &terrain))
         return;
 
     std::array<STransformedVertex, CTerrainPatch::kVertexCount> work;
@@ -179,26 +176,11 @@ void CMapOutdoor::DrawPatchSoftwareTiling(const SSoftwareTilingFrame& frame, int
     // temporary register).
     states.SetTextureStageState(1, D3DTSS_ALPHAARG2, D3DTA_TEMP | D3DTA_COMPLEMENT);
 
-    const CTextureSet* textureSet = CTerrainImpl::GetTextureSet();
-    const TTerrainSplatPatch& splats = terrain->GetSplatPatch();
-    const uint32_t patch = uint32_t(proxy->GetPatchNum());
-    const uint32_t textureCount = std::min<uint32_t>(textureSet->GetTextureCount(), TTerrainSplatPatch::kTextureCount);
-    int32_t layers = 0;
-    for (uint32_t i = 1; i < textureCount && patch < TTerrainSplatPatch::kPatchCount; ++i)
-    {
-        if (!splats.Splats[i].Active || splats.PatchTileCount[patch][i] == 0)
-            continue;
-        states.SetTexture(0, textureSet->GetTexture(i).pd3dTexture);
-        states.SetTexture(1, terrain->GetAlphaTexture(i));
-        states.SetTextureStageState(1, D3DTSS_ALPHAOP, layers == 0 ? D3DTOP_SELECTARG2 : D3DTOP_SELECTARG1);
-        states.DrawIndexedPrimitive(primitiveType, 0, CTerrainPatch::kVertexCount, 0, primitiveCount);
-        if (std::find(m_RenderedTextureNumVector.begin(), m_RenderedTextureNumVector.end(), int32_t(i)) ==
-            m_RenderedTextureNumVector.end())
-            m_RenderedTextureNumVector.push_back(int32_t(i));
-        ++layers;
-        if (++m_iRenderedSplatNum >= m_iSplatLimit)
-            break;
-    }
+    int32_t layers = DrawSplatLayers(*terrain, uint32_t(proxy->GetPatchNum()), primitiveCount, primitiveType,
+                                     [&](const TTerrainTexture&, bool first) {
+                                         states.SetTextureStageState(1, D3DTSS_ALPHAOP,
+                                                                     first ? D3DTOP_SELECTARG2 : D3DTOP_SELECTARG1);
+                                     });
 
     if (m_bDrawShadow)
     {

@@ -3,11 +3,11 @@
 #include "world/MapOutdoor.h"
 
 #include "base/Random.h"
-#include "resource/ResourceManager.h"
 #include "base/Timer.h"
 #include "graphics/GraphicBase.h"
 #include "graphics/GraphicImage.h"
 #include "graphics/StateManager.h"
+#include "resource/ResourceManager.h"
 #include "world/TerrainPatch.h"
 
 #include <cstdio>

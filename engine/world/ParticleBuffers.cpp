@@ -1,8 +1,8 @@
 #include "world/ParticleBuffers.h"
 
-#include "resource/ResourceManager.h"
 #include "graphics/GraphicImage.h"
 #include "graphics/StateManager.h"
+#include "resource/ResourceManager.h"
 #include "world/SnowParticle.h"
 
 #include <cstring>

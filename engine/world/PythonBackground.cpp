@@ -2,27 +2,27 @@
 // shadows, sky box, guild areas, the seasonal tree and the character queries.
 #include "world/PythonBackground.h"
 
-#include "interface/AbstractCharacterManager.h"
 #include "base/FilePath.h"
 #include "base/LogFile.h"
-#include "pack/LumoPackManager.h"
-#include "resource/PropertyLoader.h"
 #include "base/Timer.h"
 #include "base/WholeUnits.h"
 #include "graphics/CameraManager.h"
 #include "graphics/CullingManager.h"
 #include "graphics/ShaderFx.h"
 #include "graphics/StateManager.h"
+#include "interface/AbstractCharacterManager.h"
+#include "pack/LumoPackManager.h"
 #include "platform/window/AppWindow.h"
+#include "resource/PropertyLoader.h"
 #include "world/MapOutdoor.h"
 #include "world/OutdoorShaderPasses.h"
 #include "world/RangeTester.h"
 
 #include <algorithm>
-#include <climits>
-#include <cstdint>
 #include <cctype>
 #include <chrono>
+#include <climits>
+#include <cstdint>
 
 namespace
 {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "interface/AbstractGameMap.h"
 #include "base/Singleton.h"
+#include "interface/AbstractGameMap.h"
 #include "world/MapManager.h"
 #include "world/MapOutdoor.h"
 #include "world/RainEnvironment.h"

@@ -3,11 +3,12 @@
 // wrapper over the background facade. A missing or unusable argument raises the bad-argument
 // error, except for TextureChange and SetSkyboxMode, which answer None with the error cleared.
 // It lives with the map it shows.
-#include "script/ScriptArguments.h"
-#include "config/PythonSystem.h"
-#include "base/LogFile.h"
-#include "world/MapOutdoor.h"
 #include "world/PythonBackground.h"
+#include "base/LogFile.h"
+#include "config/PythonSystem.h"
+#include "script/ScriptArguments.h"
+#include "world/MapOutdoor.h"
+#include "world/WorldModules.h"
 
 #include <cstdio>
 #include <string>

@@ -1,8 +1,8 @@
 #include "world/SpeedTreeForest.h"
 
+#include "graphics/StateManager.h"
 #include "pack/LumoPackManager.h"
 #include "pack/MappedFile.h"
-#include "graphics/StateManager.h"
 
 #include <algorithm>
 #include <cmath>

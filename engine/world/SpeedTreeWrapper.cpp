@@ -1,12 +1,12 @@
 #include "world/SpeedTreeWrapper.h"
 
 #include "base/LogFile.h"
-#include "resource/ResourceManager.h"
 #include "graphics/BaseCollisionInstance.h"
 #include "graphics/GraphicImage.h"
 #include "graphics/GraphicTexture.h"
 #include "graphics/StateManager.h"
 #include "platform/time/Clock.h"
+#include "resource/ResourceManager.h"
 #include "world/SavedPassStates.h"
 
 #include <algorithm>

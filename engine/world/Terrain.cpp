@@ -1,10 +1,10 @@
 #include "world/Terrain.h"
 
 #include "base/LogFile.h"
+#include "base/Timer.h"
 #include "pack/LumoPackManager.h"
 #include "pack/MappedFile.h"
 #include "resource/ResourceManager.h"
-#include "base/Timer.h"
 #include "world/MapOutdoor.h"
 
 #include <algorithm>

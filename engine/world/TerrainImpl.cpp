@@ -1,9 +1,9 @@
 #include "world/TerrainImpl.h"
 
 #include "base/LogFile.h"
+#include "base/Timer.h"
 #include "pack/LumoPackManager.h"
 #include "pack/MappedFile.h"
-#include "base/Timer.h"
 #include "world/TextureSet.h"
 
 #include <cmath>

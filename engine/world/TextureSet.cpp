@@ -1,8 +1,8 @@
 #include "world/TextureSet.h"
 
 #include "base/LogFile.h"
-#include "resource/ResourceManager.h"
 #include "graphics/TextData.h"
+#include "resource/ResourceManager.h"
 
 #include <cstdint>
 #include <cstdio>

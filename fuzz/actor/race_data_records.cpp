@@ -1,8 +1,8 @@
 // Parses arbitrary bytes as a text group file and runs every attaching, attack and motion-event
 // reader on each group, then writes what was read.
 #include "actor/MotionEventData.h"
-#include "tables/RaceDataRecords.h"
 #include "resource/TextFileLoader.h"
+#include "tables/RaceDataRecords.h"
 
 #include <cstdint>
 #include <cstdio>

@@ -8,8 +8,8 @@
 #include "pack/LumoPack.h"
 #include "pack/LumoPackManager.h"
 #include "pack/MappedFile.h"
-#include "resource/TextFileLoader.h"
 #include "platform/window/MessageBox.h"
+#include "resource/TextFileLoader.h"
 
 #include <cstdint>
 #include <cstdio>

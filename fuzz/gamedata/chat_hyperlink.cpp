@@ -1,8 +1,8 @@
 // Feeds arbitrary chat text to the hyperlink conversion, with one item (vnum 0x1f) in the item
 // table so that item links reach the normalising and formatting steps.
+#include "gamedata/PythonChatHyperlink.h"
 #include "tables/ItemData.h"
 #include "tables/ItemManager.h"
-#include "gamedata/PythonChatHyperlink.h"
 
 #include <cstring>
 #include <string>

@@ -2,8 +2,8 @@
 // lines of mob marks or typed NPC and warp marks), then looks under each mark as the atlas
 // window does when the cursor moves over it.
 #include "FuzzScratch.h"
-#include "pack/LumoPackManager.h"
 #include "gamedata/PythonMiniMap.h"
+#include "pack/LumoPackManager.h"
 
 #include <cstdint>
 #include <cstdio>

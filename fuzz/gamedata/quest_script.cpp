@@ -2,8 +2,8 @@
 // way a dialog does (frames of varying length, skips, fade ends, scrolling, inserted text) until
 // it ends. The first byte picks the code page, the second the frame length.
 #include "base/Charset.h"
-#include "pack/LumoPackManager.h"
 #include "gamedata/PythonEventManager.h"
+#include "pack/LumoPackManager.h"
 
 #include <cstddef>
 #include <cstdint>

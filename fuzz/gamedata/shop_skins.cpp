@@ -1,9 +1,9 @@
 // The shop skin list "zubshop/ultimate/shop_skins.txt" comes from the packs; each input is the
 // list, read afresh into an empty skin table.
 #include "FuzzScratch.h"
+#include "gamedata/OfflineshopEntity.h"
 #include "pack/LumoPackManager.h"
 #include "resource/TextFileLoader.h"
-#include "gamedata/OfflineshopEntity.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -2,9 +2,9 @@
 // the vertex or pixel shader version the reader expects, the rest is the file. A stream that
 // passes has its words read back, every one of them.
 #include "FuzzScratch.h"
-#include "pack/LumoPackManager.h"
 #include "graphics/ShaderFx.h"
 #include "graphics/ShaderFxState.h"
+#include "pack/LumoPackManager.h"
 
 #include <cstdint>
 #include <cstdio>

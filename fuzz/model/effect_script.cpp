@@ -1,9 +1,9 @@
 // Parses arbitrary bytes as an effect script: the bounding sphere and every particle, mesh and
 // light group with the element readers, then binds and updates a live instance of it.
-#include "resource/TextFileLoader.h"
 #include "model/EffectData.h"
 #include "model/EffectInstance.h"
 #include "model/EffectUpdateDecorator.h"
+#include "resource/TextFileLoader.h"
 
 #include <cstdint>
 

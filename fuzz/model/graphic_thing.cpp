@@ -3,13 +3,13 @@
 // model built again on its own and copied, indexed and skinned into memory of the sizes the
 // mesh states, as the device buffers would be filled. No device exists here: the buffer
 // creation of the resource's own load refuses, and the copies above stand in for its fills.
-#include "resource/ResourceManager.h"
 #include "graphics/GraphicImage.h"
 #include "model/GrannyMaterialPalette.h"
 #include "model/GrannyMesh.h"
 #include "model/GrannyModel.h"
 #include "model/GrannyMotion.h"
 #include "model/GraphicThing.h"
+#include "resource/ResourceManager.h"
 
 #include <cstdint>
 #include <cstdio>

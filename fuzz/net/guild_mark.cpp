@@ -4,11 +4,11 @@
 // compressed block for atlas 0. Files go to the process's scratch folder, which the run enters:
 // give the corpus folders as absolute paths.
 #include "FuzzScratch.h"
-#include "pack/LZO.h"
-#include "net/GuildMarkDownloader.h"
 #include "gamedata/GuildMarkImage.h"
 #include "gamedata/GuildMarkManager.h"
+#include "net/GuildMarkDownloader.h"
 #include "net/GuildMarkUploader.h"
+#include "pack/LZO.h"
 
 #include <algorithm>
 #include <cstdint>

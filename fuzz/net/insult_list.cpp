@@ -1,8 +1,8 @@
 // Reads arbitrary bytes as the insult list from the packs, then filters and checks a few
 // texts (words at the start, middle and end, in the multi-byte code pages too) against it.
 #include "FuzzScratch.h"
-#include "pack/LumoPackManager.h"
 #include "net/InsultChecker.h"
+#include "pack/LumoPackManager.h"
 
 #include <algorithm>
 #include <cstdint>

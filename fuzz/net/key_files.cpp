@@ -3,11 +3,11 @@
 // settings), the rest is the file. A key that loads is used once and the defaults come back,
 // so one input never changes what the next one sees.
 #include "FuzzScratch.h"
+#include "net/AccountConnector.h"
 #include "pack/KeyFile.h"
 #include "pack/PackSecrets.h"
 #include "tables/ItemProtoSecrets.h"
 #include "tables/MobProtoKey.h"
-#include "net/AccountConnector.h"
 
 #include <cstdint>
 #include <cstdio>

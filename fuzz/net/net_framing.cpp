@@ -6,18 +6,18 @@
 // their handlers), so the receivers that only read their record's body for a window read it
 // all; the guild, mob and item tables exist for the receivers that fill them.
 #include "FuzzScriptSink.h"
-#include "pack/LumoPackManager.h"
-#include "tables/ItemManager.h"
 #include "gamedata/PythonChangeLook.h"
 #include "gamedata/PythonExchange.h"
 #include "gamedata/PythonGuild.h"
-#include "tables/PythonNonPlayer.h"
 #include "gamedata/PythonPlayer.h"
 #include "gamedata/PythonShop.h"
 #include "gamedata/PythonSwitchbot.h"
 #include "net/AccountConnector.h"
 #include "net/PythonNetworkStream.h"
 #include "net/ServerStateChecker.h"
+#include "pack/LumoPackManager.h"
+#include "tables/ItemManager.h"
+#include "tables/PythonNonPlayer.h"
 
 #include <algorithm>
 #include <cstdint>

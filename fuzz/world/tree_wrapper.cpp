@@ -2,9 +2,9 @@
 // tree kind: the runtime's load and compute under the wrapper's lighting and wind settings, the
 // texture names (taken relative to the file's folder), the part buffers (refused here, without
 // a device), then an instance placed in the world with its bounds and collision shapes.
-#include "resource/ResourceManager.h"
 #include "graphics/BaseCollisionInstance.h"
 #include "graphics/GraphicImage.h"
+#include "resource/ResourceManager.h"
 #include "world/SpeedTreeWrapper.h"
 
 #include <cstdint>

@@ -1,6 +1,26 @@
 """Recording stand-ins for what the option dialogs read and set: the client's configuration, the
-player's settings and the sound volumes."""
+player's settings and the sound volumes; and the packs holding the option dialog's layout, which
+is game data and not built in."""
+import contextlib
+
+import pack
 import player
+from bootstrapfixture import SAMPLE
+from uifixture import overridden
+
+OPTION_LAYOUT_NAME = "uiscript/optiondialog.py"
+OPTION_LAYOUT = SAMPLE.layout_sources.data_layout_files()[OPTION_LAYOUT_NAME]
+
+
+@contextlib.contextmanager
+def packedOptionLayout(text=OPTION_LAYOUT):
+    """The packs hold the option dialog's layout (the sample data set's, or the text given);
+    every other name is looked up as before."""
+    data = text.encode(SAMPLE.CODE_PAGE)
+    exist, get = pack.Exist, pack.Get
+    with overridden(pack, Exist=lambda name: 1 if name.lower() == OPTION_LAYOUT_NAME else exist(name),
+                    Get=lambda name: data if name.lower() == OPTION_LAYOUT_NAME else get(name)):
+        yield
 
 
 class Config(object):

@@ -1,15 +1,23 @@
 #!/usr/bin/env python3
-"""Checks that the engine's script modules are bound one way.
+"""Checks that the engine's script modules are bound and placed one way.
 
 Every row of a method table names the script function and one of the shared binders of
 engine/script/ over a plain C++ function:
 
     {"Name", BindOrNone<Function, Finder...>, METH_VARARGS, nullptr},
 
-and a table ends with {nullptr, nullptr, 0, nullptr}. A row in another form (a local alias, a
-macro, a lambda, a hand-written method) is refused, and so is a hand-written PyCFunction: any
-function of the (PyObject* self, PyObject* args) shape or use of the PyCFunction type outside
-engine/script/, where the binders live. Tests, benchmarks and the script test host are exempt.
+and a table ends with {nullptr, nullptr, 0, nullptr}. The window module's rows use its own
+binder, BindWindow<Function, Finder...> (ui/script/WindowScriptBinding.h), never the shared
+binder it stands for spelled out. A row in another form (a local alias, a macro, a lambda, a
+hand-written method) is refused, and so is a hand-written PyCFunction: any function of the
+(PyObject* self, PyObject* args) shape or use of the PyCFunction type outside engine/script/,
+where the binders live.
+
+A module lives beside its classes: its source is engine/<folder>/Python<Name>Module.cpp, which
+defines its init function, and each further part of a split module is
+Python<Name>Module<Aspect>.cpp beside it; no module source sits in a subfolder. Init functions
+are declared in their folder's header (such as actor/ActorModules.h), never by hand in a
+source. Tests, benchmarks and the script test host are exempt.
 
 Usage: check_bindings.py [--engine DIR]. Prints one line per fault ("file:line: ...") and exits
 1 when there is any.
@@ -22,7 +30,8 @@ import sys
 
 EXEMPT_DIRS = {"tests", "bench", "testrunner"}
 BINDER_HOME = "script"
-BINDERS = ("Bind", "BindOrNone", "BindOrRaise", "BindExact", "BindWhenReady", "BindWithModule", "BindLeading")
+BINDERS = ("Bind", "BindOrNone", "BindOrRaise", "BindExact", "BindWhenReady", "BindWithModule", "BindLeading",
+           "BindWindow")
 ROW = re.compile(r'\{"[A-Za-z_][A-Za-z0-9_]*", (?:%s)<(.+)>, METH_VARARGS, nullptr\}' % "|".join(BINDERS))
 END = "{nullptr, nullptr, 0, nullptr}"
 LAMBDA = re.compile(r"\[[^\[\]]*\]\s*[({]")
@@ -30,6 +39,13 @@ LAMBDA = re.compile(r"\[[^\[\]]*\]\s*[({]")
 HAND_WRITTEN = re.compile(r"(?:\bPyObject\s*\*\s*[A-Za-z_]\w*|\])"
                           r"\s*\(\s*PyObject\s*\*\s*\w*\s*,\s*PyObject\s*\*\s*\w*\s*\)")
 CFUNCTION = re.compile(r"\bPyCFunction\b")
+SPELLED_WINDOW_BINDER = re.compile(r"\bBindWhenReady\s*<\s*HasWindowManager\s*,\s*NoneOnBadArgument\b")
+WINDOW_BINDER_DEFINITION = re.compile(r"\bBindWindow\s*=")
+INIT_DEFINITION = re.compile(r"^PyObject\s*\*\s*init\w+\s*\(\s*\)\s*$", re.M)
+INIT_DECLARATION = re.compile(r"^\s*PyObject\s*\*\s*init\w+\s*\(\s*\)\s*;", re.M)
+MODULE_SOURCE = re.compile(r"Python[A-Z][A-Za-z0-9]*Module(?:[A-Z][A-Za-z0-9]*)?\.cpp")
+# A class that builds module objects of its own (the built-in script tables) is no module source.
+MODULE_CLASS_SOURCE = re.compile(r"(?!Python)[A-Z][A-Za-z0-9]*Module\.cpp")
 
 
 def source_files(engine):
@@ -95,6 +111,12 @@ def check_rows(text):
                                  "...>, METH_VARARGS, nullptr}: %s" % row[:100]))
         elif LAMBDA.search(match.group(1)):
             faults.append((line, "method table row binds a lambda; name the function: %s" % row[:100]))
+    for match in SPELLED_WINDOW_BINDER.finditer(text):
+        line_start = text.rfind("\n", 0, match.start()) + 1
+        if WINDOW_BINDER_DEFINITION.search(text, line_start, match.start()):
+            continue
+        faults.append((text.count("\n", 0, match.start()) + 1,
+                       "window binder spelled out; bind wndMgr methods with BindWindow<Function, ...>"))
     for match in re.finditer(r"^\s*#\s*define\b.*(?:\\\n.*)*", text, re.M):
         if "METH_" in match.group(0) or "PyMethodDef" in match.group(0):
             faults.append((text.count("\n", 0, match.start()) + 1, "macro writes method table rows"))
@@ -110,13 +132,53 @@ def check_hand_written(text):
     return faults
 
 
+def defines_init(path):
+    with open(path, encoding="utf-8", errors="surrogateescape") as f:
+        return INIT_DEFINITION.search(blank_comments(f.read())) is not None
+
+
+def check_placement(path, relative, text):
+    """Where a script module's source sits and how it is named; the fault is on line 1."""
+    name = os.path.basename(path)
+    holds_rows = bool(rows(text))
+    if not holds_rows and not MODULE_SOURCE.fullmatch(name):
+        return []
+    if MODULE_CLASS_SOURCE.fullmatch(name):
+        return []
+    if relative.count(os.sep) != 1:
+        return [(1, "script module source in a subfolder; it sits beside its classes in engine/%s/"
+                 % relative.split(os.sep, 1)[0])]
+    if not MODULE_SOURCE.fullmatch(name):
+        return [(1, "script module source named other than Python<Name>Module[<Aspect>].cpp")]
+    if INIT_DEFINITION.search(text):
+        return []
+    folder = os.path.dirname(path)
+    stem = name[:-len(".cpp")]
+    for other in sorted(os.listdir(folder)):
+        main = other[:-len(".cpp")]
+        if other != name and other.endswith("Module.cpp") and stem.startswith(main) and \
+                stem[len(main)].isupper() and defines_init(os.path.join(folder, other)):
+            return []
+    return [(1, "part of a split script module without its main source beside it; name it "
+                "Python<Name>Module<Aspect>.cpp beside Python<Name>Module.cpp, which defines the init function")]
+
+
+def check_init_declarations(path, text):
+    if not path.endswith((".cpp", ".cc")):
+        return []
+    return [(text.count("\n", 0, match.start()) + 1,
+             "init function declared by hand; include the header of its folder's modules")
+            for match in INIT_DECLARATION.finditer(text)]
+
+
 def check_file(engine, path):
     with open(path, encoding="utf-8", errors="surrogateescape") as f:
         text = blank_comments(f.read())
     relative = os.path.relpath(path, engine)
     if relative.split(os.sep, 1)[0] == BINDER_HOME:
         return []
-    faults = check_rows(text) + check_hand_written(text)
+    faults = check_rows(text) + check_hand_written(text) + check_placement(path, relative, text)
+    faults += check_init_declarations(path, text)
     return ["%s:%d: %s" % (relative, line, message) for line, message in sorted(faults)]
 
 
@@ -136,7 +198,7 @@ def main(argv):
     if faults:
         print("binding check: %d fault(s)" % len(faults))
         return 1
-    print("binding check: %d files, every method table row bound one way" % count)
+    print("binding check: %d files, every method table row bound one way, every module placed one way" % count)
     return 0
 
 

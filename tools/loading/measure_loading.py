@@ -9,9 +9,11 @@ own Xvfb display with Mesa's software renderer, N times (default 3). Each run lo
 as the end-to-end and soak runs do (the account saved in slot 0, the login file picking the
 sample server's first channel), so the selection starts the game without a hand at the display.
 The client writes its per-frame timing record (CLIENT_FRAME_TIMING_RECORD): for every main-loop
-step the main thread's time, the part spent in script calls, and the part spent creating
-textures (decoding the pictures and handing them to the device; created from a script call, it
-counts as texture time, not script time). Once the record holds the given number of game-phase
+step its wall time, the main thread's time, the part spent in script calls (the interpreter),
+the part spent creating textures (decoding the pictures and handing them to the device; created
+from a script call, it counts as texture time, not script time), and the processor time of the
+client's other threads in the step, the software renderer's own threads chiefly (a step can
+wait on them while its main thread is idle). Once the record holds the given number of game-phase
 steps (default 100) the run ends the client with SIGTERM.
 
 Mesa's shader cache is on, as on a player's machine, in a folder of the run's own; one unmeasured
@@ -28,10 +30,12 @@ not passed on.
 The way is taken from the step that asked for the entry into the game (the selection's start,
 after its short wait for the chosen character's motion, connects anew: the first step whose
 network stream has the direct entry pending) through the loading phase to the last recorded
-game-phase step. For each run the tool prints that run's longest steps with their breakdown;
-then the longest step of each run and the number of steps over the 250 ms goal, min and median
-over the runs, and beside them the median drawn game frame (a step of the game phase that
-presented a picture), the part of a long game step that is the ordinary cost of drawing the game.
+game-phase step. Steps are ranked by wall clock, as a player waits for them. For each run the
+tool prints that run's longest steps with their breakdown; then the longest step of each run
+and the number of steps over the 250 ms goal by wall clock, min and median over the runs, the
+longest step by main-thread processor time beside them, and the median drawn game frame (a step
+of the game phase that presented a picture) by wall clock, the part of a long game step that is
+the ordinary cost of drawing the game.
 Exits 1 when a run fails. The build folder (default build/release) must hold the client, the pack
 tool, the table, tree and shader tools, the protocol peer and the script library ("lib"), built
 with CMAKE_BUILD_TYPE=Release; --client runs another program on the same data (an earlier build,
@@ -115,12 +119,12 @@ def read_record(path):
     # The last line may still be being written; only whole lines count.
     for line in lines[1:-1]:
         columns = line.split("\t")
-        if len(columns) != 8:
+        if len(columns) != 9:
             continue
         steps.append({"step": int(columns[0]), "phase": columns[1], "direct_enter": columns[2] == "1",
                       "presented": columns[3] == "1", "wall": int(columns[4]) / 1000.0,
                       "main": int(columns[5]) / 1000.0, "script": int(columns[6]) / 1000.0,
-                      "texture": int(columns[7]) / 1000.0})
+                      "texture": int(columns[7]) / 1000.0, "others": int(columns[8]) / 1000.0})
     return steps
 
 
@@ -174,8 +178,9 @@ def log_tail(folder):
 
 def describe(step):
     rest = max(0.0, step["main"] - step["script"] - step["texture"])
-    return (f"step {step['step']:5d} {step['phase']:<9} {step['main']:7.1f} ms: script {step['script']:6.1f}, "
-            f"texture {step['texture']:6.1f}, other {rest:6.1f} (wall {step['wall']:7.1f} ms)")
+    return (f"step {step['step']:5d} {step['phase']:<9} wall {step['wall']:7.1f} ms: main thread "
+            f"{step['main']:7.1f} (interpreter {step['script']:6.1f}, texture creation {step['texture']:6.1f}, "
+            f"rest {rest:6.1f}), other threads {step['others']:7.1f} ms of processor time")
 
 
 def rasteriser_threads(env):
@@ -213,6 +218,7 @@ def main():
     xvfb = None
     peer_process = None
     longest = []
+    longest_main = []
     over_goal = []
     game_frames = []
     try:
@@ -245,15 +251,16 @@ def main():
                 log = os.path.join(folder, "Temp", "syserr.txt")
                 if os.path.exists(log):
                     shutil.copy(log, os.path.join(args.keep, f"log-{run + 1}.txt"))
-            slowest = sorted(way, key=lambda step: step["main"], reverse=True)
-            print(f"run {run + 1}: {len(way)} steps from the start into the game, longest:")
+            slowest = sorted(way, key=lambda step: step["wall"], reverse=True)
+            print(f"run {run + 1}: {len(way)} steps from the start into the game, longest by wall clock:")
             for step in slowest[:max(1, args.top)]:
                 print("  " + describe(step))
-            longest.append(slowest[0]["main"])
-            drawn = [step["main"] for step in way if step["phase"] == "Game" and step["presented"]]
+            longest.append(slowest[0]["wall"])
+            longest_main.append(max(step["main"] for step in way))
+            drawn = [step["wall"] for step in way if step["phase"] == "Game" and step["presented"]]
             if drawn:
                 game_frames.append(statistics.median(drawn))
-            over_goal.append(sum(1 for step in way if step["main"] > GOAL_MS))
+            over_goal.append(sum(1 for step in way if step["wall"] > GOAL_MS))
     finally:
         if xvfb:
             xvfb.kill()
@@ -263,10 +270,12 @@ def main():
             peer_process.wait()
         shutil.rmtree(folder, ignore_errors=True)
 
-    print(summary("longest step from the start into the game", longest, "ms") + f" (goal {GOAL_MS:.0f} ms)")
-    print(summary(f"steps over {GOAL_MS:.0f} ms", over_goal, "steps"))
+    print(summary("longest step from the start into the game by wall clock", longest, "ms") +
+          f" (goal {GOAL_MS:.0f} ms)")
+    print(summary(f"steps over {GOAL_MS:.0f} ms by wall clock", over_goal, "steps"))
+    print(summary("longest step by main-thread processor time", longest_main, "ms"))
     if game_frames:
-        print(summary("median drawn game frame", game_frames, "ms"))
+        print(summary("median drawn game frame by wall clock", game_frames, "ms"))
     return 0
 
 

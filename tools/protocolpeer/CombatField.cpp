@@ -1,9 +1,9 @@
 #include "CombatField.h"
 
-#include "RecordReader.h"
 #include "GameRecordsCombat.h"
 #include "GameRecordsItem.h"
 #include "GameRecordsPoints.h"
+#include "RecordReader.h"
 
 #include <algorithm>
 #include <cmath>

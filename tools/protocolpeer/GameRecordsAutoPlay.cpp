@@ -11,12 +11,18 @@ namespace
 {
 // The chat type whose text the client runs as a server command.
 constexpr uint8_t kChatTypeCommand = 5;
+constexpr uint8_t kChatTypeInfo = 1;
 // Nine digits always fit an unsigned 32-bit number.
 constexpr std::size_t kNumberDigitsMax = 9;
 
 AutoPlay::Record Command(const std::string& text)
 {
     return records::Chat(kChatTypeCommand, 0, text);
+}
+
+AutoPlay::Record Info(const char* text)
+{
+    return records::Chat(kChatTypeInfo, 0, text);
 }
 
 std::vector<std::string> Words(const std::string& text)
@@ -112,13 +118,25 @@ std::vector<AutoPlay::Record> AutoPlay::AnswerSale(const std::vector<std::string
     const std::string& what = words[1];
     if (what == "list")
         return {SaleListRecord()};
+    // Starting, stopping and clearing need no answer of the window's; the player reads in the
+    // chat what happened.
     if (what == "baslat")
+    {
         m_selling = true;
-    else if (what == "durdur")
+        return {Info(m_saleList.empty() ? "Automatic selling started; the sale list is empty."
+                                        : "Automatic selling started.")};
+    }
+    if (what == "durdur")
+    {
         m_selling = false;
-    else if (what == "temizle")
+        return {Info("Automatic selling stopped.")};
+    }
+    if (what == "temizle")
+    {
         m_saleList.clear();
-    else if (const std::optional<uint32_t> vnum = Number(what); vnum && *vnum > 0)
+        return {Info("The automatic sale list is cleared.")};
+    }
+    if (const std::optional<uint32_t> vnum = Number(what); vnum && *vnum > 0)
     {
         if (m_saleList.erase(*vnum) == 0 && m_saleList.size() < kSaleListMax)
             m_saleList.insert(*vnum);

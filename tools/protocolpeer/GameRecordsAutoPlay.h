@@ -11,8 +11,9 @@ namespace protocolpeer
 // The game server's side of automatic play, driven by the client's chat commands: automatic
 // hunting ("/auto_hunt"), the automatic sale list ("/otosat") and automatic skill-book reading
 // ("/auto_skill_reader"). It keeps what each command sets and answers with the server commands
-// the client's windows wait for, as chat records of the command type. Nothing is hunted, sold or
-// read: only the state the windows see is simulated.
+// the client's windows wait for, as chat records of the command type; starting, stopping and
+// clearing the sale, which no window waits on, are told as a line in the chat. Nothing is
+// hunted, sold or read: only the state the windows see is simulated.
 class AutoPlay
 {
 public:

@@ -3,8 +3,8 @@
 #include "GameRecordsItem.h"
 
 #include <array>
-#include <optional>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 

@@ -1,9 +1,8 @@
 #include "ItemActions.h"
 
-#include "InventoryGrid.h"
-
-#include "RecordReader.h"
 #include "GameRecordsTrade.h"
+#include "InventoryGrid.h"
+#include "RecordReader.h"
 
 #include <algorithm>
 #include <array>

@@ -1,9 +1,9 @@
 #include "PlayableSession.h"
 
-#include "RecordReader.h"
 #include "ByteWriter.h"
 #include "GameRecordsMap.h"
 #include "InventoryGrid.h"
+#include "RecordReader.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -25,6 +25,8 @@ constexpr uint32_t kShopkeeperRace = 9001;
 constexpr uint8_t kEmpire = 1;
 constexpr uint32_t kLoopbackNetOrder = 0x0100007f; // 127.0.0.1 as the connect routine stores it
 constexpr uint16_t kInventoryCells = 180;
+constexpr uint32_t kTraderArmor = 11209;
+constexpr uint32_t kTraderWeapon = 19;
 constexpr std::size_t kChatHeadSize = 4; // header, length, type
 constexpr std::size_t kWhisperNameSize = 25;
 constexpr std::size_t kWhisperHeadSize = 3 + kWhisperNameSize; // header, length, partner
@@ -397,6 +399,9 @@ std::vector<PlayableSession::Record> PlayableSession::AnswerRestart(bool town)
         return {};
     }
     out.push_back(records::Chat(kChatTypeCommand, 0, "CloseRestartWindow"));
+    // A trade the character died in is over: the client's trade window closes with it.
+    for (Record& end : m_tradePartner.Close())
+        out.push_back(std::move(end));
     return out;
 }
 
@@ -450,9 +455,13 @@ std::vector<PlayableSession::Record> PlayableSession::EnterWorld()
     m_markUploadValues = {m_entries, Scrambled(m_entries ^ SocialCircle::kGuildId)};
     m_marks.AllowUpload(SocialCircle::kGuildId, m_markUploadValues.first, m_markUploadValues.second);
     out.push_back(records::MarkUploadValues(m_markUploadValues.first, m_markUploadValues.second));
+    // The trading partner comes dressed in the plate armour and with the sword, so that a player
+    // sees what the equipment looks like before wearing it.
+    records::Actor trader = Actor(TradePartner::kVid, TradePartner::kName, kTypePlayer, kHeroRace, -300, 0);
+    trader.armor = kTraderArmor;
+    trader.weapon = kTraderWeapon;
     std::vector<records::Actor> actors{HeroActor(),
-                                       Actor(kShopkeeperVid, "Shopkeeper", kTypeNpc, kShopkeeperRace, 300, 0),
-                                       Actor(TradePartner::kVid, TradePartner::kName, kTypePlayer, kHeroRace, -300, 0)};
+                                       Actor(kShopkeeperVid, "Shopkeeper", kTypeNpc, kShopkeeperRace, 300, 0), trader};
     // The client holds back an NPC or a player until its additional record names it; any other
     // character (a monster) is added at once under its race's name and takes no such record.
     for (const records::Actor& actor : actors)
@@ -462,6 +471,10 @@ std::vector<PlayableSession::Record> PlayableSession::EnterWorld()
             out.push_back(records::CharacterAdditionalInfo(actor));
     }
     m_combat.Reset(m_x, m_y, m_hero.level, m_hero.name);
+    // A trade or a switchbot left running when the client went away (or back to the selection)
+    // would refuse the next trade request and keep its slot busy: the new entry starts without.
+    m_tradePartner.Close();
+    m_switchbot.Reset();
     for (const Record& monster : m_combat.MonsterAdds())
         out.push_back(monster);
     m_inWorld = true;
@@ -478,6 +491,24 @@ std::vector<PlayableSession::Record> PlayableSession::EnterWorld()
     }
     out.push_back(records::QuestBegin(SocialCircle::kLetterQuest, "A letter for Hero", "scroll_open.tga"));
     out.push_back(records::CurrentChannel(m_channel));
+    return out;
+}
+
+// What "/help" tells the player: the commands this server takes from the chat line.
+std::vector<PlayableSession::Record> PlayableSession::Help()
+{
+    static constexpr const char* kLines[] = {
+        "Commands of this server:",
+        "/quit - leave the game, /logout - back to the login, /phase_select - back to the selection",
+        "/change_channel N - move to channel 1 to 4, /warp - travel to the warp point",
+        "/restart_here, /restart_town - come back to life after a fall",
+        "/safebox_password X - open the storage, /safebox_close - close it",
+        "/otosat baslat, /otosat durdur, /otosat temizle - start, stop or clear the automatic sale",
+    };
+    constexpr uint8_t kChatTypeInfo = 1;
+    std::vector<Record> out;
+    for (const char* line : kLines)
+        out.push_back(records::Chat(kChatTypeInfo, 0, line));
     return out;
 }
 
@@ -524,6 +555,8 @@ std::vector<PlayableSession::Record> PlayableSession::AnswerChat(const Record& r
         return AnswerWheel(text);
     if (text.rfind("/cube r_info", 0) == 0)
         return AnswerCube(text);
+    if (text == "/help")
+        return Help();
     if (text.empty() || text[0] == '/')
         return {};
     // The echo stays within what a chat record of the server carries.
@@ -662,6 +695,7 @@ std::vector<PlayableSession::Record> PlayableSession::Answer(const Record& recor
     case 50: return AnswerShop(record);
     case 119: return m_offlineshops.Answer(record);
     case 233: return m_treasureHunt.Answer(record);
+    case 120: return InWorld(record) ? m_switchbot.Answer(record) : std::vector<Record>{};
     default: return {};
     }
 }

@@ -14,6 +14,7 @@
 #include "Safebox.h"
 #include "ServerRecords.h"
 #include "SocialCircle.h"
+#include "SwitchbotService.h"
 #include "TradePartner.h"
 #include "TreasureHuntEvent.h"
 
@@ -22,8 +23,8 @@
 #include <map>
 #include <optional>
 #include <set>
-#include <utility>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace protocolpeer
@@ -86,6 +87,8 @@ public:
 
     const std::vector<records::ShopItem>& ShopItems() const { return m_shopItems; }
     const OfflineshopMarket& Offlineshops() const { return m_offlineshops; }
+    const SwitchbotService& Switchbot() const { return m_switchbot; }
+    const TradePartner& Trade() const { return m_tradePartner; }
     // The guild-mark server's marks, which take logins and uploads by the values this session
     // hands out: each login's handle and random key (in its login success record) and, on each
     // entry into the world, the upload values of the character's guild (record 161).
@@ -118,6 +121,7 @@ private:
     std::vector<Record> EnterWorld();
     bool EntryGateClosed() const;
     std::vector<Record> AnswerChat(const Record& record, bool* close);
+    static std::vector<Record> Help();
     std::vector<Record> AnswerWhisper(const Record& record) const;
     std::vector<Record> AnswerShop(const Record& record);
     std::vector<Record> Sell(uint8_t window, uint16_t cell);
@@ -162,6 +166,7 @@ private:
     std::pair<uint32_t, uint32_t> m_markUploadValues;
     AutoPlay m_autoPlay;
     TreasureHuntEvent m_treasureHunt;
+    SwitchbotService m_switchbot;
     Purse m_purse;
     TradePartner m_tradePartner;
     OfflineshopMarket m_offlineshops;

@@ -1,9 +1,9 @@
 #include "SocialCircle.h"
 
-#include "RecordReader.h"
 #include "ByteWriter.h"
 #include "GameRecordsQuest.h"
 #include "GameRecordsSocial.h"
+#include "RecordReader.h"
 
 #include <algorithm>
 #include <cstdio>

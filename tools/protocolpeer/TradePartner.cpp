@@ -122,6 +122,11 @@ std::vector<TradePartner::Record> TradePartner::End()
     return {records::Exchange(kTradeEnd, false, 0)};
 }
 
+std::vector<TradePartner::Record> TradePartner::Close()
+{
+    return m_open ? End() : std::vector<Record>{};
+}
+
 std::optional<uint8_t> TradePartner::FreePlace(uint8_t wanted, bool anyPlace) const
 {
     if (!anyPlace)

@@ -32,6 +32,10 @@ public:
 
     // The answer to one trade request (header 27); nothing for a request the partner refuses.
     std::vector<Record> Answer(const Record& request);
+    // Ends an open trade with nothing moved: the record that closes the client's trade window,
+    // or nothing when no trade is open.
+    std::vector<Record> Close();
+    bool IsOpen() const { return m_open; }
 
 private:
     struct Cell

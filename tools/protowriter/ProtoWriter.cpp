@@ -2,9 +2,9 @@
 
 #include "pack/LZO.h"
 #include "pack/LZObject.h"
+#include "platform/file/WholeFile.h"
 #include "tables/ItemProtoSecrets.h"
 #include "tables/MobProtoKey.h"
-#include "platform/file/WholeFile.h"
 
 #include <fstream>
 #include <iterator>

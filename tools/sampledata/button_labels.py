@@ -1,5 +1,5 @@
 """Labels painted into the pictures of the buttons that stand for a word but get no text from
-their layout or script (the task bar's window buttons, the minimap's zoom and feature buttons,
+their layout or script (the task bar's window buttons, the minimap's zoom buttons,
 accept and cancel faces, ...): each picture of the button (normal, over, down) keeps its size and
 its face and gets the word in the middle, in the tools' 5 x 7 letters. Buttons whose layout or
 script sets a text keep plain pictures, so that no text is shown twice. Each entry maps a pack
@@ -26,7 +26,8 @@ NAMED = ("default", "over", "down")
 LETTERED = ("n", "h", "d")
 # The pictures of each labelled button and its word, with the layout elements that use them.
 # The mouse buttons' mode pictures and the chat button stay plain: the task bar's quick slots and
-# the chosen skill's icon lie over parts of them.
+# the chosen skill's icon lie over parts of them. The minimap's feature buttons are too small for a
+# word on the map's rim: they show drawn symbols (sample_images).
 LABELS = (
     (_states(TASKBAR + "character_button_%s.sub", NUMBERED), "CHAR"),  # CharacterButton
     (_states(TASKBAR + "inventory_button_%s.sub", NUMBERED), "ITEMS"),  # InventoryButton
@@ -36,10 +37,6 @@ LABELS = (
     (_states("taskbar/varek_queue_%s.png", ("1", "2", "3")), "QUEUE"),  # button_queue
     (_states(MINIMAP + "minimap_scaleup_%s.sub", NAMED), "+"),  # ScaleUpButton
     (_states(MINIMAP + "minimap_scaledown_%s.sub", NAMED), "-"),  # ScaleDownButton
-    (_states("minimap/btn_ranking_%s.png", ("normal", "hover", "down")), "RANK"),  # Button_1
-    (_states("minimap/btn_battlepass_%s.png", ("normal", "hover", "down")), "PASS"),  # Button_2
-    (_states("minimap/btn_bio_%s.png", ("normal", "hover", "down")), "BIO"),  # Button_3
-    (_states("minimap/btn_timer_%s.png", ("normal", "hover", "down")), "TIME"),  # Button_4
     (_states("d:/quor vuva/ui/game/cube/cube_qty_add_%s.sub", NAMED), "+"),  # qty_add_button
     (_states("d:/quor vuva/ui/game/cube/cube_qty_sub_%s.sub", NAMED), "-"),  # qty_sub_button
     (_states("biolog_manager/btn1-%s.png", LETTERED), "SUBMIT"),  # SubmitButton

@@ -4,8 +4,8 @@ reader takes them so). A body part is a rigid mesh on its bone, so the pose of a
 it; every bone starts unturned, so a motion's rotations are the turns away from standing.
 
 Two skeletons: the upright one of the players and the shopkeeper ("Bip01" at the feet, the
-pelvis, two spine bones, the head, arms with the hands "equip_right" and "equip_left", legs),
-and the four-legged one of the wolf and the bear. Characters face the negative y axis.
+pelvis, two spine bones, the head, arms with the hands "equip_right" (also "equip_right_hand") and
+"equip_left", legs), and the four-legged one of the wolf and the bear. Characters face the negative y axis.
 
 A motion that moves the character (walk, run) moves the root bone "Bip01" forward over its
 loop: the actor takes that as the step it advances. The pelvis moves back by the same amount,
@@ -46,6 +46,8 @@ HUMAN_BONES = (
     ("Bip01 R Calf", "Bip01 R Thigh", (0, 0, -42)),
     ("Bip01 L Thigh", "Bip01 Pelvis", (10, 0, -4)),
     ("Bip01 L Calf", "Bip01 L Thigh", (0, 0, -42)),
+    # The warrior's races hang their weapon on a bone of this name: it is the right hand.
+    ("equip_right_hand", "equip_right", (0, 0, 0)),
 )
 HUMAN_PELVIS = HUMAN_BONES[1][2]
 

@@ -13,6 +13,7 @@ import subprocess
 import tempfile
 
 import item_icons
+import weapon_models
 
 # The record layout of "item_proto": 212 bytes, little-endian.
 RECORD_SIZE = 212
@@ -34,9 +35,12 @@ WEAR_BODY, WEAR_HEAD, WEAR_FEET, WEAR_WEAPON, WEAR_SHIELD = 0x1, 0x2, 0x4, 0x10,
 LIMIT_LEVEL = 1
 APPLY_MAX_HP = 1
 
+# The body shape the plate armour dresses its wearer in (race_data's plate look).
+PLATE_SHAPE = 2
+
 # vnum, name, type, subtype, size in cells, flags, wear flags, level, buy price, values,
 # icon colour. The values are the ones tooltips read (weapon: magic and physical attack in
-# 1 to 4; armour: defence in 1; potion: the points it gives in 0).
+# 1 to 4; armour: defence in 1, the body's look in 3; potion: the points it gives in 0).
 ITEMS = (
     (10, "Sword+0", WEAPON, SWORD, 2, 0, WEAR_WEAPON, 1, 300, (0, 0, 0, 10, 13, 0), 0xFFA0A8B0),
     (11, "Sword+1", WEAPON, SWORD, 2, 0, WEAR_WEAPON, 1, 400, (0, 0, 0, 11, 14, 1), 0xFFA4ACB4),
@@ -46,8 +50,8 @@ ITEMS = (
     (1009, "Dagger+9", WEAPON, DAGGER, 1, 0, WEAR_WEAPON, 1, 900, (0, 0, 0, 11, 14, 9), 0xFF9098A8),
     (2000, "Bow+0", WEAPON, BOW, 2, 0, WEAR_WEAPON, 1, 250, (0, 0, 0, 8, 11, 0), 0xFF986838),
     (2009, "Bow+9", WEAPON, BOW, 2, 0, WEAR_WEAPON, 1, 950, (0, 0, 0, 12, 16, 9), 0xFFA07040),
-    (11200, "Plate Armour+0", ARMOR, BODY, 2, 0, WEAR_BODY, 9, 400, (0, 15, 0, 0, 0, 0), 0xFF80603F),
-    (11209, "Plate Armour+9", ARMOR, BODY, 2, 0, WEAR_BODY, 9, 1200, (0, 24, 0, 0, 0, 9), 0xFF8A6A4A),
+    (11200, "Plate Armour+0", ARMOR, BODY, 2, 0, WEAR_BODY, 9, 400, (0, 15, 0, PLATE_SHAPE, 0, 0), 0xFF80603F),
+    (11209, "Plate Armour+9", ARMOR, BODY, 2, 0, WEAR_BODY, 9, 1200, (0, 24, 0, PLATE_SHAPE, 0, 9), 0xFF8A6A4A),
     (12200, "Iron Helmet+0", ARMOR, HEAD, 1, 0, WEAR_HEAD, 9, 250, (0, 6, 0, 0, 0, 0), 0xFF687078),
     (12209, "Iron Helmet+9", ARMOR, HEAD, 1, 0, WEAR_HEAD, 9, 800, (0, 10, 0, 0, 0, 9), 0xFF707880),
     (13000, "Round Shield+0", ARMOR, SHIELD, 1, 0, WEAR_SHIELD, 9, 200, (0, 4, 0, 0, 0, 0), 0xFF604828),
@@ -110,9 +114,17 @@ def records():
 
 
 def item_list():
-    """vnum, kind and icon of every item, tab-separated; the kind is not read by the client."""
+    """vnum, kind and icon of every item, tab-separated, and the model a weapon is held as; the
+    kind is not read by the client."""
     kinds = {WEAPON: "WEAPON", ARMOR: "ARMOR", USE: "ETC", MATERIAL: "ETC"}
-    return "".join("%d\t%s\t%s\n" % (entry[0], kinds.get(entry[2], "ETC"), icon_name(entry[0])) for entry in ITEMS)
+    lines = []
+    for entry in ITEMS:
+        fields = [str(entry[0]), kinds.get(entry[2], "ETC"), icon_name(entry[0])]
+        model = weapon_models.model_name(entry[3]) if entry[2] == WEAPON else None
+        if model:
+            fields.append(model)
+        lines.append("\t".join(fields) + "\n")
+    return "".join(lines)
 
 
 def icons():
@@ -174,9 +186,9 @@ def chest_drop():
 
 
 def files():
-    """The sample pack's entries with a folder: the icons, the count digits and the chest drop
-    table. The prototype table needs the table writer: see item_proto."""
-    return {**icons(), **count_digits(), CHEST_DROP: chest_drop()}
+    """The sample pack's entries with a folder: the icons, the count digits, the chest drop
+    table and the weapon models. The prototype table needs the table writer: see item_proto."""
+    return {**icons(), **count_digits(), CHEST_DROP: chest_drop(), **weapon_models.files()}
 
 
 def root_files():

@@ -551,6 +551,10 @@ def _sub(image, width, height):
     return "title subimage\nversion 2.0\nimage %s\nleft 0\ntop 0\nright %d\nbottom %d\n" % (image, width, height)
 
 
+# The camera's view cone on the minimap: white at a quarter of full strength.
+CAMERA_CONE = 0x40FFFFFF
+
+
 def minimap_pictures():
     """The minimap's own pictures: the round filter that cuts the map to the minimap's circle
     (opaque inside, 128 pixels, one per pixel of the minimap), the camera's view cone, the marks
@@ -559,10 +563,14 @@ def minimap_pictures():
     # pixel would go on across the screen.
     files = {MINIMAP_UI + "minimap_image_filter.dds": dxt1(128, 128, lambda x, y: _disc(124, 0xFFFFFFFF)(x - 2, y - 2))}
 
+    # The view cone is a faint light over the map: a compressed picture keeps only whole alpha, which
+    # would draw it opaque white over most of the minimap, so it is kept uncompressed.
     def cone(x, y):
         dx, dy = x - 31.5, 63 - y
-        return 0x80FFFFFF if dy > 0 and abs(dx) < dy * 0.6 and dy < 60 else 0
-    files[MINIMAP_UI + "minimap_camera.dds"] = dxt1(64, 64, cone)
+        return CAMERA_CONE if dy > 0 and abs(dx) < dy * 0.6 and dy < 60 else 0
+    # Imported here: run on its own for the positions (python -I), the tool has no folder on its path.
+    import shader_data
+    files[MINIMAP_UI + "minimap_camera.dds"] = shader_data.dds(64, 64, cone)
     files[MINIMAP_UI + "minimap/whitemark_circle.tga"] = tga(8, 8, _disc(8, 0xFFFFFFFF, 0xFF000000))
     files[MINIMAP_UI + "minimap/boss_mark_1.tga"] = tga(12, 12, _disc(12, 0xFFE03030, 0xFF000000))
     files[MINIMAP_UI + "minimap/boss_mark_0.tga"] = tga(12, 12, _disc(12, 0xFF606060, 0xFF000000))

@@ -1,7 +1,8 @@
 """The game data registration's part of the sample data set: a placeholder for every effect
 script and fly data file the loading steps name, the item sounds, and the playable races: per
-race a race definition with both body shapes and its collision spheres, a model per shape (built
-by character_models on the upright skeleton, in the race's colours and pictures), and a motion
+race a race definition with both body shapes, the plate armour's look and its collision spheres,
+a model per shape (built by character_models on the upright skeleton, in the race's colours and
+pictures), and a motion
 description for every motion the registration names, each on one of the shared motions of the
 upright skeleton, with its footsteps, blows and falls."""
 import io
@@ -211,9 +212,13 @@ PLAYERS = (
 )
 SKIN = 0xFFE0B090
 BOOT = 0xFF3A2A1E
-SHAPES = (0, 1)
-# A second shape is a darker, armoured version of the first.
+# The player's two shapes to choose at creation, and the look of the plate armour (the shape its
+# item's value 3 names), which puts it on whatever shape the body had.
+PLATE = 2
+SHAPES = (0, 1, PLATE)
+# A second shape is a darker, armoured version of the first; the plate armour is steel mail.
 ARMOUR_SHADE = 0.75
+PLATE_STEEL = 0xFF8C949E
 
 
 def _shade(colour, factor):
@@ -235,12 +240,13 @@ def _textures(folder, shape):
 
 
 def texture_files(definition):
-    """The pictures of both shapes of a race."""
+    """The pictures of every shape of a race."""
     _, folder, _, (main, trim, cloth, hair), patterns = next(p for p in PLAYERS if p[0] == definition)
     out = {}
     for shape in SHAPES:
         shade = ARMOUR_SHADE if shape else 1.0
-        colours = {"main": (_shade(main, shade), trim, patterns[shape]), "trim": (trim, trim, "plain"),
+        body = (PLATE_STEEL, trim, "mail") if shape == PLATE else (_shade(main, shade), trim, patterns[shape])
+        colours = {"main": body, "trim": (trim, trim, "plain"),
                    "cloth": (_shade(cloth, shade), cloth, "weave"), "skin": (SKIN, SKIN, "plain"),
                    "hair": (hair, hair, "plain"), "boot": (BOOT, BOOT, "plain")}
         for material, name in _textures(folder, shape).items():
@@ -254,12 +260,12 @@ def body_model(definition, shape):
     _, folder, woman, _, _ = next(p for p in PLAYERS if p[0] == definition)
     shoulders, chest, hips = _build(woman)
     parts = character_models.human_body(_textures(folder, shape), chest, hips, long_hair=woman, skirt=woman,
-                                        armour=shape == 1)
+                                        armour=shape != 0)
     return character_models.model(definition[1:-4], character_models.human_bones(shoulders), parts)
 
 
 def race_definition(definition):
-    """The race definition: the base model, both shapes and the collision spheres."""
+    """The race definition: the base model, every shape and the collision spheres."""
     _, folder, _, _, _ = next(p for p in PLAYERS if p[0] == definition)
     lines = ["ScriptType RaceDataScript", "", "BaseModelFileName \"%s\"" % body_file(folder, 0), "",
              "Group ShapeData", "{", "    PathName \"%ssample/\"" % folder, "    ShapeDataCount %d" % len(SHAPES)]

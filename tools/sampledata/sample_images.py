@@ -431,6 +431,52 @@ def minimap_frame():
     return c
 
 
+# The minimap's feature buttons sit on the rim of the round map: small round faces with a drawn
+# symbol (a word does not fit in them), clear around the face so that the map shows between them.
+MINIMAP_FEATURE_BUTTON_SIZE = 16
+MINIMAP_FEATURE_SYMBOL = 0xFFF0E0B0
+# (picture stem, symbol) of Button_1 to Button_5: ranking, battle pass, biologist, dungeon timer,
+# events.
+MINIMAP_FEATURE_BUTTONS = (("btn_ranking_%s", "podium"), ("btn_battlepass_%s", "star"), ("btn_bio_%s", "flask"),
+                           ("btn_timer_%s", "clock"), ("event_%s", "exclamation"))
+
+
+def _minimap_symbol(c, symbol, argb, face):
+    if symbol == "podium":
+        for left, right, top in ((2, 5, 8), (6, 10, 4), (11, 14, 6)):
+            c.rect(left, top, right, 12, argb)
+    elif symbol == "star":
+        points = []
+        for k in range(10):
+            radius = 5.5 if k % 2 == 0 else 2.3
+            angle = math.pi * k / 5 - math.pi / 2
+            points.append((8 + radius * math.cos(angle), 8.5 + radius * math.sin(angle)))
+        c.polygon(points, argb)
+    elif symbol == "flask":
+        c.rect(7, 2, 9, 7, argb)
+        c.rect(6, 2, 10, 3, argb)
+        c.polygon([(7, 6), (9, 6), (13, 13), (3, 13)], argb)
+    elif symbol == "clock":
+        c.circle(7.5, 7.5, 5.2, argb)
+        c.circle(7.5, 7.5, 3.8, face)
+        c.rect(7, 4, 8, 8, argb)
+        c.rect(7, 7, 11, 8, argb)
+    elif symbol == "exclamation":
+        c.rect(7, 3, 9, 9, argb)
+        c.rect(7, 10, 9, 12, argb)
+
+
+def minimap_feature_button(face, symbol):
+    """A round button face of the minimap's size with its symbol; clear outside the circle."""
+    size = MINIMAP_FEATURE_BUTTON_SIZE
+    c = Canvas(size, size, 0)
+    centre = (size - 1) / 2.0
+    c.circle(centre, centre, size / 2.0 - 0.5, MINIMAP_FRAME_EDGE)
+    c.circle(centre, centre, size / 2.0 - 1.5, face)
+    _minimap_symbol(c, symbol, MINIMAP_FEATURE_SYMBOL, face)
+    return c
+
+
 def minimap_pictures(locale_folder):
     """The minimap frame, its zoom, collapse, atlas and open buttons, the five feature buttons,
     the class and weapon icons of the kill bar, and one map name banner per banner file name
@@ -443,11 +489,11 @@ def minimap_pictures(locale_folder):
         for state, argb in zip(("default", "over", "down"), _BUTTON_COLOURS):
             files.update(_framed_sprite(root + "%s_%s.sub" % (stem, state), size, size, argb, 0xFFE0C080))
     files.update(_framed_sprite(root + "minimap_open_default.sub", 32, 32, 0xFF506050, 0xFFE0C080))
-    for index, stem in enumerate(("btn_ranking_%s", "btn_battlepass_%s", "btn_bio_%s", "btn_timer_%s")):
-        for state, shade in zip(("normal", "hover", "down"), (0, 32, -16)):
-            files["minimap/" + stem % state + ".png"] = png(24, 24, _shaded(_colour(index), shade))
-    for state, shade in zip((1, 2, 3), (0, 32, -16)):
-        files["minimap/event_%d.png" % state] = png(24, 24, _shaded(_colour(4), shade))
+    for index, (stem, symbol) in enumerate(MINIMAP_FEATURE_BUTTONS):
+        states = (1, 2, 3) if stem.startswith("event") else ("normal", "hover", "down")
+        for state, shade in zip(states, (0, 32, -16)):
+            face = _shaded(_colour(index), shade)
+            files["minimap/" + stem % state + ".png"] = minimap_feature_button(face, symbol).png()
     for index, race in enumerate(("warrior_m", "assassin_w", "sura_m", "shaman_w", "warrior_w", "assassin_m",
                                   "sura_w", "shaman_m")):
         files["icon/emoji/%s.tga" % race] = tga(16, 16, _colour(10 + index))

@@ -9,9 +9,9 @@
 #include "actor/RaceData.h"
 #include "actor/RaceManager.h"
 #include "base/LogFile.h"
-#include "resource/TextFileLoader.h"
 #include "base/Timer.h"
 #include "model/tests/ModelFixture.h"
+#include "resource/TextFileLoader.h"
 
 #include <functional>
 #include <memory>

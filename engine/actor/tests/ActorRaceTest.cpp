@@ -4,12 +4,12 @@
 #include "EffectScripts.h"
 
 #include "actor/WeaponTrace.h"
-#include "tables/ItemData.h"
-#include "tables/ItemManager.h"
 #include "model/EffectInstance.h"
 #include "model/EffectManager.h"
 #include "model/GrannyModel.h"
 #include "model/GrannyModelInstance.h"
+#include "tables/ItemData.h"
+#include "tables/ItemManager.h"
 
 namespace
 {

@@ -2,8 +2,8 @@
 // back when it is destroyed, unless a map change has emptied the forest first.
 #include "ActorFixture.h"
 
-#include "pack/CRC32.h"
 #include "graphics/tests/ImageFixtures.h"
+#include "pack/CRC32.h"
 #include "world/SpeedTreeDirectX.h"
 #include "world/SpeedTreeForest.h"
 

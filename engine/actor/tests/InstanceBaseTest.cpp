@@ -1,8 +1,8 @@
 // The character instance: pooled creation, per-frame counters, affect flags and the effects they
 // attach, server move states, battle rules, name colours and damage numbers.
 
-#include "actor/AffectFlagContainer.h"
 #include "actor/InstanceBase.h"
+#include "actor/AffectFlagContainer.h"
 #include "actor/RaceManager.h"
 #include "interface/AbstractNetworkStream.h"
 

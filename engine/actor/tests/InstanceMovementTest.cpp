@@ -2,8 +2,8 @@
 // advancing check that stops a character at the characters in its way.
 #include "InstanceFixture.h"
 
-#include "interface/AbstractNetworkStream.h"
 #include "base/Timer.h"
+#include "interface/AbstractNetworkStream.h"
 
 namespace
 {

@@ -7,12 +7,12 @@
 #include "InstanceFixture.h"
 
 #include "config/PythonSystem.h"
+#include "gamedata/PythonPlayer.h"
+#include "graphics/Screen.h"
 #include "interface/AbstractPhysicsWorld.h"
 #include "pack/LZO.h"
 #include "tables/PythonNonPlayer.h"
-#include "gamedata/PythonPlayer.h"
 #include "tables/tests/MobProtoWriter.h"
-#include "graphics/Screen.h"
 
 #include <gtest/gtest.h>
 

@@ -4,10 +4,10 @@
 // own race, motion and sound files (found on disk before the packs), with the model factory
 // for ".gr2" names. The error log is captured for the tests that check its lines.
 
+#include "model/GraphicThing.h"
 #include "pack/LumoPackManager.h"
 #include "resource/ResourceManager.h"
 #include "resource/TextFileLoader.h"
-#include "model/GraphicThing.h"
 
 #include <gtest/gtest.h>
 

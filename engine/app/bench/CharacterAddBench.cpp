@@ -13,6 +13,7 @@
 #include "actor/PythonCharacterManager.h"
 #include "actor/RaceData.h"
 #include "actor/RaceManager.h"
+#include "app/bench/OnlyScene.h"
 #include "base/Timer.h"
 #include "gamedata/PythonPlayer.h"
 #include "graphics/CameraManager.h"
@@ -71,7 +72,7 @@ void WriteText(const std::string& name, const std::string& text)
 // The device, the managers a character asks for and one monster race: a skinned body with the
 // wait, walk, run and spawn motions of the general mode, loaded before the first record as the
 // loading phase leaves it.
-class CGame
+class CGame : public bench::CBenchScene
 {
 public:
     CGame()
@@ -152,8 +153,8 @@ private:
 
 CGame* Game()
 {
-    static std::unique_ptr<CGame> game = std::make_unique<CGame>();
-    return game->Ready() ? game.get() : nullptr;
+    CGame& game = bench::OnlyScene<CGame>();
+    return game.Ready() ? &game : nullptr;
 }
 
 // Character-add records of count monsters standing on a grid within the view range of (0, 0).

@@ -11,6 +11,7 @@
 #include "actor/InstanceBase.h"
 #include "actor/PythonCharacterManager.h"
 #include "actor/RaceManager.h"
+#include "app/bench/OnlyScene.h"
 #include "app/bench/SampleMapScene.h"
 #include "base/Charset.h"
 #include "base/bench/ThreadCpu.h"
@@ -44,7 +45,7 @@ constexpr float kHeroX = 29000.0f;
 constexpr float kHeroY = 27500.0f;
 const D3DXVECTOR3 kEye(-1500.0f, -1800.0f, 600.0f);
 
-class CMapFrame
+class CMapFrame : public bench::CBenchScene
 {
 public:
     CMapFrame()
@@ -203,15 +204,15 @@ private:
 // benchmark skipped with the reason, when the scene could not be made.
 CMapFrame* ReadyFrame(benchmark::State& state)
 {
-    static std::unique_ptr<CMapFrame> frame = std::make_unique<CMapFrame>();
-    if (!frame->Error().empty())
+    CMapFrame& frame = bench::OnlyScene<CMapFrame>();
+    if (!frame.Error().empty())
     {
-        state.SkipWithError(frame->Error().c_str());
+        state.SkipWithError(frame.Error().c_str());
         return nullptr;
     }
     for (auto _ : state)
-        frame->Frame();
-    return frame.get();
+        frame.Frame();
+    return &frame;
 }
 
 void BM_MapFrame(benchmark::State& state)

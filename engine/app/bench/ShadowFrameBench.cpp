@@ -5,6 +5,7 @@
 // back buffer, which waits for the software rasteriser, so the time is the whole frame's.
 // ratio_to_anchor is the speed of the frame with shadows over its speed without them.
 
+#include "app/bench/OnlyScene.h"
 #include "app/bench/SampleMapScene.h"
 #include "base/bench/AnchorRatio.h"
 #include "graphics/CullingManager.h"
@@ -22,7 +23,7 @@ constexpr int kWidth = 640;
 constexpr int kHeight = 480;
 
 // The sample map, as the game has it after loading, and its town drawn.
-class CTown
+class CTown : public bench::CBenchScene
 {
 public:
     CTown()
@@ -89,8 +90,7 @@ private:
 
 CTown& Town()
 {
-    static CTown town;
-    return town;
+    return bench::OnlyScene<CTown>();
 }
 
 void Frame(benchmark::State& state, bool shadows)

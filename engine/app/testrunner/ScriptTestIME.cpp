@@ -2,11 +2,11 @@
 
 #include "app/PythonApplication.h"
 #include "app/PythonLauncher.h"
-#include "script/PythonUtils.h"
 #include "platform/gfx/RenderWindow.h"
 #include "platform/ime/ImeMessages.h"
 #include "platform/ime/InputContext.h"
 #include "platform/ime/TextInputEvents.h"
+#include "script/PythonUtils.h"
 
 #include <string>
 

@@ -15,19 +15,19 @@
 //
 // Besides the engine modules the host registers "scripttest", a table of built-in modules of
 // its own (tests/script/scripttable) that tests of the built-in importer use.
-#include "config/LocaleService.h"
-#include "script/PythonExceptionSender.h"
-#include "app/PythonLauncher.h"
+#include "ScriptTestIME.h"
 #include "app/PythonApplication.h"
-#include "config/PythonSystem.h"
+#include "app/PythonLauncher.h"
 #include "app/ScriptHostModules.h"
 #include "app/ScriptTableModule.h"
 #include "base/LogFile.h"
+#include "config/LocaleService.h"
+#include "config/PythonSystem.h"
 #include "pack/LZO.h"
 #include "pack/LumoPackManager.h"
 #include "platform/window/MessageBox.h"
+#include "script/PythonExceptionSender.h"
 #include "ui/script/WindowScriptHandles.h"
-#include "ScriptTestIME.h"
 #include "ui/tests/support/scripthost/GraphicTestDevice.h"
 
 #include <cstdio>

@@ -3,9 +3,9 @@
 #include "base/tests/TestFolder.h"
 
 #include "app/PythonApplication.h"
-#include "pack/LumoPackManager.h"
 #include "graphics/Camera.h"
 #include "graphics/CameraManager.h"
+#include "pack/LumoPackManager.h"
 
 #include <gtest/gtest.h>
 

@@ -5,8 +5,8 @@
 #include "base/tests/TestFolder.h"
 
 #include "app/InputKeyboard.h"
-#include "app/PythonIME.h"
 #include "app/PythonApplication.h"
+#include "app/PythonIME.h"
 #include "platform/input/Keyboard.h"
 #include "platform/window/AppWindow.h"
 #include "platform/window/ScreenInput.h"

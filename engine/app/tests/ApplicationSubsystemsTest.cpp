@@ -1,15 +1,14 @@
 // The engine objects the application owns, and how its window procedure, frame step, script
 // release and shutdown reach them.
 #include "ApplicationTestSupport.h"
-#include "sound/tests/FakeSoundLibrary.h"
 #include "PythonEnvironment.h"
 #include "base/tests/TestFolder.h"
+#include "sound/tests/FakeSoundLibrary.h"
 
 #include "app/MovieMan.h"
 #include "app/NetworkConnectionPump.h"
 #include "app/PythonApplication.h"
 #include "app/PythonLauncher.h"
-#include "sound/SoundManager.h"
 #include "app/WebBrowser.h"
 #include "app/WebPageMode.h"
 #include "graphics/CameraManager.h"
@@ -19,6 +18,7 @@
 #include "platform/shell/ShellOpen.h"
 #include "platform/time/Clock.h"
 #include "platform/window/AppWindow.h"
+#include "sound/SoundManager.h"
 
 #include <gtest/gtest.h>
 

@@ -3,12 +3,12 @@
 #include "base/tests/TestFolder.h"
 
 #include "app/ClientStartUp.h"
-#include "config/LocaleService.h"
 #include "app/PythonApplication.h"
 #include "base/LogFile.h"
-#include "pack/LumoPackManager.h"
-#include "pack/LumoPack.h"
+#include "config/LocaleService.h"
 #include "graphics/CommandLineToken.h"
+#include "pack/LumoPack.h"
+#include "pack/LumoPackManager.h"
 #include "platform/sound/SoundLibrary.h"
 #include "platform/window/MessageBox.h"
 

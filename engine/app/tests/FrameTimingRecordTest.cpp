@@ -1,6 +1,7 @@
 // The per-frame timing record on clocks the test moves: one line a step after the header, the
-// wait between steps left out, the shares of the step in its own line; without a file name
-// nothing is recorded, and a file that cannot be written is logged and records nothing.
+// wait between steps left out, the shares of the step and its other threads' time in its own
+// line; without a file name nothing is recorded, and a file that cannot be written is logged and
+// records nothing.
 #include "base/tests/TestFolder.h"
 
 #include "app/FrameTimingRecord.h"
@@ -16,6 +17,7 @@ namespace
 {
 std::chrono::nanoseconds g_wall{0};
 std::chrono::nanoseconds g_processor{0};
+std::chrono::nanoseconds g_otherThreads{0};
 
 std::chrono::nanoseconds WallClock()
 {
@@ -27,13 +29,20 @@ std::chrono::nanoseconds ProcessorClock()
     return g_processor;
 }
 
-void Spend(std::chrono::nanoseconds wall, std::chrono::nanoseconds processor)
+std::chrono::nanoseconds ProcessClock()
+{
+    return g_processor + g_otherThreads;
+}
+
+void Spend(std::chrono::nanoseconds wall, std::chrono::nanoseconds processor,
+           std::chrono::nanoseconds otherThreads = std::chrono::nanoseconds(0))
 {
     g_wall += wall;
     g_processor += processor;
+    g_otherThreads += otherThreads;
 }
 
-const CFrameTimingRecord::SClocks kTestClocks{&ProcessorClock, &WallClock};
+const CFrameTimingRecord::SClocks kTestClocks{&ProcessorClock, &WallClock, &ProcessClock};
 
 TEST(FrameTimingRecord, EachStepWritesItsTimesAndSharesWithoutTheWait)
 {
@@ -53,12 +62,19 @@ TEST(FrameTimingRecord, EachStepWritesItsTimesAndSharesWithoutTheWait)
         // The wait for the frame time belongs to no step.
         Spend(16ms, 0ms);
         record.StartStep();
-        Spend(2ms, 1500us);
+        // The main thread waits on the renderer's threads, which work meanwhile.
+        Spend(300ms, 1500us, 900ms);
         record.EndStep({8, "Game", true, false});
+        // The renderer's threads work on during the wait; the next step counts only its own.
+        Spend(16ms, 0ms, 20ms);
+        record.StartStep();
+        Spend(5ms, 5ms);
+        record.EndStep({9, "Game", false, true});
     }
     EXPECT_EQ(TestFolder::Read("frames.txt"), std::string(CFrameTimingRecord::kHeader) +
-                                                  "7\tLoading\t0\t1\t60000\t50000\t12000\t8000\n"
-                                                  "8\tGame\t1\t0\t2000\t1500\t0\t0\n");
+                                                  "7\tLoading\t0\t1\t60000\t50000\t12000\t8000\t0\n"
+                                                  "8\tGame\t1\t0\t300000\t1500\t0\t0\t900000\n"
+                                                  "9\tGame\t0\t1\t5000\t5000\t0\t0\t0\n");
     EXPECT_FALSE(CFrameTimeShares::IsEnabled()) << "the sums end with the record";
 }
 

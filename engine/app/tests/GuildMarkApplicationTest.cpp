@@ -3,8 +3,8 @@
 
 #include "app/NetworkConnectionPump.h"
 #include "app/PythonApplication.h"
-#include "net/GuildMarkDownloader.h"
 #include "gamedata/GuildMarkManager.h"
+#include "net/GuildMarkDownloader.h"
 #include "net/GuildMarkUploader.h"
 
 #include <gtest/gtest.h>

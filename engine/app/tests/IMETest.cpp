@@ -2,8 +2,8 @@
 // layer turned into input-method messages and handed to the editor's message handlers.
 #include "app/IME.h"
 #include "app/IMEEventSink.h"
-#include "config/LocaleService.h"
 #include "base/Charset.h"
+#include "config/LocaleService.h"
 #include "platform/gfx/RenderWindow.h"
 #include "platform/ime/ImeMessages.h"
 #include "platform/ime/InputContext.h"

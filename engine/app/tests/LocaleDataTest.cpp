@@ -2,8 +2,8 @@
 #include "base/tests/TestFolder.h"
 
 #include "app/PythonApplication.h"
-#include "pack/LZO.h"
 #include "base/LogFile.h"
+#include "pack/LZO.h"
 #include "pack/LumoPackManager.h"
 #include "resource/TextFileLoader.h"
 #include "tables/ItemData.h"

@@ -2,13 +2,13 @@
 // pixels that reach the back buffer.
 
 #include "app/MovieMan.h"
-#include "sound/tests/FakeSoundLibrary.h"
 #include "base/tests/TestFolder.h"
 #include "graphics/CameraManager.h"
 #include "graphics/GraphicDevice.h"
 #include "platform/gfx/RenderWindow.h"
 #include "platform/movie/MovieDecoder.h"
 #include "platform/time/Clock.h"
+#include "sound/tests/FakeSoundLibrary.h"
 
 #include <gtest/gtest.h>
 

@@ -2,11 +2,11 @@
 
 #include "app/PythonResource.h"
 #include "graphics/DefaultFont.h"
-#include "pack/CRC32.h"
 #include "graphics/GraphicImage.h"
 #include "graphics/GraphicSubImage.h"
 #include "graphics/GraphicText.h"
 #include "model/AttributeData.h"
+#include "pack/CRC32.h"
 
 #include <gtest/gtest.h>
 

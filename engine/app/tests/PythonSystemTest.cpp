@@ -3,8 +3,8 @@
 
 #include "app/PythonApplication.h"
 #include "app/SystemSettingsApplier.h"
-#include "config/PythonSystem.h"
 #include "base/LogFile.h"
+#include "config/PythonSystem.h"
 #include "net/PythonNetworkStream.h"
 #include "platform/window/DisplayModes.h"
 

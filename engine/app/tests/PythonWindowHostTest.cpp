@@ -1,7 +1,7 @@
 #include "PythonEnvironment.h"
 
-#include "config/PythonSystem.h"
 #include "app/PythonWindowHost.h"
+#include "config/PythonSystem.h"
 #include "ui/WindowManager.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
-#include "app/ScriptLibraryFileTable.h"
 #include "app/ScriptLibraryFrozenTable.h"
+#include "app/ScriptLibraryFileTable.h"
 
 #include "PythonEnvironment.h"
 

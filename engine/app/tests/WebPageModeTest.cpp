@@ -1,10 +1,10 @@
 // The web page window opened from the application: the page goes to the browser (a recorder
 // program stands in for xdg-open), the page window keeps its state and rectangle.
 
-#include "config/PythonSystem.h"
-#include "app/WebBrowser.h"
 #include "app/WebPageMode.h"
+#include "app/WebBrowser.h"
 #include "base/tests/TestFolder.h"
+#include "config/PythonSystem.h"
 #include "platform/shell/ShellOpen.h"
 
 #include <gtest/gtest.h>

@@ -1,10 +1,10 @@
 // The page window's place in the main window, drawn on a real device (Mesa under Xvfb in CI):
 // a dark panel over the page's rectangle with the notice in the default font.
 
-#include "graphics/DefaultFont.h"
 #include "app/WebBrowser.h"
 #include "app/WebPageMode.h"
 #include "base/Charset.h"
+#include "graphics/DefaultFont.h"
 #include "graphics/GraphicText.h"
 #include "graphics/tests/ResourceFixture.h"
 #include "platform/shell/ShellOpen.h"

@@ -2,7 +2,6 @@
 // written at test time, and the screen drawn on a real device (Mesa under Xvfb in CI).
 
 #include "app/WorldTV.h"
-#include "sound/SoundBase.h"
 #include "base/tests/TestFolder.h"
 #include "graphics/CameraManager.h"
 #include "graphics/GraphicDevice.h"
@@ -12,6 +11,7 @@
 #include "platform/movie/MovieDecoder.h"
 #include "platform/tests/SoundFixtures.h"
 #include "platform/time/Clock.h"
+#include "sound/SoundBase.h"
 
 #include <gtest/gtest.h>
 

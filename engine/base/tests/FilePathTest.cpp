@@ -4,8 +4,8 @@
 
 #include <cstring>
 #include <filesystem>
-#include <string>
 #include <random>
+#include <string>
 
 namespace
 {

@@ -1,5 +1,5 @@
-#include "base/LogBoxes.h"
 #include "base/LogFile.h"
+#include "base/LogBoxes.h"
 
 #include "base/Timer.h"
 #include "platform/file/ErrorStream.h"

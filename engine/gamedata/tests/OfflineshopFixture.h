@@ -5,11 +5,11 @@
 // an empty skin table.
 #include "gamedata/OfflineshopEntity.h"
 
-#include "resource/TextFileLoader.h"
 #include "model/EffectInstance.h"
 #include "model/EffectManager.h"
 #include "model/GrannyModelInstance.h"
 #include "model/tests/ModelFixture.h"
+#include "resource/TextFileLoader.h"
 
 #include <gtest/gtest.h>
 

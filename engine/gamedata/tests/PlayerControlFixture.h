@@ -8,9 +8,9 @@
 #include "PlayerTestSupport.h"
 #include "TextTailFixture.h"
 
-#include "interface/AbstractGameRequests.h"
 #include "gamedata/PythonPlayer.h"
 #include "gamedata/PythonPlayerEventHandler.h"
+#include "interface/AbstractGameRequests.h"
 #include "tables/PythonSkill.h"
 
 #include <memory>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "interface/AbstractApplication.h"
 #include "gamedata/PlayerGameWindow.h"
 #include "gamedata/PythonPlayer.h"
+#include "interface/AbstractApplication.h"
 
 #include <gtest/gtest.h>
 

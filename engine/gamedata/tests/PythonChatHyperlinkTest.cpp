@@ -1,6 +1,6 @@
+#include "gamedata/PythonChatHyperlink.h"
 #include "tables/ItemData.h"
 #include "tables/ItemManager.h"
-#include "gamedata/PythonChatHyperlink.h"
 
 #include <gtest/gtest.h>
 

@@ -3,10 +3,10 @@
 // A device and a resource manager that makes fonts, with the default font set, a game clock in
 // fixed steps and an application whose frame time the test sets: what the chat state needs to
 // lay out and draw its lines.
-#include "graphics/DefaultFont.h"
 #include "base/Charset.h"
 #include "base/Timer.h"
 #include "gamedata/PythonChat.h"
+#include "graphics/DefaultFont.h"
 #include "graphics/GraphicText.h"
 #include "graphics/tests/ResourceFixture.h"
 

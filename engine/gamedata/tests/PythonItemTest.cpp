@@ -1,13 +1,13 @@
 #include "TextTailFixture.h"
 
+#include "gamedata/PythonItem.h"
+#include "platform/tests/SoundFixtures.h"
 #include "sound/SoundManager.h"
 #include "sound/tests/FakeSoundLibrary.h"
 #include "tables/ItemData.h"
 #include "tables/ItemManager.h"
 #include "tables/ItemTable.h"
-#include "gamedata/PythonItem.h"
 #include "tables/PythonSkill.h"
-#include "platform/tests/SoundFixtures.h"
 
 #include <cmath>
 #include <cstring>

@@ -1,11 +1,11 @@
 // The atlas of a real outdoor map in packs the test writes: the overview image, the map's mark
 // file, position updates against the map's bounds and picking on the atlas.
 #include "gamedata/PythonMiniMap.h"
-#include "platform/window/MessageBox.h"
-#include "tables/PythonNonPlayer.h"
-#include "resource/TextFileLoader.h"
 #include "graphics/BaseCollisionInstance.h"
 #include "graphics/GraphicImage.h"
+#include "platform/window/MessageBox.h"
+#include "resource/TextFileLoader.h"
+#include "tables/PythonNonPlayer.h"
 #include "world/PythonBackground.h"
 #include "world/tests/MapPackFixture.h"
 

@@ -2,12 +2,12 @@
 #include "graphics/tests/RecordingDevice.h"
 #include "model/tests/EffectFileFixture.h"
 
-#include "resource/TextFileLoader.h"
 #include "base/Timer.h"
 #include "graphics/LightManager.h"
 #include "graphics/StateManager.h"
 #include "model/EffectInstance.h"
 #include "model/EffectManager.h"
+#include "resource/TextFileLoader.h"
 
 #include <memory>
 

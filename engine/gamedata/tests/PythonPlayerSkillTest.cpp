@@ -1,5 +1,5 @@
-#include "tables/tests/GameDataTestSupport.h"
 #include "PlayerTestSupport.h"
+#include "tables/tests/GameDataTestSupport.h"
 
 #include "base/Timer.h"
 #include "tables/PythonSkill.h"

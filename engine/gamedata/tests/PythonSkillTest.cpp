@@ -1,11 +1,11 @@
 #include "tables/PythonSkill.h"
 
 #include "base/Charset.h"
-#include "gamedata/PythonPlayer.h"
 #include "base/Poly.h"
+#include "gamedata/PythonPlayer.h"
+#include "graphics/GraphicSubImage.h"
 #include "resource/ResourceManager.h"
 #include "resource/TextFileLoader.h"
-#include "graphics/GraphicSubImage.h"
 
 #include "tables/tests/GameDataTestSupport.h"
 

@@ -1,7 +1,7 @@
 #include "gamedata/PythonSwitchbot.h"
 
-#include "tables/ItemTable.h"
 #include "gamedata/PythonPlayer.h"
+#include "tables/ItemTable.h"
 
 #include "tables/tests/ItemTestSupport.h"
 

@@ -1,9 +1,9 @@
 #include "TextTailFixture.h"
 
-#include "pack/LumoPack.h"
-#include "graphics/tests/ImageFixtures.h"
-#include "gamedata/PythonGuild.h"
 #include "gamedata/GuildMarkManager.h"
+#include "gamedata/PythonGuild.h"
+#include "graphics/tests/ImageFixtures.h"
+#include "pack/LumoPack.h"
 
 #include <cmath>
 

@@ -1,10 +1,10 @@
-#include "gamedata/PythonPlayer.h"
 #include "gamedata/PythonZubrakShop.h"
+#include "gamedata/PythonPlayer.h"
 
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <cstdint>
+#include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <fstream>

@@ -8,15 +8,15 @@
 
 #include "actor/tests/InstanceFixture.h"
 
-#include "config/PythonSystem.h"
-#include "graphics/DefaultFont.h"
-#include "interface/AbstractCharacterManager.h"
 #include "base/Charset.h"
+#include "config/PythonSystem.h"
 #include "gamedata/PythonPlayer.h"
 #include "gamedata/PythonTextTail.h"
+#include "graphics/DefaultFont.h"
 #include "graphics/GraphicImageInstance.h"
 #include "graphics/GraphicMarkInstance.h"
 #include "graphics/GraphicTextInstance.h"
+#include "interface/AbstractCharacterManager.h"
 
 #include <map>
 #include <memory>

@@ -10,10 +10,10 @@
 #include "graphics/GraphicTextInstance.h"
 
 #include "base/Charset.h"
-#include "pack/LumoPackManager.h"
-#include "resource/ResourceManager.h"
 #include "base/bench/AnchorRatio.h"
+#include "pack/LumoPackManager.h"
 #include "platform/gfx/RenderWindow.h"
+#include "resource/ResourceManager.h"
 
 #include <benchmark/benchmark.h>
 

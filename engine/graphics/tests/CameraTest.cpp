@@ -1,7 +1,7 @@
+#include "RecordingDevice.h"
 #include "graphics/CameraManager.h"
 #include "graphics/Screen.h"
 #include "graphics/StateManager.h"
-#include "RecordingDevice.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
+#include "RecordingDevice.h"
 #include "graphics/GraphicDevice.h"
 #include "graphics/Screen.h"
-#include "RecordingDevice.h"
 
 #include <gtest/gtest.h>
 

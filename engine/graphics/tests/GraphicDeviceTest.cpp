@@ -1,15 +1,15 @@
+#include "graphics/GraphicDevice.h"
 #include "graphics/D3DInfo.h"
 #include "graphics/GraphicBase.h"
-#include "graphics/GraphicDevice.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <string>
 #include <fstream>
+#include <string>
 #include <vector>
 
 namespace

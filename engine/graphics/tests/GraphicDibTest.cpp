@@ -1,5 +1,5 @@
-#include "graphics/CriticalSection.h"
 #include "graphics/GraphicDib.h"
+#include "graphics/CriticalSection.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "graphics/GraphicExpandedImageInstance.h"
 #include "graphics/GraphicImageInstance.h"
+#include "graphics/GraphicExpandedImageInstance.h"
 #include "graphics/GraphicMarkInstance.h"
 
 #include "ImageFixtures.h"

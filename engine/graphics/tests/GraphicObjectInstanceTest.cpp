@@ -1,9 +1,9 @@
+#include "graphics/GraphicObjectInstance.h"
+#include "RecordingDevice.h"
 #include "graphics/BaseCollisionInstance.h"
 #include "graphics/CameraManager.h"
 #include "graphics/CullingManager.h"
-#include "graphics/GraphicObjectInstance.h"
 #include "graphics/StateManager.h"
-#include "RecordingDevice.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "graphics/GraphicImageInstance.h"
 #include "graphics/GraphicSubImage.h"
+#include "graphics/GraphicImageInstance.h"
 
 #include "ImageFixtures.h"
 #include "ResourceFixture.h"

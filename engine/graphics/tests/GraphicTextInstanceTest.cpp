@@ -1,5 +1,5 @@
-#include "graphics/GraphicImageInstance.h"
 #include "graphics/GraphicTextInstance.h"
+#include "graphics/GraphicImageInstance.h"
 
 #include "base/Charset.h"
 #include "pack/LumoPack.h"

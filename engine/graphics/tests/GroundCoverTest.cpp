@@ -1,18 +1,18 @@
 #include "ImageFixtures.h"
 #include "ShaderDevice.h"
 
-#include "pack/LumoPack.h"
-#include "pack/LumoPackManager.h"
 #include "graphics/CameraManager.h"
 #include "graphics/Frustum.h"
 #include "graphics/GroundCover.h"
 #include "graphics/StateManager.h"
+#include "pack/LumoPack.h"
+#include "pack/LumoPackManager.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
-#include <functional>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>

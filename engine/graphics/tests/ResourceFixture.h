@@ -5,9 +5,9 @@
 
 #include "DeviceFixture.h"
 
+#include "graphics/GraphicImage.h"
 #include "pack/LumoPackManager.h"
 #include "resource/ResourceManager.h"
-#include "graphics/GraphicImage.h"
 
 #include <filesystem>
 #include <fstream>

@@ -1,9 +1,9 @@
 // Draws every immediate-mode primitive of the screen on the OpenGL device (llvmpipe under Xvfb
 // in CI) and compares the back buffer with pixels computed from the primitives' geometry.
 
+#include "graphics/Screen.h"
 #include "graphics/CameraManager.h"
 #include "graphics/GraphicDevice.h"
-#include "graphics/Screen.h"
 #include "graphics/StateManager.h"
 #include "platform/gfx/RenderWindow.h"
 #include "platform/window/MessageBox.h"
@@ -14,8 +14,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <string>
 #include <numbers>
+#include <string>
 
 namespace
 {

@@ -8,10 +8,10 @@
 #include "ImageFixtures.h"
 #include "ShaderDevice.h"
 
-#include "pack/LumoPack.h"
-#include "pack/LumoPackManager.h"
 #include "graphics/ShaderFx.h"
 #include "graphics/StateManager.h"
+#include "pack/LumoPack.h"
+#include "pack/LumoPackManager.h"
 #include "platform/time/Clock.h"
 
 #include <gtest/gtest.h>

@@ -1,18 +1,18 @@
 #include "ShaderFxFixture.h"
 
-#include "pack/LumoPack.h"
-#include "pack/LumoPackManager.h"
 #include "base/Timer.h"
 #include "graphics/ShaderFx.h"
 #include "graphics/StateManager.h"
+#include "pack/LumoPack.h"
+#include "pack/LumoPackManager.h"
 #include "platform/time/Clock.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstring>
-#include <functional>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>

@@ -1,6 +1,6 @@
+#include "graphics/TextData.h"
 #include "graphics/CommandLineToken.h"
 #include "graphics/LocaleString.h"
-#include "graphics/TextData.h"
 
 #include <gtest/gtest.h>
 

@@ -7,8 +7,8 @@
 // records that add characters and the character manager around the body are not part of it.
 
 #include "graphics/CameraManager.h"
-#include "graphics/bench/BenchDevice.h"
 #include "graphics/GraphicImage.h"
+#include "graphics/bench/BenchDevice.h"
 #include "model/GrannyLODController.h"
 #include "model/GrannyModelInstance.h"
 #include "model/GraphicThing.h"

@@ -1,7 +1,7 @@
-#include "resource/TextFileLoader.h"
 #include "model/EffectElementBase.h"
 #include "model/EffectElementBaseInstance.h"
 #include "model/FrameController.h"
+#include "resource/TextFileLoader.h"
 
 #include <gtest/gtest.h>
 

@@ -3,10 +3,10 @@
 // The pack and resource managers over a temporary working folder into which a test writes its
 // own effect files (found on disk before the packs), with image and mesh factories.
 
-#include "pack/LumoPackManager.h"
-#include "resource/ResourceManager.h"
 #include "graphics/GraphicImage.h"
 #include "model/EffectMesh.h"
+#include "pack/LumoPackManager.h"
+#include "resource/ResourceManager.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,6 @@
 #include "EffectFileFixture.h"
 #include "graphics/tests/RecordingDevice.h"
 
-#include "pack/CRC32.h"
 #include "base/Timer.h"
 #include "graphics/LightManager.h"
 #include "graphics/StateManager.h"
@@ -9,6 +8,7 @@
 #include "model/EffectInstance.h"
 #include "model/EffectManager.h"
 #include "model/ParticleSystemData.h"
+#include "pack/CRC32.h"
 
 #include <memory>
 #include <string>

@@ -1,11 +1,11 @@
 #include "EffectFileFixture.h"
 #include "graphics/tests/RecordingDevice.h"
 
-#include "resource/TextFileLoader.h"
 #include "base/Timer.h"
 #include "graphics/StateManager.h"
 #include "model/EffectMeshInstance.h"
 #include "model/EffectMeshScript.h"
+#include "resource/TextFileLoader.h"
 
 #include <memory>
 #include <string>

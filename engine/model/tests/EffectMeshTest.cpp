@@ -1,8 +1,8 @@
 #include "EffectFileFixture.h"
 
-#include "resource/TextFileLoader.h"
 #include "model/EffectMesh.h"
 #include "model/EffectMeshScript.h"
+#include "resource/TextFileLoader.h"
 
 namespace
 {

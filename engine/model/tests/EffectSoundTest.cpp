@@ -2,9 +2,9 @@
 // instance hands its sounds to the application's player.
 #include "EffectFileFixture.h"
 
-#include "resource/TextFileLoader.h"
 #include "model/EffectData.h"
 #include "model/EffectInstance.h"
+#include "resource/TextFileLoader.h"
 
 #include <string>
 #include <vector>

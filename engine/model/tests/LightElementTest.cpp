@@ -1,7 +1,7 @@
-#include "resource/TextFileLoader.h"
 #include "graphics/LightManager.h"
 #include "model/LightData.h"
 #include "model/LightInstance.h"
+#include "resource/TextFileLoader.h"
 
 #include <gtest/gtest.h>
 

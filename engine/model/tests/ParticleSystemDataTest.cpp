@@ -1,7 +1,7 @@
+#include "model/ParticleSystemData.h"
+#include "graphics/GraphicImage.h"
 #include "resource/ResourceManager.h"
 #include "resource/TextFileLoader.h"
-#include "graphics/GraphicImage.h"
-#include "model/ParticleSystemData.h"
 
 #include <gtest/gtest.h>
 

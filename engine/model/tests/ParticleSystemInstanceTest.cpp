@@ -1,10 +1,10 @@
 #include "EffectFileFixture.h"
 
 #include "base/Random.h"
-#include "resource/TextFileLoader.h"
 #include "model/ParticleInstance.h"
 #include "model/ParticleSystemData.h"
 #include "model/ParticleSystemInstance.h"
+#include "resource/TextFileLoader.h"
 
 #include <cmath>
 #include <map>

@@ -9,8 +9,8 @@
 #include <cryptopp/hex.h>
 #include <cryptopp/modes.h>
 
-#include <cstring>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 
 using namespace protocolpeer;

@@ -3,8 +3,8 @@
 #include "RecordFeedFixture.h"
 
 #include "GameRecordsChat.h"
-#include "interface/AbstractChat.h"
 #include "base/Charset.h"
+#include "interface/AbstractChat.h"
 
 namespace rec = protocolpeer::records;
 

@@ -2,10 +2,10 @@
 #include "SessionFixture.h"
 
 #include "base/Timer.h"
-#include "pack/LumoPackManager.h"
-#include <cstring>
 #include "net/PacketHeaderMap.h"
+#include "pack/LumoPackManager.h"
 #include "platform/time/Clock.h"
+#include <cstring>
 
 using namespace protocolpeer;
 namespace rec = protocolpeer::records;

@@ -1,9 +1,9 @@
 // A whole session against the game-server peer: handshake, login, select, loading, game.
 #include "SessionFixture.h"
 
-#include "config/LocaleService.h"
-#include "base/Timer.h"
 #include "Scenario.h"
+#include "base/Timer.h"
+#include "config/LocaleService.h"
 
 using namespace protocolpeer;
 namespace rec = protocolpeer::records;

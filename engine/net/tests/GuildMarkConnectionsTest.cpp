@@ -3,12 +3,12 @@
 #include "PumpUntil.h"
 #include "ServerRecords.h"
 #include "base/tests/TestFolder.h"
-#include "pack/CRC32.h"
-#include "pack/LZO.h"
-#include "net/GuildMarkDownloader.h"
 #include "gamedata/GuildMarkManager.h"
+#include "net/GuildMarkDownloader.h"
 #include "net/GuildMarkPacket.h"
 #include "net/GuildMarkUploader.h"
+#include "pack/CRC32.h"
+#include "pack/LZO.h"
 #include "platform/gfx/ImageFile.h"
 
 #include <gtest/gtest.h>

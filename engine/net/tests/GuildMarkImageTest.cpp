@@ -1,8 +1,8 @@
+#include "gamedata/GuildMarkImage.h"
 #include "base/tests/TestFolder.h"
+#include "gamedata/GuildMarkManager.h"
 #include "pack/CRC32.h"
 #include "pack/LZO.h"
-#include "gamedata/GuildMarkImage.h"
-#include "gamedata/GuildMarkManager.h"
 #include "platform/gfx/ImageFile.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
+#include "net/InsultChecker.h"
 #include "base/tests/TestFolder.h"
 #include "pack/LumoPackManager.h"
-#include "net/InsultChecker.h"
 
 #include <gtest/gtest.h>
 

@@ -3,15 +3,15 @@
 #include "GameReceiverFixture.h"
 
 #include "GameRecordsMap.h"
+#include "base/LogFile.h"
+#include "base/tests/TestFolder.h"
 #include "config/PythonSystem.h"
 #include "gamedata/PythonMiniMap.h"
 #include "world/PythonBackground.h"
-#include "base/LogFile.h"
-#include "base/tests/TestFolder.h"
 
+#include "platform/time/Clock.h"
 #include <cstdio>
 #include <unistd.h>
-#include "platform/time/Clock.h"
 
 using namespace protocolpeer;
 namespace rec = protocolpeer::records;

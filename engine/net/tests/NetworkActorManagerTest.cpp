@@ -6,11 +6,11 @@
 #include "actor/tests/InstanceFixture.h"
 
 #include "actor/PythonCharacterManager.h"
-#include "tables/ItemData.h"
-#include "tables/ItemManager.h"
+#include "config/PythonSystem.h"
 #include "gamedata/PythonItem.h"
 #include "pack/LZO.h"
-#include "config/PythonSystem.h"
+#include "tables/ItemData.h"
+#include "tables/ItemManager.h"
 #include "tables/PythonNonPlayer.h"
 #include "tables/tests/MobProtoWriter.h"
 

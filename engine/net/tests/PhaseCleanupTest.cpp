@@ -6,11 +6,11 @@
 #include "actor/FlyingManager.h"
 #include "actor/InstanceBase.h"
 #include "actor/PythonCharacterManager.h"
-#include "pack/LumoPackManager.h"
-#include "resource/TextFileLoader.h"
 #include "gamedata/PythonPlayer.h"
 #include "model/EffectManager.h"
 #include "net/PythonNetworkStream.h"
+#include "pack/LumoPackManager.h"
+#include "resource/TextFileLoader.h"
 
 #include <gtest/gtest.h>
 

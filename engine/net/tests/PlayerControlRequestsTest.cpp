@@ -4,11 +4,11 @@
 #include "MainCharacterPeerFixture.h"
 
 #include "actor/PythonCharacterManager.h"
+#include "base/Timer.h"
 #include "gamedata/PythonItem.h"
 #include "gamedata/PythonPlayer.h"
 #include "gamedata/PythonPlayerEventHandler.h"
 #include "net/PythonNetworkStream.h"
-#include "base/Timer.h"
 #include "platform/time/Clock.h"
 #include "tables/ItemData.h"
 #include "tables/ItemManager.h"

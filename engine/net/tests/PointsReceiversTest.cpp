@@ -109,8 +109,9 @@ TEST_F(PointsReceivers, AffectsAreKeptReplacedAndRemoved)
 
     ASSERT_TRUE(Feed(JoinRecords({rec::AffectRemove(706, 0), rec::AffectRemove(5, 0)})));
     EXPECT_EQ(m_pythonPlayer.GetModeByte(), 3);
+    // A removal takes the first entry that matches, not every one.
     EXPECT_LT(m_pythonPlayer.GetAffectDataIndex(5, 19), 0);
-    EXPECT_LT(m_pythonPlayer.GetAffectDataIndex(5, 20), 0);
+    EXPECT_EQ(+m_pythonPlayer.GetAffectData(5, 20).lApplyValue, 10);
     EXPECT_EQ(Calls(), "[('BINARY_NEW_AddAffect', 5, 19, 30, 60), ('BINARY_NEW_AddAffect', 5, 20, 10, 60), "
                        "('BINARY_NEW_AddAffect', 706, 0, 0, 10), ('BINARY_NEW_AddAffect', 5, 19, 35, 60), "
                        "('BINARY_NEW_RemoveAffect', 706, 0), ('BINARY_NEW_RemoveAffect', 5, 0)]");

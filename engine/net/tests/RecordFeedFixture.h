@@ -16,8 +16,8 @@
 
 #include <cctype>
 #include <set>
-#include <string_view>
 #include <string>
+#include <string_view>
 #include <vector>
 
 inline std::vector<uint8_t> JoinRecords(std::initializer_list<std::vector<uint8_t>> parts)

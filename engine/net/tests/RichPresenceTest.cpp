@@ -4,8 +4,8 @@
 
 #include "net/RichPresence.h"
 
-#include <fstream>
 #include <filesystem>
+#include <fstream>
 
 namespace
 {

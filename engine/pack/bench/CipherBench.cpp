@@ -1,10 +1,10 @@
 // The pack reader's cipher and checksum beside their limits, measured in the same run: XTEA
 // deciphering of whole buffers against the eight-lane form alone (the widest this processor
 // has), and our CRC-32 against zlib's. Each prints its rate and the ratio to the anchor.
+#include "base/bench/AnchorRatio.h"
 #include "pack/CRC32.h"
 #include "pack/Xtea.h"
 #include "pack/XteaLanes.h"
-#include "base/bench/AnchorRatio.h"
 
 #include <benchmark/benchmark.h>
 #include <zlib.h>

@@ -3,6 +3,7 @@
 // straight from memory (the decompressor or cipher alone). Enciphered LZO entries (type 2) are
 // also read beside their limit: the checksum, the widest XTEA lanes and LZO on the stored bytes
 // into ready buffers, with the ratio printed; raw entries (type 0) beside a copy of their bytes.
+#include "base/bench/AnchorRatio.h"
 #include "pack/CRC32.h"
 #include "pack/LZO.h"
 #include "pack/LumoPack.h"
@@ -12,7 +13,6 @@
 #include "pack/PackCrypto.h"
 #include "pack/PackSecrets.h"
 #include "pack/XteaLanes.h"
-#include "base/bench/AnchorRatio.h"
 
 #include <benchmark/benchmark.h>
 #include <lzo/lzo1x.h>
@@ -22,6 +22,7 @@
 #include <cstring>
 #include <filesystem>
 #include <memory>
+#include <numeric>
 #include <random>
 #include <string>
 #include <vector>
@@ -117,6 +118,15 @@ SFixture& Fixture()
     return fixture;
 }
 
+// The sum of the bytes handed out: a raw entry is a mapping whose pages are read only when its
+// bytes are, so a read that never looked at them would cost nothing.
+uint64_t ByteSum(const void* data, size_t size)
+{
+    const auto* bytes = static_cast<const uint8_t*>(data);
+    return std::accumulate(bytes, bytes + size, uint64_t(0));
+}
+
+// Every entry of a type through the manager, every byte handed out read once.
 bool ReadAll(SFixture& fixture, int type)
 {
     for (const std::string& name : fixture.names[type])
@@ -125,7 +135,7 @@ bool ReadAll(SFixture& fixture, int type)
         const void* data = nullptr;
         if (!fixture.manager->Get(file, name.c_str(), &data))
             return false;
-        benchmark::DoNotOptimize(data);
+        benchmark::DoNotOptimize(ByteSum(data, file.Size()));
     }
     return true;
 }
@@ -262,8 +272,25 @@ void Type2ReadBesideItsLimit(benchmark::State& state)
         state.SkipWithError("read failed");
 }
 
-// Raw entries (type 0) through the manager beside a copy of the same stored bytes into a ready
-// buffer: a raw read should cost no more than handing the bytes over once.
+// Every entry of a type through the manager, each entry's bytes copied into the ready buffer as
+// they are handed out: a mapped entry costs its page faults only when its bytes are read.
+bool ReadAllInto(SFixture& fixture, int type, std::vector<uint8_t>& copy)
+{
+    for (const std::string& name : fixture.names[type])
+    {
+        CMappedFile file;
+        const void* data = nullptr;
+        if (!fixture.manager->Get(file, name.c_str(), &data) || file.Size() > copy.size())
+            return false;
+        std::memcpy(copy.data(), data, file.Size());
+        benchmark::DoNotOptimize(copy.data());
+    }
+    return true;
+}
+
+// Raw entries (type 0) through the manager, every byte handed out read once, beside a copy of
+// the same stored bytes into a ready buffer: a raw read should cost no more than handing the
+// bytes over once.
 void RawReadBesideACopy(benchmark::State& state)
 {
     SFixture& fixture = Fixture();
@@ -273,7 +300,7 @@ void RawReadBesideACopy(benchmark::State& state)
         largest = std::max(largest, entry.second.size());
     std::vector<uint8_t> copy(largest);
     bool failed = false;
-    const auto ours = [&] { failed |= !ReadAll(fixture, PACK_STORAGE_RAW); };
+    const auto ours = [&] { failed |= !ReadAllInto(fixture, PACK_STORAGE_RAW, copy); };
     for (auto _ : state)
         ours();
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * fixture.bytesPerPass));

@@ -1,7 +1,7 @@
 #include "pack/LZObject.h"
 
-#include "pack/LZO.h"
 #include "base/Random.h"
+#include "pack/LZO.h"
 
 #include <gtest/gtest.h>
 

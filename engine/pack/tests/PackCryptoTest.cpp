@@ -1,8 +1,8 @@
 #include "pack/PackCrypto.h"
 
+#include "base/Random.h"
 #include "pack/HybridCryptKeyStore.h"
 #include "pack/LZObject.h"
-#include "base/Random.h"
 
 #include <gtest/gtest.h>
 

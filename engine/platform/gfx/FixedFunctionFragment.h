@@ -9,7 +9,7 @@ namespace platform::gl
 // Needs the inputs v_fogDepth and v_vertexFog to be declared before it.
 inline constexpr const char* kFogAndAlphaTestSource = R"(
 uniform bool u_pretransformed;
-uniform int u_fogMode;     // 0 off, else the Direct3D fog mode
+uniform int u_fogMode;     // 0 off, else the Direct3D fog mode of table fog, or 4: the vertex's fog
 uniform bool u_fogPixel;   // table fog: computed here from depth
 uniform float u_fogStart;
 uniform float u_fogEnd;
@@ -20,20 +20,29 @@ uniform bool u_alphaTest;
 uniform int u_alphaFunc;
 uniform int u_alphaRef;
 
+// How much of a colour stays at `depth` (1: no fog). Where the start and the end meet, all
+// that lies at the end or beyond is fogged, as the division by zero leaves it on drivers.
+float fogFactor(int mode, float depth)
+{
+    if (mode == 3)
+    {
+        if (u_fogEnd == u_fogStart)
+            return depth < u_fogEnd ? 1.0 : 0.0;
+        return clamp((u_fogEnd - depth) / (u_fogEnd - u_fogStart), 0.0, 1.0);
+    }
+    if (mode == 1)
+        return clamp(exp(-u_fogDensity * depth), 0.0, 1.0);
+    if (mode == 2)
+        return clamp(exp(-(u_fogDensity * depth) * (u_fogDensity * depth)), 0.0, 1.0);
+    return 1.0;
+}
+
 vec4 applyFog(vec4 current)
 {
     if (u_fogMode == 0)
         return current;
-    float f = 1.0;
-    if (!u_fogPixel && u_pretransformed)
-        f = v_vertexFog;
-    else if (u_fogMode == 3)
-        f = u_fogEnd != u_fogStart ? (u_fogEnd - v_fogDepth) / (u_fogEnd - u_fogStart) : 1.0;
-    else if (u_fogMode == 1)
-        f = exp(-u_fogDensity * v_fogDepth);
-    else if (u_fogMode == 2)
-        f = exp(-(u_fogDensity * v_fogDepth) * (u_fogDensity * v_fogDepth));
-    current.rgb = mix(u_fogColor.rgb, current.rgb, clamp(f, 0.0, 1.0));
+    float f = u_fogPixel ? fogFactor(u_fogMode, v_fogDepth) : clamp(v_vertexFog, 0.0, 1.0);
+    current.rgb = mix(u_fogColor.rgb, current.rgb, f);
     return current;
 }
 

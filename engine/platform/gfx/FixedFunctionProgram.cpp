@@ -23,6 +23,7 @@ uniform mat4 u_projection;
 uniform bool u_pretransformed;
 uniform vec4 u_viewportSize;   // x, y, width, height of the viewport in back-buffer pixels
 uniform vec2 u_pixelOffset;    // moves Direct3D pixel centres onto OpenGL ones
+uniform float u_depthBias;     // Direct3D's constant depth bias, in depth
 
 uniform bool u_lighting;
 uniform bool u_normalize;
@@ -41,6 +42,7 @@ uniform int u_specularSource;
 uniform int u_emissiveSource;
 uniform vec4 u_ambient;
 uniform bool u_specularEnable;
+uniform bool u_localViewer;
 
 uniform bool u_lightEnabled[8];
 uniform int u_lightType[8];
@@ -54,9 +56,13 @@ uniform vec3 u_lightAttenuation[8];
 // A spot light's cone: the cosines of half its inner and outer angles, and its falloff.
 uniform vec3 u_lightSpot[8];
 
-uniform int u_fogMode;
+uniform int u_vertexFogMode;   // the vertex fog computed here; 0: the vertex's own
 uniform bool u_fogPixel;
 uniform bool u_rangeFog;
+uniform bool u_wFog;           // table fog by eye distance (a perspective projection), else by depth
+uniform float u_fogStart;
+uniform float u_fogEnd;
+uniform float u_fogDensity;
 
 uniform int u_texCoordIndex[2];
 uniform int u_texGen[2];
@@ -65,12 +71,30 @@ uniform mat4 u_texMatrix[2];
 
 out vec4 v_diffuse;
 out vec4 v_specular;
+// Flat shading takes the colours of a primitive's first vertex (see the provoking vertex).
+flat out vec4 v_diffuseFlat;
+flat out vec4 v_specularFlat;
 out vec4 v_tex0;
 out vec4 v_tex1;
 // Texture coordinates 2-7 exist for pixel shaders that read them; the stages here have two.
 out vec4 v_tex2, v_tex3, v_tex4, v_tex5, v_tex6, v_tex7;
 out float v_fogDepth;
 out float v_vertexFog;
+
+float vertexFogFactor(int mode, float depth)
+{
+    if (mode == 3)
+    {
+        if (u_fogEnd == u_fogStart)
+            return depth < u_fogEnd ? 1.0 : 0.0;
+        return clamp((u_fogEnd - depth) / (u_fogEnd - u_fogStart), 0.0, 1.0);
+    }
+    if (mode == 1)
+        return clamp(exp(-u_fogDensity * depth), 0.0, 1.0);
+    if (mode == 2)
+        return clamp(exp(-(u_fogDensity * depth) * (u_fogDensity * depth)), 0.0, 1.0);
+    return 1.0;
+}
 
 vec4 sourceColor(int source, vec4 material, vec4 diffuse, vec4 specular)
 {
@@ -101,12 +125,10 @@ vec4 texCoord(int stage, vec3 viewPos, vec3 viewNormal)
     if (count == 0)
         return coord;
     vec4 t = u_texMatrix[stage] * coord;
+    // Projected coordinates keep their divisor in w: the pixel divides, so that the projection
+    // stays right across the primitive.
     if ((flags & 256) != 0)
-    {
-        float q = t[clamp(count - 1, 0, 3)];
-        if (q != 0.0)
-            t /= q;
-    }
+        t.w = t[clamp(count - 1, 0, 3)];
     return t;
 }
 
@@ -124,7 +146,6 @@ void main()
         gl_Position = vec4(ndc * w, a_position.z * w, w);
         viewPos = vec3(a_position.xy, a_position.z);
         v_fogDepth = a_position.z;
-        v_vertexFog = u_hasSpecular ? a_specular.a : 1.0;
     }
     else
     {
@@ -132,8 +153,7 @@ void main()
         vec4 eyePos = u_view * worldPos;
         gl_Position = u_projection * eyePos;
         viewPos = eyePos.xyz;
-        v_fogDepth = u_rangeFog ? length(eyePos.xyz) : abs(eyePos.z);
-        v_vertexFog = 1.0;
+        v_fogDepth = u_wFog ? gl_Position.w : gl_Position.z / gl_Position.w;
         vec3 worldNormal = mat3(u_world) * a_normal;
         if (u_normalize)
             worldNormal = normalize(worldNormal);
@@ -145,6 +165,9 @@ void main()
             vec4 matSpecular = sourceColor(u_specularSource, u_materialSpecular, diffuse, specular);
             vec4 matEmissive = sourceColor(u_emissiveSource, u_materialEmissive, diffuse, specular);
             vec3 eye = -vec3(u_view[3]) * mat3(u_view);
+            // Without a local viewer every vertex sees the eye straight back along the camera's
+            // axis, the limit of the local viewer's direction far in front of the camera.
+            vec3 toEyeFar = normalize(vec3(0.0, 0.0, -1.0) * mat3(u_view));
             vec3 n = u_hasNormal ? normalize(worldNormal) : vec3(0.0);
             vec3 sumDiffuse = vec3(0.0);
             vec3 sumAmbient = vec3(0.0);
@@ -184,8 +207,12 @@ void main()
                 sumAmbient += u_lightAmbient[i].rgb * attenuation;
                 if (u_specularEnable && ndotl > 0.0)
                 {
-                    vec3 h = normalize(l + normalize(eye - worldPos.xyz));
-                    sumSpecular += u_lightSpecular[i].rgb * pow(max(dot(n, h), 0.0), u_materialPower) * attenuation;
+                    vec3 toEye = u_localViewer ? normalize(eye - worldPos.xyz) : toEyeFar;
+                    vec3 h = normalize(l + toEye);
+                    float nh = max(dot(n, h), 0.0);
+                    // A power of 0 gives a highlight of 1, where pow(0, 0) is undefined.
+                    float highlight = u_materialPower > 0.0 ? pow(nh, u_materialPower) : 1.0;
+                    sumSpecular += u_lightSpecular[i].rgb * highlight * attenuation;
                 }
             }
             vec3 color = matEmissive.rgb + matAmbient.rgb * (u_ambient.rgb + sumAmbient) + matDiffuse.rgb * sumDiffuse;
@@ -193,14 +220,19 @@ void main()
             specular = clamp(vec4(matSpecular.rgb * sumSpecular, specular.a), 0.0, 1.0);
         }
     }
+    // Vertex fog is a factor per vertex, interpolated; pre-transformed vertices, and any vertex
+    // when the vertex fog mode is none, bring their own in the specular alpha.
+    v_vertexFog = u_hasSpecular ? clamp(a_specular.a, 0.0, 1.0) : 1.0;
+    if (!u_pretransformed && u_vertexFogMode != 0)
+        v_vertexFog = vertexFogFactor(u_vertexFogMode, u_rangeFog ? length(viewPos) : abs(viewPos.z));
     // Direct3D depth 0..1 to OpenGL clip depth -w..w.
-    gl_Position.z = gl_Position.z * 2.0 - gl_Position.w;
+    gl_Position.z = (gl_Position.z + u_depthBias * gl_Position.w) * 2.0 - gl_Position.w;
     gl_Position.xy += u_pixelOffset * gl_Position.w;
     // The back buffer is stored top row first, as Direct3D addresses it, so GL's edge rules
     // (which include the low-y edges) keep Direct3D's top-left fill convention.
     gl_Position.y = -gl_Position.y;
-    v_diffuse = diffuse;
-    v_specular = specular;
+    v_diffuse = v_diffuseFlat = diffuse;
+    v_specular = v_specularFlat = specular;
     v_tex0 = texCoord(0, viewPos, viewNormal);
     v_tex1 = texCoord(1, viewPos, viewNormal);
     v_tex2 = v_tex3 = v_tex4 = v_tex5 = v_tex6 = v_tex7 = vec4(0.0);
@@ -210,6 +242,8 @@ void main()
 const char* const kFragmentSource = R"(#version 330 core
 in vec4 v_diffuse;
 in vec4 v_specular;
+flat in vec4 v_diffuseFlat;
+flat in vec4 v_specularFlat;
 in vec4 v_tex0;
 in vec4 v_tex1;
 in float v_fogDepth;
@@ -218,33 +252,48 @@ in float v_vertexFog;
 
 const char* const kFragmentBody = R"(
 uniform int u_colorOp[2];
+uniform int u_colorArg0[2];
 uniform int u_colorArg1[2];
 uniform int u_colorArg2[2];
 uniform int u_alphaOp[2];
+uniform int u_alphaArg0[2];
 uniform int u_alphaArg1[2];
 uniform int u_alphaArg2[2];
+uniform int u_resultArg[2];
 uniform bool u_texBound[2];
+uniform int u_texTransformFlags[2];
 uniform sampler2D u_sampler0;
 uniform sampler2D u_sampler1;
 uniform vec4 u_textureFactor;
 uniform bool u_specularEnable;
+uniform bool u_flatShade;
 out vec4 o_color;
 
-vec4 fetchArg(int arg, vec4 current, vec4 tex)
+vec4 g_diffuse;
+vec4 g_specular;
+
+// The registers a stage reads besides its texture: current and temp.
+struct Registers
+{
+    vec4 current;
+    vec4 temp;
+};
+
+vec4 fetchArg(int arg, Registers regs, vec4 tex)
 {
     int select = arg & 15;
-    vec4 v = current;
-    if (select == 0) v = v_diffuse;
+    vec4 v = regs.current;
+    if (select == 0) v = g_diffuse;
     else if (select == 2) v = tex;
     else if (select == 3) v = u_textureFactor;
-    else if (select == 4) v = v_specular;
-    else if (select == 5) v = vec4(0.0);
+    else if (select == 4) v = g_specular;
+    else if (select == 5) v = regs.temp;
     if ((arg & 32) != 0) v = vec4(v.a);
     if ((arg & 16) != 0) v = vec4(1.0) - v;
     return v;
 }
 
-vec4 applyOp(int op, vec4 a1, vec4 a2, vec4 current, vec4 tex)
+vec4 applyOp(int op, vec4 a0, vec4 a1, vec4 a2, vec4 current, vec4 tex)
 {
     vec4 r;
     if (op == 2) r = a1;
@@ -257,9 +306,10 @@ vec4 applyOp(int op, vec4 a1, vec4 a2, vec4 current, vec4 tex)
     else if (op == 9) r = (a1 + a2 - 0.5) * 2.0;
     else if (op == 10) r = a1 - a2;
     else if (op == 11) r = a1 + a2 - a1 * a2;
-    else if (op == 12) r = mix(a2, a1, v_diffuse.a);
+    else if (op == 12) r = mix(a2, a1, g_diffuse.a);
     else if (op == 13) r = mix(a2, a1, tex.a);
     else if (op == 14) r = mix(a2, a1, u_textureFactor.a);
+    else if (op == 15) r = a1 + a2 * (1.0 - tex.a);
     else if (op == 16) r = mix(a2, a1, current.a);
     // The four colour-only operations that add one argument's alpha or colour to a product.
     else if (op == 18) r = vec4(a1.rgb + a1.a * a2.rgb, a1.a);
@@ -267,38 +317,84 @@ vec4 applyOp(int op, vec4 a1, vec4 a2, vec4 current, vec4 tex)
     else if (op == 20) r = vec4(a1.rgb + (1.0 - a1.a) * a2.rgb, a1.a);
     else if (op == 21) r = vec4((1.0 - a1.rgb) * a2.rgb + a1.a, a1.a);
     else if (op == 24) r = vec4(4.0 * dot(a1.rgb - 0.5, a2.rgb - 0.5));
+    else if (op == 25) r = a0 + a1 * a2;
+    else if (op == 26) r = mix(a2, a1, a0);
     else r = a1 * a2;
     return clamp(r, 0.0, 1.0);
 }
 
-vec4 runStage(int stage, vec4 current, vec4 tex)
+// A stage whose texture is missing leaves the texture out of its operation, as Direct3D drivers
+// do: it selects its other argument, or passes the current colour on when both read the texture.
+// Untextured shapes drawn with the default stages thus keep their diffuse colour and alpha.
+int effectiveOp(int op, int arg1, int arg2, bool bound)
 {
-    vec4 c = applyOp(u_colorOp[stage], fetchArg(u_colorArg1[stage], current, tex),
-                     fetchArg(u_colorArg2[stage], current, tex), current, tex);
-    float a = current.a;
-    if (u_alphaOp[stage] != 1)
-        a = applyOp(u_alphaOp[stage], fetchArg(u_alphaArg1[stage], current, tex),
-                    fetchArg(u_alphaArg2[stage], current, tex), current, tex).a;
-    return vec4(c.rgb, a);
+    if (bound || op < 2)
+        return op;
+    bool first = (arg1 & 15) == 2;
+    bool second = (arg2 & 15) == 2;
+    if (first && second)
+        return 0;
+    if (first)
+        return 3;
+    if (second)
+        return 2;
+    return op;
+}
+
+vec4 stageResult(int op, int arg0, int arg1, int arg2, Registers regs, vec4 tex)
+{
+    if (op == 0)
+        return regs.current;
+    return applyOp(op, fetchArg(arg0, regs, tex), fetchArg(arg1, regs, tex), fetchArg(arg2, regs, tex),
+                   regs.current, tex);
+}
+
+Registers runStage(int stage, Registers regs, vec4 tex, bool bound)
+{
+    int colorOp = effectiveOp(u_colorOp[stage], u_colorArg1[stage], u_colorArg2[stage], bound);
+    vec4 c = stageResult(colorOp, u_colorArg0[stage], u_colorArg1[stage], u_colorArg2[stage], regs, tex);
+    float a = regs.current.a;
+    // A dot product writes its result to every channel, alpha included.
+    if (colorOp == 24)
+        a = c.a;
+    else if (u_alphaOp[stage] != 1)
+    {
+        int alphaOp = effectiveOp(u_alphaOp[stage], u_alphaArg1[stage], u_alphaArg2[stage], bound);
+        a = stageResult(alphaOp, u_alphaArg0[stage], u_alphaArg1[stage], u_alphaArg2[stage], regs, tex).a;
+    }
+    if ((u_resultArg[stage] & 15) == 5)
+        regs.temp = vec4(c.rgb, a);
+    else
+        regs.current = vec4(c.rgb, a);
+    return regs;
+}
+
+vec2 stageCoord(int stage, vec4 coord)
+{
+    int flags = u_texTransformFlags[stage];
+    if ((flags & 256) == 0 || (flags & 255) == 0 || coord.w == 0.0)
+        return coord.xy;
+    return coord.xy / coord.w;
 }
 
 void main()
 {
-    vec4 current = v_diffuse;
+    g_diffuse = u_flatShade ? v_diffuseFlat : v_diffuse;
+    g_specular = u_flatShade ? v_specularFlat : v_specular;
+    Registers regs = Registers(g_diffuse, vec4(0.0));
     if (u_colorOp[0] != 1)
     {
-        // A stage without a texture reads opaque white, as Direct3D's fixed-function stages do:
-        // untextured shapes drawn with the modulating default stages keep their diffuse colour.
-        vec4 tex0 = u_texBound[0] ? texture(u_sampler0, v_tex0.xy) : vec4(1.0);
-        current = runStage(0, current, tex0);
+        vec4 tex0 = u_texBound[0] ? texture(u_sampler0, stageCoord(0, v_tex0)) : vec4(1.0);
+        regs = runStage(0, regs, tex0, u_texBound[0]);
         if (u_colorOp[1] != 1)
         {
-            vec4 tex1 = u_texBound[1] ? texture(u_sampler1, v_tex1.xy) : vec4(1.0);
-            current = runStage(1, current, tex1);
+            vec4 tex1 = u_texBound[1] ? texture(u_sampler1, stageCoord(1, v_tex1)) : vec4(1.0);
+            regs = runStage(1, regs, tex1, u_texBound[1]);
         }
     }
+    vec4 current = regs.current;
     if (u_specularEnable)
-        current.rgb = clamp(current.rgb + v_specular.rgb, 0.0, 1.0);
+        current.rgb = clamp(current.rgb + g_specular.rgb, 0.0, 1.0);
     current = applyFog(current);
     if (!alphaPasses(current.a))
         discard;
@@ -336,6 +432,7 @@ void FixedFunctionProgram::Locate(GLuint p, FixedFunctionUniforms& u)
     u.pretransformed = Uniform(p, "u_pretransformed");
     u.viewportSize = Uniform(p, "u_viewportSize");
     u.pixelOffset = Uniform(p, "u_pixelOffset");
+    u.depthBias = Uniform(p, "u_depthBias");
     u.lighting = Uniform(p, "u_lighting");
     u.normalize = Uniform(p, "u_normalize");
     u.colorVertex = Uniform(p, "u_colorVertex");
@@ -353,6 +450,7 @@ void FixedFunctionProgram::Locate(GLuint p, FixedFunctionUniforms& u)
     u.emissiveSource = Uniform(p, "u_emissiveSource");
     u.ambient = Uniform(p, "u_ambient");
     u.specularEnable = Uniform(p, "u_specularEnable");
+    u.localViewer = Uniform(p, "u_localViewer");
     u.lightEnabled = Uniform(p, "u_lightEnabled");
     u.lightType = Uniform(p, "u_lightType");
     u.lightDiffuse = Uniform(p, "u_lightDiffuse");
@@ -364,6 +462,8 @@ void FixedFunctionProgram::Locate(GLuint p, FixedFunctionUniforms& u)
     u.lightAttenuation = Uniform(p, "u_lightAttenuation");
     u.lightSpot = Uniform(p, "u_lightSpot");
     u.fogMode = Uniform(p, "u_fogMode");
+    u.vertexFogMode = Uniform(p, "u_vertexFogMode");
+    u.wFog = Uniform(p, "u_wFog");
     u.fogPixel = Uniform(p, "u_fogPixel");
     u.fogStart = Uniform(p, "u_fogStart");
     u.fogEnd = Uniform(p, "u_fogEnd");
@@ -374,6 +474,9 @@ void FixedFunctionProgram::Locate(GLuint p, FixedFunctionUniforms& u)
     {
         const std::string i = '[' + std::to_string(s) + ']';
         u.colorOp[s] = Uniform(p, "u_colorOp" + i);
+        u.colorArg0[s] = Uniform(p, "u_colorArg0" + i);
+        u.alphaArg0[s] = Uniform(p, "u_alphaArg0" + i);
+        u.resultArg[s] = Uniform(p, "u_resultArg" + i);
         u.colorArg1[s] = Uniform(p, "u_colorArg1" + i);
         u.colorArg2[s] = Uniform(p, "u_colorArg2" + i);
         u.alphaOp[s] = Uniform(p, "u_alphaOp" + i);
@@ -390,6 +493,7 @@ void FixedFunctionProgram::Locate(GLuint p, FixedFunctionUniforms& u)
     u.alphaTest = Uniform(p, "u_alphaTest");
     u.alphaFunc = Uniform(p, "u_alphaFunc");
     u.alphaRef = Uniform(p, "u_alphaRef");
+    u.flatShade = Uniform(p, "u_flatShade");
 
     glUseProgram(p);
     for (int s = 0; s < kStageCount; ++s)

@@ -28,18 +28,19 @@ constexpr int kLightCount = 8;
 
 struct FixedFunctionUniforms
 {
-    GLint world, view, projection, pretransformed, viewportSize, pixelOffset;
+    GLint world, view, projection, pretransformed, viewportSize, pixelOffset, depthBias;
     GLint lighting, normalize, colorVertex, hasDiffuse, hasSpecular, hasNormal;
     GLint materialDiffuse, materialAmbient, materialSpecular, materialEmissive, materialPower;
-    GLint diffuseSource, ambientSource, specularSource, emissiveSource, ambient, specularEnable;
+    GLint diffuseSource, ambientSource, specularSource, emissiveSource, ambient, specularEnable, localViewer;
     GLint lightEnabled, lightType, lightDiffuse, lightSpecular, lightAmbient, lightPosition, lightDirection, lightRange,
         lightAttenuation, lightSpot;
-    GLint fogMode, fogPixel, fogStart, fogEnd, fogDensity, fogColor, rangeFog;
+    GLint fogMode, vertexFogMode, fogPixel, fogStart, fogEnd, fogDensity, fogColor, rangeFog, wFog;
     GLint colorOp[kStageCount], colorArg1[kStageCount], colorArg2[kStageCount];
     GLint alphaOp[kStageCount], alphaArg1[kStageCount], alphaArg2[kStageCount];
+    GLint colorArg0[kStageCount], alphaArg0[kStageCount], resultArg[kStageCount];
     GLint texCoordIndex[kStageCount], texGen[kStageCount], texTransformFlags[kStageCount], texMatrix[kStageCount];
     GLint texBound[kStageCount], sampler[kStageCount];
-    GLint textureFactor, alphaTest, alphaFunc, alphaRef;
+    GLint textureFactor, alphaTest, alphaFunc, alphaRef, flatShade;
 };
 
 class FixedFunctionProgram

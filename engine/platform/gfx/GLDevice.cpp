@@ -1,16 +1,17 @@
 #include "platform/gfx/GLDevice.h"
 
 #include "platform/file/LogLine.h"
+#include "platform/gfx/D3DCapsBits.h"
 #include "platform/gfx/GLResources.h"
 
 #include <SDL.h>
 
 #include <algorithm>
-#include <cmath>
 #include <array>
-#include <type_traits>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <type_traits>
 
 namespace platform
 {
@@ -152,7 +153,7 @@ bool PrimitiveMode(D3DPRIMITIVETYPE type, uint32_t count, GLenum& mode, uint32_t
 
 // The stage operations the fixed-function program computes; the four that add an alpha or a
 // colour to a product (modulate-alpha-add-colour 18 to modulate-inverse-colour-add-alpha 21)
-// exist for the colour half only, as in Direct3D.
+// exist for the colour half only, as in Direct3D. Premodulation and bump mapping are not offered.
 constexpr uint32_t kFirstAddOperation = 18;
 constexpr uint32_t kLastAddOperation = 21;
 
@@ -160,7 +161,22 @@ bool IsSupportedStageOperation(D3DTEXTURESTAGESTATETYPE type, uint32_t op)
 {
     if (op >= kFirstAddOperation && op <= kLastAddOperation)
         return type == D3DTSS_COLOROP;
-    return op <= D3DTOP_BLENDFACTORALPHA || op == D3DTOP_BLENDCURRENTALPHA || op == D3DTOP_DOTPRODUCT3;
+    if (op == D3DTOP_PREMODULATE || op == D3DTOP_BUMPENVMAP || op == D3DTOP_BUMPENVMAPLUMINANCE)
+        return false;
+    return op >= D3DTOP_DISABLE && op <= D3DTOP_LERP;
+}
+
+bool IsStageArgument(D3DTEXTURESTAGESTATETYPE type)
+{
+    return type == D3DTSS_COLORARG0 || type == D3DTSS_COLORARG1 || type == D3DTSS_COLORARG2 ||
+           type == D3DTSS_ALPHAARG0 || type == D3DTSS_ALPHAARG1 || type == D3DTSS_ALPHAARG2;
+}
+
+// An argument reads diffuse, current, texture, factor, specular or temp, maybe complemented or
+// with its alpha replicated; the per-stage constant is not offered.
+bool IsSupportedArgument(uint32_t arg)
+{
+    return (arg & D3DTA_SELECTMASK) <= D3DTA_TEMP && (arg & ~(D3DTA_SELECTMASK | 0x30u)) == 0;
 }
 
 // Render states that either drive the GL state, feed the fixed-function program, or have no
@@ -219,6 +235,11 @@ bool IsKnownRenderState(uint32_t s)
     case D3DRS_COLORWRITEENABLE:
     case D3DRS_BLENDOP:
     case D3DRS_SLOPESCALEDEPTHBIAS:
+    case D3DRS_TWOSIDEDSTENCILMODE:
+    case D3DRS_CCW_STENCILFAIL:
+    case D3DRS_CCW_STENCILZFAIL:
+    case D3DRS_CCW_STENCILPASS:
+    case D3DRS_CCW_STENCILFUNC:
     case D3DRS_DEPTHBIAS: return true;
     default: return s >= D3DRS_WRAP0 && s <= D3DRS_WRAP7;
     }
@@ -313,6 +334,8 @@ bool GLDevice::Initialise()
         return false;
     glGenVertexArrays(1, &m_vao);
     glBindVertexArray(m_vao);
+    // Flat shading colours a primitive with its first vertex, as Direct3D does.
+    glProvokingVertex(GL_FIRST_VERTEX_CONVENTION);
     m_persistentStreams = epoxy_gl_version() >= 44 || epoxy_has_gl_extension("GL_ARB_buffer_storage");
     glGenSamplers(kSamplerCount, m_samplers);
     m_anisotropy = epoxy_has_gl_extension("GL_EXT_texture_filter_anisotropic") ||
@@ -423,6 +446,7 @@ void GLDevice::SetDefaultStates()
         t[D3DTSS_ALPHAOP] = s == 0 ? D3DTOP_SELECTARG1 : D3DTOP_DISABLE;
         t[D3DTSS_COLORARG1] = t[D3DTSS_ALPHAARG1] = D3DTA_TEXTURE;
         t[D3DTSS_COLORARG2] = t[D3DTSS_ALPHAARG2] = D3DTA_CURRENT;
+        t[D3DTSS_COLORARG0] = t[D3DTSS_ALPHAARG0] = t[D3DTSS_RESULTARG] = D3DTA_CURRENT;
         t[D3DTSS_TEXCOORDINDEX] = s;
     }
     for (uint32_t s = 0; s < kSamplerCount; ++s)
@@ -572,25 +596,43 @@ HRESULT GLDevice::GetDeviceCaps(D3DCAPS9* caps)
 {
     if (!caps)
         return D3DERR_INVALIDCALL;
-    *caps = {};
-    caps->DeviceType = D3DDEVTYPE_HAL;
-    caps->Caps2 = D3DCAPS2_FULLSCREENGAMMA;
-    caps->DevCaps = D3DDEVCAPS_HWTRANSFORMANDLIGHT;
-    caps->PrimitiveMiscCaps = D3DPMISCCAPS_CLIPTLVERTS;
-    caps->TextureFilterCaps = m_anisotropy ? (D3DPTFILTERCAPS_MINFANISOTROPIC | D3DPTFILTERCAPS_MAGFANISOTROPIC) : 0;
-    caps->TextureAddressCaps = D3DPTADDRESSCAPS_BORDER;
+    FillCaps(caps);
     caps->MaxTextureWidth = caps->MaxTextureHeight = uint32_t(m_maxTextureSize);
-    caps->MaxAnisotropy = m_anisotropy ? 16 : 1;
-    caps->MaxTextureBlendStages = kStageCount;
-    caps->MaxSimultaneousTextures = kStageCount;
-    caps->VertexProcessingCaps = D3DVTXPCAPS_TEXGEN | D3DVTXPCAPS_DIRECTIONALLIGHTS | D3DVTXPCAPS_POSITIONALLIGHTS;
-    caps->MaxActiveLights = kLightCount;
-    FillShaderCaps(caps);
+    if (!m_anisotropy)
+    {
+        caps->TextureFilterCaps &= ~(D3DPTFILTERCAPS_MINFANISOTROPIC | D3DPTFILTERCAPS_MAGFANISOTROPIC);
+        caps->RasterCaps &= ~kRasterCapsAnisotropy;
+        caps->MaxAnisotropy = 1;
+    }
     return D3D_OK;
 }
 
-void GLDevice::FillShaderCaps(D3DCAPS9* caps)
+void GLDevice::FillCaps(D3DCAPS9* caps)
 {
+    *caps = {};
+    caps->DeviceType = D3DDEVTYPE_HAL;
+    caps->Caps2 = D3DCAPS2_FULLSCREENGAMMA;
+    caps->DevCaps = kDevCapsDrawPrimTlVertex | D3DDEVCAPS_HWTRANSFORMANDLIGHT | kDevCapsHwRasterization;
+    caps->PrimitiveMiscCaps = kMiscCapsMaskZ | kMiscCapsCullNone | kMiscCapsCullCw | kMiscCapsCullCcw |
+                              kMiscCapsColorWriteEnable | D3DPMISCCAPS_CLIPTLVERTS | kMiscCapsTssArgTemp |
+                              kMiscCapsBlendOp | kMiscCapsFogVertexClamped;
+    caps->RasterCaps = kRasterCapsZTest | kRasterCapsFogVertex | kRasterCapsFogTable | kRasterCapsMipMapLodBias |
+                       kRasterCapsFogRange | kRasterCapsAnisotropy | kRasterCapsWFog | kRasterCapsZFog |
+                       kRasterCapsColorPerspective | kRasterCapsSlopeScaleDepthBias | kRasterCapsDepthBias;
+    // Textures of any size; no cube or volume textures.
+    caps->TextureCaps = kTextureCapsPerspective | kTextureCapsAlpha | kTextureCapsProjected | kTextureCapsMipMap;
+    caps->TextureFilterCaps = kFilterCapsMinPoint | kFilterCapsMinLinear | D3DPTFILTERCAPS_MINFANISOTROPIC |
+                              kFilterCapsMipPoint | kFilterCapsMipLinear | kFilterCapsMagPoint | kFilterCapsMagLinear |
+                              D3DPTFILTERCAPS_MAGFANISOTROPIC;
+    caps->TextureAddressCaps = kAddressCapsWrap | kAddressCapsMirror | kAddressCapsClamp | D3DPTADDRESSCAPS_BORDER;
+    // OpenGL 3.3 guarantees 1024; a device reports its driver's real limit.
+    caps->MaxTextureWidth = caps->MaxTextureHeight = 1024;
+    caps->MaxAnisotropy = 16;
+    caps->MaxTextureBlendStages = kStageCount;
+    caps->MaxSimultaneousTextures = kStageCount;
+    caps->VertexProcessingCaps = D3DVTXPCAPS_TEXGEN | kVertexCapsMaterialSource7 | D3DVTXPCAPS_DIRECTIONALLIGHTS |
+                                 D3DVTXPCAPS_POSITIONALLIGHTS | kVertexCapsLocalViewer;
+    caps->MaxActiveLights = kLightCount;
     caps->MaxStreams = kStreamCount;
     caps->DevCaps2 = D3DDEVCAPS2_STREAMOFFSET;
     // The models the shader translator serves.
@@ -703,14 +745,28 @@ HRESULT GLDevice::SetRenderState(D3DRENDERSTATETYPE state, uint32_t value)
 
 HRESULT GLDevice::SetTextureStageState(uint32_t stage, D3DTEXTURESTAGESTATETYPE type, uint32_t value)
 {
+    if (type == D3DTSS_CONSTANT)
+    {
+        Warn("texture stage state", type);
+        return D3DERR_INVALIDCALL;
+    }
     if (stage >= 8 || type >= 32)
         return D3DERR_INVALIDCALL;
     if (stage < kStageCount)
     {
+        // What the stages cannot compute is refused and the stage keeps its state, so no draw
+        // shows half of it.
         if ((type == D3DTSS_COLOROP || type == D3DTSS_ALPHAOP) && !IsSupportedStageOperation(type, value))
+        {
             Warn("texture operation", value);
-        if (type == D3DTSS_RESULTARG && value != D3DTA_CURRENT)
-            Warn("texture stage result argument", value);
+            return D3DERR_INVALIDCALL;
+        }
+        if ((IsStageArgument(type) && !IsSupportedArgument(value)) ||
+            (type == D3DTSS_RESULTARG && value != D3DTA_CURRENT && value != D3DTA_TEMP))
+        {
+            Warn("texture stage argument", value);
+            return D3DERR_INVALIDCALL;
+        }
     }
     else if (type == D3DTSS_COLOROP && value != D3DTOP_DISABLE &&
              m_stageStates[kStageCount][D3DTSS_COLOROP] != D3DTOP_DISABLE)
@@ -1092,13 +1148,14 @@ void GLDevice::ApplyRasterState()
     else
         glDisable(GL_BLEND);
     // The back buffer is stored top row first, so GL sees Direct3D's screen coordinates with y
-    // read upwards: a face clockwise on the Direct3D screen is counter-clockwise to GL.
+    // read upwards: a face clockwise on the Direct3D screen is counter-clockwise to GL. GL's front
+    // faces are always Direct3D's clockwise ones, which two-sided stencil counts as front too.
+    glFrontFace(GL_CCW);
     const uint32_t cull = rs[D3DRS_CULLMODE];
     if (cull == D3DCULL_CW || cull == D3DCULL_CCW)
     {
         glEnable(GL_CULL_FACE);
-        glCullFace(GL_BACK);
-        glFrontFace(cull == D3DCULL_CW ? GL_CW : GL_CCW);
+        glCullFace(cull == D3DCULL_CW ? GL_FRONT : GL_BACK);
     }
     else
         glDisable(GL_CULL_FACE);
@@ -1106,26 +1163,54 @@ void GLDevice::ApplyRasterState()
     glPolygonMode(GL_FRONT_AND_BACK, fill == D3DFILL_POINT ? GL_POINT : fill == D3DFILL_WIREFRAME ? GL_LINE : GL_FILL);
     const uint32_t cw = rs[D3DRS_COLORWRITEENABLE];
     glColorMask((cw & 1) != 0, (cw & 2) != 0, (cw & 4) != 0, (cw & 8) != 0);
-    if (rs[D3DRS_STENCILENABLE])
-    {
-        glEnable(GL_STENCIL_TEST);
-        glStencilFunc(CompareFunc(rs[D3DRS_STENCILFUNC]), GLint(rs[D3DRS_STENCILREF]), rs[D3DRS_STENCILMASK]);
-        glStencilOp(StencilOp(rs[D3DRS_STENCILFAIL]), StencilOp(rs[D3DRS_STENCILZFAIL]),
-                    StencilOp(rs[D3DRS_STENCILPASS]));
-    }
-    else
-        glDisable(GL_STENCIL_TEST);
-    glStencilMask(rs[D3DRS_STENCILWRITEMASK]);
-    const float slope = BitsFloat(rs[D3DRS_SLOPESCALEDEPTHBIAS]);
-    const float bias = BitsFloat(rs[D3DRS_DEPTHBIAS]);
-    if (slope != 0.0f || bias != 0.0f)
-    {
-        glEnable(GL_POLYGON_OFFSET_FILL);
-        glPolygonOffset(slope, bias * float(1 << 24));
-    }
-    else
-        glDisable(GL_POLYGON_OFFSET_FILL);
+    ApplyStencilState();
+    ApplyDepthBias();
     m_rasterDirty = false;
+}
+
+void GLDevice::ApplyStencilState()
+{
+    const uint32_t* rs = m_renderStates;
+    if (!rs[D3DRS_STENCILENABLE])
+    {
+        glDisable(GL_STENCIL_TEST);
+        glStencilMask(rs[D3DRS_STENCILWRITEMASK]);
+        return;
+    }
+    glEnable(GL_STENCIL_TEST);
+    const GLint ref = GLint(rs[D3DRS_STENCILREF]);
+    const uint32_t mask = rs[D3DRS_STENCILMASK];
+    glStencilFuncSeparate(GL_FRONT, CompareFunc(rs[D3DRS_STENCILFUNC]), ref, mask);
+    glStencilOpSeparate(GL_FRONT, StencilOp(rs[D3DRS_STENCILFAIL]), StencilOp(rs[D3DRS_STENCILZFAIL]),
+                        StencilOp(rs[D3DRS_STENCILPASS]));
+    // Without two-sided mode the counter-clockwise faces follow the clockwise faces' states.
+    const bool twoSided = rs[D3DRS_TWOSIDEDSTENCILMODE] != 0;
+    const uint32_t func = twoSided ? rs[D3DRS_CCW_STENCILFUNC] : rs[D3DRS_STENCILFUNC];
+    const uint32_t fail = twoSided ? rs[D3DRS_CCW_STENCILFAIL] : rs[D3DRS_STENCILFAIL];
+    const uint32_t zfail = twoSided ? rs[D3DRS_CCW_STENCILZFAIL] : rs[D3DRS_STENCILZFAIL];
+    const uint32_t pass = twoSided ? rs[D3DRS_CCW_STENCILPASS] : rs[D3DRS_STENCILPASS];
+    glStencilFuncSeparate(GL_BACK, CompareFunc(func), ref, mask);
+    glStencilOpSeparate(GL_BACK, StencilOp(fail), StencilOp(zfail), StencilOp(pass));
+    glStencilMask(rs[D3DRS_STENCILWRITEMASK]);
+}
+
+// Direct3D's depth bias is a distance in depth; GL's offset units are steps of a size each
+// driver chooses, so the constant part moves the vertices' depth instead (see u_depthBias) and
+// only the slope-scaled part, which GL defines alike, is a polygon offset.
+void GLDevice::ApplyDepthBias()
+{
+    const float slope = BitsFloat(m_renderStates[D3DRS_SLOPESCALEDEPTHBIAS]);
+    if (slope == 0.0f)
+    {
+        glDisable(GL_POLYGON_OFFSET_FILL);
+        glDisable(GL_POLYGON_OFFSET_LINE);
+        glDisable(GL_POLYGON_OFFSET_POINT);
+        return;
+    }
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glEnable(GL_POLYGON_OFFSET_LINE);
+    glEnable(GL_POLYGON_OFFSET_POINT);
+    glPolygonOffset(slope, 0.0f);
 }
 
 void GLDevice::ApplyUniforms(const ShaderProgram& program)
@@ -1136,6 +1221,7 @@ void GLDevice::ApplyUniforms(const ShaderProgram& program)
     m_uniformsDirty = 0;
     if (dirty & kUniformTransforms)
     {
+        glUniform1i(u.wFog, m_projection.m[2][3] != 0.0f);
         glUniformMatrix4fv(u.world, 1, GL_FALSE, &m_world.m[0][0]);
         glUniformMatrix4fv(u.view, 1, GL_FALSE, &m_view.m[0][0]);
         glUniformMatrix4fv(u.projection, 1, GL_FALSE, &m_projection.m[0][0]);
@@ -1171,12 +1257,20 @@ void GLDevice::ApplyUniforms(const ShaderProgram& program)
         ColorToFloats(rs[D3DRS_AMBIENT], c);
         glUniform4fv(u.ambient, 1, c);
         glUniform1i(u.specularEnable, rs[D3DRS_SPECULARENABLE] != 0);
+        glUniform1i(u.localViewer, rs[D3DRS_LOCALVIEWER] != 0);
         ApplyFogUniforms(u);
         ColorToFloats(rs[D3DRS_TEXTUREFACTOR], c);
         glUniform4fv(u.textureFactor, 1, c);
         glUniform1i(u.alphaTest, rs[D3DRS_ALPHATESTENABLE] != 0);
         glUniform1i(u.alphaFunc, GLint(rs[D3DRS_ALPHAFUNC]));
         glUniform1i(u.alphaRef, GLint(rs[D3DRS_ALPHAREF] & 0xFF));
+        glUniform1i(u.flatShade, rs[D3DRS_SHADEMODE] == D3DSHADE_FLAT);
+    }
+    if (dirty & (kUniformRenderStates | kUniformViewport))
+    {
+        // The bias is a depth after the viewport's depth range; the vertex stage adds it before.
+        const float range = m_viewport.MaxZ - m_viewport.MinZ;
+        glUniform1f(u.depthBias, range != 0.0f ? BitsFloat(rs[D3DRS_DEPTHBIAS]) / range : 0.0f);
     }
     if (dirty & kUniformStages)
         for (int s = 0; s < kStageCount; ++s)
@@ -1188,6 +1282,9 @@ void GLDevice::ApplyUniforms(const ShaderProgram& program)
             glUniform1i(u.alphaOp[s], GLint(t[D3DTSS_ALPHAOP]));
             glUniform1i(u.alphaArg1[s], GLint(t[D3DTSS_ALPHAARG1]));
             glUniform1i(u.alphaArg2[s], GLint(t[D3DTSS_ALPHAARG2]));
+            glUniform1i(u.colorArg0[s], GLint(t[D3DTSS_COLORARG0]));
+            glUniform1i(u.alphaArg0[s], GLint(t[D3DTSS_ALPHAARG0]));
+            glUniform1i(u.resultArg[s], GLint(t[D3DTSS_RESULTARG]));
             glUniform1i(u.texCoordIndex[s], GLint(t[D3DTSS_TEXCOORDINDEX] & 0xFFFF));
             glUniform1i(u.texGen[s], GLint(t[D3DTSS_TEXCOORDINDEX] >> 16));
             glUniform1i(u.texTransformFlags[s], GLint(t[D3DTSS_TEXTURETRANSFORMFLAGS]));
@@ -1244,10 +1341,16 @@ void GLDevice::ApplyFogUniforms(const FixedFunctionUniforms& u)
     const uint32_t* rs = m_renderStates;
     const bool fog = rs[D3DRS_FOGENABLE] != 0;
     const uint32_t tableMode = rs[D3DRS_FOGTABLEMODE];
-    const uint32_t fogMode = !fog ? 0 : (tableMode != D3DFOG_NONE ? tableMode : rs[D3DRS_FOGVERTEXMODE]);
-    glUniform1i(u.fogMode, GLint(fogMode));
+    // With both modes none, fog still applies the vertex's own factor.
+    constexpr GLint kVertexFog = 4;
+    const GLint fogMode = !fog ? 0 : (tableMode != D3DFOG_NONE ? GLint(tableMode) : kVertexFog);
+    glUniform1i(u.fogMode, fogMode);
+    glUniform1i(u.vertexFogMode, tableMode != D3DFOG_NONE ? 0 : GLint(rs[D3DRS_FOGVERTEXMODE]));
     glUniform1i(u.fogPixel, tableMode != D3DFOG_NONE);
+    // Range fog is a vertex fog; table fog measures depth, or the eye distance (w) where the
+    // projection is a perspective one.
     glUniform1i(u.rangeFog, rs[D3DRS_RANGEFOGENABLE] != 0);
+    glUniform1i(u.wFog, m_projection.m[2][3] != 0.0f);
     glUniform1f(u.fogStart, BitsFloat(rs[D3DRS_FOGSTART]));
     glUniform1f(u.fogEnd, BitsFloat(rs[D3DRS_FOGEND]));
     glUniform1f(u.fogDensity, BitsFloat(rs[D3DRS_FOGDENSITY]));

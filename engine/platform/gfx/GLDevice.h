@@ -34,8 +34,9 @@ class GLDevice final : public IDirect3DDevice9Ex
 public:
     // Null when the window has no OpenGL support or the context cannot be made.
     static GLDevice* Create(HWND window, const D3DPRESENT_PARAMETERS& params, uint32_t behaviour);
-    // The stream and shader capabilities of every GL device (the adapter reports them too).
-    static void FillShaderCaps(D3DCAPS9* caps);
+    // What every GL device offers (the adapter reports it too); a created device knows its
+    // driver's texture limits as well.
+    static void FillCaps(D3DCAPS9* caps);
 
     HRESULT TestCooperativeLevel() override;
     HRESULT CheckDeviceState(HWND window) override;
@@ -206,6 +207,8 @@ private:
     // are stale.
     void CopyToWindow(const RECT& source, const RECT& dest, int windowWidth, int windowHeight);
     void ApplyRasterState();
+    void ApplyStencilState();
+    void ApplyDepthBias();
     void ApplyUniforms(const ShaderProgram& program);
     void ApplyLightUniforms(const FixedFunctionUniforms& u);
     void ApplyFogUniforms(const FixedFunctionUniforms& u);

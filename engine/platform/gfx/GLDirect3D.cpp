@@ -106,20 +106,7 @@ public:
             return D3DERR_INVALIDCALL;
         if (type != D3DDEVTYPE_HAL)
             return D3DERR_NOTAVAILABLE;
-        *caps = {};
-        caps->DeviceType = D3DDEVTYPE_HAL;
-        caps->DevCaps = D3DDEVCAPS_HWTRANSFORMANDLIGHT;
-        caps->PrimitiveMiscCaps = D3DPMISCCAPS_CLIPTLVERTS;
-        caps->TextureFilterCaps = D3DPTFILTERCAPS_MINFANISOTROPIC | D3DPTFILTERCAPS_MAGFANISOTROPIC;
-        caps->TextureAddressCaps = D3DPTADDRESSCAPS_BORDER;
-        // OpenGL 3.3 guarantees 1024; the device reports the driver's real limit once created.
-        caps->MaxTextureWidth = caps->MaxTextureHeight = 1024;
-        caps->MaxAnisotropy = 16;
-        caps->MaxTextureBlendStages = kStageCount;
-        caps->MaxSimultaneousTextures = kStageCount;
-        caps->VertexProcessingCaps = D3DVTXPCAPS_TEXGEN | D3DVTXPCAPS_DIRECTIONALLIGHTS | D3DVTXPCAPS_POSITIONALLIGHTS;
-        caps->MaxActiveLights = kLightCount;
-        GLDevice::FillShaderCaps(caps);
+        GLDevice::FillCaps(caps);
         return D3D_OK;
     }
 

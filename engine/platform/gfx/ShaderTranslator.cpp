@@ -341,6 +341,9 @@ bool Translator::Register(const Param& p, std::string& expr)
             m_maxConst = std::max(m_maxConst, n + 1);
             expr = Bank('c') + "[" + std::to_string(n) + "]";
         }
+        // Pixel shaders 1.x compute in a fixed range: a constant reads as clamped to it.
+        if (!m_vertex && m_major == 1)
+            expr = "clamp(" + expr + ", -1.0, 1.0)";
         return true;
     case kRegAddress: // t in pixel shaders
         if (m_vertex)
@@ -919,7 +922,13 @@ bool Translator::Emit(uint32_t op, uint32_t controls, bool predicated, const Par
     case kSgn: return Source(src[0], x) && assign("sign(" + x + ")");
     case kNrm: return sources() && assign("d3dNrm(" + s[0] + ")");
     case kCrs: return sources() && assign("vec4(cross(" + s[0] + ".xyz, " + s[1] + ".xyz), 0.0)");
-    case kCnd: return sources() && assign("mix(" + s[2] + ", " + s[1] + ", greaterThan(" + s[0] + ", vec4(0.5)))");
+    case kCnd:
+        if (!sources())
+            return false;
+        // Up to model 1.3 the alpha of the first source (r0.a) decides for every component.
+        if (!m_vertex && m_major == 1 && m_minor < 4)
+            return assign("((" + s[0] + ").w > 0.5 ? " + s[1] + " : " + s[2] + ")");
+        return assign("mix(" + s[2] + ", " + s[1] + ", greaterThan(" + s[0] + ", vec4(0.5)))");
     case kCmp: return sources() && assign("mix(" + s[2] + ", " + s[1] + ", greaterThanEqual(" + s[0] + ", vec4(0.0)))");
     case kDsx:
     case kDsy:
@@ -965,7 +974,11 @@ bool Translator::Emit(uint32_t op, uint32_t controls, bool predicated, const Par
             return Fail("texkill of this register");
         Param asSource = dst;
         asSource.token = (dst.token & ~(0xFFu << kSwizzleShift)) | (kSwizzleIdentity << kSwizzleShift);
-        if (!Register(asSource, reg))
+        // In models 1.x a texture register names its coordinates here, even after tex has
+        // sampled into it.
+        if (m_major == 1 && dst.type == kRegTexture && dst.num < 8)
+            reg = "v_tex" + std::to_string(dst.num);
+        else if (!Register(asSource, reg))
             return false;
         const uint32_t mask = m_major == 1 ? 7u : (dst.token >> kWriteMaskShift) & 0xF;
         if (mask == 0)
@@ -1091,13 +1104,14 @@ std::string Translator::Finish()
         src += "uniform bool " + Bank('b') + "[" + std::to_string(t.boolConstants) + "];\n";
     const char* io = m_vertex ? "out" : "in";
     src += std::string(io) + " vec4 v_diffuse;\n" + io + " vec4 v_specular;\n";
+    src += std::string("flat ") + io + " vec4 v_diffuseFlat;\nflat " + io + " vec4 v_specularFlat;\n";
     for (int k = 0; k < 8; ++k)
         src += std::string(io) + " vec4 v_tex" + std::to_string(k) + ";\n";
     src += std::string(io) + " float v_fogDepth;\n" + io + " float v_vertexFog;\n";
     src += "vec4 r[32];\nbvec4 p0;\n";
     if (m_vertex)
     {
-        src += "uniform vec2 u_pixelOffset;\nvec4 v[16];\nivec4 a0;\n";
+        src += "uniform vec2 u_pixelOffset;\nuniform float u_depthBias;\nvec4 v[16];\nivec4 a0;\n";
         src += m_major == 3 ? "vec4 o[12];\n" : "vec4 oPos, oFog, oPts;\nvec4 oD[2];\nvec4 oT[8];\n";
     }
     else
@@ -1105,7 +1119,7 @@ std::string Translator::Finish()
         for (uint32_t k = 0; k < 16; ++k)
             if (t.samplerMask & (1u << k))
                 src += "uniform sampler2D s_" + std::to_string(k) + ";\n";
-        src += "vec4 v[10];\nvec4 t[8];\nvec4 oC0;\nvec4 oDepth;\nout vec4 o_color;\n";
+        src += "vec4 v[10];\nvec4 t[8];\nvec4 oC0;\nvec4 oDepth;\nout vec4 o_color;\nuniform bool u_flatShade;\n";
         src += kFogAndAlphaTestSource;
     }
     src += kHelpers;
@@ -1138,7 +1152,7 @@ std::string Translator::Finish()
                 else if (usage == kUsageTexCoord)
                     out += "    v_tex" + std::to_string(index) + " = " + o + ";\n";
                 else if (usage == kUsageFog)
-                    out += "    v_vertexFog = " + o + ".x;\n";
+                    out += "    v_vertexFog = clamp(" + o + ".x, 0.0, 1.0);\n";
             }
         }
         else
@@ -1150,13 +1164,15 @@ std::string Translator::Finish()
             out += "    v_diffuse = clamp(oD[0], 0.0, 1.0);\n    v_specular = clamp(oD[1], 0.0, 1.0);\n";
             for (int k = 0; k < 8; ++k)
                 out += "    v_tex" + std::to_string(k) + " = oT[" + std::to_string(k) + "];\n";
-            out += "    v_vertexFog = oFog.x;\n";
+            out += "    v_vertexFog = clamp(oFog.x, 0.0, 1.0);\n";
         }
+        out += "    v_diffuseFlat = v_diffuse;\n    v_specularFlat = v_specular;\n";
         src += "    d3dMain();\n" + out;
         // Direct3D clip space to OpenGL's: depth 0..w becomes -w..w, pixel centres move by half a
         // pixel, and the image is stored top row first (see the fixed-function vertex stage).
         src += "    vec4 pos = " + position + ";\n    v_fogDepth = pos.w;\n";
-        src += "    pos.z = pos.z * 2.0 - pos.w;\n    pos.xy += u_pixelOffset * pos.w;\n    pos.y = -pos.y;\n    "
+        src += "    pos.z = (pos.z + u_depthBias * pos.w) * 2.0 - pos.w;\n    pos.xy += u_pixelOffset * pos.w;\n    "
+               "pos.y = -pos.y;\n    "
                "gl_Position = pos;\n";
     }
     else
@@ -1178,7 +1194,8 @@ std::string Translator::Finish()
             }
         }
         else
-            src += "    v[0] = v_diffuse;\n    v[1] = v_specular;\n";
+            src += "    v[0] = u_flatShade ? v_diffuseFlat : v_diffuse;\n    v[1] = u_flatShade ? v_specularFlat : "
+                   "v_specular;\n";
         src += "    d3dMain();\n";
         src += std::string("    vec4 color = ") + (m_major == 1 ? "r[0]" : "oC0") + ";\n";
         if (m_major < 3)

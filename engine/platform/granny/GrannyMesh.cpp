@@ -1,11 +1,20 @@
 #include "platform/granny/GrannyInternal.h"
+#include "platform/granny/GrannySparePool.h"
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 #include <vector>
 
 namespace
 {
+// Each character binds its meshes to its skeleton: the bindings given back are bound again.
+granny_internal::CGrannySparePool<std::unique_ptr<granny_mesh_binding>>& SpareBindings()
+{
+    static granny_internal::CGrannySparePool<std::unique_ptr<granny_mesh_binding>> pool;
+    return pool;
+}
+
 int32_t MemberSize(const granny_data_type_definition& member)
 {
     return member.Type == GrannyReal32Member  ? 4 * member.ArrayWidth
@@ -142,7 +151,10 @@ granny_mesh_binding* GrannyNewMeshBinding(const granny_mesh* mesh, const granny_
 {
     if (!mesh || !to)
         return nullptr;
-    auto binding = std::make_unique<granny_mesh_binding>();
+    std::unique_ptr<granny_mesh_binding> binding = SpareBindings().Take();
+    if (!binding)
+        binding = std::make_unique<granny_mesh_binding>();
+    binding->ToBoneIndices.clear();
     for (const granny_bone_binding& bone : mesh->BoneBindings)
     {
         int32_t index = 0;
@@ -160,7 +172,7 @@ const int32_t* GrannyGetMeshBindingToBoneIndices(const granny_mesh_binding* bind
 
 void GrannyFreeMeshBinding(granny_mesh_binding* binding)
 {
-    std::unique_ptr<granny_mesh_binding> owned(binding);
+    SpareBindings().Give(std::unique_ptr<granny_mesh_binding>(binding));
 }
 
 granny_mesh_deformer* GrannyNewMeshDeformer(const granny_data_type_definition* input,

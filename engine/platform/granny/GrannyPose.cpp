@@ -1,9 +1,12 @@
 #include "platform/granny/GrannyInternal.h"
+#include "platform/granny/GrannySparePool.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <memory>
 #include <unordered_map>
+#include <vector>
 
 namespace granny_internal
 {
@@ -34,14 +37,56 @@ struct SControl
 
 namespace
 {
+using granny_internal::CGrannySparePool;
 using granny_internal::SControl;
 using granny_internal::SControlEntry;
 using granny_internal::SEaseCurve;
 
 // Controls are reached through numbered handles that are never reused, so a handle kept after
 // its control was freed finds nothing instead of freed memory.
-std::unordered_map<uintptr_t, std::unique_ptr<SControl>> g_controls;
+using TControlMap = std::unordered_map<uintptr_t, std::unique_ptr<SControl>>;
+TControlMap g_controls;
 uintptr_t g_nextControl = 1;
+
+// A freed control stays in its map node, both kept for the next control played.
+CGrannySparePool<TControlMap::node_type>& SpareControls()
+{
+    static CGrannySparePool<TControlMap::node_type> pool;
+    return pool;
+}
+
+CGrannySparePool<std::unique_ptr<granny_model_instance>>& SpareInstances()
+{
+    static CGrannySparePool<std::unique_ptr<granny_model_instance>> pool;
+    return pool;
+}
+
+CGrannySparePool<std::unique_ptr<granny_world_pose>>& SpareWorldPoses()
+{
+    static CGrannySparePool<std::unique_ptr<granny_world_pose>> pool;
+    return pool;
+}
+
+CGrannySparePool<std::unique_ptr<granny_local_pose>>& SpareLocalPoses()
+{
+    static CGrannySparePool<std::unique_ptr<granny_local_pose>> pool;
+    return pool;
+}
+
+template <typename T>
+std::unique_ptr<T> TakeOrMake(CGrannySparePool<std::unique_ptr<T>>& pool)
+{
+    std::unique_ptr<T> object = pool.Take();
+    return object ? std::move(object) : std::make_unique<T>();
+}
+
+// A control as new, keeping the capacity of its bone list.
+void ResetControl(SControl& control)
+{
+    std::vector<int> tracks = std::move(control.trackOfBone);
+    control = SControl();
+    control.trackOfBone = std::move(tracks);
+}
 
 granny_control* ToHandle(uintptr_t id)
 {
@@ -109,7 +154,7 @@ void FreeControlId(uintptr_t id)
     std::vector<SControlEntry>& list = it->second->instance->Controls;
     list.erase(std::remove_if(list.begin(), list.end(), [id](const SControlEntry& entry) { return entry.id == id; }),
                list.end());
-    g_controls.erase(it);
+    SpareControls().Give(g_controls.extract(it));
 }
 
 void SampleCurve(const granny_curve& curve, float t, size_t width, float* out)
@@ -178,8 +223,10 @@ granny_model_instance* GrannyInstantiateModel(const granny_model* model)
 {
     if (!model || !model->Skeleton)
         return nullptr;
-    auto instance = std::make_unique<granny_model_instance>();
+    std::unique_ptr<granny_model_instance> instance = TakeOrMake(SpareInstances());
     instance->Model = model;
+    instance->Clock = 0.0f;
+    instance->Controls.clear();
     return instance.release();
 }
 
@@ -188,7 +235,7 @@ void GrannyFreeModelInstance(granny_model_instance* instance)
     if (!instance)
         return;
     granny_internal::FreeInstanceControls(instance);
-    std::unique_ptr<granny_model_instance> owned(instance);
+    SpareInstances().Give(std::unique_ptr<granny_model_instance>(instance));
 }
 
 const granny_skeleton* GrannyGetSourceSkeleton(const granny_model_instance* instance)
@@ -198,7 +245,7 @@ const granny_skeleton* GrannyGetSourceSkeleton(const granny_model_instance* inst
 
 granny_world_pose* GrannyNewWorldPose(int32_t boneCount)
 {
-    auto pose = std::make_unique<granny_world_pose>();
+    std::unique_ptr<granny_world_pose> pose = TakeOrMake(SpareWorldPoses());
     pose->World.assign(size_t(std::max(boneCount, 0)), glm::mat4(1.0f));
     pose->Composite.assign(size_t(std::max(boneCount, 0)), glm::mat4(1.0f));
     return pose.release();
@@ -206,7 +253,7 @@ granny_world_pose* GrannyNewWorldPose(int32_t boneCount)
 
 void GrannyFreeWorldPose(granny_world_pose* pose)
 {
-    std::unique_ptr<granny_world_pose> owned(pose);
+    SpareWorldPoses().Give(std::unique_ptr<granny_world_pose>(pose));
 }
 
 int32_t GrannyGetWorldPoseBoneCount(const granny_world_pose* pose)
@@ -216,14 +263,14 @@ int32_t GrannyGetWorldPoseBoneCount(const granny_world_pose* pose)
 
 granny_local_pose* GrannyNewLocalPose(int32_t boneCount)
 {
-    auto pose = std::make_unique<granny_local_pose>();
-    pose->Transforms.resize(size_t(std::max(boneCount, 0)));
+    std::unique_ptr<granny_local_pose> pose = TakeOrMake(SpareLocalPoses());
+    pose->Transforms.assign(size_t(std::max(boneCount, 0)), granny_transform{});
     return pose.release();
 }
 
 void GrannyFreeLocalPose(granny_local_pose* pose)
 {
-    std::unique_ptr<granny_local_pose> owned(pose);
+    SpareLocalPoses().Give(std::unique_ptr<granny_local_pose>(pose));
 }
 
 int32_t GrannyGetLocalPoseBoneCount(const granny_local_pose* pose)
@@ -371,7 +418,19 @@ granny_control* GrannyPlayControlledAnimation(float startSeconds, const granny_a
 {
     if (!animation || !instance)
         return nullptr;
-    auto control = std::make_unique<SControl>();
+    const uintptr_t id = g_nextControl++;
+    SControl* control = nullptr;
+    if (TControlMap::node_type node = SpareControls().Take())
+    {
+        node.key() = id;
+        control = node.mapped().get();
+        ResetControl(*control);
+        g_controls.insert(std::move(node));
+    }
+    else
+    {
+        control = g_controls.emplace(id, std::make_unique<SControl>()).first->second.get();
+    }
     control->instance = instance;
     control->animation = animation;
     control->refClock = startSeconds;
@@ -384,10 +443,7 @@ granny_control* GrannyPlayControlledAnimation(float startSeconds, const granny_a
             control->trackOfBone[size_t(bone)] < 0)
             control->trackOfBone[size_t(bone)] = int(track);
     }
-    const uintptr_t id = g_nextControl++;
-    SControl* const kept = control.get();
-    g_controls.emplace(id, std::move(control));
-    instance->Controls.push_back({id, kept});
+    instance->Controls.push_back({id, control});
     return ToHandle(id);
 }
 

@@ -1,8 +1,8 @@
 #include "platform/speedtree/SpeedTreeRT.h"
 
+#include "platform/file/WholeFile.h"
 #include "platform/speedtree/TreeFile.h"
 #include "platform/speedtree/TreeModel.h"
-#include "platform/file/WholeFile.h"
 
 #include <algorithm>
 #include <cmath>

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
+
 namespace
 {
 TEST(Clock, AdvancesWithSleep)
@@ -40,5 +42,24 @@ TEST(Clock, AHeldClockMovesOnlyWithItsOffset)
     platform::HoldMillisecondClock(false);
     platform::SleepMilliseconds(5);
     EXPECT_GE(platform::MillisecondClock() - held, 5u);
+}
+// The work of another thread counts in the process's processor time and not in the waiting
+// thread's own.
+TEST(Clock, AnotherThreadsWorkCountsForTheProcessOnly)
+{
+    constexpr uint64_t kWork = 20000000; // 20 ms of the other thread's own processor time
+    const uint64_t processBefore = platform::ProcessCpuNanoseconds();
+    const uint64_t threadBefore = platform::ThreadCpuNanoseconds();
+    std::thread worker([] {
+        const uint64_t start = platform::ThreadCpuNanoseconds();
+        while (platform::ThreadCpuNanoseconds() - start < kWork)
+        {
+        }
+    });
+    worker.join();
+    const uint64_t process = platform::ProcessCpuNanoseconds() - processBefore;
+    const uint64_t thread = platform::ThreadCpuNanoseconds() - threadBefore;
+    EXPECT_GE(process, kWork + thread);
+    EXPECT_LT(thread, kWork);
 }
 } // namespace

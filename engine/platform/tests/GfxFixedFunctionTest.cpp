@@ -1,8 +1,8 @@
 // The fixed-function program: stage operations, alpha test, fog, lighting, texture transforms
 // and culling, each checked on pixels of a small back buffer.
 
-#include "platform/gfx/D3DX.h"
 #include "platform/file/LogLine.h"
+#include "platform/gfx/D3DX.h"
 #include "platform/gfx/RenderWindow.h"
 
 #include <gtest/gtest.h>

@@ -440,14 +440,21 @@ TEST_F(GfxShader, PixelShaderModelOne)
         {"ps_1_1\ncnd r0, c1.a, c0, 1-c0", {0.8f, 0.6f, 0.4f, 0.2f}}, // c1.a is 0.5, not above it
         {"ps_1_4\ncmp r0, c0_bias, c0, c1", {0.5f, 0.5f, 0.6f, 0.8f}},
         {"ps_1_1\ndef c2, 0.25, 0.5, 0.75, 1.0\nmov r0, c2", {0.25f, 0.5f, 0.75f, 1.0f}},
+        // Constants read as clamped to [-1, 1]: c3 is (2, -3, 0.5, 1.5).
+        {"ps_1_1\nmul r0, c3, c1", {0.5f, 0.0f, 0.25f, 0.5f}},
+        {"ps_1_4\ndef c2, 4.0, 4.0, -4.0, 2.0\nmul r0, c2, c1", {0.5f, 0.5f, 0.0f, 0.5f}},
+        // Up to 1.3, r0.a chooses for every component; 1.4 compares each component.
+        {"ps_1_1\nmov r0, c4\ncnd r0, r0.a, c0, 1-c0", {0.2f, 0.4f, 0.6f, 0.8f}},
+        {"ps_1_4\nmov r0, c4\ncnd r0, r0, c0, 1-c0", {0.2f, 0.6f, 0.6f, 0.8f}},
     };
     IDirect3DVertexShader9* vs = VertexShader(kPassVertex);
-    const float inputs[8] = {0.2f, 0.4f, 0.6f, 0.8f, 0.5f, 0.5f, 0.5f, 0.5f};
+    const float inputs[20] = {0.2f, 0.4f, 0.6f, 0.8f,  0.5f, 0.5f, 0.5f,  0.5f,  2.0f,  -3.0f,
+                              0.5f, 1.5f, 2.0f, -3.0f, 0.5f, 1.5f, 0.75f, 0.25f, 0.75f, 0.75f};
     for (const auto& c : cases)
     {
         IDirect3DPixelShader9* ps = PixelShader(c.text);
         ASSERT_NE(ps, nullptr) << c.text;
-        m_device->SetPixelShaderConstantF(0, inputs, 2);
+        m_device->SetPixelShaderConstantF(0, inputs, 5);
         m_device->SetVertexShader(vs);
         m_device->SetPixelShader(ps);
         Clear();
@@ -588,6 +595,34 @@ TEST_F(GfxShaderTexture, ModelOneTextureRegisters)
         Clear();
         DrawQuad();
         ExpectCentre(c.expected, c.text);
+    }
+}
+
+// In models 1.x texkill of a texture register tests the register's coordinates, even after tex
+// has sampled into it.
+TEST_F(GfxShaderTexture, ModelOneTexkillTestsTheCoordinates)
+{
+    Bind(0);
+    const float half[4] = {0.5f, 0.5f, 0.5f, 0.5f};
+    const struct
+    {
+        const char* coords;
+        uint32_t expected;
+    } cases[] = {{"-0.25, 0.5, 0.5, 1", 0x00000000u}, {"0.25, 0.5, 0.5, 1", 0x80808080u}};
+    for (const auto& c : cases)
+    {
+        IDirect3DVertexShader9* vs =
+            VertexShader(std::string("vs_1_1\ndcl_position v0\ndef c0, ") + c.coords + "\nmov oPos, v0\nmov oT0, c0\n");
+        IDirect3DPixelShader9* ps = PixelShader("ps_1_1\ntex t0\ntexkill t0\nmov r0, c0");
+        ASSERT_NE(ps, nullptr);
+        m_device->SetPixelShaderConstantF(0, half, 1);
+        m_device->SetVertexShader(vs);
+        m_device->SetPixelShader(ps);
+        Clear();
+        DrawQuad();
+        const uint32_t got = Pixel(kSize / 2, kSize / 2);
+        for (int shift : {0, 8, 16, 24})
+            EXPECT_NEAR(int((got >> shift) & 0xFF), int((c.expected >> shift) & 0xFF), 1) << c.coords;
     }
 }
 

@@ -403,3 +403,59 @@ TEST(GrannyRuntime, MeshBindingsMatchBonesByName)
     EXPECT_EQ(bone, 2);
     EXPECT_FALSE(GrannyFindBoneByName(hero->Skeleton, "tail", &bone));
 }
+
+// Instances, controls, poses and bindings given back are handed out again: each must come back
+// as a new one would, whatever the last owner left in it.
+TEST(GrannyRuntime, ObjectsGivenBackComeBackAsNew)
+{
+    TFile file = Read(modelwriter::MakeSkinnedModel("hero", "hero.dds"));
+    TFile other = Read(modelwriter::MakeBoxModel("arm", 1.0f, "x.dds"));
+    ASSERT_TRUE(file && other);
+    granny_file_info* info = GrannyGetFileInfo(file.get());
+    const granny_model* hero = info->Models[0];
+    const granny_model* box = GrannyGetFileInfo(other.get())->Models[0];
+
+    granny_control* old = nullptr;
+    {
+        SInstance first(hero);
+        GrannySetModelClock(first.instance, 3.0f);
+        old = GrannyPlayControlledAnimation(1.0f, info->Animations[0], first.instance);
+        GrannySetControlSpeed(old, 2.0f);
+        GrannySetControlLoopCount(old, 0);
+        GrannyCompleteControlAt(old, 3.5f);
+        GrannyFreeControlOnceUnused(old);
+        first.Sample();
+    }
+    EXPECT_FALSE(GrannyControlIsLive(old));
+
+    // The posed poses come back in another size, at rest.
+    granny_world_pose* world = GrannyNewWorldPose(1);
+    granny_local_pose* local = GrannyNewLocalPose(1);
+    EXPECT_EQ(GrannyGetWorldPoseBoneCount(world), 1);
+    EXPECT_EQ(GrannyGetLocalPoseBoneCount(local), 1);
+    const float* matrix = GrannyGetWorldPose4x4(world, 0);
+    ASSERT_NE(matrix, nullptr);
+    for (int i = 0; i < 16; ++i)
+        EXPECT_FLOAT_EQ(matrix[i], i % 5 == 0 ? 1.0f : 0.0f) << i;
+    GrannyFreeLocalPose(local);
+    GrannyFreeWorldPose(world);
+
+    SInstance second(hero);
+    EXPECT_FLOAT_EQ(GrannyGetModelClock(second.instance), 0.0f);
+    EXPECT_EQ(GrannyGetModelControlCount(second.instance), 0);
+    granny_control* fresh = GrannyPlayControlledAnimation(0.0f, info->Animations[0], second.instance);
+    EXPECT_NE(fresh, old); // handles are never reused
+    EXPECT_FALSE(GrannyControlIsLive(old));
+    EXPECT_FLOAT_EQ(GrannyGetControlSpeed(fresh), 1.0f);
+    EXPECT_EQ(GrannyGetControlLoopCount(fresh), 1);
+    GrannySetModelClock(second.instance, 4.0f);
+    EXPECT_FALSE(GrannyControlIsComplete(fresh));
+    GrannyFreeCompletedModelControls(second.instance);
+    EXPECT_EQ(GrannyGetModelControlCount(second.instance), 1);
+
+    // A binding holds the bones of its own mesh only.
+    GrannyFreeMeshBinding(GrannyNewMeshBinding(hero->Meshes[0], hero->Skeleton, hero->Skeleton));
+    granny_mesh_binding* binding = GrannyNewMeshBinding(box->Meshes[0], box->Skeleton, hero->Skeleton);
+    EXPECT_EQ(GrannyGetMeshBindingToBoneIndices(binding)[0], 2);
+    GrannyFreeMeshBinding(binding);
+}

@@ -1,8 +1,8 @@
 // Modules of the program: found in their folders only, loaded once, refused with a log line.
 
+#include "platform/process/ProgramModule.h"
 #include "platform/movie/MovieDecoder.h"
 #include "platform/process/ChildProcess.h"
-#include "platform/process/ProgramModule.h"
 #include "platform/process/ProgramPath.h"
 #include "platform/tests/module/TestModule.h"
 

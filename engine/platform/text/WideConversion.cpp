@@ -4,8 +4,8 @@
 #include <bit>
 #include <cerrno>
 #include <cstring>
-#include <iterator>
 #include <iconv.h>
+#include <iterator>
 #include <map>
 #include <string>
 #include <utility>

@@ -50,11 +50,24 @@ void SleepMilliseconds(uint32_t ms)
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(ms));
 }
-uint64_t ThreadCpuNanoseconds()
+namespace
+{
+uint64_t CpuNanoseconds(clockid_t clock)
 {
     timespec time{};
-    if (clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time) != 0)
+    if (clock_gettime(clock, &time) != 0)
         return 0;
     return uint64_t(time.tv_sec) * 1000000000u + uint64_t(time.tv_nsec);
+}
+} // namespace
+
+uint64_t ThreadCpuNanoseconds()
+{
+    return CpuNanoseconds(CLOCK_THREAD_CPUTIME_ID);
+}
+
+uint64_t ProcessCpuNanoseconds()
+{
+    return CpuNanoseconds(CLOCK_PROCESS_CPUTIME_ID);
 }
 } // namespace platform

@@ -21,6 +21,9 @@ void HoldMillisecondClock(bool held);
 // The processor time the calling thread has used so far, in nanoseconds: unlike a wall clock it
 // does not run on while the thread waits or another program has the processor.
 uint64_t ThreadCpuNanoseconds();
+// The processor time all threads of the process have used so far, in nanoseconds (those of the
+// libraries too, such as a software renderer's own).
+uint64_t ProcessCpuNanoseconds();
 
 // Sleeps the calling thread for at least ms milliseconds; 0 yields the time slice.
 void SleepMilliseconds(uint32_t ms);

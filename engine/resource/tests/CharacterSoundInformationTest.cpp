@@ -1,9 +1,9 @@
 #include "base/tests/TestFolder.h"
 
-#include "resource/CharacterSoundInformation.h"
 #include "pack/LumoPackManager.h"
-#include "resource/TextFileLoader.h"
 #include "platform/window/MessageBox.h"
+#include "resource/CharacterSoundInformation.h"
+#include "resource/TextFileLoader.h"
 
 #include <gtest/gtest.h>
 

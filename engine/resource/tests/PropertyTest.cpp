@@ -2,10 +2,10 @@
 
 #include "pack/CRC32.h"
 #include "pack/LumoPackManager.h"
+#include "platform/window/MessageBox.h"
 #include "resource/PropertyLoader.h"
 #include "resource/PropertyManager.h"
 #include "resource/PropertyRecords.h"
-#include "platform/window/MessageBox.h"
 
 #include "pack/tests/PackTestSupport.h"
 

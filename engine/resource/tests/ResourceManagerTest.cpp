@@ -1,9 +1,9 @@
 #include "resource/ResourceManager.h"
 
-#include "pack/CRC32.h"
-#include "resource/FileLoaderThread.h"
-#include "pack/LumoPackManager.h"
 #include "base/ReferenceObject.h"
+#include "pack/CRC32.h"
+#include "pack/LumoPackManager.h"
+#include "resource/FileLoaderThread.h"
 #include "resource/Resource.h"
 
 #include "pack/tests/PackTestSupport.h"

@@ -4,6 +4,7 @@
 
 #include "pack/tests/PackTestSupport.h"
 
+#include <cstdlib>
 #include <string>
 
 namespace
@@ -173,6 +174,34 @@ TEST_F(TextFileLoaderTest, LoadsThroughThePackManagerAndCaches)
     ASSERT_TRUE(third->GetTokenInteger("k", &value));
     EXPECT_EQ(value, 2);
     EXPECT_TRUE(CTextFileLoader::Cache(Path("none.txt").c_str())->IsEmpty());
+}
+
+// An object kept until the process ends, that reads a file as it is built and shuts the loaders
+// down as it goes, as a benchmark's scene does.
+class CSceneKeptToTheEnd
+{
+public:
+    CSceneKeptToTheEnd() { CTextFileLoader::Cache("scene.txt"); }
+    ~CSceneKeptToTheEnd() { CTextFileLoader::DestroySystem(); }
+
+    CSceneKeptToTheEnd(const CSceneKeptToTheEnd&) = delete;
+    CSceneKeptToTheEnd& operator=(const CSceneKeptToTheEnd&) = delete;
+};
+
+[[noreturn]] void EndWithASceneAndCachedGroups()
+{
+    static CSceneKeptToTheEnd scene;
+    // The first groups of the process are read after the scene was made.
+    const std::string text = "Group Item\n{\n\tName sword\n}\n";
+    CTextFileLoader::Cache("scene.txt")->LoadFromMemory("scene.txt", text.data(), uint32_t(text.size()));
+    std::exit(0);
+}
+
+TEST(TextFileLoaderDeathTest, ShutdownAtTheProcessEndAfterCachedGroups)
+{
+    // A fresh process, so that nothing of the loaders was made before the scene.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(EndWithASceneAndCachedGroups(), testing::ExitedWithCode(0), "");
 }
 
 TEST(DynamicPool, ReusesLastFreedAndDestroys)

@@ -1,8 +1,8 @@
 #include "ScriptTestInterpreter.h"
 
+#include "platform/text/CodePage.h"
 #include "script/PythonExceptionSender.h"
 #include "script/PythonUtils.h"
-#include "platform/text/CodePage.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "sound/SoundBase.h"
 #include "platform/sound/SoundLibrary.h"
+#include "sound/SoundBase.h"
 
 #include <algorithm>
 #include <map>

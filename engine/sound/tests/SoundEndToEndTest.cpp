@@ -1,11 +1,11 @@
 #include "base/tests/TestFolder.h"
 
-#include "sound/SoundFileCallbacks.h"
-#include "sound/SoundManager.h"
 #include "pack/LumoPack.h"
 #include "pack/LumoPackManager.h"
 #include "platform/tests/SoundFixtures.h"
 #include "platform/time/Clock.h"
+#include "sound/SoundFileCallbacks.h"
+#include "sound/SoundManager.h"
 
 #include <gtest/gtest.h>
 

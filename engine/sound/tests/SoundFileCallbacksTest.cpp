@@ -1,9 +1,9 @@
 #include "base/tests/TestFolder.h"
 
-#include "sound/SoundFileCallbacks.h"
 #include "pack/LumoPack.h"
 #include "pack/LumoPackManager.h"
 #include "platform/sound/SoundLibrary.h"
+#include "sound/SoundFileCallbacks.h"
 
 #include <gtest/gtest.h>
 

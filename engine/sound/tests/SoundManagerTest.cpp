@@ -1,12 +1,12 @@
-#include "sound/tests/FakeSoundLibrary.h"
 #include "base/tests/TestFolder.h"
+#include "sound/tests/FakeSoundLibrary.h"
 
+#include "base/Timer.h"
+#include "platform/tests/SoundFixtures.h"
 #include "sound/SoundData.h"
 #include "sound/SoundInstance2D.h"
 #include "sound/SoundInstance3D.h"
 #include "sound/SoundManager.h"
-#include "base/Timer.h"
-#include "platform/tests/SoundFixtures.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "graphics/GraphicImage.h"
+#include "model/GraphicThing.h"
 #include "pack/LZO.h"
 #include "pack/LumoPack.h"
 #include "pack/LumoPackManager.h"
@@ -8,8 +10,6 @@
 #include "tables/ItemData.h"
 #include "tables/ItemManager.h"
 #include "tables/ItemProtoSecrets.h"
-#include "graphics/GraphicImage.h"
-#include "model/GraphicThing.h"
 
 #include "ProtoWriter.h"
 

@@ -2,9 +2,9 @@
 
 #include "tables/MobProtoKey.h"
 
+#include "ProtoWriter.h"
 #include "tables/tests/GameDataTestSupport.h"
 #include "tables/tests/MobProtoWriter.h"
-#include "ProtoWriter.h"
 
 #include <cstring>
 #include <string>

@@ -4,10 +4,10 @@
 // over owners without methods is measured beside its anchor: the same tree walked with one
 // lookup of the interned name in each owner's type, and the ratio printed.
 
-#include "base/bench/AnchorRatio.h"
-#include "script/PythonUtils.h"
 #include "app/PythonWindowHost.h"
+#include "base/bench/AnchorRatio.h"
 #include "graphics/StateManager.h"
+#include "script/PythonUtils.h"
 #include "ui/WindowManager.h"
 
 #include <benchmark/benchmark.h>

@@ -8,10 +8,10 @@
 // through the handle tables, so a stale or wrong handle is refused with a log line before the
 // function runs.
 
-#include "script/ScriptArguments.h"
-#include "script/PythonUtils.h"
 #include "base/LogFile.h"
 #include "graphics/GraphicBase.h"
+#include "script/PythonUtils.h"
+#include "script/ScriptArguments.h"
 #include "ui/GraphicScriptHandles.h"
 #include "ui/PythonGraphic.h"
 

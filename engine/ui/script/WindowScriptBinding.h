@@ -5,8 +5,8 @@
 // of the wrong kind gives the module's failure answer (NoneOnBadArgument: None, no error
 // pending) before the function runs; stale handles are logged.
 
-#include "script/ScriptArguments.h"
 #include "script/PythonUtils.h"
+#include "script/ScriptArguments.h"
 #include "ui/Window.h"
 #include "ui/script/WindowScriptHandles.h"
 
@@ -90,10 +90,14 @@ bool ReadArgument(PyObject* args, int pos, TAnyKind<Base, Kinds...>* out)
     return out->window != nullptr;
 }
 
-// True when the window manager exists; else logs that it does not. Every wndMgr method needs
-// it: bound with BindWhenReady<HasWindowManager, NoneOnBadArgument, ...>, a call without it is
-// None before any argument is read.
+// True when the window manager exists; else logs that it does not.
 bool HasWindowManager();
+
+// The binder of every wndMgr method: without the window manager the call is None before any
+// argument is read, and a bad argument is None as well (BindWhenReady with the module's
+// readiness and answer). Rows read {"Name", BindWindow<Function, Finder...>, METH_VARARGS, nullptr}.
+template <auto Fn, auto... Find>
+inline constexpr auto BindWindow = &BindWhenReady<HasWindowManager, NoneOnBadArgument, Fn, Find...>;
 
 // Three floats 0..1 as an opaque ARGB colour: each channel the float times 255, truncated
 // (values outside 0..1, NaN included, are held to the range).

@@ -1,9 +1,9 @@
 #include "ui/UiRenderTarget.h"
 
 #include "RecordingHost.h"
-#include "pack/CRC32.h"
 #include "graphics/RenderTargetManager.h"
 #include "graphics/tests/DeviceFixture.h"
+#include "pack/CRC32.h"
 
 #include <gmock/gmock.h>
 

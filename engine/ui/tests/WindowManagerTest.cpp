@@ -1,6 +1,7 @@
 #include "RecordingHost.h"
 
 #include "platform/time/Clock.h"
+#include "ui/Button.h"
 #include "ui/WindowManager.h"
 
 #include <gtest/gtest.h>
@@ -716,5 +717,36 @@ TEST_F(WindowManagerTest, MouseHandlerIsReleasedOnlyWhenItWasRetained)
     m_manager.SetMouseHandler(late.Handler());
     m_manager.SetMouseHandler(late.Handler());
     EXPECT_EQ(m_host.references[late.Handler()], 1);
+}
+TEST_F(WindowManagerTest, ButtonDisabledUnderTheMouseHidesTheToolTipItShowed)
+{
+    // A click that disables its own button (a start button while the job runs) leaves the
+    // mouse on it: the button ignores the mouse from then on, so its tool tip goes at once.
+    struct SCase
+    {
+        const char* name;
+        bool hovered;
+        std::vector<std::string> hides;
+    };
+    const SCase cases[] = {{"hovered", true, {"button"}}, {"away", false, {}}};
+    for (const SCase& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        m_host.calls.clear();
+        auto* button = static_cast<UI::CButton*>(m_manager.RegisterButton(Owner("button").Handler(), "UI"));
+        button->SetSize(50, 20);
+        button->SetPosition(0, 0);
+        button->Show();
+        m_manager.RunMouseMove(c.hovered ? 10 : 300, 10);
+        EXPECT_EQ(m_host.Owners("ShowToolTip").size(), c.hovered ? 1u : 0u);
+        button->Disable();
+        EXPECT_EQ(m_host.Owners("HideToolTip"), c.hides);
+        // Leaving the disabled button and disabling it again tell nothing more.
+        m_manager.RunMouseMove(300, 300);
+        button->Disable();
+        EXPECT_EQ(m_host.Owners("HideToolTip"), c.hides);
+        m_manager.DestroyWindow(button);
+        m_manager.Update();
+    }
 }
 } // namespace

@@ -1,7 +1,7 @@
 #include "RecordingHost.h"
 
-#include "pack/CRC32.h"
 #include "graphics/StateManager.h"
+#include "pack/CRC32.h"
 #include "ui/Layer.h"
 #include "ui/Window.h"
 

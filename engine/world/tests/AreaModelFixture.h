@@ -7,15 +7,15 @@
 
 #include "model/tests/ModelFixture.h"
 
-#include "pack/LumoPack.h"
-#include "pack/PackBuildLog.h"
-#include "pack/PackSecrets.h"
-#include "resource/PropertyManager.h"
 #include "graphics/BaseCollisionInstance.h"
 #include "graphics/tests/ImageFixtures.h"
 #include "model/AttributeData.h"
 #include "model/GrannyModelInstance.h"
 #include "model/GraphicThingInstance.h"
+#include "pack/LumoPack.h"
+#include "pack/PackBuildLog.h"
+#include "pack/PackSecrets.h"
+#include "resource/PropertyManager.h"
 #include "world/Area.h"
 
 #include <cstring>

@@ -1,12 +1,12 @@
 #include "AreaModelFixture.h"
 #include "TerrainFixture.h"
 
-#include "resource/ResourceManager.h"
 #include "base/Timer.h"
 #include "graphics/CullingManager.h"
 #include "graphics/LightManager.h"
 #include "graphics/StateManager.h"
 #include "model/EffectManager.h"
+#include "resource/ResourceManager.h"
 #include "world/MapOutdoor.h"
 #include "world/SpeedTreeDirectX.h"
 

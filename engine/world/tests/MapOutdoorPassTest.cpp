@@ -1,8 +1,8 @@
 #include "TerrainFixture.h"
 
 #include "graphics/StateManager.h"
-#include "world/MapOutdoor.h"
 #include "world/EnvironmentData.h"
+#include "world/MapOutdoor.h"
 
 #include <gtest/gtest.h>
 

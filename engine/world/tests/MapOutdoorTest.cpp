@@ -2,8 +2,8 @@
 
 #include "graphics/CameraManager.h"
 #include "graphics/CullingManager.h"
-#include "graphics/Screen.h"
 #include "graphics/GraphicObjectInstance.h"
+#include "graphics/Screen.h"
 #include "model/AttributeInstance.h"
 #include "world/MapOutdoor.h"
 

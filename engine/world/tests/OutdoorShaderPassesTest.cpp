@@ -8,9 +8,9 @@
 #include "graphics/StateManager.h"
 #include "world/MapOutdoor.h"
 #include "world/OutdoorShaderPasses.h"
+#include "world/SpeedTreeForest.h"
 #include "world/Terrain.h"
 #include "world/TerrainImpl.h"
-#include "world/SpeedTreeForest.h"
 
 #include <gtest/gtest.h>
 

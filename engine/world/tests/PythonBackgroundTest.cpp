@@ -1,9 +1,9 @@
 #include "MapPackFixture.h"
 
-#include "interface/AbstractCharacterManager.h"
 #include "graphics/BaseCollisionInstance.h"
 #include "graphics/CullingManager.h"
 #include "graphics/GraphicObjectInstance.h"
+#include "interface/AbstractCharacterManager.h"
 #include "platform/window/MessageBox.h"
 #include "world/PythonBackground.h"
 #include "world/SpeedTreeWrapper.h"

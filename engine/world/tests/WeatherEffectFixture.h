@@ -6,9 +6,9 @@
 #include "graphics/tests/ImageFixtures.h"
 #include "graphics/tests/ResourceFixture.h"
 
+#include "base/Timer.h"
 #include "pack/LumoPack.h"
 #include "pack/PackBuildLog.h"
-#include "base/Timer.h"
 
 #include <memory>
 #include <string>

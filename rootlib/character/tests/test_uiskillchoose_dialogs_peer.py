@@ -13,7 +13,7 @@ from peerfixture import chat, leaveSelection, startSelection
 
 # The option dialog's stand-ins for what it reads (settings, player state); its requests go out
 # through the real network layer here.
-from optionfixture import Config, Player, Settings, Sound
+from optionfixture import Config, Player, Settings, Sound, packedOptionLayout
 
 import uiGameButton
 import uiMaintenance
@@ -84,7 +84,7 @@ class DialogPeerTest(unittest.TestCase):
 
     def test_the_option_dialog_asks_for_a_pvp_mode_and_a_flipped_block(self):
         with overridden(uiOption, chat=sx.Chat(), constInfo=Config(), player=Player(mode=0), systemSetting=Settings(),
-                        snd=Sound(), blockMode=0):
+                        snd=Sound(), blockMode=0), packedOptionLayout():
             dialog = uiOption.OptionDialog()
             try:
                 dialog.Show()

@@ -5,6 +5,7 @@ import io
 import unittest
 
 import sysdialogfixture as sx
+from optionfixture import packedOptionLayout
 from sysdialogfixture import ui, overridden
 
 import exception
@@ -68,7 +69,8 @@ class SystemDialogFailureTest(unittest.TestCase):
         def abort(title):
             titles.append(title)
             raise SystemExit()
-        with sx.pictures(), overridden(exception, Abort=abort), contextlib.redirect_stdout(io.StringIO()), \
+        with sx.pictures(), packedOptionLayout(), overridden(exception, Abort=abort), \
+                contextlib.redirect_stdout(io.StringIO()), \
                 overridden(ui.ScriptWindow, **loaderChanges.get("window", {})), \
                 overridden(ui.PythonScriptLoader, **loaderChanges.get("loader", {})):
             with self.assertRaises(SystemExit):

@@ -131,6 +131,35 @@ class MiniMapPictureTest(unittest.TestCase):
                 colour = fx.pixel(int(centreX + dx), int(centreY + dy))
                 self.assertFalse(fx.near(colour, MAP_COLOUR), "%08X" % colour)
 
+    def test_the_feature_buttons_leave_the_round_map_in_view(self):
+        # The five feature buttons stand on the rim of the round map: together they hide less
+        # than a twentieth of it (square faces big enough for a word hid an eighth).
+        window = self.window
+        window.Show()
+        window.OnUpdate()
+        buttons = (window.Button1, window.Button2, window.Button3, window.Button4, window.Button5)
+        self.assertTrue(all(button.IsShow() for button in buttons))
+        (left, top) = window.MiniMapWindow.GetGlobalPosition()
+
+        def mapShown():
+            fx.frame()
+            rows = pf.screenRows(128, 128, left, top)
+            shown = 0
+            for y, row in enumerate(rows):
+                for x in range(128):
+                    if (x - 63.5) ** 2 + (y - 63.5) ** 2 > 64 * 64:
+                        continue
+                    r, g, b = row[3 * x], row[3 * x + 1], row[3 * x + 2]
+                    shown += fx.near(0xFF000000 | r << 16 | g << 8 | b, MAP_COLOUR)
+            return shown
+
+        for button in buttons:
+            button.Hide()
+        bare = mapShown()
+        for button in buttons:
+            button.Show()
+        self.assertLess(bare - mapShown(), bare / 20)
+
 
 class FixedTime(object):
     """The clock line's time module, at one fixed moment."""

@@ -2,17 +2,13 @@
 requests it sends without changing the player's state, and the live volume sliders."""
 import contextlib
 import io
-import os
 import unittest
 
 import sysdialogfixture as sx
-from bootstrapfixture import SAMPLE
 from sysdialogfixture import overridden, localeInfo
 
-import pack
 import uiOption
-from optionfixture import Config, Player, Settings, Sound
-from realwindowsfixture import packFile
+from optionfixture import OPTION_LAYOUT, Config, Player, Settings, Sound, packedOptionLayout
 
 
 def setUpModule():
@@ -23,35 +19,13 @@ def tearDownModule():
     sx.stopDevice()
 
 
-# The dialog's layout is game data: the client has none of its own, and reads the packs' file.
-NAME = "uiscript/optiondialog.py"
-LAYOUT = SAMPLE.layout_sources.data_layout_files()[NAME]
-
-
-def packed():
-    """The packs hold the working folder's files."""
-    return overridden(pack, Exist=lambda name: int(os.path.isfile(name.lower())), Get=packFile)
-
-
-@contextlib.contextmanager
-def layoutFile(text):
-    """The dialog's layout as the packs' file, in the working folder beside the test's pictures."""
-    os.makedirs("uiscript", exist_ok=True)
-    with open(NAME, "w", encoding="utf-8") as stream:
-        stream.write(text)
-    try:
-        yield
-    finally:
-        os.remove(NAME)
-
-
 class OptionDialogTest(unittest.TestCase):
     def setUp(self):
         self.net, self.chat, self.config = sx.Net(fieldMusicVolume=0.8), sx.Chat(), Config()
         self.player, self.settings, self.sound = Player(), Settings(), Sound()
         self.contexts = [overridden(uiOption, net=self.net, chat=self.chat, constInfo=self.config, player=self.player,
                                     systemSetting=self.settings, snd=self.sound, blockMode=0),
-                         layoutFile(LAYOUT), packed(), sx.pictures()]
+                         packedOptionLayout(), sx.pictures()]
         for context in self.contexts:
             context.__enter__()
         self.dialog = uiOption.OptionDialog()
@@ -74,9 +48,8 @@ class OptionDialogTest(unittest.TestCase):
         import uiscriptlib
         self.assertFalse(uiscriptlib.isExist("optiondialog"))
         self.assertEqual((self.dialog.GetWidth(), self.dialog.GetHeight()), (370, 285))
-        with open(NAME, "w", encoding="utf-8") as stream:
-            stream.write(LAYOUT.replace("WINDOW_WIDTH = 370", "WINDOW_WIDTH = 400"))
-        with contextlib.redirect_stdout(io.StringIO()):
+        wider = OPTION_LAYOUT.replace("WINDOW_WIDTH = 370", "WINDOW_WIDTH = 400")
+        with packedOptionLayout(wider), contextlib.redirect_stdout(io.StringIO()):
             other = uiOption.OptionDialog()
             self.assertEqual(other.GetWidth(), 400)
             other.Destroy()

@@ -1,9 +1,9 @@
 // Accounts and characters as the session keeps them: a new account's empire choice, creation
 // with its refusals, deletion with the private code, selection of what was created, the way
 // back to the selection, the end of the game and the change of channel, byte for byte.
+#include "GameRecordsMap.h"
 #include "PlayableSession.h"
 #include "SessionRequests.h"
-#include "GameRecordsMap.h"
 #include "SideServers.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 // The game server's side of automatic play: the chat commands of the three windows, the state
 // they set and the server commands that answer them, byte for byte as chat records of the
 // command type.
-#include "GameRecordsAutoPlay.h"
 #include "ByteWriter.h"
+#include "GameRecordsAutoPlay.h"
 #include "PlayableSession.h"
 
 #include <gtest/gtest.h>
@@ -95,6 +95,27 @@ TEST(AutoPlay, TheSaleListTogglesNumbersAndAnswersTheListInOrder)
     EXPECT_FALSE(play.Selling());
     play.Answer("/otosat temizle");
     EXPECT_EQ(play.Answer("/otosat list"), Commands({"autosell_list 0"}));
+}
+
+// Starting, stopping and clearing the sale are told in the chat as information lines (type 1),
+// which is all the player sees of them: the window waits for no answer.
+TEST(AutoPlay, StartingStoppingAndClearingTheSaleAreToldInTheChat)
+{
+    const auto info = [](const std::string& text) {
+        return std::vector<Record>{
+            ByteWriter().U8(4).U16(static_cast<uint16_t>(9 + text.size())).U8(1).U32(0).U8(0).Raw(text).Bytes()};
+    };
+    AutoPlay play;
+    EXPECT_EQ(play.Answer("/otosat baslat"), info("Automatic selling started; the sale list is empty."));
+    play.Answer("/otosat 27001");
+    const std::pair<const char*, const char*> cases[] = {
+        {"/otosat baslat", "Automatic selling started."},
+        {"/otosat durdur", "Automatic selling stopped."},
+        {"/otosat temizle", "The automatic sale list is cleared."},
+    };
+    for (const auto& [command, line] : cases)
+        EXPECT_EQ(play.Answer(command), info(line)) << command;
+    EXPECT_TRUE(play.Answer("/otosat baslat now").empty());
 }
 
 TEST(AutoPlay, TheSaleListIsBounded)

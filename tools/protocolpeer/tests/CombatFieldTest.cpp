@@ -191,12 +191,16 @@ TEST_F(CombatFieldTest, AHitMonsterChasesStrikesAndKillsTheCharacterWhoRestarts)
     EXPECT_FALSE(Has(At(now + 1000), records::DamageInfo(kHero, 1, 8)));
     EXPECT_TRUE(Answer(session, Attack(kDog)).empty());
 
+    // A trade the character fell in ends with the restart, which closes the client's trade window.
+    ASSERT_EQ(Answer(session, ByteWriter().U8(27).U8(0).U64(TradePartner::kVid).Zeros(5).Bytes()).size(), 2u);
     const std::vector<Record> restart = Answer(session, ChatCommand("/restart_here"));
-    ASSERT_EQ(restart.size(), 4u);
+    ASSERT_EQ(restart.size(), 5u);
     EXPECT_EQ(restart[0][0], 1);
     EXPECT_EQ(restart[1][0], 136);
     EXPECT_EQ(restart[2], records::PointChange(kHero, 5, 200, 200));
     EXPECT_EQ(restart[3], records::Chat(5, 0, "CloseRestartWindow"));
+    EXPECT_EQ(restart[4], records::Exchange(5, false, 0));
+    EXPECT_FALSE(session.Trade().IsOpen());
     EXPECT_TRUE(Answer(session, ChatCommand("/restart_town")).empty());
 }
 

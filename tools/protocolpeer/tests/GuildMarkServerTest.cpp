@@ -1,7 +1,7 @@
 // The guild-mark server, request in and records out: a leader's upload goes into the atlases
 // and every download after it gets the index and the blocks that differ from its own copy.
-#include "ByteWriter.h"
 #include "GuildMarks.h"
+#include "ByteWriter.h"
 #include "MarkConnection.h"
 #include "RecordReader.h"
 #include "SessionRequests.h"

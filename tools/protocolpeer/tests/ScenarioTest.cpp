@@ -1,5 +1,5 @@
-#include "RawClient.h"
 #include "Scenario.h"
+#include "RawClient.h"
 #include "ServerRecords.h"
 
 #include "platform/time/Clock.h"

@@ -6,6 +6,7 @@
 #include "GameRecordsPoints.h"
 #include "GameRecordsTrade.h"
 #include "PlayableSession.h"
+#include "SessionRequests.h"
 
 #include <gtest/gtest.h>
 
@@ -166,4 +167,32 @@ TEST_F(TradePartnerTest, CancellingEndsTheTradeWithNothingMoved)
     EXPECT_TRUE(m_inventory.taken.empty());
     EXPECT_TRUE(m_inventory.placed.empty());
     EXPECT_TRUE(m_partner.Answer(Request(5)).empty());
+}
+
+TEST_F(TradePartnerTest, ClosingEndsAnOpenTradeWithNothingMovedAndANewOneMayStart)
+{
+    EXPECT_TRUE(m_partner.Close().empty()) << "no trade is open";
+    Open();
+    m_partner.Answer(Request(1, 0, 0, 1, 2));
+    EXPECT_EQ(m_partner.Close(), std::vector<Record>{records::Exchange(5, false, 0)});
+    EXPECT_FALSE(m_partner.IsOpen());
+    EXPECT_TRUE(m_inventory.taken.empty());
+    EXPECT_TRUE(m_inventory.placed.empty());
+    EXPECT_EQ(Open().size(), 2u);
+}
+
+// A trade left open when the client went away (a restart of the client, or back to the
+// selection) does not refuse the next one: a new entry into the world starts without it.
+TEST(TradePartnerSessionTest, ANewEntryIntoTheWorldDropsATradeLeftOpen)
+{
+    PlayableSession session(0, 0, 13000);
+    protocolpeer::testing::EnterAsHero(session);
+    const Record start = Request(0, TradePartner::kVid);
+    bool closed = false;
+    ASSERT_EQ(session.Answer(start, &closed).size(), 2u);
+    protocolpeer::testing::EnterAsHero(session);
+    EXPECT_EQ(session.Answer(start, &closed).size(), 2u);
+    const std::vector<Record> done = session.Answer(Request(4), &closed);
+    ASSERT_FALSE(done.empty());
+    EXPECT_EQ(done.front(), records::Exchange(4, true, 1));
 }

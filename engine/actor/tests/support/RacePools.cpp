@@ -4,8 +4,6 @@
 #include "actor/RaceData.h"
 #include "actor/RaceMotionData.h"
 #include "actor/WeaponTrace.h"
-#include "resource/TextFileLoader.h"
-#include "tables/ItemData.h"
 #include "graphics/BaseCollisionInstance.h"
 #include "model/AttributeInstance.h"
 #include "model/EffectData.h"
@@ -13,6 +11,8 @@
 #include "model/GrannyModelInstance.h"
 #include "model/GraphicThingInstance.h"
 #include "model/LightData.h"
+#include "resource/TextFileLoader.h"
+#include "tables/ItemData.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 #include "PythonEnvironment.h"
 
 #include "app/MovieMan.h"
-#include "app/PythonApplicationWebTV.h"
+#include "app/PythonApplicationModuleWebTV.h"
 #include "app/WebBrowser.h"
 #include "app/WebPageMode.h"
 #include "app/WorldTV.h"

@@ -2,13 +2,13 @@
 #include "base/tests/TestFolder.h"
 
 #include "actor/FlyingManager.h"
-#include "pack/LumoPackManager.h"
 #include "base/Timer.h"
 #include "graphics/LightManager.h"
-#include "resource/TextFileLoader.h"
 #include "model/EffectData.h"
 #include "model/EffectInstance.h"
 #include "model/EffectManager.h"
+#include "pack/LumoPackManager.h"
+#include "resource/TextFileLoader.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
-#include "sound/tests/FakeSoundLibrary.h"
 #include "PythonEnvironment.h"
 #include "base/tests/TestFolder.h"
+#include "sound/tests/FakeSoundLibrary.h"
 
-#include "sound/SoundManager.h"
 #include "platform/tests/SoundFixtures.h"
+#include "sound/SoundManager.h"
 
 #include <gtest/gtest.h>
 

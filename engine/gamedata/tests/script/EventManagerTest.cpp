@@ -2,11 +2,11 @@
 // font, script handlers that record every call, and clocks the test moves.
 #include "ScriptModuleTest.h"
 
-#include "graphics/DefaultFont.h"
 #include "base/Charset.h"
 #include "gamedata/PythonEventManager.h"
 #include "gamedata/PythonMiniMap.h"
 #include "graphics/CameraManager.h"
+#include "graphics/DefaultFont.h"
 #include "graphics/GraphicDevice.h"
 #include "graphics/GraphicText.h"
 #include "graphics/GraphicTextInstance.h"

@@ -1,5 +1,5 @@
-#include "tables/tests/MobProtoWriter.h"
 #include "ScriptModuleTest.h"
+#include "tables/tests/MobProtoWriter.h"
 
 #include "interface/AbstractCharacterManager.h"
 #include "tables/MobProtoKey.h"

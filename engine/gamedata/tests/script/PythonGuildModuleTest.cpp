@@ -1,9 +1,9 @@
 #include "ScriptModuleTest.h"
 
 #include "config/LocaleService.h"
+#include "gamedata/GuildMarkManager.h"
 #include "gamedata/PythonGuild.h"
 #include "gamedata/PythonPlayer.h"
-#include "gamedata/GuildMarkManager.h"
 
 #include <cstdio>
 #include <string>

@@ -1,7 +1,7 @@
 #include "ScriptModuleTest.h"
 
-#include "tables/tests/GameDataTestSupport.h"
 #include "gamedata/PythonMiniMap.h"
+#include "tables/tests/GameDataTestSupport.h"
 
 namespace
 {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "tables/tests/ItemTestSupport.h"
 #include "PythonEnvironment.h"
+#include "tables/tests/ItemTestSupport.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 #include "ScriptModuleTest.h"
 
-#include "resource/TextFileLoader.h"
 #include "gamedata/PythonPlayer.h"
+#include "resource/TextFileLoader.h"
 #include "tables/PythonSkill.h"
 #include "ui/GraphicScriptHandles.h"
 

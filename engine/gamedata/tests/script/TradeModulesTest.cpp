@@ -1,12 +1,12 @@
 #include "ScriptModuleTest.h"
 
-#include "tables/ItemTable.h"
 #include "gamedata/PythonChangeLook.h"
 #include "gamedata/PythonExchange.h"
 #include "gamedata/PythonPlayer.h"
 #include "gamedata/PythonShop.h"
 #include "gamedata/PythonSwitchbot.h"
 #include "net/PythonNetworkStream.h"
+#include "tables/ItemTable.h"
 
 #include <string>
 

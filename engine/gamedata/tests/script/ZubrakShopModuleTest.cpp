@@ -1,9 +1,9 @@
 #include "ScriptModuleTest.h"
 
-#include "tables/ItemTable.h"
 #include "gamedata/PythonPlayer.h"
 #include "gamedata/PythonZubrakShop.h"
 #include "net/PythonNetworkStream.h"
+#include "tables/ItemTable.h"
 
 #include <cstdio>
 #include <cstring>

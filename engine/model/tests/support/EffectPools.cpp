@@ -1,9 +1,9 @@
 // Releases every pooled effect object and text-loader node when a test program ends, so that
 // the leak checker sees only real leaks.
 
-#include "resource/TextFileLoader.h"
 #include "graphics/GraphicImageInstance.h"
 #include "model/EffectManager.h"
+#include "resource/TextFileLoader.h"
 
 #include <gtest/gtest.h>
 

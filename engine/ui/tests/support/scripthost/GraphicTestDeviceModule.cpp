@@ -13,12 +13,10 @@
 //   grpTestDevice.Destroy()                          frees script objects, then the device
 #include "ui/tests/support/scripthost/GraphicTestDevice.h"
 
-#include "config/LocaleService.h"
 #include "app/PythonLauncher.h"
-#include "script/PythonUtils.h"
-#include "graphics/DefaultFont.h"
-#include "resource/ResourceManager.h"
+#include "config/LocaleService.h"
 #include "graphics/CameraManager.h"
+#include "graphics/DefaultFont.h"
 #include "graphics/FontFace.h"
 #include "graphics/GraphicDevice.h"
 #include "graphics/GraphicExpandedImageInstance.h"
@@ -31,6 +29,8 @@
 #include "model/GraphicThing.h"
 #include "platform/gfx/ImageFile.h"
 #include "platform/gfx/RenderWindow.h"
+#include "resource/ResourceManager.h"
+#include "script/PythonUtils.h"
 #include "ui/GraphicScriptHandles.h"
 #include "ui/PythonGraphic.h"
 

@@ -1,7 +1,9 @@
 #pragma once
 
-// The window script module "wndMgr": module-wide switches, window registration and the
-// methods of every window, and the method groups of the widget kinds, joined into one table.
+// The window script module "wndMgr" is split by aspect: module-wide switches, window
+// registration and the methods of every window (PythonWindowManagerModule.cpp), the widget
+// kinds (PythonWindowManagerModuleWidget.cpp) and the slot windows
+// (PythonWindowManagerModuleSlot.cpp), joined into one table.
 
 #include "script/PythonUtils.h"
 
@@ -14,5 +16,3 @@ void AppendWindowMethods(std::vector<PyMethodDef>& methods);
 void AppendWidgetMethods(std::vector<PyMethodDef>& methods);
 void AppendSlotMethods(std::vector<PyMethodDef>& methods);
 } // namespace wndscript
-
-PyObject* initwndMgr();

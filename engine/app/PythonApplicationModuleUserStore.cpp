@@ -1,4 +1,4 @@
-#include "app/PythonApplicationUserStore.h"
+#include "app/PythonApplicationModuleUserStore.h"
 
 #include "platform/protect/UserDataProtection.h"
 #include "platform/registry/UserRegistry.h"

@@ -1,8 +1,8 @@
 // The grpImage script module: free-standing image instances by handle.
-#include "resource/ResourceManager.h"
 #include "graphics/GraphicExpandedImageInstance.h"
 #include "graphics/GraphicImage.h"
-#include "ui/script/GraphicScriptModules.h"
+#include "resource/ResourceManager.h"
+#include "ui/UiModules.h"
 #include "ui/script/ScriptBinding.h"
 
 namespace

@@ -1,10 +1,10 @@
 // The grpText script module: free-standing text instances by handle and the two text-splitting
 // functions.
-#include "resource/ResourceManager.h"
 #include "graphics/GraphicText.h"
 #include "graphics/GraphicTextInstance.h"
+#include "resource/ResourceManager.h"
 #include "ui/TextLineSplit.h"
-#include "ui/script/GraphicScriptModules.h"
+#include "ui/UiModules.h"
 #include "ui/script/ScriptBinding.h"
 
 namespace

@@ -4,7 +4,7 @@
 #include "graphics/CameraManager.h"
 #include "graphics/TextBar.h"
 #include "ui/ScreenShotPath.h"
-#include "ui/script/GraphicScriptModules.h"
+#include "ui/UiModules.h"
 #include "ui/script/ScriptBinding.h"
 
 #include <ctime>

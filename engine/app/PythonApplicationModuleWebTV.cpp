@@ -1,10 +1,10 @@
-#include "app/PythonApplicationWebTV.h"
+#include "app/PythonApplicationModuleWebTV.h"
 
 #include "app/MovieMan.h"
-#include "script/ScriptArguments.h"
 #include "app/WebPageMode.h"
 #include "app/WorldTV.h"
 #include "platform/shell/ShellOpen.h"
+#include "script/ScriptArguments.h"
 
 #include <array>
 #include <string>

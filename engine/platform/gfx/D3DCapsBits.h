@@ -1,0 +1,45 @@
+#pragma once
+
+// Capability bits the device reports besides those the engine tests (D3DTypes.h).
+
+#include <cstdint>
+
+namespace platform::gl
+{
+constexpr uint32_t kDevCapsDrawPrimTlVertex = 0x400;
+constexpr uint32_t kDevCapsHwRasterization = 0x80000;
+constexpr uint32_t kMiscCapsMaskZ = 0x2;
+constexpr uint32_t kMiscCapsCullNone = 0x10;
+constexpr uint32_t kMiscCapsCullCw = 0x20;
+constexpr uint32_t kMiscCapsCullCcw = 0x40;
+constexpr uint32_t kMiscCapsColorWriteEnable = 0x80;
+constexpr uint32_t kMiscCapsTssArgTemp = 0x400;
+constexpr uint32_t kMiscCapsBlendOp = 0x800;
+constexpr uint32_t kMiscCapsFogVertexClamped = 0x100000;
+constexpr uint32_t kRasterCapsZTest = 0x10;
+constexpr uint32_t kRasterCapsFogVertex = 0x80;
+constexpr uint32_t kRasterCapsFogTable = 0x100;
+constexpr uint32_t kRasterCapsMipMapLodBias = 0x2000;
+constexpr uint32_t kRasterCapsFogRange = 0x10000;
+constexpr uint32_t kRasterCapsAnisotropy = 0x20000;
+constexpr uint32_t kRasterCapsWFog = 0x100000;
+constexpr uint32_t kRasterCapsZFog = 0x200000;
+constexpr uint32_t kRasterCapsColorPerspective = 0x400000;
+constexpr uint32_t kRasterCapsSlopeScaleDepthBias = 0x2000000;
+constexpr uint32_t kRasterCapsDepthBias = 0x4000000;
+constexpr uint32_t kTextureCapsPerspective = 0x1;
+constexpr uint32_t kTextureCapsAlpha = 0x4;
+constexpr uint32_t kTextureCapsProjected = 0x400;
+constexpr uint32_t kTextureCapsMipMap = 0x4000;
+constexpr uint32_t kFilterCapsMinPoint = 0x100;
+constexpr uint32_t kFilterCapsMinLinear = 0x200;
+constexpr uint32_t kFilterCapsMipPoint = 0x10000;
+constexpr uint32_t kFilterCapsMipLinear = 0x20000;
+constexpr uint32_t kFilterCapsMagPoint = 0x1000000;
+constexpr uint32_t kFilterCapsMagLinear = 0x2000000;
+constexpr uint32_t kAddressCapsWrap = 0x1;
+constexpr uint32_t kAddressCapsMirror = 0x2;
+constexpr uint32_t kAddressCapsClamp = 0x4;
+constexpr uint32_t kVertexCapsMaterialSource7 = 0x2;
+constexpr uint32_t kVertexCapsLocalViewer = 0x20;
+} // namespace platform::gl

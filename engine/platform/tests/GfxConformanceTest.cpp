@@ -1,0 +1,769 @@
+// The device draws what a Direct3D 9 driver draws: small draws on a 32x32 back buffer, each
+// with the pixels the Direct3D 9 documentation gives for its states, to within 1 per channel.
+// Grouped by feature, a table of cases each.
+
+#include "GfxTestDevice.h"
+
+#include "platform/file/LogLine.h"
+#include "platform/gfx/D3DCapsBits.h"
+#include "platform/gfx/D3DX.h"
+#include "platform/gfx/RenderWindow.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace
+{
+constexpr uint32_t kSize = 32;
+
+// A vertex in back-buffer pixels with both colours (D3DFVF_XYZRHW | DIFFUSE | SPECULAR | TEX1).
+struct ScreenVertex
+{
+    float x, y, z, rhw;
+    uint32_t diffuse, specular;
+    float u, v;
+};
+constexpr uint32_t kScreenFvf = D3DFVF_XYZRHW | D3DFVF_DIFFUSE | D3DFVF_SPECULAR | D3DFVF_TEX1;
+
+uint32_t FloatBits(float f)
+{
+    uint32_t u;
+    std::memcpy(&u, &f, sizeof(u));
+    return u;
+}
+
+int Channel(uint32_t c, int shift)
+{
+    return int((c >> shift) & 0xFF);
+}
+
+// Every channel, alpha included, within `tolerance`.
+::testing::AssertionResult Near(uint32_t actual, uint32_t expected, int tolerance = 1)
+{
+    for (int shift : {0, 8, 16, 24})
+        if (std::abs(Channel(actual, shift) - Channel(expected, shift)) > tolerance)
+            return ::testing::AssertionFailure() << std::hex << "got " << actual << ", expected " << expected;
+    return ::testing::AssertionSuccess();
+}
+
+class Conformance : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_window = platform::CreateRenderWindow("conformance", kSize, kSize, false);
+        ASSERT_NE(m_window, nullptr);
+        ASSERT_EQ(Direct3DCreate9Ex(D3D_SDK_VERSION, &m_d3d), D3D_OK);
+        D3DPRESENT_PARAMETERS pp = TestPresentParameters(m_window, kSize, kSize);
+        ASSERT_EQ(m_d3d->CreateDeviceEx(0, D3DDEVTYPE_HAL, m_window, D3DCREATE_HARDWARE_VERTEXPROCESSING, &pp, nullptr,
+                                        &m_device),
+                  D3D_OK);
+        m_device->SetRenderState(D3DRS_LIGHTING, 0);
+        m_device->SetRenderState(D3DRS_CULLMODE, D3DCULL_NONE);
+        m_device->SetRenderState(D3DRS_ZENABLE, 0);
+        Clear(0x00000000u);
+    }
+
+    void TearDown() override
+    {
+        if (m_device)
+            for (uint32_t s = 0; s < 2; ++s)
+                m_device->SetTexture(s, nullptr);
+        for (IDirect3DTexture9* t : m_textures)
+            t->Release();
+        if (m_device)
+            m_device->Release();
+        if (m_d3d)
+            m_d3d->Release();
+        platform::DestroyRenderWindow(m_window);
+    }
+
+    void Clear(uint32_t color, float z = 1.0f, uint32_t stencil = 0)
+    {
+        m_device->Clear(0, nullptr, D3DCLEAR_TARGET | D3DCLEAR_ZBUFFER | D3DCLEAR_STENCIL, color, z, stencil);
+    }
+
+    // A rectangle from (x0, y0) to (x1, y1) in pixels; `clockwise` as seen on the screen.
+    void Rect(float x0, float y0, float x1, float y1, uint32_t diffuse, uint32_t specular = 0, float z = 0.5f,
+              bool clockwise = true)
+    {
+        ScreenVertex v[4] = {{x0, y0, z, 1, diffuse, specular, 0, 0},
+                             {x1, y0, z, 1, diffuse, specular, 1, 0},
+                             {x0, y1, z, 1, diffuse, specular, 0, 1},
+                             {x1, y1, z, 1, diffuse, specular, 1, 1}};
+        if (!clockwise)
+            std::swap(v[1], v[2]);
+        m_device->SetFVF(kScreenFvf);
+        ASSERT_EQ(m_device->DrawPrimitiveUP(D3DPT_TRIANGLESTRIP, 2, v, sizeof(ScreenVertex)), D3D_OK);
+    }
+    void Screen(uint32_t diffuse, uint32_t specular = 0, float z = 0.5f, bool clockwise = true)
+    {
+        Rect(0, 0, float(kSize), float(kSize), diffuse, specular, z, clockwise);
+    }
+
+    // A 1x1 texture of one ARGB colour.
+    IDirect3DTexture9* Texel(uint32_t argb)
+    {
+        IDirect3DTexture9* texture = nullptr;
+        EXPECT_EQ(m_device->CreateTexture(1, 1, 1, 0, D3DFMT_A8R8G8B8, D3DPOOL_MANAGED, &texture, nullptr), D3D_OK);
+        if (!texture)
+            return nullptr;
+        D3DLOCKED_RECT locked{};
+        texture->LockRect(0, &locked, nullptr, 0);
+        std::memcpy(locked.pBits, &argb, 4);
+        texture->UnlockRect(0);
+        m_textures.push_back(texture);
+        return texture;
+    }
+
+    uint32_t Pixel(uint32_t x, uint32_t y)
+    {
+        std::vector<uint32_t> pixels;
+        uint32_t w = 0, h = 0;
+        EXPECT_TRUE(m_device->ReadBackBuffer(pixels, w, h));
+        return pixels.at(size_t(y) * w + x);
+    }
+    uint32_t Centre() { return Pixel(kSize / 2, kSize / 2); }
+
+    void Stage(uint32_t stage, uint32_t colorOp, uint32_t colorArg1, uint32_t colorArg2, uint32_t alphaOp,
+               uint32_t alphaArg1, uint32_t alphaArg2)
+    {
+        m_device->SetTextureStageState(stage, D3DTSS_COLOROP, colorOp);
+        m_device->SetTextureStageState(stage, D3DTSS_COLORARG1, colorArg1);
+        m_device->SetTextureStageState(stage, D3DTSS_COLORARG2, colorArg2);
+        m_device->SetTextureStageState(stage, D3DTSS_ALPHAOP, alphaOp);
+        m_device->SetTextureStageState(stage, D3DTSS_ALPHAARG1, alphaArg1);
+        m_device->SetTextureStageState(stage, D3DTSS_ALPHAARG2, alphaArg2);
+    }
+
+    HWND m_window = nullptr;
+    IDirect3D9Ex* m_d3d = nullptr;
+    IDirect3DDevice9Ex* m_device = nullptr;
+    std::vector<IDirect3DTexture9*> m_textures;
+};
+
+// With no texture bound the stages leave the texture out: the default stages give the vertex's
+// colour and alpha, so untextured shapes blend and alpha-test by their own alpha.
+TEST_F(Conformance, AStageWithoutATextureKeepsTheVertexColourAndAlpha)
+{
+    struct Case
+    {
+        const char* name;
+        uint32_t colorOp, colorArg1, colorArg2, alphaOp, alphaArg1, alphaArg2;
+        uint32_t diffuse, expected;
+    };
+    const Case cases[] = {
+        {"default stages", D3DTOP_MODULATE, D3DTA_TEXTURE, D3DTA_CURRENT, D3DTOP_SELECTARG1, D3DTA_TEXTURE,
+         D3DTA_CURRENT, 0x80FF4020u, 0x80FF4020u},
+        {"texture as second argument", D3DTOP_MODULATE, D3DTA_DIFFUSE, D3DTA_TEXTURE, D3DTOP_SELECTARG2, D3DTA_DIFFUSE,
+         D3DTA_TEXTURE, 0x40102030u, 0x40102030u},
+        {"both arguments the texture", D3DTOP_ADD, D3DTA_TEXTURE, D3DTA_TEXTURE, D3DTOP_SELECTARG1, D3DTA_TEXTURE,
+         D3DTA_TEXTURE, 0x60806040u, 0x60806040u},
+        {"no texture argument", D3DTOP_ADD, D3DTA_DIFFUSE, D3DTA_TFACTOR, D3DTOP_SELECTARG1, D3DTA_DIFFUSE,
+         D3DTA_TFACTOR, 0x20102030u, 0x20FFFFFFu},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        Clear(0);
+        Stage(0, c.colorOp, c.colorArg1, c.colorArg2, c.alphaOp, c.alphaArg1, c.alphaArg2);
+        Screen(c.diffuse);
+        EXPECT_TRUE(Near(Centre(), c.expected));
+    }
+}
+
+TEST_F(Conformance, UntexturedDrawsBlendAndAlphaTestByVertexAlpha)
+{
+    m_device->SetRenderState(D3DRS_ALPHABLENDENABLE, 1);
+    m_device->SetRenderState(D3DRS_SRCBLEND, D3DBLEND_SRCALPHA);
+    m_device->SetRenderState(D3DRS_DESTBLEND, D3DBLEND_INVSRCALPHA);
+    Clear(0xFFFFFFFFu);
+    Screen(0x80FF0000u);
+    EXPECT_TRUE(Near(Centre() | 0xFF000000u, 0xFFFF7F7Fu));
+
+    m_device->SetRenderState(D3DRS_ALPHABLENDENABLE, 0);
+    m_device->SetRenderState(D3DRS_ALPHATESTENABLE, 1);
+    m_device->SetRenderState(D3DRS_ALPHAFUNC, D3DCMP_GREATER);
+    m_device->SetRenderState(D3DRS_ALPHAREF, 0x90);
+    Clear(0xFF0000FFu);
+    Screen(0x80FF0000u);
+    EXPECT_TRUE(Near(Centre(), 0xFF0000FFu));
+    Screen(0xA0FF0000u);
+    EXPECT_TRUE(Near(Centre(), 0xA0FF0000u));
+}
+
+// The operations with three arguments, the premultiplied blend and the dot product's alpha.
+TEST_F(Conformance, StageOperations)
+{
+    struct Case
+    {
+        const char* name;
+        uint32_t op, arg0, arg1, arg2;
+        uint32_t texel, diffuse, factor, expected;
+    };
+    const Case cases[] = {
+        // arg0 + arg1 * arg2
+        {"multiply-add", D3DTOP_MULTIPLYADD, D3DTA_TFACTOR, D3DTA_DIFFUSE, D3DTA_TEXTURE, 0xFF808080u, 0xFF804000u,
+         0xFF202020u, 0xFF604020u},
+        // arg0 * arg1 + (1 - arg0) * arg2
+        {"lerp", D3DTOP_LERP, D3DTA_TFACTOR, D3DTA_DIFFUSE, D3DTA_TEXTURE, 0xFF0000FFu, 0xFFFF0000u, 0xFF404040u,
+         0xFF4000BFu},
+        // arg1 + arg2 * (1 - texture alpha)
+        {"premultiplied texture alpha", D3DTOP_BLENDTEXTUREALPHAPM, D3DTA_CURRENT, D3DTA_TEXTURE, D3DTA_DIFFUSE,
+         0x40200000u, 0xFF0080FFu, 0xFFFFFFFFu, 0xFF2060BFu},
+        // 4 * dot(arg1 - 0.5, arg2 - 0.5), written to alpha too
+        {"dot product", D3DTOP_DOTPRODUCT3, D3DTA_CURRENT, D3DTA_TEXTURE, D3DTA_DIFFUSE, 0xFFFF8080u, 0xFFC08080u,
+         0xFFFFFFFFu, 0x81818181u},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        Clear(0);
+        m_device->SetTexture(0, Texel(c.texel));
+        m_device->SetRenderState(D3DRS_TEXTUREFACTOR, c.factor);
+        Stage(0, c.op, c.arg1, c.arg2, D3DTOP_SELECTARG1, D3DTA_DIFFUSE, D3DTA_CURRENT);
+        m_device->SetTextureStageState(0, D3DTSS_COLORARG0, c.arg0);
+        Screen(c.diffuse);
+        EXPECT_TRUE(Near(Centre(), c.expected));
+    }
+}
+
+// Stage 0 writes temp, stage 1 reads it; current stays the diffuse colour in between.
+TEST_F(Conformance, TheTempRegisterHoldsAStageResult)
+{
+    m_device->SetTexture(0, Texel(0x80204060u));
+    m_device->SetTexture(1, Texel(0xFFFFFFFFu));
+    Stage(0, D3DTOP_SELECTARG1, D3DTA_TEXTURE, D3DTA_CURRENT, D3DTOP_SELECTARG1, D3DTA_TEXTURE, D3DTA_CURRENT);
+    ASSERT_EQ(m_device->SetTextureStageState(0, D3DTSS_RESULTARG, D3DTA_TEMP), D3D_OK);
+    Stage(1, D3DTOP_ADD, D3DTA_TEMP, D3DTA_CURRENT, D3DTOP_SELECTARG2, D3DTA_TEMP, D3DTA_TEMP | D3DTA_COMPLEMENT);
+    Screen(0xFF100000u);
+    EXPECT_TRUE(Near(Centre(), 0x7F304060u));
+
+    // Temp starts at zero in every draw.
+    ASSERT_EQ(m_device->SetTextureStageState(0, D3DTSS_RESULTARG, D3DTA_CURRENT), D3D_OK);
+    Stage(1, D3DTOP_ADD, D3DTA_TEMP, D3DTA_CURRENT, D3DTOP_SELECTARG1, D3DTA_TEMP | D3DTA_COMPLEMENT, D3DTA_CURRENT);
+    Screen(0xFF100000u);
+    EXPECT_TRUE(Near(Centre(), 0xFF204060u));
+}
+
+// What the stages cannot compute is refused with a log line, and the stage keeps its state.
+TEST_F(Conformance, StageStatesTheDeviceLacksAreRefused)
+{
+    static std::vector<std::string> lines;
+    lines.clear();
+    platform::SetLogLineSink([](const char* line) { lines.emplace_back(line); });
+    struct Case
+    {
+        D3DTEXTURESTAGESTATETYPE type;
+        uint32_t value;
+    };
+    const Case cases[] = {{D3DTSS_COLOROP, D3DTOP_PREMODULATE},
+                          {D3DTSS_COLOROP, D3DTOP_BUMPENVMAP},
+                          {D3DTSS_ALPHAOP, 18},
+                          {D3DTSS_COLORARG1, D3DTA_CONSTANT},
+                          {D3DTSS_RESULTARG, D3DTA_TEXTURE}};
+    for (const Case& c : cases)
+    {
+        uint32_t before = 0;
+        m_device->GetTextureStageState(0, c.type, &before);
+        EXPECT_EQ(m_device->SetTextureStageState(0, c.type, c.value), D3DERR_INVALIDCALL) << c.type;
+        uint32_t after = 0;
+        m_device->GetTextureStageState(0, c.type, &after);
+        EXPECT_EQ(after, before) << c.type;
+    }
+    EXPECT_EQ(m_device->SetTextureStageState(0, D3DTSS_CONSTANT, 0xFF00FF00u), D3DERR_INVALIDCALL);
+    platform::SetLogLineSink(nullptr);
+    EXPECT_EQ(lines, (std::vector<std::string>{"gfx: texture operation 17 is not supported by the OpenGL layer",
+                                               "gfx: texture operation 22 is not supported by the OpenGL layer",
+                                               "gfx: texture operation 18 is not supported by the OpenGL layer",
+                                               "gfx: texture stage argument 6 is not supported by the OpenGL layer",
+                                               "gfx: texture stage argument 2 is not supported by the OpenGL layer",
+                                               "gfx: texture stage state 32 is not supported by the OpenGL layer"}));
+}
+
+// Flat shading colours each triangle with its first vertex, diffuse and specular alike.
+TEST_F(Conformance, FlatShadingTakesTheFirstVertex)
+{
+    struct Case
+    {
+        const char* name;
+        uint32_t shade;
+        bool flat;
+    };
+    const Case cases[] = {{"flat", D3DSHADE_FLAT, true}, {"gouraud", D3DSHADE_GOURAUD, false}};
+    m_device->SetRenderState(D3DRS_SPECULARENABLE, 1);
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        Clear(0);
+        m_device->SetRenderState(D3DRS_SHADEMODE, c.shade);
+        const ScreenVertex v[3] = {{0, 0, 0.5f, 1, 0xFFFF0000u, 0xFF000020u, 0, 0},
+                                   {64, 0, 0.5f, 1, 0xFF00FF00u, 0xFF000000u, 0, 0},
+                                   {0, 64, 0.5f, 1, 0xFF0000FFu, 0xFF000000u, 0, 0}};
+        m_device->SetFVF(kScreenFvf);
+        ASSERT_EQ(m_device->DrawPrimitiveUP(D3DPT_TRIANGLELIST, 1, v, sizeof(ScreenVertex)), D3D_OK);
+        if (c.flat)
+        {
+            EXPECT_TRUE(Near(Pixel(2, 2), 0xFFFF0020u));
+            EXPECT_TRUE(Near(Pixel(20, 8), 0xFFFF0020u));
+        }
+        else
+            EXPECT_FALSE(Near(Pixel(20, 8), Pixel(2, 2), 8));
+    }
+}
+
+// One-sided stencil applies the same states to both windings; two-sided stencil gives the
+// counter-clockwise faces their own. A second pass shows where the stencil value equals `ref`.
+TEST_F(Conformance, StencilOneAndTwoSided)
+{
+    struct Case
+    {
+        const char* name;
+        bool twoSided, clockwise;
+        uint32_t cull;
+        uint32_t expected; // after the marking pass, where stencil equals 1
+    };
+    const Case cases[] = {
+        {"one-sided, clockwise", false, true, D3DCULL_NONE, 0xFF00FF00u},
+        {"one-sided, counter-clockwise", false, false, D3DCULL_NONE, 0xFF00FF00u},
+        {"two-sided, clockwise", true, true, D3DCULL_NONE, 0xFF00FF00u},
+        {"two-sided, counter-clockwise", true, false, D3DCULL_NONE, 0xFF0000FFu},
+        {"culled counter-clockwise", false, true, D3DCULL_CCW, 0xFF00FF00u},
+        {"culled clockwise", false, true, D3DCULL_CW, 0xFF0000FFu},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        Clear(0xFF0000FFu, 1.0f, 0);
+        m_device->SetRenderState(D3DRS_STENCILENABLE, 1);
+        m_device->SetRenderState(D3DRS_CULLMODE, c.cull);
+        m_device->SetRenderState(D3DRS_TWOSIDEDSTENCILMODE, c.twoSided);
+        m_device->SetRenderState(D3DRS_STENCILFUNC, D3DCMP_ALWAYS);
+        m_device->SetRenderState(D3DRS_STENCILPASS, D3DSTENCILOP_INCR);
+        m_device->SetRenderState(D3DRS_CCW_STENCILFUNC, D3DCMP_ALWAYS);
+        m_device->SetRenderState(D3DRS_CCW_STENCILPASS, D3DSTENCILOP_DECR);
+        m_device->SetRenderState(D3DRS_COLORWRITEENABLE, 0);
+        Screen(0xFFFFFFFFu, 0, 0.5f, c.clockwise);
+        m_device->SetRenderState(D3DRS_COLORWRITEENABLE, 0xF);
+        m_device->SetRenderState(D3DRS_CULLMODE, D3DCULL_NONE);
+        m_device->SetRenderState(D3DRS_TWOSIDEDSTENCILMODE, 0);
+        m_device->SetRenderState(D3DRS_STENCILFUNC, D3DCMP_EQUAL);
+        m_device->SetRenderState(D3DRS_STENCILREF, 1);
+        m_device->SetRenderState(D3DRS_STENCILPASS, D3DSTENCILOP_KEEP);
+        Screen(0xFF00FF00u);
+        EXPECT_TRUE(Near(Centre(), c.expected));
+        m_device->SetRenderState(D3DRS_STENCILREF, 0);
+        m_device->SetRenderState(D3DRS_STENCILFUNC, D3DCMP_ALWAYS);
+        m_device->SetRenderState(D3DRS_STENCILENABLE, 0);
+    }
+}
+
+// The reference and the mask meet the stored value as (ref & mask) op (stencil & mask).
+TEST_F(Conformance, StencilComparesMaskedReference)
+{
+    struct Case
+    {
+        uint32_t func, ref, mask;
+        bool drawn; // over a stencil of 0x35
+    };
+    const Case cases[] = {
+        {D3DCMP_LESS, 0x30, 0xFF, true},      {D3DCMP_LESS, 0x36, 0xFF, false},
+        {D3DCMP_EQUAL, 0x05, 0x0F, true},     {D3DCMP_EQUAL, 0x45, 0xF0, false},
+        {D3DCMP_GREATER, 0xF0, 0x0F, false},  {D3DCMP_GREATEREQUAL, 0x3F, 0xF0, true},
+        {D3DCMP_NOTEQUAL, 0x35, 0x0F, false}, {D3DCMP_NEVER, 0x35, 0xFF, false},
+    };
+    m_device->SetRenderState(D3DRS_STENCILENABLE, 1);
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(::testing::Message() << c.func << " " << c.ref << " " << c.mask);
+        Clear(0xFF0000FFu, 1.0f, 0x35);
+        m_device->SetRenderState(D3DRS_STENCILFUNC, c.func);
+        m_device->SetRenderState(D3DRS_STENCILREF, c.ref);
+        m_device->SetRenderState(D3DRS_STENCILMASK, c.mask);
+        Screen(0xFF00FF00u);
+        EXPECT_TRUE(Near(Centre(), c.drawn ? 0xFF00FF00u : 0xFF0000FFu));
+    }
+}
+
+// The depth bias is a distance in depth, whatever the depth buffer's precision: a quad 0.01 in
+// front of the stored depth of 0.5 stays in front with a bias below 0.01 and goes behind above it.
+TEST_F(Conformance, DepthBiasIsADistanceInDepth)
+{
+    struct Case
+    {
+        D3DFORMAT format;
+        float bias;
+        bool drawn;
+    };
+    const Case cases[] = {
+        {D3DFMT_D16, 0.0f, true},     {D3DFMT_D16, 0.005f, true},    {D3DFMT_D16, 0.02f, false},
+        {D3DFMT_D16, -0.1f, true},    {D3DFMT_D24X8, 0.005f, true},  {D3DFMT_D24X8, 0.02f, false},
+        {D3DFMT_D24S8, 0.008f, true}, {D3DFMT_D24S8, 0.012f, false},
+    };
+    m_device->SetRenderState(D3DRS_ZENABLE, 1);
+    m_device->SetRenderState(D3DRS_ZFUNC, D3DCMP_LESS);
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(::testing::Message() << c.format << " " << c.bias);
+        IDirect3DSurface9* depth = nullptr;
+        ASSERT_EQ(
+            m_device->CreateDepthStencilSurface(kSize, kSize, c.format, D3DMULTISAMPLE_NONE, 0, 0, &depth, nullptr),
+            D3D_OK);
+        m_device->SetDepthStencilSurface(depth);
+        m_device->Clear(0, nullptr, D3DCLEAR_TARGET | D3DCLEAR_ZBUFFER, 0xFF0000FFu, 0.5f, 0);
+        m_device->SetRenderState(D3DRS_DEPTHBIAS, FloatBits(c.bias));
+        Screen(0xFF00FF00u, 0, 0.49f);
+        EXPECT_TRUE(Near(Centre(), c.drawn ? 0xFF00FF00u : 0xFF0000FFu));
+        m_device->SetRenderState(D3DRS_DEPTHBIAS, 0);
+        m_device->SetDepthStencilSurface(nullptr);
+        depth->Release();
+    }
+}
+
+// Fog of pre-transformed vertices: table fog from their depth, vertex fog (and no fog mode at
+// all) from their specular alpha. A red quad under blue fog.
+TEST_F(Conformance, FogOfPretransformedVertices)
+{
+    struct Case
+    {
+        const char* name;
+        uint32_t table, vertex;
+        float start, end, density;
+        bool range;
+        float z;
+        uint32_t specular, expected;
+    };
+    const Case cases[] = {
+        {"linear table fog", D3DFOG_LINEAR, D3DFOG_NONE, 0, 1, 1, false, 0.25f, 0xFF000000u, 0xFFBF0040u},
+        {"range fog has no effect on table fog", D3DFOG_LINEAR, D3DFOG_NONE, 0, 1, 1, true, 0.25f, 0xFF000000u,
+         0xFFBF0040u},
+        {"start at the end fogs beyond it", D3DFOG_LINEAR, D3DFOG_NONE, 0.5f, 0.5f, 1, false, 0.75f, 0xFF000000u,
+         0xFF0000FFu},
+        {"start at the end, in front of it", D3DFOG_LINEAR, D3DFOG_NONE, 0.5f, 0.5f, 1, false, 0.25f, 0xFF000000u,
+         0xFFFF0000u},
+        {"default start and end", D3DFOG_LINEAR, D3DFOG_NONE, 0, 0, 1, false, 0.5f, 0xFF000000u, 0xFF0000FFu},
+        {"exponential table fog", D3DFOG_EXP, D3DFOG_NONE, 0, 1, 2, false, 0.5f, 0xFF000000u, 0xFF5E00A1u},
+        {"squared exponential table fog", D3DFOG_EXP2, D3DFOG_NONE, 0, 1, 2, false, 0.5f, 0xFF000000u, 0xFF5E00A1u},
+        {"vertex fog takes the specular alpha", D3DFOG_NONE, D3DFOG_LINEAR, 0, 1, 1, false, 0.25f, 0x40000000u,
+         0xFF4000BFu},
+        {"no fog mode takes the specular alpha", D3DFOG_NONE, D3DFOG_NONE, 0, 1, 1, false, 0.25f, 0x40000000u,
+         0xFF4000BFu},
+    };
+    m_device->SetRenderState(D3DRS_FOGCOLOR, 0xFF0000FFu);
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        Clear(0);
+        m_device->SetRenderState(D3DRS_FOGENABLE, 1);
+        m_device->SetRenderState(D3DRS_FOGTABLEMODE, c.table);
+        m_device->SetRenderState(D3DRS_FOGVERTEXMODE, c.vertex);
+        m_device->SetRenderState(D3DRS_FOGSTART, FloatBits(c.start));
+        m_device->SetRenderState(D3DRS_FOGEND, FloatBits(c.end));
+        m_device->SetRenderState(D3DRS_FOGDENSITY, FloatBits(c.density));
+        m_device->SetRenderState(D3DRS_RANGEFOGENABLE, c.range);
+        Screen(0xFFFF0000u, c.specular, c.z);
+        EXPECT_TRUE(Near(Centre(), c.expected));
+    }
+    m_device->SetRenderState(D3DRS_FOGENABLE, 0);
+    Clear(0);
+    Screen(0xFFFF0000u, 0x00000000u);
+    EXPECT_TRUE(Near(Centre(), 0xFFFF0000u));
+}
+
+// Fog of transformed vertices: vertex fog from the eye distance (or the range), computed per
+// vertex; table fog from the depth after an orthographic projection.
+TEST_F(Conformance, FogOfTransformedVertices)
+{
+    struct Vertex
+    {
+        float x, y, z;
+        uint32_t color;
+    };
+    struct Case
+    {
+        const char* name;
+        uint32_t table, vertex;
+        float start, end;
+        bool range;
+        float z;
+        uint32_t expected;
+    };
+    // The projection maps the eye depths 0..2 (along -z) to depths 0..1.
+    const Case cases[] = {
+        {"linear vertex fog by eye depth", D3DFOG_NONE, D3DFOG_LINEAR, 0, 4, false, -1, 0xFFBF0040u},
+        {"linear table fog by projected depth", D3DFOG_LINEAR, D3DFOG_NONE, 0, 1, false, -1, 0xFF800080u},
+        // The centre lies on the edge between the two corners 32 units from the eye.
+        {"range fog: the distance to the eye", D3DFOG_NONE, D3DFOG_LINEAR, 0, 32, true, -1, 0xFF0000FFu},
+        {"vertex fog beyond the end", D3DFOG_NONE, D3DFOG_LINEAR, 0, 0.5f, false, -1, 0xFF0000FFu},
+    };
+    D3DXMATRIX identity, ortho;
+    D3DXMatrixIdentity(&identity);
+    D3DXMatrixOrthoOffCenterRH(&ortho, 0, float(kSize), float(kSize), 0, 0, 2);
+    m_device->SetTransform(D3DTS_WORLD, &identity);
+    m_device->SetTransform(D3DTS_VIEW, &identity);
+    m_device->SetTransform(D3DTS_PROJECTION, &ortho);
+    m_device->SetRenderState(D3DRS_FOGCOLOR, 0xFF0000FFu);
+    m_device->SetRenderState(D3DRS_FOGENABLE, 1);
+    m_device->SetFVF(D3DFVF_XYZ | D3DFVF_DIFFUSE);
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        Clear(0);
+        m_device->SetRenderState(D3DRS_FOGTABLEMODE, c.table);
+        m_device->SetRenderState(D3DRS_FOGVERTEXMODE, c.vertex);
+        m_device->SetRenderState(D3DRS_FOGSTART, FloatBits(c.start));
+        m_device->SetRenderState(D3DRS_FOGEND, FloatBits(c.end));
+        m_device->SetRenderState(D3DRS_RANGEFOGENABLE, c.range);
+        const float s = float(kSize);
+        const Vertex v[4] = {
+            {0, 0, c.z, 0xFFFF0000u}, {s, 0, c.z, 0xFFFF0000u}, {0, s, c.z, 0xFFFF0000u}, {s, s, c.z, 0xFFFF0000u}};
+        ASSERT_EQ(m_device->DrawPrimitiveUP(D3DPT_TRIANGLESTRIP, 2, v, sizeof(Vertex)), D3D_OK);
+        EXPECT_TRUE(Near(Centre(), c.expected));
+    }
+}
+} // namespace
+
+namespace
+{
+// An orthographic left-handed projection of the box from (l, b, 0) to (r, t, 2).
+D3DXMATRIX OrthoLH(float l, float r, float b, float t)
+{
+    D3DXMATRIX m;
+    D3DXMatrixIdentity(&m);
+    m.m[0][0] = 2.0f / (r - l);
+    m.m[1][1] = 2.0f / (t - b);
+    m.m[2][2] = 0.5f;
+    m.m[3][0] = (l + r) / (l - r);
+    m.m[3][1] = (t + b) / (b - t);
+    return m;
+}
+} // namespace
+
+// The capabilities say what the device does: the fog, depth bias and culling it computes, the
+// temp register of the stages, point and linear filtering; the adapter reports the same.
+TEST_F(Conformance, CapabilitiesSayWhatTheDeviceDoes)
+{
+    using namespace platform::gl;
+    D3DCAPS9 caps{};
+    ASSERT_EQ(m_device->GetDeviceCaps(&caps), D3D_OK);
+    const struct
+    {
+        const char* name;
+        uint32_t field, bits;
+    } cases[] = {
+        {"raster", caps.RasterCaps,
+         kRasterCapsZTest | kRasterCapsFogVertex | kRasterCapsFogTable | kRasterCapsFogRange | kRasterCapsWFog |
+             kRasterCapsZFog | kRasterCapsDepthBias | kRasterCapsSlopeScaleDepthBias},
+        {"primitive", caps.PrimitiveMiscCaps,
+         kMiscCapsCullNone | kMiscCapsCullCw | kMiscCapsCullCcw | kMiscCapsColorWriteEnable | kMiscCapsTssArgTemp |
+             kMiscCapsBlendOp | D3DPMISCCAPS_CLIPTLVERTS},
+        {"filter", caps.TextureFilterCaps,
+         kFilterCapsMinPoint | kFilterCapsMinLinear | kFilterCapsMagPoint | kFilterCapsMagLinear | kFilterCapsMipPoint |
+             kFilterCapsMipLinear},
+        {"texture", caps.TextureCaps, kTextureCapsProjected | kTextureCapsMipMap},
+        {"vertex", caps.VertexProcessingCaps, kVertexCapsLocalViewer | D3DVTXPCAPS_TEXGEN},
+    };
+    D3DCAPS9 adapter{};
+    ASSERT_EQ(m_d3d->GetDeviceCaps(0, D3DDEVTYPE_HAL, &adapter), D3D_OK);
+    for (const auto& c : cases)
+        EXPECT_EQ(c.field & c.bits, c.bits) << c.name;
+    // Sizes of textures are free, and the adapter offers no more than its devices do.
+    EXPECT_EQ(caps.TextureCaps & D3DPTEXTURECAPS_POW2, 0u);
+    EXPECT_EQ(adapter.RasterCaps & ~caps.RasterCaps & ~kRasterCapsAnisotropy, 0u);
+    EXPECT_EQ(adapter.PrimitiveMiscCaps, caps.PrimitiveMiscCaps);
+    EXPECT_EQ(adapter.PixelShaderVersion, caps.PixelShaderVersion);
+    EXPECT_LE(adapter.MaxTextureWidth, caps.MaxTextureWidth);
+}
+
+// Index 0xFFFF of a 16-bit index buffer is a vertex like any other, not a strip cut.
+TEST_F(Conformance, SixteenBitIndexFFFFIsAVertex)
+{
+    struct Vertex
+    {
+        float x, y, z, rhw;
+        uint32_t color;
+    };
+    constexpr uint32_t kCount = 0x10000;
+    IDirect3DVertexBuffer9* vb = nullptr;
+    ASSERT_EQ(
+        m_device->CreateVertexBuffer(kCount * sizeof(Vertex), D3DUSAGE_WRITEONLY, 0, D3DPOOL_MANAGED, &vb, nullptr),
+        D3D_OK);
+    void* data = nullptr;
+    ASSERT_EQ(vb->Lock(0, 0, &data, 0), D3D_OK);
+    auto* vertices = static_cast<Vertex*>(data);
+    std::memset(vertices, 0, kCount * sizeof(Vertex));
+    const float s = float(kSize);
+    vertices[0xFFFD] = {0, 0, 0.5f, 1, 0xFFFF00FFu};
+    vertices[0xFFFE] = {2 * s, 0, 0.5f, 1, 0xFFFF00FFu};
+    vertices[0xFFFF] = {0, 2 * s, 0.5f, 1, 0xFFFF00FFu};
+    vb->Unlock();
+    IDirect3DIndexBuffer9* ib = nullptr;
+    ASSERT_EQ(m_device->CreateIndexBuffer(6, D3DUSAGE_WRITEONLY, D3DFMT_INDEX16, D3DPOOL_MANAGED, &ib, nullptr),
+              D3D_OK);
+    ASSERT_EQ(ib->Lock(0, 0, &data, 0), D3D_OK);
+    const uint16_t indices[3] = {0xFFFD, 0xFFFE, 0xFFFF};
+    std::memcpy(data, indices, sizeof(indices));
+    ib->Unlock();
+    m_device->SetFVF(D3DFVF_XYZRHW | D3DFVF_DIFFUSE);
+    m_device->SetStreamSource(0, vb, 0, sizeof(Vertex));
+    m_device->SetIndices(ib);
+    EXPECT_EQ(m_device->DrawIndexedPrimitive(D3DPT_TRIANGLELIST, 0, 0, kCount, 0, 1), D3D_OK);
+    EXPECT_TRUE(Near(Centre(), 0xFFFF00FFu));
+    m_device->SetStreamSource(0, nullptr, 0, 0);
+    m_device->SetIndices(nullptr);
+    vb->Release();
+    ib->Release();
+}
+
+// Projected texture coordinates divide per pixel, so the projection holds across a primitive;
+// the coordinate index picks the vertex's coordinate set.
+TEST_F(Conformance, ProjectedTextureCoordinatesAndCoordinateIndex)
+{
+    // Eight texels in a row, texel k of red 32k.
+    IDirect3DTexture9* texture = nullptr;
+    ASSERT_EQ(m_device->CreateTexture(8, 1, 1, 0, D3DFMT_A8R8G8B8, D3DPOOL_MANAGED, &texture, nullptr), D3D_OK);
+    m_textures.push_back(texture);
+    D3DLOCKED_RECT locked{};
+    ASSERT_EQ(texture->LockRect(0, &locked, nullptr, 0), D3D_OK);
+    for (uint32_t k = 0; k < 8; ++k)
+        static_cast<uint32_t*>(locked.pBits)[k] = 0xFF000000u | ((32u * k) << 16);
+    texture->UnlockRect(0);
+    m_device->SetTexture(0, texture);
+    Stage(0, D3DTOP_SELECTARG1, D3DTA_TEXTURE, D3DTA_DIFFUSE, D3DTOP_SELECTARG1, D3DTA_TEXTURE, D3DTA_DIFFUSE);
+    // (u, v, 1) becomes (u, v, 1 + u): the texel at u / (1 + u).
+    D3DXMATRIX m;
+    D3DXMatrixIdentity(&m);
+    m.m[0][2] = 1.0f;
+    m.m[2][2] = 1.0f;
+    m_device->SetTransform(D3DTS_TEXTURE0, &m);
+    m_device->SetTextureStageState(0, D3DTSS_TEXTURETRANSFORMFLAGS, D3DTTFF_COUNT3 | D3DTTFF_PROJECTED);
+    Clear(0);
+    Screen(0xFFFFFFFFu);
+    const struct
+    {
+        uint32_t x, texel;
+    } projected[] = {{6, 1}, {14, 2}, {22, 3}};
+    for (const auto& p : projected)
+        EXPECT_TRUE(Near(Pixel(p.x, 16), 0xFF000000u | ((32u * p.texel) << 16))) << p.x;
+    m_device->SetTextureStageState(0, D3DTSS_TEXTURETRANSFORMFLAGS, D3DTTFF_DISABLE);
+
+    // Two coordinate sets: the first runs along u, the second stays at texel 6.
+    struct Vertex
+    {
+        float x, y, z, rhw;
+        float u0, v0, u1, v1;
+    };
+    const float s = float(kSize), t6 = 6.5f / 8.0f;
+    const Vertex v[4] = {{0, 0, 0.5f, 1, 0, 0, t6, 0},
+                         {s, 0, 0.5f, 1, 1, 0, t6, 0},
+                         {0, s, 0.5f, 1, 0, 1, t6, 1},
+                         {s, s, 0.5f, 1, 1, 1, t6, 1}};
+    m_device->SetFVF(D3DFVF_XYZRHW | D3DFVF_TEX2);
+    for (uint32_t index : {0u, 1u})
+    {
+        SCOPED_TRACE(index);
+        m_device->SetTextureStageState(0, D3DTSS_TEXCOORDINDEX, index);
+        Clear(0);
+        ASSERT_EQ(m_device->DrawPrimitiveUP(D3DPT_TRIANGLESTRIP, 2, v, sizeof(Vertex)), D3D_OK);
+        EXPECT_TRUE(Near(Pixel(2, 16), index == 0 ? 0xFF000000u : 0xFFC00000u));
+    }
+    m_device->SetTextureStageState(0, D3DTSS_TEXCOORDINDEX, 0);
+}
+
+// Specular highlights: the half vector between the light and the eye, the eye at the vertex's
+// own direction with a local viewer and straight back along the camera's axis without one.
+TEST_F(Conformance, SpecularHighlights)
+{
+    struct Vertex
+    {
+        float x, y, z;
+        float nx, ny, nz;
+    };
+    struct Case
+    {
+        const char* name;
+        bool localViewer;
+        float power;
+        uint32_t expected;
+    };
+    // The quad sits a unit to the side and a unit ahead of the eye, facing it; the light shines
+    // along the camera's axis. A local viewer sees it at 45 degrees: a half vector 22.5 degrees off
+    // the normal.
+    const Case cases[] = {
+        {"local viewer", true, 1, 0xFFECECECu},
+        {"local viewer, power 4", true, 4, 0xFFBABABAu},
+        {"no local viewer", false, 1, 0xFFFFFFFFu},
+        {"power 0", true, 0, 0xFFFFFFFFu},
+    };
+    D3DXMATRIX identity;
+    D3DXMatrixIdentity(&identity);
+    const D3DXMATRIX projection = OrthoLH(0.999f, 1.001f, -0.001f, 0.001f);
+    m_device->SetTransform(D3DTS_WORLD, &identity);
+    m_device->SetTransform(D3DTS_VIEW, &identity);
+    m_device->SetTransform(D3DTS_PROJECTION, &projection);
+    D3DLIGHT9 light{};
+    light.Type = D3DLIGHT_DIRECTIONAL;
+    light.Specular = {1, 1, 1, 1};
+    light.Direction = {0, 0, 1};
+    m_device->SetLight(0, &light);
+    m_device->LightEnable(0, 1);
+    m_device->SetRenderState(D3DRS_LIGHTING, 1);
+    m_device->SetRenderState(D3DRS_SPECULARENABLE, 1);
+    m_device->SetRenderState(D3DRS_AMBIENT, 0);
+    m_device->SetFVF(D3DFVF_XYZ | D3DFVF_NORMAL);
+    const Vertex v[4] = {{0.999f, 0.001f, 1, 0, 0, -1},
+                         {1.001f, 0.001f, 1, 0, 0, -1},
+                         {0.999f, -0.001f, 1, 0, 0, -1},
+                         {1.001f, -0.001f, 1, 0, 0, -1}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        D3DMATERIAL9 material{};
+        material.Diffuse = {0, 0, 0, 1};
+        material.Specular = {1, 1, 1, 1};
+        material.Power = c.power;
+        m_device->SetMaterial(&material);
+        m_device->SetRenderState(D3DRS_LOCALVIEWER, c.localViewer);
+        Clear(0);
+        ASSERT_EQ(m_device->DrawPrimitiveUP(D3DPT_TRIANGLESTRIP, 2, v, sizeof(Vertex)), D3D_OK);
+        EXPECT_TRUE(Near(Centre(), c.expected));
+    }
+    m_device->SetRenderState(D3DRS_LIGHTING, 0);
+    m_device->SetRenderState(D3DRS_SPECULARENABLE, 0);
+}
+
+// The top-left filling convention: a pixel whose centre (at integer coordinates) lies on a
+// rectangle's left or top edge is drawn, one on its right or bottom edge is not.
+TEST_F(Conformance, TopLeftFillConvention)
+{
+    struct Case
+    {
+        float x0, y0, x1, y1;
+        uint32_t left, top, right, bottom; // the pixels drawn: [left, right) x [top, bottom)
+    };
+    const Case cases[] = {
+        {2, 2, 4, 4, 2, 2, 4, 4},       {2.5f, 2.5f, 4.5f, 4.5f, 3, 3, 5, 5},     {5, 5, 5.5f, 5.5f, 5, 5, 6, 6},
+        {5.5f, 5.5f, 6, 6, 0, 0, 0, 0}, {4.9f, 4.9f, 5.1f, 5.1f, 5, 5, 6, 6},     {3, 1, 3.01f, 7, 3, 1, 4, 7},
+        {1, 3, 7, 3.01f, 1, 3, 7, 4},   {0.25f, 0.25f, 7.75f, 0.75f, 0, 0, 0, 0}, {1.5f, 2, 6.5f, 3, 2, 2, 7, 3},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(::testing::Message() << c.x0 << "," << c.y0 << " - " << c.x1 << "," << c.y1);
+        Clear(0);
+        Rect(c.x0, c.y0, c.x1, c.y1, 0xFFFFFFFFu);
+        std::vector<uint32_t> pixels;
+        uint32_t w = 0, h = 0;
+        ASSERT_TRUE(m_device->ReadBackBuffer(pixels, w, h));
+        for (uint32_t y = 0; y < 9; ++y)
+            for (uint32_t x = 0; x < 9; ++x)
+            {
+                const bool drawn = x >= c.left && x < c.right && y >= c.top && y < c.bottom;
+                EXPECT_EQ(pixels[size_t(y) * w + x], drawn ? 0xFFFFFFFFu : 0u) << x << "," << y;
+            }
+    }
+}
