@@ -6,7 +6,8 @@
 
 namespace platform::gl
 {
-// Needs the inputs v_fogDepth and v_vertexFog to be declared before it.
+// Needs the inputs v_fogDepth and v_vertexFog to be declared before it, and kFogFactorSource
+// after it.
 inline constexpr const char* kFogAndAlphaTestSource = R"(
 uniform bool u_pretransformed;
 uniform int u_fogMode;     // 0 off, else the Direct3D fog mode of table fog, or 4: the vertex's fog
@@ -20,22 +21,8 @@ uniform bool u_alphaTest;
 uniform int u_alphaFunc;
 uniform int u_alphaRef;
 
-// How much of a colour stays at `depth` (1: no fog). Where the start and the end meet, all
-// that lies at the end or beyond is fogged, as the division by zero leaves it on drivers.
-float fogFactor(int mode, float depth)
-{
-    if (mode == 3)
-    {
-        if (u_fogEnd == u_fogStart)
-            return depth < u_fogEnd ? 1.0 : 0.0;
-        return clamp((u_fogEnd - depth) / (u_fogEnd - u_fogStart), 0.0, 1.0);
-    }
-    if (mode == 1)
-        return clamp(exp(-u_fogDensity * depth), 0.0, 1.0);
-    if (mode == 2)
-        return clamp(exp(-(u_fogDensity * depth) * (u_fogDensity * depth)), 0.0, 1.0);
-    return 1.0;
-}
+// The fog factor of the fog mode at a depth (kFogFactorSource, which follows this text).
+float fogFactor(int mode, float depth);
 
 vec4 applyFog(vec4 current)
 {
@@ -60,6 +47,27 @@ bool alphaPasses(float alpha)
     if (f == 6) return a != u_alphaRef;
     if (f == 7) return a >= u_alphaRef;
     return true;
+}
+)";
+
+// How much of a colour stays at `depth` (1: no fog), shared by the fixed-function vertex shader
+// (vertex fog) and the fragment end (table fog). Needs u_fogStart, u_fogEnd and u_fogDensity.
+inline constexpr const char* kFogFactorSource = R"(
+// Where the start and the end meet, all that lies at the end or beyond is fogged, as the
+// division by zero leaves it on drivers.
+float fogFactor(int mode, float depth)
+{
+    if (mode == 3)
+    {
+        if (u_fogEnd == u_fogStart)
+            return depth < u_fogEnd ? 1.0 : 0.0;
+        return clamp((u_fogEnd - depth) / (u_fogEnd - u_fogStart), 0.0, 1.0);
+    }
+    if (mode == 1)
+        return clamp(exp(-u_fogDensity * depth), 0.0, 1.0);
+    if (mode == 2)
+        return clamp(exp(-(u_fogDensity * depth) * (u_fogDensity * depth)), 0.0, 1.0);
+    return 1.0;
 }
 )";
 } // namespace platform::gl

@@ -81,21 +81,10 @@ out vec4 v_tex2, v_tex3, v_tex4, v_tex5, v_tex6, v_tex7;
 out float v_fogDepth;
 out float v_vertexFog;
 
-float vertexFogFactor(int mode, float depth)
-{
-    if (mode == 3)
-    {
-        if (u_fogEnd == u_fogStart)
-            return depth < u_fogEnd ? 1.0 : 0.0;
-        return clamp((u_fogEnd - depth) / (u_fogEnd - u_fogStart), 0.0, 1.0);
-    }
-    if (mode == 1)
-        return clamp(exp(-u_fogDensity * depth), 0.0, 1.0);
-    if (mode == 2)
-        return clamp(exp(-(u_fogDensity * depth) * (u_fogDensity * depth)), 0.0, 1.0);
-    return 1.0;
-}
+)";
 
+// The vertex shader goes on after the shared fog factor.
+const char* const kVertexBody = R"(
 vec4 sourceColor(int source, vec4 material, vec4 diffuse, vec4 specular)
 {
     if (!u_colorVertex)
@@ -224,7 +213,7 @@ void main()
     // when the vertex fog mode is none, bring their own in the specular alpha.
     v_vertexFog = u_hasSpecular ? clamp(a_specular.a, 0.0, 1.0) : 1.0;
     if (!u_pretransformed && u_vertexFogMode != 0)
-        v_vertexFog = vertexFogFactor(u_vertexFogMode, u_rangeFog ? length(viewPos) : abs(viewPos.z));
+        v_vertexFog = fogFactor(u_vertexFogMode, u_rangeFog ? length(viewPos) : abs(viewPos.z));
     // Direct3D depth 0..1 to OpenGL clip depth -w..w.
     gl_Position.z = (gl_Position.z + u_depthBias * gl_Position.w) * 2.0 - gl_Position.w;
     gl_Position.xy += u_pixelOffset * gl_Position.w;
@@ -410,9 +399,10 @@ GLint Uniform(GLuint program, const std::string& name)
 
 bool FixedFunctionProgram::Create()
 {
-    m_vertexShader = CompileShader(GL_VERTEX_SHADER, {kVertexSource}, "fixed-function");
+    m_vertexShader = CompileShader(GL_VERTEX_SHADER, {kVertexSource, kFogFactorSource, kVertexBody}, "fixed-function");
     m_fragmentShader =
-        CompileShader(GL_FRAGMENT_SHADER, {kFragmentSource, kFogAndAlphaTestSource, kFragmentBody}, "fixed-function");
+        CompileShader(GL_FRAGMENT_SHADER, {kFragmentSource, kFogAndAlphaTestSource, kFogFactorSource, kFragmentBody},
+                      "fixed-function");
     m_program =
         m_vertexShader && m_fragmentShader ? LinkProgram(m_vertexShader, m_fragmentShader, "fixed-function") : 0;
     if (!m_program)

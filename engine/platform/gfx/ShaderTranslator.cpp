@@ -1121,6 +1121,7 @@ std::string Translator::Finish()
                 src += "uniform sampler2D s_" + std::to_string(k) + ";\n";
         src += "vec4 v[10];\nvec4 t[8];\nvec4 oC0;\nvec4 oDepth;\nout vec4 o_color;\nuniform bool u_flatShade;\n";
         src += kFogAndAlphaTestSource;
+        src += kFogFactorSource;
     }
     src += kHelpers;
     for (uint32_t label : m_labelsDefined)
