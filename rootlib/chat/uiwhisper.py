@@ -7,11 +7,17 @@ import player
 import app
 import ime
 import messenger
+import chr
 
 import ui
 import localeInfo
 import _chatlink
 from _py2compat import byte_length, div
+
+if app.QEL_ENABLE_MESSENGER_BLOCK_SYSTEM:
+    import constInfo
+
+_IMPORTED_ONLY = (chr, constInfo) if app.QEL_ENABLE_MESSENGER_BLOCK_SYSTEM else (chr,)
 
 # The partner of a dialog opened without a target: not a name, so the engine's conversation
 # calls ignore it.

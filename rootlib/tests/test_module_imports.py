@@ -1,0 +1,51 @@
+"""Window and layout modules bind, under the names they use, the modules their bodies import,
+those they read nothing of included: other code reaches them through these modules."""
+import builtins
+import importlib
+import types
+import unittest
+
+import configfixture
+from uifixture import overridden
+
+IMPORTS = (
+    ("beltinventorywindow", "uiScriptLocale item"),
+    ("boss_manager", "uiScriptLocale"),
+    ("costumewindow", "uiScriptLocale item app"),
+    ("inventorytabswindow", "uiScriptLocale app"),
+    ("chestdropinfowindow", "uiScriptLocale localeInfo"),
+    ("characterwindownew", "uiScriptLocale app"),
+    ("biyolog_bonusselect_dialog", "uiScriptLocale localeInfo"),
+    ("deleteitemwindow", "uiScriptLocale localeInfo"),
+    ("ranking", "uiScriptLocale localeInfo"),
+    ("uiTarget", "app ui player net wndMgr messenger guild chr nonplayer localeInfo constInfo uiToolTip item "
+                 "chrmgr chat"),
+    ("uiWhisper", "net chat player app ime messenger chr ui localeInfo"),
+    ("uiSwitchbot", "dbg constInfo app ime item grp net ui player mouseModule uiCommon localeInfo wndMgr pickle "
+                    "switchbot"),
+    ("uiTreasureHunt", "ui uiScriptLocale localeInfo net app wndMgr constInfo uiCommon uiToolTip chat event chr dbg "
+                       "pack treasureHunt"),
+    ("uiMiniMap", "ui uiScriptLocale wndMgr player miniMap localeInfo net app colorInfo constInfo background chr "
+                  "time"),
+)
+
+
+class ModuleImportsTest(unittest.TestCase):
+    def test_each_module_binds_what_it_imports(self):
+        for moduleName, names in IMPORTS:
+            # A layout module runs with the screen size its loader gives it.
+            with overridden(builtins, SCREEN_WIDTH=1024, SCREEN_HEIGHT=768):
+                module = importlib.import_module(moduleName)
+            for name in names.split():
+                with self.subTest(module=moduleName, name=name):
+                    self.assertIsInstance(vars(module).get(name), types.ModuleType)
+
+    def test_the_whisper_module_takes_the_constants_only_with_the_messenger_block(self):
+        for switch in (0, 1):
+            with self.subTest(switch=switch), configfixture.freshModule(
+                    "uiWhisper", QEL_ENABLE_MESSENGER_BLOCK_SYSTEM=switch) as module:
+                self.assertEqual("constInfo" in vars(module), bool(switch))
+
+
+if __name__ == "__main__":
+    unittest.main()
