@@ -1,5 +1,6 @@
 """Window and layout modules bind, under the names they use, the modules their bodies import,
-those they read nothing of included: other code reaches them through these modules."""
+those they read nothing of included: other code reaches them through these modules. Modules and
+window classes that keep their values in their instances hold none of their own."""
 import builtins
 import importlib
 import types
@@ -45,6 +46,33 @@ class ModuleImportsTest(unittest.TestCase):
             with self.subTest(switch=switch), configfixture.freshModule(
                     "uiWhisper", QEL_ENABLE_MESSENGER_BLOCK_SYSTEM=switch) as module:
                 self.assertEqual("constInfo" in vars(module), bool(switch))
+
+
+# Modules that define nothing but their classes, and classes that define nothing but methods and
+# nested classes.
+WITHOUT_VALUES = (
+    ("uiWhisper", None),
+    ("uiWhisper", "WhisperDialog"),
+    ("uiWhisperAdmin", None),
+    ("uiWhisperAdmin", "AdminWhisperManager"),
+    ("uiTip", None),
+    ("uiTip", "TipBoardNew"),
+    ("uiTaskBar", "EnergyBar"),
+    ("uiTaskBar", "GiftBox"),
+    ("game", "GameWindow"),
+)
+
+
+class NamespaceValuesTest(unittest.TestCase):
+    def test_the_namespaces_hold_no_values_of_their_own(self):
+        for moduleName, className in WITHOUT_VALUES:
+            namespace = importlib.import_module(moduleName)
+            if className:
+                namespace = getattr(namespace, className)
+            values = [name for name, value in vars(namespace).items() if not name.startswith("_")
+                      and not isinstance(value, (types.ModuleType, types.FunctionType, type))]
+            with self.subTest(module=moduleName, cls=className):
+                self.assertEqual(values, [])
 
 
 if __name__ == "__main__":
