@@ -610,6 +610,23 @@ class SkillTest(WindowTestCase):
                 self.assertEqual(active.named("ShowSlotButton"), [(slot,) for slot in shown])
                 self.assertEqual(support.calls, [])
 
+    def test_support_plus_buttons_with_their_point_label_on(self):
+        # The support grid keeps its buttons untouched while the module hides its point label;
+        # with the label on, it offers the listed skills (any skill when the list is empty).
+        table = {102: (121, 0, 1), 103: (200, 0, 1), 104: (122, 0, 1), 105: (123, 1, 1)}
+        skills = SkillTable({121: (0, True, True), 200: (0, True, True), 122: (0, True, False),
+                             123: (0, True, True)})
+        for limit, points, shown in (([121, 122, 123], 3, [102]), ([], 3, [102, 103]), ([121], 0, [])):
+            with self.subTest(limit=limit, points=points):
+                (active, support) = self.usePages()
+                self.window.curSelectedSkillGroup = 0
+                with overridden(uiCharacter, player=Skills(table), skill=skills, HIDE_SUPPORT_SKILL_POINT=False,
+                                SHOW_LIMIT_SUPPORT_SKILL_LIST=limit), \
+                        gx.seededPlayer({player.SKILL_ACTIVE: 0, player.SKILL_SUPPORT: points, player.LEVEL: 30}):
+                    self.window.RefreshSkillPlusButtonList()
+                self.assertEqual(support.named("HideAllSlotButton"), [()])
+                self.assertEqual(support.named("ShowSlotButton"), [(slot,) for slot in shown])
+
     def test_skill_page_counts_and_covers(self):
         (active, support) = self.usePages()
         table = {3: (1, 0, 7), 4: (2, 3, 1), 5: (130, 2, 5)}
