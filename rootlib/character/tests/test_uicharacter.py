@@ -651,6 +651,18 @@ class SkillTest(WindowTestCase):
         self.assertEqual(support.named("SetSlotCoolTime"), [(102, 4.0)])
         self.assertEqual((active.named("ActivateSlot"), active.named("DeactivateSlot")), ([(23,)], [(23,)]))
 
+    def test_only_the_active_page_when_the_module_says_so(self):
+        # The module's switch (off here) leaves the support grid as it is on every skill refresh.
+        table = {3: (1, 0, 7), 102: (121, 0, 1)}
+        skills = SkillTable({1: (1, True, False), 121: (0, True, False)})
+        for onlyActive, supportDrawn in ((False, True), (True, False)):
+            with self.subTest(onlyActive=onlyActive):
+                (active, support) = self.usePages()
+                with overridden(uiCharacter, player=Skills(table), skill=skills, SHOW_ONLY_ACTIVE_SKILL=onlyActive):
+                    self.window.RefreshSkill()
+                self.assertIn((3, 1, 0, 7), active.named("SetSkillSlotNew"))
+                self.assertEqual(support.named("SetSkillSlot") == [(102, 121, 1)], supportDrawn)
+
     def test_refresh_before_loading_changes_nothing(self):
         self.window.isLoaded = 0
         with overridden(uiCharacter, player=Skills(), skill=SkillTable()):
