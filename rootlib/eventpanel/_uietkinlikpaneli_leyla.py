@@ -144,7 +144,7 @@ class LeylaPenceresi(panel._Pano105):
 
     # Answers to saving --------------------------------------------------------------------------
 
-    def Tamam(self, ne, *a):
+    def Tamam(self, ne, a):
         if ne == "fiyat":
             if panel._leyla is not None and len(a) >= 2:
                 std, hiz = panel._LeylaSayi(a[0]), panel._LeylaSayi(a[1])

@@ -481,7 +481,7 @@ class VillageAndArenaTest(PanelFixture):
         panel.LeylaSon("x")
         panel.LeylaTamam("kaydet", "5")
         panel.LeylaHata()
-        self.assertEqual(village.calls, [("SunucudanGeldi",), ("Tamam", "kaydet", "5"), ("Hata", "", "0")])
+        self.assertEqual(village.calls, [("SunucudanGeldi",), ("Tamam", "kaydet", ("5",)), ("Hata", "", "0")])
 
     def test_number_readers(self):
         cases = (("12", 12, 12), (" -3 ", -3, -3), ("1.5", None, 1), ("", None, None), ("x", None, None),

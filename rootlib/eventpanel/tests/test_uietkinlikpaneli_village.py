@@ -261,12 +261,12 @@ class VillageSaveTest(VillageFixture):
     def test_the_servers_answers(self):
         w = self.window
         w.kuyruk = ["a", "b"]
-        w.Tamam("tahta")
+        w.Tamam("tahta", ())
         self.assertEqual(w.sonMesaj, "Kaydediliyor... (2 kaldı)")
-        w.Tamam("bilinmeyen")
-        w.Tamam("kaydet")
+        w.Tamam("bilinmeyen", ())
+        w.Tamam("kaydet", ())
         self.assertEqual((w.sonMesaj, w.kuyruk), ("Ödüller kaydedildi (sürüm ?). Bütün kanallar yeniden yükledi.", []))
-        w.Tamam("tur", "3")
+        w.Tamam("tur", ("3",))
         panel.LeylaTamam("kaydet", "12")
         self.assertEqual(w.sonMesaj, "Ödüller kaydedildi (sürüm 12). Bütün kanallar yeniden yükledi.")
         panel.LeylaTamam("fiyat", "0", "9000")
@@ -285,6 +285,15 @@ class VillageSaveTest(VillageFixture):
                 w.kuyruk = ["a"]
                 panel.LeylaHata(key, position, "fazla")
                 self.assertEqual((w.sonMesaj, w.kuyruk), (text, []))
+
+    def test_a_success_answer_takes_its_words_as_one_tuple(self):
+        w = self.window
+        self.load()
+        w.kuyruk = ["a"]
+        w.Tamam("kaydet", ("7", "fazla"))
+        self.assertEqual((w.sonMesaj, w.kuyruk), ("Ödüller kaydedildi (sürüm 7). Bütün kanallar yeniden yükledi.", []))
+        w.Tamam("fiyat", ("6000", "7000"))
+        self.assertEqual(panel._leyla[:2], (6000, 7000))
 
     def test_prices_are_checked_and_sent_at_once(self):
         w = self.window
