@@ -25,8 +25,8 @@ constexpr int32_t kPerCell = BlockedCells::kAttributesPerCell;
 // (column, row) blocked.
 std::string AttributeFile(const std::set<std::pair<int, int>>& blocked, uint16_t magic = 2634)
 {
-    std::string data = {char(magic & 0xFF), char(magic >> 8), char(kPerCell & 0xFF), char(kPerCell >> 8),
-                        char(kPerCell & 0xFF), char(kPerCell >> 8)};
+    std::string data = {char(magic & 0xFF),  char(magic >> 8),      char(kPerCell & 0xFF),
+                        char(kPerCell >> 8), char(kPerCell & 0xFF), char(kPerCell >> 8)};
     for (int row = 0; row < kPerCell; ++row)
         for (int column = 0; column < kPerCell; ++column)
             data += char(blocked.count({column, row}) ? 0x01 : 0x02);
@@ -83,10 +83,19 @@ TEST(BlockedCells, TheMapsFlagsAreReadByGlobalPositionAndOffTheMapIsBlocked)
     {
         int32_t x, y;
         bool blocked;
-    } cases[] = {{1000, 2000, true},         {1099, 2099, true},  {1100, 2000, false},        {1500, 2700, true},
-                 {1599, 2799, true},         {1600, 2700, false}, {1500, 2800, false},        {999, 2500, true},
-                 {1500, 1999, true},         {1000 + 25600, 2500, true}, {1500, 2000 + 25600, true},
-                 {1000 + 25599, 2000 + 25599, true}, {1000 + 25499, 2000 + 25599, false}};
+    } cases[] = {{1000, 2000, true},
+                 {1099, 2099, true},
+                 {1100, 2000, false},
+                 {1500, 2700, true},
+                 {1599, 2799, true},
+                 {1600, 2700, false},
+                 {1500, 2800, false},
+                 {999, 2500, true},
+                 {1500, 1999, true},
+                 {1000 + 25600, 2500, true},
+                 {1500, 2000 + 25600, true},
+                 {1000 + 25599, 2000 + 25599, true},
+                 {1000 + 25499, 2000 + 25599, false}};
     for (const Case& c : cases)
         EXPECT_EQ(cells.Blocked(c.x, c.y), c.blocked) << c.x << ", " << c.y;
     // Without a map nothing is blocked.
