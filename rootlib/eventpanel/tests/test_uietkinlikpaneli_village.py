@@ -71,6 +71,11 @@ class VillageLoadTest(VillageFixture):
         self.assertEqual(self.visible(0), ("no", "vnum", "adet", "kademe"))
         self.assertEqual(self.row(3)["kademe"], "Nadir")
 
+    def test_the_class_holds_only_its_width_and_row_pitch(self):
+        names = sorted(n for n in vars(panel.LeylaPenceresi) if n.isupper())
+        self.assertEqual((names, panel.LeylaPenceresi.GENISLIK, panel.LeylaPenceresi.SATIR_Y),
+                         (["GENISLIK", "SATIR_Y"], 480, 30))
+
     def test_the_state_line_follows_the_open_flag_and_the_time_left(self):
         cases = ((("1", "0"), "AÇIK"), (("1", "90"), "AÇIK  (kalan 1 sa 30 dk)"), (("1", "1500"),
                  "AÇIK  (kalan 1 g 1 sa)"), (("1", "45"), "AÇIK  (kalan 45 dk)"), (("0", "45"), "KAPALI"))
@@ -175,6 +180,20 @@ class VillageEditorTest(VillageFixture):
         self.assertEqual(self.lookups, [19])
         w.SayfaDegistir(0)
         self.assertEqual(self.lookups, [19, 19])
+
+    def test_an_icon_that_fails_leaves_the_name_and_hides_the_icon(self):
+        s = self.window.satirlar[0]
+
+        def broken(name):
+            raise ValueError("bad picture " + name)
+
+        s["vnum"].SetText("19")
+        self.window.OnUpdate()
+        self.assertTrue(s["ikon"].IsShow())
+        s["ikon"].LoadImage = broken
+        s["vnum"].SetText("27001")
+        self.window.OnUpdate()
+        self.assertEqual((s["ad"].GetText(), s["ikon"].IsShow()), (shown("Kırmızı İksir (K)"), False))
 
 
 class VillageSaveTest(VillageFixture):
