@@ -26,6 +26,7 @@
 #include "tables/ItemManager.h"
 #include "tables/PythonNonPlayer.h"
 
+#include <algorithm>
 #include <array>
 #include <random>
 #include <set>
@@ -563,14 +564,15 @@ TEST_F(HostileServer, GameRecordsInEveryOtherPhaseAreTakenWithoutAHalt)
 }
 
 // The same record thousands of times: what it logs folds to a few lines, and what it stores does
-// not grow with the copies (the first copies may fill a table or start a pool's block; the later
-// ones find them made).
+// not grow with the copies. The first copies may fill a table or start a pool's block, and a
+// single allocation may come at any time: a store that grows with the copies grows over each of
+// two floods alike, so the lesser growth of the two is what is held to the limit.
 TEST_F(HostileServer, AFloodOfOneRecordNeitherFloodsTheLogNorGrowsMemory)
 {
-    constexpr int kWarmCopies = 2000;
-    constexpr int kFloodCopies = 3000;
-    // Far less than the flood's own bytes: a store that kept a copy of each record would pass it.
-    constexpr std::size_t kGrowthLimit = 64 * 1024;
+    constexpr int kWarmCopies = 1000;
+    constexpr int kFloodCopies = 2000;
+    // 16 bytes a copy: far less than any record kept or queued.
+    constexpr std::ptrdiff_t kGrowthLimit = 16 * kFloodCopies;
     for (const SHeaderCase& c : AllCases())
     {
         const auto push = [&](int copies) {
@@ -587,17 +589,21 @@ TEST_F(HostileServer, AFloodOfOneRecordNeitherFloodsTheLogNorGrowsMemory)
                 }
             }
         };
+        const auto flood = [&] {
+            const std::size_t before = AllocatedBytes();
+            push(kFloodCopies);
+            return static_cast<std::ptrdiff_t>(AllocatedBytes()) - static_cast<std::ptrdiff_t>(before);
+        };
         ::testing::internal::CaptureStderr();
         push(kWarmCopies);
-        const std::size_t warm = AllocatedBytes();
-        push(kFloodCopies);
-        const std::size_t flooded = AllocatedBytes();
-
+        const std::ptrdiff_t first = flood();
+        const std::ptrdiff_t second = flood();
         const std::string log = ::testing::internal::GetCapturedStderr();
         EXPECT_EQ(m_stream.GetRecvBufferSize(), 0) << "header " << c.header;
         EXPECT_LE(FoldedLineCount(log), 40u)
             << "header " << c.header << ": " << log.substr(log.size() > 4000 ? log.size() - 4000 : 0);
-        EXPECT_LE(flooded, warm + kGrowthLimit) << "header " << c.header << " grew memory by " << flooded - warm;
+        EXPECT_LE(std::min(first, second), kGrowthLimit)
+            << "header " << c.header << " grew memory by " << first << " and then " << second << " bytes";
         m_stream.ClearRecvBuffer();
         EXPECT_TRUE(Feed({})) << "header " << c.header;
     }
