@@ -398,11 +398,11 @@ class Interface(object):
         iface.player.ClearFFMarked()
         if vid_cmd != "-":
             for piece in vid_cmd.split("?"):
+                # A piece the engine cannot take (no number, an id out of range) is skipped alone.
                 try:
-                    vid = int(piece)
-                except ValueError:
+                    iface.player.SetFFMarked(int(piece), 1)
+                except (ValueError, OverflowError, TypeError):
                     continue
-                iface.player.SetFFMarked(vid, 1)
         iface.dbg.TraceError("FF_MARK uygulandi, tazeleniyor")
         iface.player.SetFFRefreshTextailPC()
 

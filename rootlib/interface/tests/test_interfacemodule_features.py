@@ -164,11 +164,17 @@ class EventTest(Built):
 class ArenaTest(Built):
     def test_marks(self):
         marked = []
-        view = fx.EngineView(player, ClearFFMarked=lambda: marked.append("clear"),
-                             SetFFMarked=lambda vid, flag: marked.append((vid, flag)),
+
+        def mark(vid, flag):
+            # The engine takes a character id of 32 bits only.
+            if not 0 <= vid <= 0xFFFFFFFF:
+                raise OverflowError("character id out of range")
+            marked.append((vid, flag))
+        view = fx.EngineView(player, ClearFFMarked=lambda: marked.append("clear"), SetFFMarked=mark,
                              SetFFRefreshTextailPC=lambda: marked.append("refresh"))
         for command, expected in (("-", ["clear", "refresh"]), ("12?x?15", ["clear", (12, 1), (15, 1), "refresh"]),
-                                  ("12??15", ["clear", (12, 1), (15, 1), "refresh"])):
+                                  ("12??15", ["clear", (12, 1), (15, 1), "refresh"]),
+                                  ("12?99999999999?15", ["clear", (12, 1), (15, 1), "refresh"])):
             with self.subTest(command=command):
                 del marked[:]
                 errors = []
