@@ -209,7 +209,11 @@ class Interface(object):
 
     if iface.app.ENABLE_ACCE_COSTUME_SYSTEM:
         def ActAcce(self, iAct, bWindow):
-            board = (self.wndAcceAbsorption, self.wndAcceCombine)[int(bWindow)]
+            index = int(bWindow)
+            # The flag comes from the server: a negative one must not pick a window from the end.
+            if index not in (0, 1):
+                raise IndexError("ActAcce: no sash window %d" % index)
+            board = (self.wndAcceAbsorption, self.wndAcceCombine)[index]
             if iAct == 1:
                 self.ActAcceOpen(board)
             elif iAct == 2:

@@ -85,8 +85,12 @@ class CraftingTest(Built):
         refreshes = len(self.loaded.calls("uiInventory.InventoryWindow", "RefreshBagSlotWindow"))
         self.interface.ActAcce(5, 1)
         self.assertEqual(len(self.loaded.calls("uiInventory.InventoryWindow", "RefreshBagSlotWindow")), refreshes)
-        with self.assertRaises(IndexError):
-            self.interface.ActAcce(1, 2)
+        # The flag comes from a packet: only 0 and 1 name a window, a negative one is no index from the end.
+        for flag in (2, -1, -2):
+            with self.subTest(flag=flag), self.assertRaises(IndexError):
+                self.loaded.clear()
+                self.interface.ActAcce(1, flag)
+            self.assertEqual(self.loaded.calls("uiInventory.InventoryWindow", "RefreshBagSlotWindow"), [])
 
     def test_change_look_builds_its_window_once_and_always_redraws_the_inventory(self):
         self.interface.wndChangeLook = None
