@@ -504,16 +504,6 @@ class TakvimGunPenceresi(panel._Pano105):
     GENISLIK = 440
     SATIR = 10
     HAFTA7 = ("Paz", "Pzt", "Sal", "Çar", "Per", "Cum", "Cmt")
-    # State code -> (text, colour, row button); any other code is "not opened by the server".
-    DURUMLAR = {
-        0: ("bekliyor", panel.GRI, "Sil"),
-        1: ("AÇIK, %d dk kaldı", panel.YESIL, "Bitir"),
-        5: ("açılıyor...", panel.SARI, "Bitir"),
-        6: ("AÇILMADI, kayıt yok", panel.TURUNCU, "Bitir"),
-        2: ("yapıldı %s-%s", panel.YESIL, None),
-        3: ("açıldı %s, kapanmadı", panel.SARI, None),
-    }
-    ONAY_SURE = 3.0
 
     def __init__(self):
         panel._Pano105.__init__(self)
@@ -585,7 +575,8 @@ class TakvimGunPenceresi(panel._Pano105):
         return []
 
     def __Onayli(self, no):
-        return self.onay == no and panel.app.GetTime() - self.onayZaman <= self.ONAY_SURE
+        # An armed button waits three seconds for its confirming click.
+        return self.onay == no and panel.app.GetTime() - self.onayZaman <= 3.0
 
     def Doldur(self):
         self.sonDoldur = panel.app.GetTime()
@@ -603,6 +594,15 @@ class TakvimGunPenceresi(panel._Pano105):
             self.ilkSayfa = False
         self.sayfa = max(0, min(self.sayfa, sayfalar - 1))
         self.sayfaYazi.SetText("%d/%d" % (self.sayfa + 1, sayfalar))
+        # State code -> (text, colour, row button); any other code is "not opened by the server".
+        durumlar = {
+            0: ("bekliyor", panel.GRI, "Sil"),
+            1: ("AÇIK, %d dk kaldı", panel.YESIL, "Bitir"),
+            5: ("açılıyor...", panel.SARI, "Bitir"),
+            6: ("AÇILMADI, kayıt yok", panel.TURUNCU, "Bitir"),
+            2: ("yapıldı %s-%s", panel.YESIL, None),
+            3: ("açıldı %s, kapanmadı", panel.SARI, None),
+        }
         for i, (yazi, dugme) in enumerate(self.satirlar):
             j = self.sayfa * self.SATIR + i
             if j >= toplam:
@@ -613,7 +613,7 @@ class TakvimGunPenceresi(panel._Pano105):
             parca = ts.split("_")
             haftaGunu = self.HAFTA7[hg - 1] if 1 <= hg <= 7 else ""
             bas = "%s %s %s-%s  " % (haftaGunu, parca[0], parca[1], parca[2]) if len(parca) == 3 else ts + "  "
-            kalip, renk, etiket = self.DURUMLAR.get(du, ("AÇILMADI (sunucu açmadı)", panel.TURUNCU, None))
+            kalip, renk, etiket = durumlar.get(du, ("AÇILMADI (sunucu açmadı)", panel.TURUNCU, None))
             if du == 1:
                 durum = kalip % max(kd - gecen, 0)
             elif du == 2:
@@ -692,7 +692,7 @@ class TakvimGunPenceresi(panel._Pano105):
         elif self.slot is not None and self.otoYenile and t >= self.otoYenile:
             self.otoYenile = 0.0
             panel._TkGonder("TKGUN %s" % (self.slot[0],), self, True)
-        if self.onay is not None and t - self.onayZaman > self.ONAY_SURE:
+        if self.onay is not None and t - self.onayZaman > 3.0:
             self.onay = None
             self.Doldur()
         if panel._takvim_gun_saat and t - self.sonDoldur >= 30.0:

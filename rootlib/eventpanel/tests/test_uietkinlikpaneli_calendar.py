@@ -421,6 +421,10 @@ class DayWindowTest(CalendarFixture):
         self.day = panel._Pencere("takvimgun")
         self.day.Open()
 
+    def test_the_class_holds_only_its_width_rows_and_weekdays(self):
+        names = [n for n in vars(panel.TakvimGunPenceresi) if n.isupper()]
+        self.assertEqual((names, panel.TakvimGunPenceresi.HAFTA7[0]), (["GENISLIK", "SATIR", "HAFTA7"], "Paz"))
+
     def receive(self, key, days, following="0"):
         for record in days:
             panel.TakvimGun(*record)
