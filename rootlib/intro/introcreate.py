@@ -28,9 +28,14 @@ else:
     SLOT_COUNT = (4, 4)
 
 BASE_CHR_ID = 3
-BGM_FOLDER = "Data/BGM/"
-# The intro motions play this long before the request leaves.
-CREATE_REQUEST_DELAY = 1.5
+
+
+def _FrameStepFactor():
+    """The factor of the per-frame easing steps: 1 unless the engine limits the frame rate, when
+    the engine's app module, built with that limit, gives the ratio."""
+    if not app.QEL_ENABLE_FPS_LIMIT:
+        return 1.0
+    return getattr(app, "GetFPSRatio")()
 
 
 def GetRealID(page):
@@ -270,7 +275,7 @@ class CreateCharacterWindow(ui.Window):
 
         if musicInfo.createMusic != "":
             snd.SetMusicVolume(systemSetting.GetMusicVolume())
-            snd.FadeInMusic(BGM_FOLDER + musicInfo.createMusic)
+            snd.FadeInMusic("Data/BGM/" + musicInfo.createMusic)
 
         app.ShowCursor()
 
@@ -305,7 +310,7 @@ class CreateCharacterWindow(ui.Window):
         self.backGround = None
 
         if musicInfo.createMusic != "":
-            snd.FadeOutMusic(BGM_FOLDER + musicInfo.createMusic)
+            snd.FadeOutMusic("Data/BGM/" + musicInfo.createMusic)
 
         for id in self.instanceIDs:
             chr.DeleteInstance(id)
@@ -454,7 +459,7 @@ class CreateCharacterWindow(ui.Window):
             return
 
         if musicInfo.selectMusic != "":
-            snd.FadeLimitOutMusic(BGM_FOLDER + musicInfo.selectMusic, systemSetting.GetMusicVolume() * 0.05)
+            snd.FadeLimitOutMusic("Data/BGM/" + musicInfo.selectMusic, systemSetting.GetMusicVolume() * 0.05)
 
         self.DisableWindow()
 
@@ -556,9 +561,7 @@ class CreateCharacterWindow(ui.Window):
         event.UpdateEventSet(self.descIndex, xposEventSet + 7, -(yposEventSet + 7))
         self.descriptionBox.SetIndex(self.descIndex)
 
-        # The engine's frame limit is off and it offers no frame ratio: every frame eases by one
-        # full step.
-        fRatio = 1.0
+        fRatio = _FrameStepFactor()
 
         for i in range(SLOT_COUNT[self.gender]):
             self.curNameAlpha[i] += (self.destNameAlpha[i] - self.curNameAlpha[i]) / 10.0 * fRatio
@@ -594,7 +597,8 @@ class CreateCharacterWindow(ui.Window):
                 self.curRotation[s] = (self.curRotation[s] + 360.0) % 360.0
 
         if -1 != self.reservingRaceIndex:
-            if app.GetTime() - self.reservingStartTime >= CREATE_REQUEST_DELAY:
+            # The intro motions play one and a half seconds before the request leaves.
+            if app.GetTime() - self.reservingStartTime >= 1.5:
                 chrSlot = self.stream.GetCharacterSlot()
                 textName = self.editCharacterName.GetText()
                 raceIndex = self.reservingRaceIndex

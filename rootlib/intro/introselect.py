@@ -22,12 +22,13 @@ LEAVE_BUTTON_FOR_POTAL = False
 NOT_NEED_DELETE_CODE = False
 ENABLE_ENGNUM_DELETE_CODE = True
 
-# Sent instead of a typed code when the delete button only asks a question; the server judges it.
-DELETE_CODE_PLACEHOLDER = "1234567"
 
-# The characters are drawn right of the board's strip at the left edge.
-BOARD_STRIP_WIDTH = 270
-BGM_FOLDER = "Data/BGM/"
+def _FrameStepFactor():
+    """The factor of the per-frame easing steps: 1 unless the engine limits the frame rate, when
+    the engine's app module, built with that limit, gives the ratio."""
+    if not app.QEL_ENABLE_FPS_LIMIT:
+        return 1.0
+    return getattr(app, "GetFPSRatio")()
 
 
 def _EaseAngle(cur, dest, fRatio):
@@ -50,10 +51,11 @@ def RenderCharacterScene():
 
     screenWidth = wndMgr.GetScreenWidth()
     screenHeight = wndMgr.GetScreenHeight()
-    newScreenWidth = float(screenWidth - BOARD_STRIP_WIDTH)
+    # The characters are drawn right of the board's 270 pixel strip at the left edge.
+    newScreenWidth = float(screenWidth - 270)
     newScreenHeight = float(screenHeight)
 
-    grp.SetViewport(float(BOARD_STRIP_WIDTH) / screenWidth, 0.0, newScreenWidth / screenWidth,
+    grp.SetViewport(270.0 / screenWidth, 0.0, newScreenWidth / screenWidth,
                     newScreenHeight / screenHeight)
 
     app.SetCenterPosition(0.0, 0.0, 0.0)
@@ -154,7 +156,7 @@ class SelectCharacterWindow(ui.Window):
 
         if musicInfo.selectMusic != "":
             snd.SetMusicVolume(systemSetting.GetMusicVolume())
-            snd.FadeInMusic(BGM_FOLDER + musicInfo.selectMusic)
+            snd.FadeInMusic("Data/BGM/" + musicInfo.selectMusic)
 
         app.SetCenterPosition(0.0, 0.0, 0.0)
         app.SetCamera(1550.0, 15.0, 180.0, 95.0)
@@ -181,7 +183,7 @@ class SelectCharacterWindow(ui.Window):
 
     def Close(self):
         if musicInfo.selectMusic != "":
-            snd.FadeOutMusic(BGM_FOLDER + musicInfo.selectMusic)
+            snd.FadeOutMusic("Data/BGM/" + musicInfo.selectMusic)
 
         self.stream.popupWindow.Close()
 
@@ -393,7 +395,7 @@ class SelectCharacterWindow(ui.Window):
             return
 
         if musicInfo.selectMusic != "":
-            snd.FadeLimitOutMusic(BGM_FOLDER + musicInfo.selectMusic, systemSetting.GetMusicVolume() * 0.05)
+            snd.FadeLimitOutMusic("Data/BGM/" + musicInfo.selectMusic, systemSetting.GetMusicVolume() * 0.05)
 
         for button in self.__Buttons():
             button.SetUp()
@@ -494,7 +496,8 @@ class SelectCharacterWindow(ui.Window):
             self.PopupMessage(localeInfo.SELECT_EMPTY_SLOT)
             return
 
-        net.SendDestroyCharacterPacket(self.slot, DELETE_CODE_PLACEHOLDER)
+        # A placeholder instead of a typed code when the button only asks: the server judges it.
+        net.SendDestroyCharacterPacket(self.slot, "1234567")
         self.PopupMessage(localeInfo.SELECT_DELEING)
 
     def InputPrivateCode(self):
@@ -673,9 +676,7 @@ class SelectCharacterWindow(ui.Window):
     def OnUpdate(self):
         chr.Update()
 
-        # The engine's frame limit is off and it offers no frame ratio: every frame eases by one
-        # full step.
-        fRatio = 1.0
+        fRatio = _FrameStepFactor()
 
         for i in range(4):
             self.curGauge[i] += (self.destGauge[i] - self.curGauge[i]) / 10.0 * fRatio
