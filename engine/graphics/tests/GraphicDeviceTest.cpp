@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace
@@ -159,7 +160,8 @@ TEST(D3DInfo, FindModeMatchesSizeAndDepth)
 
 TEST(GraphicDevice, BlacklistMatchesExactNameAndVersion)
 {
-    const std::filesystem::path file = std::filesystem::temp_directory_path() / "grpblk_test.txt";
+    const std::filesystem::path file =
+        std::filesystem::temp_directory_path() / ("grpblk_test_" + std::to_string(::getpid()) + ".txt");
     {
         std::ofstream out(file);
         out << "other.dll 1 2\n";

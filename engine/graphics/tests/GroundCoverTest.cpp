@@ -16,6 +16,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <unistd.h>
 
 namespace
 {
@@ -56,7 +57,8 @@ protected:
     {
         m_previous = std::filesystem::current_path();
         m_folder = std::filesystem::temp_directory_path() /
-                   ("groundcover_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+                   ("groundcover_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
+                    "_" + std::to_string(::getpid()));
         std::filesystem::create_directories(m_folder);
         std::filesystem::current_path(m_folder);
         m_device = new shader_device::Device;

@@ -13,6 +13,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 class CResourceFixture : public CDeviceFixture
@@ -23,7 +24,8 @@ protected:
         CDeviceFixture::SetUp();
         m_previousFolder = std::filesystem::current_path();
         m_folder = std::filesystem::temp_directory_path() /
-                   ("graphics_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+                   ("graphics_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "_" +
+                    std::to_string(::getpid()));
         std::filesystem::create_directories(m_folder);
         std::filesystem::current_path(m_folder);
         m_packs = std::make_unique<CLumoPackManager>();

@@ -16,6 +16,7 @@
 #include <fstream>
 #include <numbers>
 #include <string>
+#include <unistd.h>
 
 namespace
 {
@@ -260,7 +261,8 @@ TEST_F(ScreenDrawing, PresentAndResize)
 TEST(GraphicDeviceCreate, BlacklistedDriverWarnsAndStillCreates)
 {
     const std::filesystem::path previous = std::filesystem::current_path();
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "renderer_blacklist_test";
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("renderer_blacklist_test_" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);
     std::filesystem::current_path(folder);
     {

@@ -21,6 +21,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace shaderfx_fixture
@@ -56,7 +57,7 @@ protected:
         m_folder =
             std::filesystem::temp_directory_path() /
             ("shaderfx_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->test_suite_name()) +
-             "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+             "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name() + "_" + std::to_string(::getpid()));
         std::filesystem::create_directories(m_folder / "pack");
         std::filesystem::current_path(m_folder);
         m_device = new shader_device::Device;

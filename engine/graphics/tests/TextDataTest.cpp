@@ -114,12 +114,14 @@ TEST(CommandLineToken, DecodesWhatTheLauncherEncodes)
 
 #include <filesystem>
 #include <fstream>
+#include <unistd.h>
 
 namespace
 {
 TEST(TextData, LoadsFilesThroughThePackManager)
 {
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "text_data_test";
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("text_data_test_" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);
     const std::string name = (folder / "effect.txt").string();
     std::ofstream(name) << "start sounds\na.wav\nend\nkey value\n";

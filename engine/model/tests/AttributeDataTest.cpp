@@ -11,6 +11,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace
@@ -209,7 +210,8 @@ protected:
     {
         m_previousFolder = std::filesystem::current_path();
         m_folder = std::filesystem::temp_directory_path() /
-                   ("model_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+                   ("model_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "_" +
+                    std::to_string(::getpid()));
         std::filesystem::create_directories(m_folder);
         std::filesystem::current_path(m_folder);
         m_packs = std::make_unique<CLumoPackManager>();

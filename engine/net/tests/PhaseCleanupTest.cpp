@@ -16,6 +16,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <unistd.h>
 
 namespace
 {
@@ -26,7 +27,8 @@ protected:
     {
         m_previous = std::filesystem::current_path();
         m_folder = std::filesystem::temp_directory_path() /
-                   ("net_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+                   ("net_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "_" +
+                    std::to_string(::getpid()));
         std::filesystem::remove_all(m_folder);
         std::filesystem::create_directories(m_folder / "fly");
         std::filesystem::current_path(m_folder);

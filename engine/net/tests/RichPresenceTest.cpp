@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <unistd.h>
 
 namespace
 {
@@ -100,7 +101,8 @@ TEST(RichPresenceText, ShortAndFullRecords)
 
 TEST(RichPresenceText, SettingsComeFromTheirFile)
 {
-    const auto file = std::filesystem::temp_directory_path() / "presence-settings-test.cfg";
+    const auto file =
+        std::filesystem::temp_directory_path() / ("presence-settings-test-" + std::to_string(::getpid()) + ".cfg");
     std::ofstream(file) << "[RICH_PRESENCE]\nAPPLICATION_ID=998877\nWEB_ADDRESS=https://example.org/play\n";
     const RichPresence::SSettings settings = RichPresence::LoadSettings(file.c_str());
     EXPECT_EQ(settings.applicationId, "998877");

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <unistd.h>
 
 namespace
 {
@@ -227,7 +228,8 @@ TEST_F(GfxRenderTarget, SavesTheBackBufferToPictureFiles)
     DrawQuad(0, 0, float(kWidth), 16, kRed);
     IDirect3DSurface9* back = nullptr;
     ASSERT_EQ(m_device->GetRenderTarget(0, &back), D3D_OK);
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "gfx_surface_save";
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("gfx_surface_save_" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);
 
     struct TCase

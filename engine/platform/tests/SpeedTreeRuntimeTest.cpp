@@ -11,6 +11,7 @@
 #include <functional>
 #include <set>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace
@@ -342,7 +343,8 @@ TEST_F(SpeedTreeRuntimeTest, SizeTransformAndTextureFlipChangeTheGeneratedTree)
 TEST_F(SpeedTreeRuntimeTest, LoadingByNameReadsRelativeFilesOnly)
 {
     const std::filesystem::path previous = std::filesystem::current_path();
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "speedtree_runtime_test";
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("speedtree_runtime_test_" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder / "trees");
     std::filesystem::current_path(folder);
     ASSERT_TRUE(treewriter::WriteTreeFile(STreeDescription{}, "trees/oak.spt"));

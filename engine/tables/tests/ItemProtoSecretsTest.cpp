@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <unistd.h>
 
 namespace
 {
@@ -57,7 +58,8 @@ TEST_F(ItemProtoSecretsTest, ParsesTheNamedKeyAsLittleEndianWords)
 TEST_F(ItemProtoSecretsTest, KeyFileFromTheEnvironmentIsReadOnFirstUseAndNeverLogged)
 {
     const CItemProtoSecrets::TKey defaults = CItemProtoSecrets::GetKey();
-    const std::filesystem::path file = std::filesystem::temp_directory_path() / "item_proto_key_test.txt";
+    const std::filesystem::path file =
+        std::filesystem::temp_directory_path() / ("item_proto_key_test_" + std::to_string(::getpid()) + ".txt");
 
     std::ofstream(file) << "item_proto_key = 0f0e0d0c0b0a09080706050403020100\n";
     setenv(CItemProtoSecrets::kEnvironmentVariable, file.c_str(), 1);

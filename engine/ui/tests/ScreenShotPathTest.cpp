@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <unistd.h>
 
 namespace
 {
@@ -24,7 +25,7 @@ class ScreenShotPathTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        m_folder = std::filesystem::temp_directory_path() / "ui_screenshot_path_test";
+        m_folder = std::filesystem::temp_directory_path() / ("ui_screenshot_path_test_" + std::to_string(::getpid()));
         std::filesystem::remove_all(m_folder);
         setenv("XDG_PICTURES_DIR", m_folder.c_str(), 1);
     }
