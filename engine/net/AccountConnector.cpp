@@ -148,12 +148,35 @@ void CAccountConnector::Process()
     {
         ResetState();
         CNetworkStream::Disconnect();
+        return;
     }
+    CheckStepDeadline();
+}
+
+// Checked once the pass has read what came, as on the game connection: a server that accepts
+// the connection and then says nothing would otherwise leave the login waiting for ever.
+void CAccountConnector::CheckStepDeadline()
+{
+    if (GetRecvBufferSize() > 0 || !IsOpen())
+        return;
+    const CConnectionStepDeadline::EStep step = m_stepDeadline.TakeExpired(TimerGetMSec());
+    if (step == CConnectionStepDeadline::EStep::None)
+        return;
+    char ip[32];
+    GetConnectAddress().GetIPText(ip, sizeof(ip));
+    TraceError("CAccountConnector - the server at %s:%u sent no %s within %u seconds; back to the login window", ip,
+               unsigned(GetConnectAddress().GetPort()), CConnectionStepDeadline::Describe(step),
+               unsigned(CConnectionStepDeadline::LimitMs(step) / 1000));
+    Disconnect();
+    // The login window's way back from a connection that came to nothing, as for the game
+    // connection's own login steps.
+    CallHandler("OnConnectFailure", nullptr);
 }
 
 void CAccountConnector::OnConnectSuccess()
 {
     m_state = STATE_HANDSHAKE;
+    m_stepDeadline.Await(CConnectionStepDeadline::EStep::Greeting, TimerGetMSec());
 }
 
 void CAccountConnector::OnConnectFailure()
@@ -293,6 +316,7 @@ bool CAccountConnector::RecvPhase()
         if (!SendLoginRequest())
             return false;
         m_state = STATE_AUTH;
+        m_stepDeadline.Await(CConnectionStepDeadline::EStep::LoginAnswer, TimerGetMSec());
     }
     return true;
 }
@@ -358,6 +382,7 @@ bool CAccountConnector::RecvLoginFailure()
 {
     TPacketGCLoginFailure record{};
     Recv(sizeof(record), &record);
+    m_stepDeadline.Done(CConnectionStepDeadline::EStep::LoginAnswer);
     const std::string status = ReadTextField(record.szStatus);
     CallHandler("OnLoginFailure", &status);
     return true;

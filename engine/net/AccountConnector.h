@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Singleton.h"
+#include "net/ConnectionStepDeadline.h"
 #include "net/NetworkStream.h"
 #include "script/ScriptObject.h"
 #include "script/ScriptObjectHolder.h"
@@ -92,8 +93,14 @@ private:
     bool RecvPanamaPack();
     Step RecvHybridCrypt(uint8_t header);
     bool SendLoginRequest();
+    // Past the awaited step's time with nothing from the server: closes and reports it.
+    void CheckStepDeadline();
     void CallHandler(const char* method, const std::string* text);
-    void ResetState() { m_state = STATE_NONE; }
+    void ResetState()
+    {
+        m_state = STATE_NONE;
+        m_stepDeadline.Clear();
+    }
 
     std::string m_loginId;
     std::string m_password;
@@ -104,4 +111,6 @@ private:
     int m_state = STATE_NONE;
     CScriptObjectHolder m_handler;
     std::array<uint32_t, 4> m_clientKey{};
+    // The server's call for the login after the connect, then its answer to the login.
+    CConnectionStepDeadline m_stepDeadline;
 };

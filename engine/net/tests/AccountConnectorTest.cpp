@@ -3,6 +3,7 @@
 
 #include "config/LocaleService.h"
 #include "platform/file/TempFile.h"
+#include "platform/time/Clock.h"
 
 #include <cryptopp/aes.h>
 #include <cryptopp/filters.h>
@@ -147,6 +148,110 @@ TEST_F(AccountLogin, FailuresReachTheHandler)
         account.CloseClient();
         EXPECT_TRUE(PumpUntilTrue([&] { return !account.IsConnected(); }));
     }
+}
+
+// --- An account server that takes the connection and then stays silent ---
+
+namespace
+{
+struct SSilentAccountStep
+{
+    const char* name;
+    bool loginSent; // the server called for the login and was sent it
+    uint32_t limitMs;
+    const char* logged; // what the server did not send
+};
+
+void PrintTo(const SSilentAccountStep& value, std::ostream* out)
+{
+    *out << value.name;
+}
+
+class SilentAccountServer : public AccountLogin, public ::testing::WithParamInterface<SSilentAccountStep>
+{
+protected:
+    void TearDown() override
+    {
+        platform::HoldMillisecondClock(false);
+        platform::SetMillisecondClockOffset(0);
+        connector.Disconnect();
+        AccountLogin::TearDown();
+    }
+
+    // Connects as the login window does and goes on to the step; the clock is held from then.
+    void ReachStep(bool loginSent)
+    {
+        platform::SetMillisecondClockOffset(0);
+        platform::HoldMillisecondClock(true);
+        if (loginSent)
+        {
+            ReachLoginRequest();
+            ASSERT_TRUE(PumpUntilTrue([&] { return connector.GetState() == CAccountConnector::STATE_AUTH; }));
+            return;
+        }
+        connector.SetLoginInfo("hero", "secret", "third", "fourth");
+        ASSERT_TRUE(connector.Connect("127.0.0.1", game.Port(), "127.0.0.1", account.Port()));
+        ASSERT_TRUE(PumpUntilTrue([&] { return account.IsConnected() && connector.GetState() == 1; }));
+    }
+
+    void AdvanceTo(uint32_t ms)
+    {
+        platform::SetMillisecondClockOffset(ms);
+        connector.Process();
+    }
+};
+} // namespace
+
+TEST_P(SilentAccountServer, EachAwaitedStepEndsAtItsDeadlineWithALogLine)
+{
+    const SSilentAccountStep& c = GetParam();
+    ReachStep(c.loginSent);
+    AdvanceTo(c.limitMs);
+    EXPECT_TRUE(connector.IsOnline()) << "still within the time";
+    EXPECT_FALSE(accountHandler.Received("('OnConnectFailure',)"));
+
+    testing::internal::CaptureStderr();
+    AdvanceTo(c.limitMs + 1);
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_FALSE(connector.IsOnline());
+    EXPECT_EQ(connector.GetState(), CAccountConnector::STATE_NONE);
+    EXPECT_NE(log.find("CAccountConnector - the server at 127.0.0.1:" + std::to_string(account.Port()) + " sent no " +
+                       c.logged + " within " + std::to_string(c.limitMs / 1000) + " seconds; back to the login window"),
+              std::string::npos)
+        << log;
+    EXPECT_TRUE(accountHandler.Received("('OnConnectFailure',)")) << accountHandler.Calls();
+    EXPECT_FALSE(game.IsConnected()) << "no game connection after a login that never ended";
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, SilentAccountServer,
+                         testing::Values(SSilentAccountStep{"Greeting", false, 10000, "greeting"},
+                                         SSilentAccountStep{"LoginAnswer", true, 30000, "answer to the login"}),
+                         [](const testing::TestParamInfo<SSilentAccountStep>& info) {
+                             return std::string(info.param.name);
+                         });
+
+// The server's handshake and pings are not its answer: the login's wait goes on through them,
+// counted from the login request.
+TEST_F(SilentAccountServer, PingsDoNotStretchTheLoginAnswersTime)
+{
+    ReachStep(true);
+    AdvanceTo(20000);
+    account.Send(rec::Ping());
+    EXPECT_EQ(NextRecord(account), ByteWriter().U8(254).Bytes());
+    AdvanceTo(30001);
+    EXPECT_FALSE(connector.IsOnline());
+    EXPECT_TRUE(accountHandler.Received("('OnConnectFailure',)")) << accountHandler.Calls();
+}
+
+// A refusal is the server's answer: nothing more is awaited, and the login window shows the
+// refusal alone.
+TEST_F(SilentAccountServer, ARefusedLoginAwaitsNothingMore)
+{
+    ReachStep(true);
+    account.Send(rec::LoginFailure("WRONGPWD"));
+    ASSERT_TRUE(PumpUntilTrue([&] { return accountHandler.Received("('OnLoginFailure', 'WRONGPWD')"); }));
+    AdvanceTo(100000000u);
+    EXPECT_FALSE(accountHandler.Received("('OnConnectFailure',)")) << accountHandler.Calls();
 }
 
 TEST(LoginFieldCipher, LengthsFollowThePlaintext)
