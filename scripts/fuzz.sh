@@ -44,7 +44,13 @@ run_one() {
        -artifact_prefix="$work/$name-" "$corpus" "$seeds" >"$work/$name.log" 2>&1; then
     echo "fuzz $name: ok"
   else
-    echo "fuzz $name: FAILED"; tail -n 60 "$work/$name.log"; return 1
+    echo "fuzz $name: FAILED"; tail -n 60 "$work/$name.log"
+    # The work folder goes at exit: the inputs that failed are kept where they can be replayed.
+    local kept=$root/build/fuzz/artifacts
+    mkdir -p "$kept"
+    find "$work" -maxdepth 1 -type f -name "$name-*" -exec cp {} "$kept/" \;
+    echo "fuzz $name: the failing inputs are kept in $kept"
+    return 1
   fi
 }
 export -f run_one
@@ -59,13 +65,14 @@ if [ "$mode" = self-test ]; then
   # Each planted fault must fail a run of the same kind as the real ones.
   cmake --build build/fuzz -j "$jobs" --target planted_fault planted_script_fault
   status=0
+  rm -f "$root"/build/fuzz/artifacts/planted-*
   for planted in planted_fault:signed-overflow planted_fault:out-of-bounds-read planted_script_fault:script-fault; do
     target=${planted%%:*} fault=${planted#*:}
     mkdir -p "$work/seeds-$fault"
     printf '%s' "$fault" >"$work/seeds-$fault/seed"
     if run_one "planted-$fault" 5 "$root" "$work" "build/fuzz/fuzz/$target" "$work/seeds-$fault" >/dev/null; then
       echo "self-test: a planted $fault passed the run"; tail -n 20 "$work/planted-$fault.log"; status=1
-    elif ! compgen -G "$work/planted-$fault-crash-*" >/dev/null; then
+    elif ! compgen -G "$root/build/fuzz/artifacts/planted-$fault-crash-*" >/dev/null; then
       # A failure that leaves no input would leave nothing to reproduce.
       echo "self-test: a planted $fault left no crash input"; tail -n 20 "$work/planted-$fault.log"; status=1
     else

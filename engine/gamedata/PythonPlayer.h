@@ -406,6 +406,8 @@ private:
 
     // Input and action state.
     uint32_t m_autoAttackTargetVID = 0;
+    // A press on this ground item is refused. Nothing records a picked item yet, so it stays 0.
+    uint32_t m_alreadyPickedItemVID = 0;
     EReservedAction m_reservedAction = RESERVED_ACTION_NONE;
     uint32_t m_reservedTargetVID = 0;
     uint32_t m_reservedItemVID = 0;

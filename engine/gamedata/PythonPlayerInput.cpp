@@ -577,6 +577,11 @@ void CPythonPlayer::__OnClickSmart(CInstanceBase& main, bool autoAttack)
 
 void CPythonPlayer::__OnPressItem(CInstanceBase& main, uint32_t itemVID)
 {
+    if (itemVID == m_alreadyPickedItemVID)
+    {
+        Tracen("CCPythonPlayer::__OnPressItem - ALREADY PICKED ITEM");
+        return;
+    }
     ClearReservedAction();
     m_autoAttackTargetVID = 0;
     CPythonItem* items = CPythonItem::InstancePtr();

@@ -11,6 +11,7 @@ import grp
 import wndMgr
 import ui
 import os
+import sys
 import stat
 import chrmgr
 import chr
@@ -42,18 +43,15 @@ def _Words(text):
     return [word for word in re.split("[ \t\n\r\x0b\x0c]+", text) if word]
 
 
-# The code flag of a function that collects any number of words (inspect.CO_VARARGS; the
-# script library leaves inspect out).
-_CO_VARARGS = 0x04
-
-
 def _CheckWordCount(function, given):
     """Refuses a call with the old runtime's count message before the operation runs; given
     counts the console object too."""
     code = function.__code__
     count = code.co_argcount
     least = count - len(function.__defaults__ or ())
-    collects = bool(code.co_flags & _CO_VARARGS)
+    # 0x04 is the code flag of a function that collects any number of words (inspect.CO_VARARGS;
+    # the script library leaves inspect out).
+    collects = bool(code.co_flags & 0x04)
     if least <= given and (given <= count or collects):
         return
     if given > count:
@@ -314,13 +312,15 @@ class Console(object):
     def GetDirName(self, iDir):
         if len(self.dirNameList) > iDir:
             return self.dirNameList[iDir]
-        print(len(self.dirNameList))
+        # The script standard output: the trace output the start-up module installs.
+        sys.stdout.write("%d\n" % len(self.dirNameList))
         return ""
 
     def GetFileName(self, iFile):
         if len(self.fileNameList) > iFile:
             return self.fileNameList[iFile]
-        print(len(self.fileNameList))
+        # The script standard output: the trace output the start-up module installs.
+        sys.stdout.write("%d\n" % len(self.fileNameList))
         return ""
 
     def MoveParentPath(self):

@@ -11,6 +11,7 @@ import uiScriptLocale
 import app
 import net
 import dbg
+import snd
 import player
 import mouseModule
 import wndMgr
@@ -26,6 +27,9 @@ import chr
 import chat
 import event
 import exception
+
+# Among the modules the window's users find here; the window itself plays no sound.
+_IMPORTED_ONLY = (snd,)
 
 SHOW_ONLY_ACTIVE_SKILL = False
 SHOW_LIMIT_SUPPORT_SKILL_LIST = [121, 122, 123, 124, 126, 127, 129, 128, 131, 137, 138, 139, 140]
@@ -46,12 +50,6 @@ if app.ENABLE_WOLFMAN_CHARACTER:
 
 # The stat-reset count has no constant of its own in the player module.
 POINT_STAT_RESET_COUNT = 112
-
-QUEST_SLOT_BUTTON = "d:/quor vuva/ui/game/quest/slot_button_0%d.sub"
-PLUS_BUTTON = "d:/quor vuva/ui/game/windows/btn_plus_%s.sub"
-
-# A quest index sent with bit 31 set tells the server it came from the quest list.
-QUEST_CLICK_BASE = _uicharacter_quest.QUEST_BUTTON_FLAG
 
 
 def unsigned32(n):
@@ -194,10 +192,10 @@ class CharacterWindow(ui.ScriptWindow):
         self.questScrollBar = self.GetChild("Quest_ScrollBar")
         self.questScrollBar.SetScrollEvent(ui.__mem_func__(self.OnQuestScroll))
         self.questSlot = self.GetChild("Quest_Slot")
+        cover = "d:/quor vuva/ui/game/quest/slot_button_0%d.sub"
         for i in range(quest.QUEST_MAX_NUM):
             self.questSlot.HideSlotBaseImage(i)
-            self.questSlot.SetCoverButton(i, QUEST_SLOT_BUTTON % 1, QUEST_SLOT_BUTTON % 2, QUEST_SLOT_BUTTON % 3,
-                                          QUEST_SLOT_BUTTON % 3, True)
+            self.questSlot.SetCoverButton(i, cover % 1, cover % 2, cover % 3, cover % 3, True)
 
         self.questNameList = []
         self.questLastTimeList = []
@@ -217,7 +215,9 @@ class CharacterWindow(ui.ScriptWindow):
             slot.SetOverInItemEvent(ui.__mem_func__(self.OverInItem))
             slot.SetOverOutItemEvent(ui.__mem_func__(self.OverOutItem))
             slot.SetPressedSlotButtonEvent(ui.__mem_func__(self.OnPressedSlotButton))
-            slot.AppendSlotButton(PLUS_BUTTON % "up", PLUS_BUTTON % "over", PLUS_BUTTON % "down")
+            slot.AppendSlotButton("d:/quor vuva/ui/game/windows/btn_plus_up.sub",
+                                  "d:/quor vuva/ui/game/windows/btn_plus_over.sub",
+                                  "d:/quor vuva/ui/game/windows/btn_plus_down.sub")
 
     def __SetEmotionSlot(self):
         self.emotionToolTip = uiToolTip.ToolTip()
@@ -228,7 +228,9 @@ class CharacterWindow(ui.ScriptWindow):
             slot.SetUseSlotEvent(ui.__mem_func__(self.__ClickEmotionSlot))
             slot.SetOverInItemEvent(ui.__mem_func__(self.__OverInEmotion))
             slot.SetOverOutItemEvent(ui.__mem_func__(self.__OverOutEmotion))
-            slot.AppendSlotButton(PLUS_BUTTON % "up", PLUS_BUTTON % "over", PLUS_BUTTON % "down")
+            slot.AppendSlotButton("d:/quor vuva/ui/game/windows/btn_plus_up.sub",
+                                  "d:/quor vuva/ui/game/windows/btn_plus_over.sub",
+                                  "d:/quor vuva/ui/game/windows/btn_plus_down.sub")
 
         for slotIndex in emotion.EMOTION_DICT:
             slot = self.soloEmotionSlot if slotIndex <= 50 else self.dualEmotionSlot

@@ -7,15 +7,17 @@ import player
 import app
 import ime
 import messenger
+import chr
 
 import ui
 import localeInfo
 import _chatlink
 from _py2compat import byte_length, div
 
-# The partner of a dialog opened without a target: not a name, so the engine's conversation
-# calls ignore it.
-NO_TARGET = 0
+if app.QEL_ENABLE_MESSENGER_BLOCK_SYSTEM:
+    import constInfo
+
+_IMPORTED_ONLY = (chr, constInfo) if app.QEL_ENABLE_MESSENGER_BLOCK_SYSTEM else (chr,)
 
 
 class WhisperButton(ui.Button):
@@ -65,10 +67,6 @@ class WhisperDialog(ui.ScriptWindow):
 
         def OnMouseOverOut(self):
             app.SetCursor(app.NORMAL)
-
-    MINIMUM_HANDLE_X = 280
-    MINIMUM_HANDLE_Y = 150
-    HANDLE_SIZE = 20
 
     def __init__(self, eventMinimize, eventClose):
         print("NEW WHISPER DIALOG  ----------------------------------------------------------------------------")
@@ -138,7 +136,7 @@ class WhisperDialog(ui.ScriptWindow):
 
         self.resizeButton = self.ResizeButton()
         self.resizeButton.SetParent(self)
-        self.resizeButton.SetSize(self.HANDLE_SIZE, self.HANDLE_SIZE)
+        self.resizeButton.SetSize(20, 20)
         self.resizeButton.SetPosition(280, 180)
         self.resizeButton.SetMoveEvent(ui.__mem_func__(self.ResizeWhisperDialog))
         self.resizeButton.Show()
@@ -170,14 +168,15 @@ class WhisperDialog(ui.ScriptWindow):
             self.blockButton = None
 
     def ResizeWhisperDialog(self):
+        # The 20 by 20 handle sits in the bottom-right corner of a dialog of at least 300 by 170.
         (xPos, yPos) = self.resizeButton.GetLocalPosition()
-        if xPos < self.MINIMUM_HANDLE_X:
-            self.resizeButton.SetPosition(self.MINIMUM_HANDLE_X, yPos)
+        if xPos < 280:
+            self.resizeButton.SetPosition(280, yPos)
             return
-        if yPos < self.MINIMUM_HANDLE_Y:
-            self.resizeButton.SetPosition(xPos, self.MINIMUM_HANDLE_Y)
+        if yPos < 150:
+            self.resizeButton.SetPosition(xPos, 150)
             return
-        self.SetWhisperDialogSize(xPos + self.HANDLE_SIZE, yPos + self.HANDLE_SIZE)
+        self.SetWhisperDialogSize(xPos + 20, yPos + 20)
 
     def SetWhisperDialogSize(self, width, height):
         import exception
@@ -192,7 +191,8 @@ class WhisperDialog(ui.ScriptWindow):
             self.chatLine.SetLimitWidth(width - 90)
             self.SetSize(width, height)
 
-            if NO_TARGET != self.targetName:
+            # 0 marks a dialog opened without a target: it has no conversation to size.
+            if 0 != self.targetName:
                 chat.SetWhisperBoxSize(self.targetName, width - 50, height - 90)
 
             if localeInfo.IsARABIC():
@@ -268,7 +268,8 @@ class WhisperDialog(ui.ScriptWindow):
         self.titleName.SetText("")
         self.titleNameEdit.SetText("")
         self.titleNameEdit.SetFocus()
-        self.targetName = NO_TARGET
+        # Not a name, so the engine's conversation calls ignore it.
+        self.targetName = 0
         self.titleNameEdit.Show()
         self.reportViolentWhisperButton.Hide()
         self.acceptButton.Show()

@@ -5,8 +5,6 @@ import chr
 import player
 import localeInfo
 
-SELECT_BUTTON = "d:/quor vuva/ui/game/myshop_deco/select_btn_0%d.sub"
-
 
 class AdminWhisperManager(ui.Window):
     def __init__(self):
@@ -71,9 +69,9 @@ class AdminWhisperManager(ui.Window):
             button = ui.Button()
             button.SetParent(board)
             button.SetPosition(x, 108)
-            button.SetUpVisual(SELECT_BUTTON % 1)
-            button.SetOverVisual(SELECT_BUTTON % 2)
-            button.SetDownVisual(SELECT_BUTTON % 3)
+            button.SetUpVisual("d:/quor vuva/ui/game/myshop_deco/select_btn_01.sub")
+            button.SetOverVisual("d:/quor vuva/ui/game/myshop_deco/select_btn_02.sub")
+            button.SetDownVisual("d:/quor vuva/ui/game/myshop_deco/select_btn_03.sub")
             button.SetText(text)
             button.SetEvent(ui.__mem_func__(event))
             button.Show()

@@ -17,6 +17,7 @@ import mouseModule
 import uiCommon
 import localeInfo
 import wndMgr
+import pickle
 import switchbot
 
 import io
@@ -24,6 +25,9 @@ import os
 
 import exception
 import _py2compat
+
+# The saved sets are written and read through the plain-data helpers, never by pickle.load.
+_IMPORTED_ONLY = (pickle,)
 
 Adress = "switchbot/"
 

@@ -3,9 +3,11 @@
 A fragment of game: the class below holds these methods, and game binds them into GameWindow right
 after defining it (so they are GameWindow's own, and private names are mangled as there). Its
 code reaches the engine modules and every name of game through game, so that a test that
-replaces one there is seen here too.
+replaces one there is seen here too. The monster names of the boss board come from nonplayer,
+which game itself does not import.
 """
 import game
+import nonplayer
 
 
 class GameWindow(object):
@@ -186,12 +188,12 @@ class GameWindow(object):
             leftTime = int(leftTime)
             bossName = ""
             if int(bossVnum) > 0:
-                bossName = game.nonplayer.GetMonsterName(int(bossVnum))
+                bossName = nonplayer.GetMonsterName(int(bossVnum))
             dungeonNumber = int(mapIdx) // 10000
             if not bossName and self.__IsDungeonWindowAvailable():
                 for (vnum, record) in self.interface.wndDungeonInfo.dungeon_data.items():
                     if record.get("map_index") == dungeonNumber:
-                        bossName = game.nonplayer.GetMonsterName(vnum)
+                        bossName = nonplayer.GetMonsterName(vnum)
                         break
             if not bossName:
                 bossName = "Dungeon #%d" % dungeonNumber

@@ -1,4 +1,4 @@
-"""The mouse buttons and the item and money drops of game.GameWindow.
+"""The mouse buttons and the item, money and cheque drops of game.GameWindow.
 
 A fragment of game: the class below holds these methods, and game binds them into GameWindow right
 after defining it (so they are GameWindow's own, and private names are mangled as there). Its
@@ -6,6 +6,12 @@ code reaches the engine modules and every name of game through game, so that a t
 replaces one there is seen here too.
 """
 import game
+
+
+def _ChequeName(module, name):
+    """A cheque request or the cheque item number: the engine modules have them only when built with
+    the second currency, and the cheque arms that ask for them run only with that switch on."""
+    return getattr(module, name)
 
 
 class GameWindow(object):
@@ -68,12 +74,13 @@ class GameWindow(object):
             attachedItemIndex = controller.GetAttachedItemIndex()
             attachedItemSlotPos = controller.GetAttachedSlotNumber()
             attachedItemCount = controller.GetAttachedItemCount()
+            attachedChequeCount = controller.GetAttachedChequeCount() if game.app.ENABLE_CHEQUE_SYSTEM else 0
 
             if attachedType == game.player.SLOT_TYPE_QUICK_SLOT:
                 game.player.RequestDeleteGlobalQuickSlot(attachedItemSlotPos)
             elif attachedType == game.player.SLOT_TYPE_INVENTORY:
                 if attachedItemIndex == game.player.ITEM_MONEY:
-                    self.__PutMoney(attachedType, attachedItemCount, self.PickingCharacterIndex)
+                    self.__PutMoney(attachedType, attachedItemCount, self.PickingCharacterIndex, attachedChequeCount)
                 else:
                     self.__PutItem(attachedType, attachedItemIndex, attachedItemSlotPos, attachedItemCount,
                                    self.PickingCharacterIndex)
@@ -91,8 +98,7 @@ class GameWindow(object):
         hyperlink = game.ui.GetHyperlink()
         if hyperlink:
             if game.app.IsPressed(game.app.DIK_LALT):
-                import ime
-                ime.PasteString(game.chat.GetLinkFromHyperlink(hyperlink))
+                game.ime.PasteString(game.chat.GetLinkFromHyperlink(hyperlink))
             else:
                 self.interface.MakeHyperlinkTooltip(hyperlink)
             return None
@@ -134,11 +140,15 @@ class GameWindow(object):
         else:
             self.__DropItem(attachedType, attachedItemIndex, attachedItemSlotPos, attachedItemCount)
 
-    def __PutMoney(self, attachedType, attachedMoney, dstChrID):
-        # Cheques are no currency of this client: only money is traded or dropped.
+    def __PutMoney(self, attachedType, attachedMoney, dstChrID, attachedChequeCount=0):
         if game.chr.HasInstance(dstChrID) and game.player.GetMainCharacterIndex() != dstChrID:
             game.net.SendExchangeStartPacket(dstChrID)
             game.net.SendExchangeElkAddPacket(attachedMoney)
+            if game.app.ENABLE_CHEQUE_SYSTEM and attachedChequeCount:
+                _ChequeName(game.net, "SendExchangeChequeAddPacket")(attachedChequeCount)
+            return
+        if game.app.ENABLE_CHEQUE_SYSTEM and attachedChequeCount > 0 and not attachedMoney:
+            self.__DropCheque(attachedType, attachedChequeCount)
             return
         self.__DropMoney(attachedType, attachedMoney)
 
@@ -163,7 +173,7 @@ class GameWindow(object):
         game.player.SetMouseMiddleButtonState(game.player.MBS_CLICK)
 
     # -----------------------------------------------------------------------------------------
-    # Dropping items and money
+    # Dropping items, money and cheques
 
     def __RefusePrivateShopDrop(self):
         if game._IsBuildingPrivateShop():
@@ -193,6 +203,16 @@ class GameWindow(object):
             return
         self.__OpenDropQuestion(game.localeInfo.DO_YOU_DROP_MONEY % attachedMoney,
                                 dropType=attachedType, dropCount=attachedMoney, dropNumber=game.player.ITEM_MONEY)
+
+    if game.app.ENABLE_CHEQUE_SYSTEM:
+        def __DropCheque(self, attachedType, attachedMoney):
+            if self.__RefusePrivateShopDrop():
+                return
+            if attachedMoney >= game.ITEM_DROP_LIMIT:
+                self.__RefusalPopup(game.localeInfo.DROP_CHEQUE_FAILURE_1000_OVER)
+                return
+            self.__OpenDropQuestion(game.localeInfo.DO_YOU_DROP_CHEQUE % attachedMoney, dropType=attachedType,
+                                    dropCount=attachedMoney, dropNumber=_ChequeName(game.player, "ITEM_CHEQUE"))
 
     def __DropItem(self, attachedType, attachedItemIndex, attachedItemSlotPos, attachedItemCount):
         if self.__RefusePrivateShopDrop():
@@ -234,6 +254,10 @@ class GameWindow(object):
             if dropType == game.player.SLOT_TYPE_INVENTORY:
                 if dropNumber == game.player.ITEM_MONEY:
                     game.net.SendGoldDropPacketNew(dropCount)
+                    game.snd.PlaySound(game.MONEY_SOUND)
+                elif (game.app.ENABLE_CHEQUE_SYSTEM and not game.app.DISABLE_CHEQUE_DROP
+                      and dropNumber == _ChequeName(game.player, "ITEM_CHEQUE")):
+                    _ChequeName(game.net, "SendGoldChequePacketNew")(dropCount)
                     game.snd.PlaySound(game.MONEY_SOUND)
                 else:
                     self.__SendDropItemPacket(dropNumber, dropCount)

@@ -8,6 +8,13 @@ replaces one there is seen here too.
 """
 import game
 
+# The recipe texts come from the server: a bad entry is skipped, the lists are capped. The caps
+# live here, not on the window class, which holds no data of its own.
+CUBE_RESULT_LIMIT = 256
+CUBE_MATERIAL_SLOTS = 5
+CUBE_ALTERNATIVE_LIMIT = 16
+CUBE_BLOCK = 7
+
 
 class GameWindow(object):
     """Holds methods of game.GameWindow; not a class of its own."""
@@ -464,12 +471,6 @@ class GameWindow(object):
     # -----------------------------------------------------------------------------------------
     # Crafting cube
 
-    # The recipe texts come from the server: a bad entry is skipped, the lists are capped.
-    CUBE_RESULT_LIMIT = 256
-    CUBE_MATERIAL_SLOTS = 5
-    CUBE_ALTERNATIVE_LIMIT = 16
-    CUBE_BLOCK = 7
-
     def BINARY_Cube_Open(self, npcVNUM):
         self.currentCubeNPC = npcVNUM
         self.interface.OpenCubeWindow()
@@ -509,7 +510,7 @@ class GameWindow(object):
         self.cubeInformation[npcVNUM] = results
         refused = 0
         pieces = listText.split("/")
-        for piece in pieces[:self.CUBE_RESULT_LIMIT]:
+        for piece in pieces[:CUBE_RESULT_LIMIT]:
             try:
                 (vnum, count) = [int(value) for value in piece.split(",")[:2]]
             except ValueError:
@@ -517,15 +518,15 @@ class GameWindow(object):
                 continue
             results.append({"vnum": vnum, "count": count})
             self.interface.wndCube.AddCubeResultItem(vnum, count)
-        dropped = max(len(pieces) - self.CUBE_RESULT_LIMIT, 0)
+        dropped = max(len(pieces) - CUBE_RESULT_LIMIT, 0)
         if refused or dropped:
             game.dbg.TraceError("BINARY_Cube_ResultList: %d entries refused, %d past the limit of %d"
-                                % (refused, dropped, self.CUBE_RESULT_LIMIT))
-        (blocks, rest) = divmod(len(results), self.CUBE_BLOCK)
+                                % (refused, dropped, CUBE_RESULT_LIMIT))
+        (blocks, rest) = divmod(len(results), CUBE_BLOCK)
         for block in range(blocks):
-            game.net.SendChatPacket("/cube r_info %d %d" % (block * self.CUBE_BLOCK, self.CUBE_BLOCK))
+            game.net.SendChatPacket("/cube r_info %d %d" % (block * CUBE_BLOCK, CUBE_BLOCK))
         if rest > 0:
-            game.net.SendChatPacket("/cube r_info %d %d" % (blocks * self.CUBE_BLOCK, rest))
+            game.net.SendChatPacket("/cube r_info %d %d" % (blocks * CUBE_BLOCK, rest))
 
     def BINARY_Cube_MaterialInfo(self, startIndex, listCount, listText):
         if len(listText) < 3:
@@ -542,17 +543,17 @@ class GameWindow(object):
             if not 0 <= index < len(results):
                 refused += 1
                 continue
-            materialList = [[] for _ in range(self.CUBE_MATERIAL_SLOTS)]
+            materialList = [[] for _ in range(CUBE_MATERIAL_SLOTS)]
             results[index]["materialList"] = materialList
             pieces = resultText.split("/")
             if len(pieces) > 1 and not pieces[1].strip().lstrip("-").isdigit():
                 refused += 1
             slotTexts = pieces[0].split("&")
-            refused += max(len(slotTexts) - self.CUBE_MATERIAL_SLOTS, 0)
-            for slot, slotText in enumerate(slotTexts[:self.CUBE_MATERIAL_SLOTS]):
+            refused += max(len(slotTexts) - CUBE_MATERIAL_SLOTS, 0)
+            for slot, slotText in enumerate(slotTexts[:CUBE_MATERIAL_SLOTS]):
                 alternatives = slotText.split("|")
-                refused += max(len(alternatives) - self.CUBE_ALTERNATIVE_LIMIT, 0)
-                for alternative in alternatives[:self.CUBE_ALTERNATIVE_LIMIT]:
+                refused += max(len(alternatives) - CUBE_ALTERNATIVE_LIMIT, 0)
+                for alternative in alternatives[:CUBE_ALTERNATIVE_LIMIT]:
                     try:
                         (vnum, count) = self.__CubePair(alternative)
                     except ValueError:

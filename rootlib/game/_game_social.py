@@ -266,3 +266,7 @@ class GameWindow(object):
                 game.chat.CHAT_TYPE_INFO,
                 game.localeInfo.GAME_PICK_MONEY %
                 game.localeInfo.MoneyFormat(money))
+
+    if game.app.ENABLE_CHEQUE_SYSTEM:
+        def OnPickCheque(self, cheque):
+            game.chat.AppendChat(game.chat.CHAT_TYPE_INFO, game.localeInfo.GAME_PICK_CHEQUE % cheque)

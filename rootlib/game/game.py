@@ -15,17 +15,20 @@ import snd
 import chat
 import textTail
 import net
+import effect
 import wndMgr
+import fly
 import systemSetting
 import quest
 import guild
 import skill
 import messenger
-import nonplayer
 
 import localeInfo
+import uiScriptLocale
 import constInfo
 import exchange
+import ime
 import ui
 import uiCommon
 import uimaintenance
@@ -35,20 +38,22 @@ import uiMapNameShower
 import uiAffectShower
 import uiPlayerGauge
 import uiTarget
+import uiPrivateShopBuilder
 import mouseModule
 import consoleModule
+import playerSettingModule
 import interfaceModule
 import musicInfo
 import debugInfo
 import stringCommander
 
-import uiPrivateShopBuilder
 import _fragment
 if app.QEL_ENABLE_ITEMSHOP:
     import uiItemShopNew
 
 # The fragments reach these names through this module, where tests replace them.
-_FRAGMENT_NAMES = (os, dbg, chrmgr, nonplayer, uiCommon, debugInfo, stringCommander)
+_FRAGMENT_NAMES = (os, dbg, chrmgr, effect, fly, uiScriptLocale, ime, uiCommon, playerSettingModule, debugInfo,
+                   stringCommander)
 if app.QEL_ENABLE_ITEMSHOP:
     _FRAGMENT_NAMES += (uiItemShopNew,)
 if app.QEL_ENABLE_PM_ALL_SEND_SYSTEM:

@@ -62,6 +62,14 @@ ARABIC_IMAGES = dict(_COMMON_IMAGES, **{
 })
 
 
+def _FrameStepFactor():
+    """The factor of the per-frame easing steps: 1 unless the engine limits the frame rate, when
+    the engine's app module, built with that limit, gives the ratio."""
+    if not app.QEL_ENABLE_FPS_LIMIT:
+        return 1.0
+    return getattr(app, "GetFPSRatio")()
+
+
 class MapNameShower(ui.ExpandedImageBox):
     MAP_NAME_IMAGE = {}
 
@@ -108,8 +116,7 @@ class MapNameShower(ui.ExpandedImageBox):
     def Update(self):
         self.SetAlpha(self.curAlpha)
 
-        # Counted in frames: the engine has no frame-rate limit whose ratio would scale it.
-        fAlphaStep = 0.05
+        fAlphaStep = 0.05 * _FrameStepFactor()
 
         if self.state == self.STATE_FADE_IN:
             if app.GetTime() > self.fadeStartTime:

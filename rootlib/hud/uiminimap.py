@@ -8,10 +8,14 @@ import miniMap
 import localeInfo
 import net
 import app
+import colorInfo
 import constInfo
+import background
 import chr
 import time
 import dbg
+
+_IMPORTED_ONLY = (colorInfo, background)
 
 TextColor = constInfo.TextColor
 

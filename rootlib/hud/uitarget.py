@@ -12,7 +12,10 @@ import constInfo
 import uiToolTip
 import item
 import chrmgr
+import chat
 import dbg
+
+_IMPORTED_ONLY = (chat,)
 
 if app.QEL_ENABLE_SHOW_STROKE_INFO:
     DICT_MOB_STROKE_INFO = {}

@@ -122,8 +122,6 @@ class EnergyBar(ui.ScriptWindow):
         def __init__(self):
             _TextToolTip.__init__(self, "EnergyBar")
 
-    FULL_SPAN_SECONDS = 7200
-
     def __init__(self):
         ui.ScriptWindow.__init__(self)
         self.tooltipEnergy = self.TextToolTip()
@@ -159,7 +157,8 @@ class EnergyBar(ui.ScriptWindow):
     def RefreshStatus(self):
         pointEnergy = player.GetStatus(player.ENERGY)
         leftTimeEnergy = player.GetStatus(player.ENERGY_END_TIME) - app.GetGlobalTimeStamp()
-        self.SetEnergy(pointEnergy, leftTimeEnergy, self.FULL_SPAN_SECONDS)
+        # The gauge spans two hours of energy.
+        self.SetEnergy(pointEnergy, leftTimeEnergy, 7200)
 
     def SetEnergy(self, point, leftTime, maxTime):
         leftTime = max(leftTime, 0)

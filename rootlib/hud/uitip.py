@@ -243,10 +243,6 @@ class BigBoard(ui.Bar):
 
 if app.QEL_ENABLE_RENEWAL_NOTICE:
     class TipBoardNew(ui.ThinBoard):
-        FADE_TIME = 0.5
-        FADE_STEP = 1.0 / 60
-        FADE_TICK = 0.01
-
         def __del__(self):
             ui.ThinBoard.__del__(self)
 
@@ -349,10 +345,11 @@ if app.QEL_ENABLE_RENEWAL_NOTICE:
             self.__Place()
 
         def __StartFade(self):
-            self.__sleepTime = app.GetTime() + self.FADE_TIME
+            # Half a second before the fade, which then steps by a sixtieth every hundredth second.
+            self.__sleepTime = app.GetTime() + 0.5
             self.__alpha_duration = 0.0
             self.__alphaValue = 0.0
-            self.__alpha = self.FADE_STEP
+            self.__alpha = 1.0 / 60
 
         def SetTip(self, newTip):
             # An empty notice has no characters to type or erase: it would leave a phase
@@ -369,7 +366,7 @@ if app.QEL_ENABLE_RENEWAL_NOTICE:
         def __Fade(self):
             if app.GetTime() >= self.__alpha_duration:
                 self.__alphaValue += self.__alpha
-                self.__alpha_duration = app.GetTime() + self.FADE_TICK
+                self.__alpha_duration = app.GetTime() + 0.01
                 if self.processType:
                     self.SetAlpha(0.5 + self.__alphaValue)
                 else:

@@ -33,6 +33,14 @@ BGM_FOLDER = "Data/BGM/"
 CREATE_REQUEST_DELAY = 1.5
 
 
+def _FrameStepFactor():
+    """The factor of the per-frame easing steps: 1 unless the engine limits the frame rate, when
+    the engine's app module, built with that limit, gives the ratio."""
+    if not app.QEL_ENABLE_FPS_LIMIT:
+        return 1.0
+    return getattr(app, "GetFPSRatio")()
+
+
 def GetRealID(page):
     realID = 0
     for i in range(len(SLOT_COUNT)):
@@ -556,9 +564,7 @@ class CreateCharacterWindow(ui.Window):
         event.UpdateEventSet(self.descIndex, xposEventSet + 7, -(yposEventSet + 7))
         self.descriptionBox.SetIndex(self.descIndex)
 
-        # The engine's frame limit is off and it offers no frame ratio: every frame eases by one
-        # full step.
-        fRatio = 1.0
+        fRatio = _FrameStepFactor()
 
         for i in range(SLOT_COUNT[self.gender]):
             self.curNameAlpha[i] += (self.destNameAlpha[i] - self.curNameAlpha[i]) / 10.0 * fRatio

@@ -30,6 +30,14 @@ BOARD_STRIP_WIDTH = 270
 BGM_FOLDER = "Data/BGM/"
 
 
+def _FrameStepFactor():
+    """The factor of the per-frame easing steps: 1 unless the engine limits the frame rate, when
+    the engine's app module, built with that limit, gives the ratio."""
+    if not app.QEL_ENABLE_FPS_LIMIT:
+        return 1.0
+    return getattr(app, "GetFPSRatio")()
+
+
 def _EaseAngle(cur, dest, fRatio):
     direction = app.GetRotatingDirection(dest, cur)
     rot = app.GetDegreeDifference(dest, cur)
@@ -673,9 +681,7 @@ class SelectCharacterWindow(ui.Window):
     def OnUpdate(self):
         chr.Update()
 
-        # The engine's frame limit is off and it offers no frame ratio: every frame eases by one
-        # full step.
-        fRatio = 1.0
+        fRatio = _FrameStepFactor()
 
         for i in range(4):
             self.curGauge[i] += (self.destGauge[i] - self.curGauge[i]) / 10.0 * fRatio

@@ -18,7 +18,10 @@ import chat
 import event
 import chr
 import dbg
+import pack
 import treasureHunt
+
+_IMPORTED_ONLY = (pack,)
 
 GC_MESSAGE = 0
 

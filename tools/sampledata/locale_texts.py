@@ -391,6 +391,7 @@ LOCALE_GAME = [
     ('GAME_OPTIONS_CATEGORY_8', 'Game options category 8', ''),
     ('GAME_OPTIONS_SEARCH_ERROR_1', 'Game options search error 1', ''),
     ('GAME_OPTIONS_SEARCH_ERROR_3', 'Game options search error 3', ''),
+    ('GAME_PICK_CHEQUE', 'Game pick cheque: %s', ''),
     ('GAME_PICK_MONEY', 'Game pick money: %s', ''),
     ('GM_DROP_TOOLTIP', 'Gm drop tooltip', ''),
     ('GUILDMARK_UPLOADER_ERROR_128_HEIGHT', 'Guildmark uploader error 128 height', ''),

@@ -362,6 +362,7 @@ WORDING = {
     "GAME_OPTIONS_CATEGORY_8": "Advanced",
     "GAME_OPTIONS_SEARCH_ERROR_1": "Nothing found.",
     "GAME_OPTIONS_SEARCH_ERROR_3": "Type more letters.",
+    "GAME_PICK_CHEQUE": "You picked up %s won.",
     "GAME_PICK_MONEY": "You picked up %s gold.",
     "GM_DROP_TOOLTIP": "Dropped by a game master",
     "GUILDMARK_UPLOADER_ERROR_128_HEIGHT": "The picture must be 128 high.",

@@ -1,5 +1,8 @@
 import uiScriptLocale
+import app
 from uiScriptNames import SCREEN_HEIGHT
+
+_IMPORTED_ONLY = (app,)
 
 QUEST_ICON_BACKGROUND = "d:/quor vuva/ui/game/quest/slot_base.sub"
 SMALL_VALUE_FILE = "d:/quor vuva/ui/public/Parameter_Slot_00.sub"

@@ -1,5 +1,8 @@
 import uiScriptLocale
+import localeInfo
 from uiScriptNames import SCREEN_WIDTH, SCREEN_HEIGHT
+
+_IMPORTED_ONLY = (localeInfo,)
 
 PATTERN_PATH = "d:/quor vuva/ui/pattern/"
 CHATTING_PATH = "d:/quor vuva/ui/chat/"

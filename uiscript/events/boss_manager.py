@@ -1,4 +1,7 @@
+import uiScriptLocale
 from uiScriptNames import SCREEN_HEIGHT
+
+_IMPORTED_ONLY = (uiScriptLocale,)
 
 MAX_RANK_COUNT = 8
 ROW_HEIGHT = 30

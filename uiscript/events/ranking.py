@@ -1,4 +1,7 @@
+import uiScriptLocale
 import localeInfo
+
+_IMPORTED_ONLY = (uiScriptLocale,)
 
 MAINBOARD_WIDTH = 830
 MAINBOARD_HEIGHT = 385

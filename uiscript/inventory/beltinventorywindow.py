@@ -1,5 +1,8 @@
+import uiScriptLocale
 import item
 from uiScriptNames import SCREEN_WIDTH, SCREEN_HEIGHT
+
+_IMPORTED_ONLY = (uiScriptLocale,)
 
 EQUIPMENT_START_INDEX = 90
 

@@ -1,6 +1,9 @@
 import uiScriptLocale
 import item
+import app
 from uiScriptNames import SCREEN_WIDTH, SCREEN_HEIGHT
+
+_IMPORTED_ONLY = (app,)
 
 COSTUME_START_INDEX = item.COSTUME_SLOT_START
 BOARD_WIDTH = 134

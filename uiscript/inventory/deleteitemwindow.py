@@ -1,4 +1,7 @@
+import uiScriptLocale
 import localeInfo
+
+_IMPORTED_ONLY = (uiScriptLocale,)
 
 GRID_X = 11
 GRID_Y = 9

@@ -1,4 +1,8 @@
+import uiScriptLocale
+import app
 from uiScriptNames import SCREEN_WIDTH, SCREEN_HEIGHT
+
+_IMPORTED_ONLY = (uiScriptLocale, app)
 
 WINDOW_WIDTH = 26
 WINDOW_HEIGHT = 110

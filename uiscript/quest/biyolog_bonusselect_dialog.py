@@ -1,4 +1,7 @@
+import uiScriptLocale
 import localeInfo
+
+_IMPORTED_ONLY = (uiScriptLocale,)
 
 BOARD_WIDTH = 181
 BOARD_HEIGHT = 181

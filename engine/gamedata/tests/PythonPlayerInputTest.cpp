@@ -460,6 +460,21 @@ TEST_F(PlayerPickUpTest, FarItemsAreWalkedToAndPickedUpWithinReach)
     EXPECT_EQ(m_requests.lines[1], "pickup 2");
     EXPECT_EQ(m_control->GetReservedAction(), CPythonPlayer::RESERVED_ACTION_NONE);
 }
+
+// The already-picked item is never remembered, so it stays 0: a press on a ground item with
+// that VID is refused before anything else, and the reservation of another item survives it.
+TEST_F(PlayerPickUpTest, PressOnTheAlreadyPickedItemDoesNothing)
+{
+    CInstanceBase* main = Main(1000.0f, 1000.0f);
+    Drop(0, kSword, "", 1010.0f, 1000.0f);
+    Drop(2, kSword, "", 1400.0f, 1000.0f);
+    m_control->__OnPressItem(*main, 2);
+    ASSERT_EQ(m_control->GetReservedAction(), CPythonPlayer::RESERVED_ACTION_PICK_ITEM);
+
+    m_control->__OnPressItem(*main, 0);
+    EXPECT_TRUE(m_requests.Of("pickup").empty());
+    EXPECT_EQ(m_control->GetReservedAction(), CPythonPlayer::RESERVED_ACTION_PICK_ITEM);
+}
 } // namespace
 
 namespace

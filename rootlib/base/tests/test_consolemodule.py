@@ -2,6 +2,7 @@
 resize handle driven through the window manager, the command object's life, the command table
 with its help displays, and the processing of a confirmed line."""
 import gc
+import types
 import unittest
 import weakref
 
@@ -70,6 +71,18 @@ class ModuleTest(unittest.TestCase):
         self.assertFalse(hasattr(consoleModule, "ConsoleEditLine"))
         self.assertTrue(issubclass(ConsoleWindow.ConsoleEditLine, consoleModule.ui.EditLine))
         self.assertTrue(issubclass(ConsoleWindow.ResizingButton, consoleModule.ui.DragButton))
+
+    def test_module_globals(self):
+        # The engine and standard modules the commands use are module globals; besides them the
+        # module holds its two classes and helper functions, no constant, table or switch.
+        for name in ("app", "grp", "wndMgr", "ui", "os", "sys", "stat", "chrmgr", "chr", "net", "background",
+                     "snd", "player", "localeInfo", "uiScriptLocale"):
+            with self.subTest(name=name):
+                self.assertIsInstance(vars(consoleModule).get(name), types.ModuleType)
+        values = sorted(name for name, value in vars(consoleModule).items()
+                        if not name.startswith("__") and not isinstance(value, (types.ModuleType, type))
+                        and not callable(value))
+        self.assertEqual(values, [])
 
     def test_class_constants(self):
         self.assertEqual((ConsoleWindow.BACK_GROUND_COLOR, ConsoleWindow.EDIT_LINE_COLOR, ConsoleWindow.BUTTON_COLOR),

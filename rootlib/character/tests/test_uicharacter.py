@@ -3,6 +3,7 @@ the player's status points: construction with every child bound, page switching,
 page values and stat buttons, the alignment tooltip, the emotion, quest and skill pages and the
 mouse wheel. Requests, quests and skill registration go to recording stand-ins."""
 import os
+import types
 import unittest
 
 import player
@@ -284,6 +285,20 @@ class FrameTest(WindowTestCase):
         self.window.Destroy()
         self.assertEqual((self.window.toolTipSkill, self.window.tabDict,
                          self.window.skillGroupButton), (None, None, ()))
+
+    def test_module_names(self):
+        # The engine modules the window uses are module globals (some are test stand-ins here); the
+        # module's own values are the three skill page switches, the face table and the stat-reset
+        # index the status page names for itself.
+        modules = ("ui", "uiScriptLocale", "app", "net", "dbg", "snd", "player", "mouseModule", "wndMgr", "skill",
+                   "playerSettingModule", "quest", "localeInfo", "uiToolTip", "constInfo", "colorInfo", "emotion",
+                   "chr")
+        self.assertEqual([name for name in modules if name not in vars(uiCharacter)], [])
+        values = sorted(name for name, value in vars(uiCharacter).items()
+                        if not name.startswith("_") and name not in modules + ("chat", "event")
+                        and not isinstance(value, (types.ModuleType, type)) and not callable(value))
+        self.assertEqual(values, ["FACE_IMAGE_DICT", "HIDE_SUPPORT_SKILL_POINT", "POINT_STAT_RESET_COUNT",
+                                  "SHOW_LIMIT_SUPPORT_SKILL_LIST", "SHOW_ONLY_ACTIVE_SKILL"])
 
     def test_unsigned32(self):
         for value, expected in ((-1, 4294967295), (5, 5), (4294967296, 0), (-1294967296, 3000000000)):

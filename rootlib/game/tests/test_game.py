@@ -3,14 +3,18 @@ and the heads-up windows it drives: construction and the replay of preserved com
 and closing the game phase, the frame update, the key tables, the mouse buttons, the drop
 flow, and the server-command table reached through the real command parser with commands as the
 server sends them, malformed ones included."""
+import contextlib
 import gc
+import types
 import unittest
 
 import app
 import net
+import player as enginePlayer
 
 import configfixture
 import gamefixture as gx
+import gamewindowfixture
 from gamewindowfixture import GameWindowFixture, StandIn, standInModule, automaticPlayOwner, game, serverCommandParser
 from uifixture import overridden, phaseRegistrations
 
@@ -29,6 +33,16 @@ class GameWindowTest(GameWindowFixture):
         self.assertIsNotNone(window.pressNumber)
         self.assertIsNone(window.maintenanceDialog)
         self.assertIsNone(window.partyRequestQuestionDialog)
+
+    def test_the_module_binds_the_modules_the_window_calls(self):
+        names = ("os app dbg grp item background chr chrmgr player snd chat textTail net effect wndMgr fly "
+                 "systemSetting quest guild skill messenger localeInfo uiScriptLocale constInfo exchange ime ui "
+                 "uiCommon uimaintenance uietkinlikpaneli uiPhaseCurtain uiMapNameShower uiAffectShower "
+                 "uiPlayerGauge uiTarget uiPrivateShopBuilder mouseModule consoleModule playerSettingModule "
+                 "interfaceModule musicInfo debugInfo stringCommander uiItemShopNew uiWhisperAdmin").split()
+        for name in names:
+            with self.subTest(name=name):
+                self.assertIsInstance(vars(game).get(name), types.ModuleType)
 
     def test_commands_preserved_before_the_window_run_in_arrival_order_while_it_is_built(self):
         for line in ("PRESERVE_DayMode light", "xmas_tree 3", "item_mall"):
@@ -698,6 +712,98 @@ class GameWindowCallbackTest(GameWindowFixture):
         self.assertEqual(self.standIns.named("DragonSoulActivate"), [(1,)])
         self.assertEqual(self.standIns.named("DragonSoulDeactivate"), [()])
         self.assertEqual(len(self.standIns.named("BINARY_NEW_AddAffect")), 1)
+
+
+# The cheque item number exists only in an engine built with the second currency.
+CHEQUE_ITEM = -2
+
+
+class GameWindowWithChequesTest(GameWindowFixture):
+    """The class built with the second currency on: picked-up cheques are told, carried cheques
+    go into a trade or to a drop question of their own, and a confirmed cheque drop is sent."""
+
+    def setUp(self):
+        self.chequeContexts = contextlib.ExitStack()
+        enter = self.chequeContexts.enter_context
+        enter(overridden(net, SendGoldChequePacketNew=lambda count: None,
+                         SendExchangeChequeAddPacket=lambda count: None))
+        enter(overridden(enginePlayer, ITEM_CHEQUE=CHEQUE_ITEM))
+        with gamewindowfixture.standInInterfaceModule(gamewindowfixture.StandIns()):
+            self.module = enter(configfixture.freshModule("game", ENABLE_CHEQUE_SYSTEM=1))
+        enter(overridden(gamewindowfixture, game=self.module))
+        GameWindowFixture.setUp(self)
+        self.window = self.makeWindow()
+        self.window.Open()
+
+    def tearDown(self):
+        try:
+            GameWindowFixture.tearDown(self)
+        finally:
+            self.chequeContexts.close()
+
+    def test_the_cheque_methods_exist_only_with_the_switch(self):
+        for name in ("OnPickCheque", "_GameWindow__DropCheque"):
+            with self.subTest(name=name):
+                self.assertTrue(hasattr(self.module.GameWindow, name))
+                self.assertFalse(hasattr(game.GameWindow, name))
+
+    def test_picked_up_cheques_are_told_with_their_raw_count(self):
+        lines = []
+        with overridden(self.module.chat, AppendChat=lambda kind, text: lines.append((kind, text))):
+            self.window.OnPickCheque(1234)
+        self.assertEqual(lines, [(self.module.chat.CHAT_TYPE_INFO, self.module.localeInfo.GAME_PICK_CHEQUE % 1234)])
+
+    def release(self, money, cheques, onCharacter):
+        carried = {"isAttached": True, "GetAttachedType": enginePlayer.SLOT_TYPE_INVENTORY,
+                   "GetAttachedItemIndex": enginePlayer.ITEM_MONEY, "GetAttachedSlotNumber": -1,
+                   "GetAttachedItemCount": money, "GetAttachedChequeCount": cheques}
+        with overridden(self.mouse, results=carried), \
+                overridden(self.module.chr, HasInstance=lambda vid: int(onCharacter), IsNPC=lambda vid: 0), \
+                overridden(self.player, GetMainCharacterIndex=lambda: 1):
+            self.window.PickingCharacterIndex = 4242
+            self.assertTrue(self.window.OnMouseLeftButtonUp())
+
+    def test_carried_money_and_cheques_go_to_a_trade_or_to_their_drop_question(self):
+        elk = lambda amount: ("SendExchangeElkAddPacket", (amount,))
+        cheque = ("SendExchangeChequeAddPacket", (3,))
+        cases = (
+            ("cheques on a character", 0, 3, True, [elk(0), cheque], None),
+            ("both on a character", 500, 3, True, [elk(500), cheque], None),
+            ("money on a character", 500, 0, True, [elk(500)], None),
+            ("cheques on the ground", 0, 3, False, [], (CHEQUE_ITEM, 3)),
+            ("both on the ground", 500, 3, False, [], (enginePlayer.ITEM_MONEY, 500)),
+        )
+        for case, money, cheques, onCharacter, sent, question in cases:
+            with self.subTest(case=case):
+                del self.net.calls[:]
+                self.window.itemDropQuestionDialog = None
+                self.release(money, cheques, onCharacter)
+                if sent:
+                    sent = [("SendExchangeStartPacket", (4242,))] + sent
+                self.assertEqual([call for call in self.net.calls if call[0].startswith("SendExchange")], sent)
+                dialog = self.window.itemDropQuestionDialog
+                self.assertEqual(dialog and (dialog.dropNumber, dialog.dropCount), question)
+                self.assertIn(("DeattachObject",), self.mouse.calls)
+
+    def test_a_cheque_drop_asks_first_and_refuses_a_thousand_or_more(self):
+        L = self.module.localeInfo
+        self.window._GameWindow__DropCheque(enginePlayer.SLOT_TYPE_INVENTORY, 1000)
+        self.assertEqual(self.popup.calls[-1], ("Open", L.DROP_CHEQUE_FAILURE_1000_OVER, 0, L.UI_OK))
+        self.assertIsNone(self.window.itemDropQuestionDialog)
+
+        self.window._GameWindow__DropCheque(enginePlayer.SLOT_TYPE_INVENTORY, 999)
+        self.assertIn((L.DO_YOU_DROP_CHEQUE % 999,), self.standIns.named("SetText"))
+        self.window.RequestDropItem(True)
+        self.assertEqual(self.net.called("SendGoldChequePacketNew"), [(999,)])
+        self.assertEqual(self.snd.called("PlaySound"), [(self.module.MONEY_SOUND,)])
+        self.assertIsNone(self.window.itemDropQuestionDialog)
+
+    def test_with_cheque_drops_barred_a_confirmed_cheque_drop_goes_the_item_way(self):
+        with overridden(app, DISABLE_CHEQUE_DROP=1):
+            self.window._GameWindow__DropCheque(enginePlayer.SLOT_TYPE_INVENTORY, 7)
+            self.window.RequestDropItem(True)
+        self.assertEqual(self.net.called("SendGoldChequePacketNew"), [])
+        self.assertEqual(self.net.called("SendItemDropPacketNew"), [(enginePlayer.INVENTORY, CHEQUE_ITEM, 7)])
 
 
 if __name__ == "__main__":

@@ -4,6 +4,8 @@ for the missing parts, the forwarding to the interface, and the handling of malf
 bad entry is skipped with one log line and the lists are capped."""
 import gamewindowfixture as gw
 
+import _game_notices
+
 StandIn = gw.StandIn
 
 
@@ -62,12 +64,12 @@ class CubeCallbackTest(gw.GameWindowFixture):
         window.BINARY_Cube_ResultList(9, "11,1/x,2/12/13,3,9/")
         self.assertEqual(window.cubeInformation[9], [{"vnum": 11, "count": 1}, {"vnum": 13, "count": 3}])
         self.assertEqual(self.errors, ["BINARY_Cube_ResultList: 3 entries refused, 0 past the limit of %d"
-                                       % window.CUBE_RESULT_LIMIT])
+                                       % _game_notices.CUBE_RESULT_LIMIT])
         del self.errors[:]
         window.BINARY_Cube_ResultList(9, "")
         self.assertEqual((window.cubeInformation[9], len(self.errors)), ([], 1))
         del self.errors[:]
-        limit = window.CUBE_RESULT_LIMIT
+        limit = _game_notices.CUBE_RESULT_LIMIT
         window.BINARY_Cube_ResultList(9, "/".join("%d,1" % n for n in range(limit + 10)))
         self.assertEqual(len(window.cubeInformation[9]), limit)
         self.assertEqual(self.errors, ["BINARY_Cube_ResultList: 0 entries refused, 10 past the limit of %d" % limit])
@@ -91,8 +93,8 @@ class CubeCallbackTest(gw.GameWindowFixture):
         self.assertEqual(self.errors, ["BINARY_Cube_MaterialInfo: 5 entries refused"])
         self.assertEqual(self.cubeCalls("Refresh")[-1:], [()])
         del self.errors[:]
-        window.BINARY_Cube_MaterialInfo(0, 1, "|".join(["1,1"] * (window.CUBE_ALTERNATIVE_LIMIT + 2)))
-        self.assertEqual(len(window.cubeInformation[3][0]["materialList"][0]), window.CUBE_ALTERNATIVE_LIMIT)
+        window.BINARY_Cube_MaterialInfo(0, 1, "|".join(["1,1"] * (_game_notices.CUBE_ALTERNATIVE_LIMIT + 2)))
+        self.assertEqual(len(window.cubeInformation[3][0]["materialList"][0]), _game_notices.CUBE_ALTERNATIVE_LIMIT)
         self.assertEqual(len(self.errors), 1)
 
     def test_material_information_without_a_list_is_refused(self):

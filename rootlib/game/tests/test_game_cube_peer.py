@@ -41,10 +41,6 @@ class GameWindow(object):
     other calls are written down."""
     locals().update({name: getattr(game.GameWindow, name) for name in CUBE_CALLBACKS})
     _GameWindow__CubePair = staticmethod(game.GameWindow._GameWindow__CubePair)
-    CUBE_RESULT_LIMIT = game.GameWindow.CUBE_RESULT_LIMIT
-    CUBE_MATERIAL_SLOTS = game.GameWindow.CUBE_MATERIAL_SLOTS
-    CUBE_ALTERNATIVE_LIMIT = game.GameWindow.CUBE_ALTERNATIVE_LIMIT
-    CUBE_BLOCK = game.GameWindow.CUBE_BLOCK
 
     def __init__(self, owner):
         self.calls = []

@@ -128,6 +128,14 @@ class MapNameShowerTest(unittest.TestCase):
         self.assertFalse(banner.IsShow())
         self.assertEqual(banner.state, banner.STATE_FADE_OUT)
 
+    def test_under_a_frame_rate_limit_the_fade_steps_scale_by_the_engine_ratio(self):
+        for limit, expected in ((0, 0.15), (1, 0.3)):
+            with self.subTest(limit=limit), overridden(app, QEL_ENABLE_FPS_LIMIT=limit, GetFPSRatio=lambda: 2.0):
+                self.banner.ShowMapName("map_a2", 0, 0)
+                self.clock.now += 1.5
+                self.frames(3)
+                self.assertAlmostEqual(self.banner.curAlpha, expected)
+
     def test_a_new_map_restarts_the_banner(self):
         banner = self.banner
         banner.ShowMapName("map_a2", 0, 0)

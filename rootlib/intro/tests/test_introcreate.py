@@ -179,6 +179,16 @@ class SelectionTest(CreateWindowCase):
         self.assertEqual(window.curRotation, window.destRotation)
         self.assertEqual(window.curGauge, [0.25, 0.375, 0.1875, 0.1875])
 
+    def test_under_a_frame_rate_limit_the_gauges_ease_by_the_engine_ratio(self):
+        window = self.open(gender=introCreate.MAN, slot=0)
+        for limit, factor in ((1, 0.5), (0, 1.0)):
+            with self.subTest(limit=limit), overridden(app, QEL_ENABLE_FPS_LIMIT=limit, GetFPSRatio=lambda: 0.5):
+                before = list(window.curGauge)
+                window.OnUpdate()
+                expected = [cur + (dest - cur) / 10.0 * factor for cur, dest in zip(before, window.destGauge)]
+                for got, want in zip(window.curGauge, expected):
+                    self.assertAlmostEqual(got, want)
+
     def test_a_shape_is_remembered_per_race_and_gender_keeps_the_slot(self):
         window = self.open(gender=introCreate.MAN, slot=0)
         window.shapeButtonList[1].CallEvent()

@@ -244,6 +244,17 @@ class BoardTest(SelectWindowCase):
         self.assertLess(window.curNameAlpha[1], 0.001)
         self.assertNotEqual(window.curNameAlpha[0], 1.0)
 
+    def test_under_a_frame_rate_limit_the_ring_eases_by_the_engine_ratio(self):
+        window = self.open()
+        self.frames(window, 300)
+        window.IncreaseSlotIndex()
+        for limit, factor in ((1, 0.5), (0, 1.0)):
+            with self.subTest(limit=limit), overridden(app, QEL_ENABLE_FPS_LIMIT=limit, GetFPSRatio=lambda: 0.5):
+                before = window.curRotation[1]
+                remaining = (before - window.destRotation[1]) % 360.0
+                self.frames(window, 1)
+                self.assertAlmostEqual((before - window.curRotation[1]) % 360.0, remaining / 10.0 * factor, places=4)
+
     def test_close_releases_the_board_and_the_characters(self):
         window = self.open()
         window.Close()

@@ -1,0 +1,79 @@
+"""Window and layout modules bind, under the names they use, the modules their bodies import,
+those they read nothing of included: other code reaches them through these modules. Modules and
+window classes that keep their values in their instances hold none of their own."""
+import builtins
+import importlib
+import types
+import unittest
+
+import configfixture
+from uifixture import overridden
+
+IMPORTS = (
+    ("beltinventorywindow", "uiScriptLocale item"),
+    ("boss_manager", "uiScriptLocale"),
+    ("costumewindow", "uiScriptLocale item app"),
+    ("inventorytabswindow", "uiScriptLocale app"),
+    ("chestdropinfowindow", "uiScriptLocale localeInfo"),
+    ("characterwindownew", "uiScriptLocale app"),
+    ("biyolog_bonusselect_dialog", "uiScriptLocale localeInfo"),
+    ("deleteitemwindow", "uiScriptLocale localeInfo"),
+    ("ranking", "uiScriptLocale localeInfo"),
+    ("uiTarget", "app ui player net wndMgr messenger guild chr nonplayer localeInfo constInfo uiToolTip item "
+                 "chrmgr chat"),
+    ("uiWhisper", "net chat player app ime messenger chr ui localeInfo"),
+    ("uiSwitchbot", "dbg constInfo app ime item grp net ui player mouseModule uiCommon localeInfo wndMgr pickle "
+                    "switchbot"),
+    ("uiTreasureHunt", "ui uiScriptLocale localeInfo net app wndMgr constInfo uiCommon uiToolTip chat event chr dbg "
+                       "pack treasureHunt"),
+    ("uiMiniMap", "ui uiScriptLocale wndMgr player miniMap localeInfo net app colorInfo constInfo background chr "
+                  "time"),
+)
+
+
+class ModuleImportsTest(unittest.TestCase):
+    def test_each_module_binds_what_it_imports(self):
+        for moduleName, names in IMPORTS:
+            # A layout module runs with the screen size its loader gives it.
+            with overridden(builtins, SCREEN_WIDTH=1024, SCREEN_HEIGHT=768):
+                module = importlib.import_module(moduleName)
+            for name in names.split():
+                with self.subTest(module=moduleName, name=name):
+                    self.assertIsInstance(vars(module).get(name), types.ModuleType)
+
+    def test_the_whisper_module_takes_the_constants_only_with_the_messenger_block(self):
+        for switch in (0, 1):
+            with self.subTest(switch=switch), configfixture.freshModule(
+                    "uiWhisper", QEL_ENABLE_MESSENGER_BLOCK_SYSTEM=switch) as module:
+                self.assertEqual("constInfo" in vars(module), bool(switch))
+
+
+# Modules that define nothing but their classes, and classes that define nothing but methods and
+# nested classes.
+WITHOUT_VALUES = (
+    ("uiWhisper", None),
+    ("uiWhisper", "WhisperDialog"),
+    ("uiWhisperAdmin", None),
+    ("uiWhisperAdmin", "AdminWhisperManager"),
+    ("uiTip", None),
+    ("uiTip", "TipBoardNew"),
+    ("uiTaskBar", "EnergyBar"),
+    ("uiTaskBar", "GiftBox"),
+    ("game", "GameWindow"),
+)
+
+
+class NamespaceValuesTest(unittest.TestCase):
+    def test_the_namespaces_hold_no_values_of_their_own(self):
+        for moduleName, className in WITHOUT_VALUES:
+            namespace = importlib.import_module(moduleName)
+            if className:
+                namespace = getattr(namespace, className)
+            values = [name for name, value in vars(namespace).items() if not name.startswith("_")
+                      and not isinstance(value, (types.ModuleType, types.FunctionType, type))]
+            with self.subTest(module=moduleName, cls=className):
+                self.assertEqual(values, [])
+
+
+if __name__ == "__main__":
+    unittest.main()
