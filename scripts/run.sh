@@ -26,8 +26,11 @@ peer_log=$(mktemp)
 # It plays on the sample world's map: the start and the warp position come from the map's writer,
 # which documents where they lie.
 read -r start_x start_y warp_x warp_y < <(/usr/bin/python3.11 -I ../tools/sampledata/map_data.py --positions)
+# Its monsters keep out of the map's blocked cells, read from the same attribute files the packs hold.
+rm -rf server-map
+/usr/bin/python3.11 -I ../tools/sampledata/map_data.py --server-map server-map
 ../build/release/tools/protocolpeer/protocolpeer --account 0 --game 0 --channel 0 --mark 0 --x "$start_x" --y "$start_y" \
-  --warp-x "$warp_x" --warp-y "$warp_y" >"$peer_log" 2>&1 &
+  --warp-x "$warp_x" --warp-y "$warp_y" --map server-map >"$peer_log" 2>&1 &
 peer_pid=$!
 cleanup_peer() { kill "$peer_pid" 2>/dev/null || true; wait "$peer_pid" 2>/dev/null || true; rm -f "$peer_log"; }
 trap cleanup_peer EXIT

@@ -465,6 +465,9 @@ public:
     void LookAtFlyTarget();
     CFlyTarget& GetFlyTarget() { return m_kFlyTarget; }
     std::size_t GetReservedFlyTargetCount() const { return m_kReservedFlyTargetQueue.size(); }
+    // The targets waiting behind the current one at most: they are taken one a shot, and a
+    // server can add them far faster than an actor shoots.
+    static constexpr std::size_t kMaxReservedFlyTargets = 64;
     void SetFlyEventHandler(IFlyEventHandler* handler) { m_pFlyEventHandler = handler; }
     void ClearFlyEventHandler() { m_pFlyEventHandler = nullptr; }
 

@@ -2,6 +2,7 @@
 #include "actor/ActorInstance.h"
 
 #include "actor/RaceMotionData.h"
+#include "base/LogFile.h"
 
 #include <cmath>
 
@@ -49,6 +50,12 @@ void CActorInstance::AddFlyTarget(const CFlyTarget& target)
     if (!m_kFlyTarget.IsValidTarget())
     {
         m_kFlyTarget = target;
+        return;
+    }
+    if (m_kReservedFlyTargetQueue.size() >= kMaxReservedFlyTargets)
+    {
+        TraceError("CActorInstance::AddFlyTarget - %u targets are waiting already; the new one is dropped",
+                   unsigned(m_kReservedFlyTargetQueue.size()));
         return;
     }
     m_kReservedFlyTargetQueue.push_back(std::make_unique<CFlyTarget>(target));

@@ -534,6 +534,9 @@ public:
     bool __IsBlockedByMap();
     int32_t GetNetworkDelay() const { return m_lNetworkDelay; }
     std::size_t GetCommandCount() const { return m_kQue_kCmdNew.size(); }
+    // The server's states waiting on one character at most: a state is taken once its time has
+    // come, so a server that sends them faster, or dated far ahead, would grow the queue for ever.
+    static constexpr std::size_t kMaxServerStates = 128;
     bool IsGoing() const { return m_isGoing != 0; }
     static void SetDustGap(float gap) { ms_fDustGap = gap; }
     static void SetHorseDustGap(float gap) { ms_fHorseDustGap = gap; }

@@ -70,6 +70,13 @@ void CInstanceBase::PushTCPState(uint32_t cmdTime, const TPixelPosition& positio
     command.m_uArg = arg;
     command.m_dwTargetVID = 0;
     command.m_kPPosDst = position;
+    if (m_kQue_kCmdNew.size() >= kMaxServerStates)
+    {
+        // The newer state says more of where the character is now than the oldest one waiting.
+        TraceError("CInstanceBase::PushTCPState - vid %u has %u server states waiting; the oldest is dropped",
+                   GetVirtualID(), unsigned(m_kQue_kCmdNew.size()));
+        m_kQue_kCmdNew.pop_front();
+    }
     m_kQue_kCmdNew.push_back(command);
 }
 

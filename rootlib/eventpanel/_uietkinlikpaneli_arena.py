@@ -12,7 +12,6 @@ class ArenaPenceresi(panel._Pano105):
     __module__ = "uietkinlikpaneli"
 
     GENISLIK = 440
-    BEKLEME = 5.0
 
     def __init__(self):
         panel._Pano105.__init__(self)
@@ -251,7 +250,8 @@ class ArenaPenceresi(panel._Pano105):
         if self.yenileSaatleri and simdi >= min(self.yenileSaatleri):
             self.yenileSaatleri = [t for t in self.yenileSaatleri if t > simdi]
             self.Yukle(True)
-        if self.yukleSaat and simdi - self.yukleSaat > self.BEKLEME:
+        # The state answer comes from the arena channel; five seconds without it means that channel is down.
+        if self.yukleSaat and simdi - self.yukleSaat > 5.0:
             self.yukleSaat = 0.0
             self.bekleyenNe = None
             self.MesajYaz("Cevap gelmedi (arena kanalı CH99 kapalı olabilir).", panel.TURUNCU)

@@ -177,7 +177,6 @@ class KacakYerPenceresi(panel._Pano105):
 
     GENISLIK = 440
     SATIR = 10
-    YENILEME = 15.0
 
     def __init__(self):
         panel._Pano105.__init__(self)
@@ -256,7 +255,8 @@ class KacakYerPenceresi(panel._Pano105):
         self.parcalar = []
 
     def OnUpdate(self):
-        if panel.app.GetTime() - self.sonIstek >= self.YENILEME:
+        # The fugitives move on their own: the list is asked for again 15 seconds after the last request.
+        if panel.app.GetTime() - self.sonIstek >= 15.0:
             self.Yenile()
 
 
@@ -472,7 +472,6 @@ class BereketPenceresi(panel._Pano105):
 
     GENISLIK = 480
     BLOK = 166
-    SAYAC = 15.0
 
     def __init__(self):
         panel._Pano105.__init__(self)
@@ -648,7 +647,8 @@ class BereketPenceresi(panel._Pano105):
         if self.yenile and simdi >= self.yenile:
             self.yenile = 0.0
             panel.KomutGonder("BRLISTE", self)
-        if simdi - self.sonSayac >= self.SAYAC:
+        # The countdown lines count in minutes: rebuilding them every 15 seconds keeps them current.
+        if simdi - self.sonSayac >= 15.0:
             self.sonSayac = simdi
             self.Sayac()
 

@@ -602,7 +602,7 @@ def LeylaSon(*a):
 def LeylaTamam(ne, *a):
     pencere = panel._pencereler.get("leyla")
     if pencere is not None:
-        pencere.Tamam(ne, *a)
+        pencere.Tamam(ne, a)
 
 
 def LeylaHata(ne="", sira="0", *a):

@@ -22,9 +22,6 @@ class LeylaPenceresi(panel._Pano105):
 
     GENISLIK = 480
     SATIR_Y = 30
-    # The load answer is awaited this long; queued chat commands leave at most this often.
-    BEKLEME = 5.0
-    ARALIK = 0.3
 
     def __init__(self):
         panel._Pano105.__init__(self)
@@ -144,7 +141,7 @@ class LeylaPenceresi(panel._Pano105):
 
     # Answers to saving --------------------------------------------------------------------------
 
-    def Tamam(self, ne, *a):
+    def Tamam(self, ne, a):
         if ne == "fiyat":
             if panel._leyla is not None and len(a) >= 2:
                 std, hiz = panel._LeylaSayi(a[0]), panel._LeylaSayi(a[1])
@@ -350,8 +347,9 @@ class LeylaPenceresi(panel._Pano105):
         simdi = panel.app.GetTime()
         if self.kuyruk and simdi >= self.kuyrukSaat:
             panel.net.SendChatPacket(self.kuyruk.pop(0))
-            self.kuyrukSaat = simdi + self.ARALIK
-        if self.yukleSaat and simdi - self.yukleSaat > self.BEKLEME:
+            # Queued chat commands leave at most one per 0.3 seconds; the load answer is awaited 5 seconds.
+            self.kuyrukSaat = simdi + 0.3
+        if self.yukleSaat and simdi - self.yukleSaat > 5.0:
             self.yukleSaat = 0.0
             self.MesajYaz(panel.MESAJLAR["cevapsiz"], panel.TURUNCU)
         for satir in self.satirlar:

@@ -851,7 +851,8 @@ class EtkinlikPenceresi(_Pano105):
             etiket, birim, enaz, encok, ondalik = tanim[6]
             oranMetni = self.oranYazi.GetText().strip().replace(",", ".")
             try:
-                deger = float(oranMetni)
+                # Digit group underscores are no decimal number a game master types.
+                deger = None if "_" in oranMetni else float(oranMetni)
             except ValueError:
                 deger = None
             if deger is None or deger != deger or deger in (float("inf"), float("-inf")):

@@ -8,6 +8,8 @@ replaces one there is seen here too.
 """
 import interfacemodule as iface
 
+PRIVATE_SHOP_NAME_LENGTH = 32
+
 
 class Interface(object):
     """Holds methods of interfacemodule.Interface; not a class of its own."""
@@ -276,7 +278,7 @@ class Interface(object):
     def OpenPrivateShopInputNameDialog(self):
         inputDialog = iface.uiCommon.InputDialog()
         inputDialog.SetTitle(iface.localeInfo.PRIVATE_SHOP_INPUT_NAME_DIALOG_TITLE)
-        inputDialog.SetMaxLength(iface.PRIVATE_SHOP_NAME_LENGTH)
+        inputDialog.SetMaxLength(PRIVATE_SHOP_NAME_LENGTH)
         inputDialog.SetAcceptEvent(iface.ui.__mem_func__(self.OpenPrivateShopBuilder))
         inputDialog.SetCancelEvent(iface.ui.__mem_func__(self.ClosePrivateShopInputNameDialog))
         inputDialog.Open()

@@ -209,7 +209,11 @@ class Interface(object):
 
     if iface.app.ENABLE_ACCE_COSTUME_SYSTEM:
         def ActAcce(self, iAct, bWindow):
-            board = (self.wndAcceAbsorption, self.wndAcceCombine)[int(bWindow)]
+            index = int(bWindow)
+            # The flag comes from the server: a negative one must not pick a window from the end.
+            if index not in (0, 1):
+                raise IndexError("ActAcce: no sash window %d" % index)
+            board = (self.wndAcceAbsorption, self.wndAcceCombine)[index]
             if iAct == 1:
                 self.ActAcceOpen(board)
             elif iAct == 2:
@@ -394,11 +398,11 @@ class Interface(object):
         iface.player.ClearFFMarked()
         if vid_cmd != "-":
             for piece in vid_cmd.split("?"):
+                # A piece the engine cannot take (no number, an id out of range) is skipped alone.
                 try:
-                    vid = int(piece)
-                except ValueError:
+                    iface.player.SetFFMarked(int(piece), 1)
+                except (ValueError, OverflowError, TypeError):
                     continue
-                iface.player.SetFFMarked(vid, 1)
         iface.dbg.TraceError("FF_MARK uygulandi, tazeleniyor")
         iface.player.SetFFRefreshTextailPC()
 

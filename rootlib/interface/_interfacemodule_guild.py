@@ -7,6 +7,8 @@ replaces one there is seen here too.
 """
 import interfacemodule as iface
 
+DUEL_MAP_NAME = "varek2_map_t3"
+
 
 class Interface(object):
     """Holds methods of interfacemodule.Interface; not a class of its own."""
@@ -14,7 +16,7 @@ class Interface(object):
     # Guild war and guild building placement
 
     def IsInDuelMap(self):
-        return iface.background.GetCurrentMapName() == iface.DUEL_MAP_NAME
+        return iface.background.GetCurrentMapName() == DUEL_MAP_NAME
 
     def OnStartGuildWar(self, guildSelf, guildOpp):
         self.wndGuild.OnStartGuildWar(guildSelf, guildOpp)

@@ -7,6 +7,9 @@ replaces one there is seen here too.
 """
 import interfacemodule as iface
 
+WHEEL_ICON_RIGHT_OFFSET = 196
+WHEEL_ICON_Y = 24
+
 
 class Interface(object):
     """Holds methods of interfacemodule.Interface; not a class of its own."""
@@ -120,8 +123,8 @@ class Interface(object):
                 self.wndMultiWheelIcon = iface.uiwheeloffortune.WheelFortuneIcon()
                 self.wndMultiWheelIcon.SetPosition(
                     iface.wndMgr.GetScreenWidth() -
-                    iface.WHEEL_ICON_RIGHT_OFFSET,
-                    iface.WHEEL_ICON_Y)
+                    WHEEL_ICON_RIGHT_OFFSET,
+                    WHEEL_ICON_Y)
                 self.wndMultiWheelIcon.Show()
 
         if iface.app.QEL_ENABLE_ITEM_BULK_DELETE_SELL:

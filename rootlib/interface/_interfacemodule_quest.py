@@ -7,6 +7,34 @@ replaces one there is seen here too.
 """
 import interfacemodule as iface
 
+QUEST_ICON_PATH = "d:/quor vuva/ui/game/quest/questicon/%s"
+WHISPER_BUTTON_IMAGE = "d:/quor vuva/ui/game/windows/btn_mail_up.sub"
+GAME_MASTER_LABEL_COLOR = 0xFFFFA200
+# Quest label colours, in the order they are tried: a later hit overwrites an earlier one.
+QUEST_LABEL_COLORS = (
+    ("blue", 0xFF0099FF),
+    ("golden", 0xFFFFA200),
+    ("purple", 0xFFCC33FF),
+    ("fucsia", 0xFFCC0099),
+    ("aqua", 0xFF00FFFF),
+    ("green", 0xFF00E600),
+)
+BUTTON_COLUMN_TOP = 170
+BUTTON_COLUMN_STEP = 63
+BUTTON_COLUMN_RESERVED_HEIGHT = 330
+QUEST_COLUMN_WIDTH = 100
+WHISPER_COLUMN_WIDTH = 50
+WHISPER_CASCADE_STEP = 30
+WHISPER_CASCADE_COUNT = 5
+
+
+def _ButtonColumn(screenHeight):
+    """The top of a button column and how many buttons one column holds. A screen too low for
+    one button still gets a column of one instead of a division by zero."""
+    top = BUTTON_COLUMN_TOP * screenHeight // 600
+    count = max(1, (screenHeight - BUTTON_COLUMN_RESERVED_HEIGHT) // BUTTON_COLUMN_STEP)
+    return top, count
+
 
 class Interface(object):
     """Holds methods of interfacemodule.Interface; not a class of its own."""
@@ -27,9 +55,9 @@ class Interface(object):
             plainImage = iconName
 
         if iconName and iconType not in ("item", "file"):
-            btn.SetUpVisual(iface.QUEST_ICON_PATH % iconName.replace("open", "close"))
-            btn.SetOverVisual(iface.QUEST_ICON_PATH % iconName)
-            btn.SetDownVisual(iface.QUEST_ICON_PATH % iconName)
+            btn.SetUpVisual(QUEST_ICON_PATH % iconName.replace("open", "close"))
+            btn.SetOverVisual(QUEST_ICON_PATH % iconName)
+            btn.SetDownVisual(QUEST_ICON_PATH % iconName)
         elif iface.localeInfo.IsEUROPE():
             btn.SetUpVisual(iface.localeInfo.GetLetterCloseImageName())
             btn.SetOverVisual(iface.localeInfo.GetLetterOpenImageName())
@@ -50,7 +78,7 @@ class Interface(object):
         words = iconType.split(",")
         if "blink" in words:
             btn.Flash()
-        for word, color in iface.QUEST_LABEL_COLORS:
+        for word, color in QUEST_LABEL_COLORS:
             if word in words:
                 btn.ToolTipText.SetPackedFontColor(color)
 
@@ -73,11 +101,11 @@ class Interface(object):
             xPos = 20
         if iface.localeInfo.IsARABIC():
             xPos += 15
-        yPos, yCount = iface._ButtonColumn(screenHeight)
+        yPos, yCount = _ButtonColumn(screenHeight)
 
         for i, btn in enumerate(self.questButtonList):
-            btn.SetPosition(xPos + iface.QUEST_COLUMN_WIDTH * (i // yCount),
-                            yPos + iface.BUTTON_COLUMN_STEP * (i % yCount))
+            btn.SetPosition(xPos + QUEST_COLUMN_WIDTH * (i // yCount),
+                            yPos + BUTTON_COLUMN_STEP * (i % yCount))
             if iface.IsQBHide:
                 btn.Hide()
             else:
@@ -152,8 +180,8 @@ class Interface(object):
 
     def __NextWhisperPosition(self):
         step = self.windowOpenPosition
-        self.windowOpenPosition = (step + 1) % iface.WHISPER_CASCADE_COUNT
-        return iface.WHISPER_CASCADE_STEP * step, iface.WHISPER_CASCADE_STEP * step
+        self.windowOpenPosition = (step + 1) % WHISPER_CASCADE_COUNT
+        return WHISPER_CASCADE_STEP * step, WHISPER_CASCADE_STEP * step
 
     def RegisterTemporaryWhisperDialog(self, name):
         if not self.dlgWhisperWithoutTarget:
@@ -231,10 +259,10 @@ class Interface(object):
         screenWidth = iface.wndMgr.GetScreenWidth()
         screenHeight = iface.wndMgr.GetScreenHeight()
         xPos = screenWidth - 70
-        yPos, yCount = iface._ButtonColumn(screenHeight)
+        yPos, yCount = _ButtonColumn(screenHeight)
         for i, button in enumerate(self.whisperButtonList):
-            button.SetPosition(xPos - iface.WHISPER_COLUMN_WIDTH * (i // yCount),
-                               yPos + iface.BUTTON_COLUMN_STEP * (i % yCount))
+            button.SetPosition(xPos - WHISPER_COLUMN_WIDTH * (i // yCount),
+                               yPos + BUTTON_COLUMN_STEP * (i % yCount))
 
     def __FindWhisperButton(self, name):
         for button in self.whisperButtonList:
@@ -252,11 +280,11 @@ class Interface(object):
 
     def __MakeWhisperButton(self, name):
         whisperButton = iface.uiWhisper.WhisperButton()
-        whisperButton.SetUpVisual(iface.WHISPER_BUTTON_IMAGE)
-        whisperButton.SetOverVisual(iface.WHISPER_BUTTON_IMAGE)
-        whisperButton.SetDownVisual(iface.WHISPER_BUTTON_IMAGE)
+        whisperButton.SetUpVisual(WHISPER_BUTTON_IMAGE)
+        whisperButton.SetOverVisual(WHISPER_BUTTON_IMAGE)
+        whisperButton.SetDownVisual(WHISPER_BUTTON_IMAGE)
         if self.IsGameMasterName(name):
-            whisperButton.SetToolTipTextWithColor(name, iface.GAME_MASTER_LABEL_COLOR)
+            whisperButton.SetToolTipTextWithColor(name, GAME_MASTER_LABEL_COLOR)
         else:
             whisperButton.SetToolTipText(name)
         whisperButton.ToolTipText.SetHorizontalAlignCenter()

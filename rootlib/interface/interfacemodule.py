@@ -84,6 +84,8 @@ if app.QEL_ENABLE_CHEST_DROP_INFO:
     import uiChestDropInfo
 
 if app.QEL_ENABLE_LINK_IN_CHAT:
+    import os
+
     def open_url_in_browser(url):
         """Opens an http or https address in the user's web browser; anything else is refused
         with a log line. The address comes from chat text, so it is checked in full (host,
@@ -239,8 +241,10 @@ if getattr(app, "ENABLE_TREASURE_HUNT", 0):
     try:
         import uiTreasureHunt
         import uiTreasureHuntDungeon
-    except Exception as error:
-        dbg.TraceError("DAZADA: uiTreasureHunt yuklenemedi: %s" % error)
+    except Exception:
+        # dbg is already bound for the link check's log lines.
+        import sys
+        dbg.TraceError("DAZADA: uiTreasureHunt yuklenemedi: %s" % sys.exc_info()[1])
         uiTreasureHunt = None
         uiTreasureHuntDungeon = None
 
@@ -248,6 +252,8 @@ IsQBHide = 0
 
 # Silences the unused-import check for the modules loaded with the interface for their bodies.
 _LOADED_FOR_THEIR_BODIES = (miniMap,)
+if app.QEL_ENABLE_LINK_IN_CHAT:
+    _LOADED_FOR_THEIR_BODIES += (os,)
 
 # Feature switches the configuration module holds; every other switch is an engine constant.
 # The bonus changer's is the one read with a default.
@@ -340,9 +346,6 @@ _CONSTRUCTED = (
     ("wndMultiWheelIcon", None, ("QEL_ENABLE_WHEEL_OF_FORTUNE",)),
     ("wheelIconAllowed", 0, ("QEL_ENABLE_WHEEL_OF_FORTUNE",)),
 )
-
-WHEEL_ICON_RIGHT_OFFSET = 196
-WHEEL_ICON_Y = 24
 
 # Teardown, first phase: (attribute, switches, only when it holds a window, calls, then).
 # "empty" sets the attribute to None afterwards; "removed" deletes it; "removed, empty" both.
@@ -545,36 +548,6 @@ _HIDE_CANDIDATE_ROWS = (
     ("wndRank", ("QEL_ENABLE_GLOBAL_RANK_SYSTEM",), True),
     ("dlgSystem", (), True),
 )
-
-QUEST_ICON_PATH = "d:/quor vuva/ui/game/quest/questicon/%s"
-WHISPER_BUTTON_IMAGE = "d:/quor vuva/ui/game/windows/btn_mail_up.sub"
-GAME_MASTER_LABEL_COLOR = 0xFFFFA200
-# Quest label colours, in the order they are tried: a later hit overwrites an earlier one.
-QUEST_LABEL_COLORS = (
-    ("blue", 0xFF0099FF),
-    ("golden", 0xFFFFA200),
-    ("purple", 0xFFCC33FF),
-    ("fucsia", 0xFFCC0099),
-    ("aqua", 0xFF00FFFF),
-    ("green", 0xFF00E600),
-)
-BUTTON_COLUMN_TOP = 170
-BUTTON_COLUMN_STEP = 63
-BUTTON_COLUMN_RESERVED_HEIGHT = 330
-QUEST_COLUMN_WIDTH = 100
-WHISPER_COLUMN_WIDTH = 50
-WHISPER_CASCADE_STEP = 30
-WHISPER_CASCADE_COUNT = 5
-DUEL_MAP_NAME = "varek2_map_t3"
-PRIVATE_SHOP_NAME_LENGTH = 32
-
-
-def _ButtonColumn(screenHeight):
-    """The top of a button column and how many buttons one column holds. A screen too low for
-    one button still gets a column of one instead of a division by zero."""
-    top = BUTTON_COLUMN_TOP * screenHeight // 600
-    count = max(1, (screenHeight - BUTTON_COLUMN_RESERVED_HEIGHT) // BUTTON_COLUMN_STEP)
-    return top, count
 
 
 class Interface(object):

@@ -28,9 +28,6 @@ else:
     SLOT_COUNT = (4, 4)
 
 BASE_CHR_ID = 3
-BGM_FOLDER = "Data/BGM/"
-# The intro motions play this long before the request leaves.
-CREATE_REQUEST_DELAY = 1.5
 
 
 def _FrameStepFactor():
@@ -278,7 +275,7 @@ class CreateCharacterWindow(ui.Window):
 
         if musicInfo.createMusic != "":
             snd.SetMusicVolume(systemSetting.GetMusicVolume())
-            snd.FadeInMusic(BGM_FOLDER + musicInfo.createMusic)
+            snd.FadeInMusic("Data/BGM/" + musicInfo.createMusic)
 
         app.ShowCursor()
 
@@ -313,7 +310,7 @@ class CreateCharacterWindow(ui.Window):
         self.backGround = None
 
         if musicInfo.createMusic != "":
-            snd.FadeOutMusic(BGM_FOLDER + musicInfo.createMusic)
+            snd.FadeOutMusic("Data/BGM/" + musicInfo.createMusic)
 
         for id in self.instanceIDs:
             chr.DeleteInstance(id)
@@ -462,7 +459,7 @@ class CreateCharacterWindow(ui.Window):
             return
 
         if musicInfo.selectMusic != "":
-            snd.FadeLimitOutMusic(BGM_FOLDER + musicInfo.selectMusic, systemSetting.GetMusicVolume() * 0.05)
+            snd.FadeLimitOutMusic("Data/BGM/" + musicInfo.selectMusic, systemSetting.GetMusicVolume() * 0.05)
 
         self.DisableWindow()
 
@@ -600,7 +597,8 @@ class CreateCharacterWindow(ui.Window):
                 self.curRotation[s] = (self.curRotation[s] + 360.0) % 360.0
 
         if -1 != self.reservingRaceIndex:
-            if app.GetTime() - self.reservingStartTime >= CREATE_REQUEST_DELAY:
+            # The intro motions play one and a half seconds before the request leaves.
+            if app.GetTime() - self.reservingStartTime >= 1.5:
                 chrSlot = self.stream.GetCharacterSlot()
                 textName = self.editCharacterName.GetText()
                 raceIndex = self.reservingRaceIndex

@@ -22,13 +22,6 @@ LEAVE_BUTTON_FOR_POTAL = False
 NOT_NEED_DELETE_CODE = False
 ENABLE_ENGNUM_DELETE_CODE = True
 
-# Sent instead of a typed code when the delete button only asks a question; the server judges it.
-DELETE_CODE_PLACEHOLDER = "1234567"
-
-# The characters are drawn right of the board's strip at the left edge.
-BOARD_STRIP_WIDTH = 270
-BGM_FOLDER = "Data/BGM/"
-
 
 def _FrameStepFactor():
     """The factor of the per-frame easing steps: 1 unless the engine limits the frame rate, when
@@ -58,10 +51,11 @@ def RenderCharacterScene():
 
     screenWidth = wndMgr.GetScreenWidth()
     screenHeight = wndMgr.GetScreenHeight()
-    newScreenWidth = float(screenWidth - BOARD_STRIP_WIDTH)
+    # The characters are drawn right of the board's 270 pixel strip at the left edge.
+    newScreenWidth = float(screenWidth - 270)
     newScreenHeight = float(screenHeight)
 
-    grp.SetViewport(float(BOARD_STRIP_WIDTH) / screenWidth, 0.0, newScreenWidth / screenWidth,
+    grp.SetViewport(270.0 / screenWidth, 0.0, newScreenWidth / screenWidth,
                     newScreenHeight / screenHeight)
 
     app.SetCenterPosition(0.0, 0.0, 0.0)
@@ -162,7 +156,7 @@ class SelectCharacterWindow(ui.Window):
 
         if musicInfo.selectMusic != "":
             snd.SetMusicVolume(systemSetting.GetMusicVolume())
-            snd.FadeInMusic(BGM_FOLDER + musicInfo.selectMusic)
+            snd.FadeInMusic("Data/BGM/" + musicInfo.selectMusic)
 
         app.SetCenterPosition(0.0, 0.0, 0.0)
         app.SetCamera(1550.0, 15.0, 180.0, 95.0)
@@ -189,7 +183,7 @@ class SelectCharacterWindow(ui.Window):
 
     def Close(self):
         if musicInfo.selectMusic != "":
-            snd.FadeOutMusic(BGM_FOLDER + musicInfo.selectMusic)
+            snd.FadeOutMusic("Data/BGM/" + musicInfo.selectMusic)
 
         self.stream.popupWindow.Close()
 
@@ -401,7 +395,7 @@ class SelectCharacterWindow(ui.Window):
             return
 
         if musicInfo.selectMusic != "":
-            snd.FadeLimitOutMusic(BGM_FOLDER + musicInfo.selectMusic, systemSetting.GetMusicVolume() * 0.05)
+            snd.FadeLimitOutMusic("Data/BGM/" + musicInfo.selectMusic, systemSetting.GetMusicVolume() * 0.05)
 
         for button in self.__Buttons():
             button.SetUp()
@@ -502,7 +496,8 @@ class SelectCharacterWindow(ui.Window):
             self.PopupMessage(localeInfo.SELECT_EMPTY_SLOT)
             return
 
-        net.SendDestroyCharacterPacket(self.slot, DELETE_CODE_PLACEHOLDER)
+        # A placeholder instead of a typed code when the button only asks: the server judges it.
+        net.SendDestroyCharacterPacket(self.slot, "1234567")
         self.PopupMessage(localeInfo.SELECT_DELEING)
 
     def InputPrivateCode(self):

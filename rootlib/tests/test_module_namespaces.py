@@ -63,16 +63,32 @@ WITHOUT_VALUES = (
 )
 
 
+# Modules whose own values are exactly these, in the order they define them.
+MODULE_VALUES = (
+    ("introSelect", "LEAVE_BUTTON_FOR_POTAL NOT_NEED_DELETE_CODE ENABLE_ENGNUM_DELETE_CODE"),
+    ("introCreate", "MAN WOMAN GENDER_LIST SHAPE0 SHAPE1 PAGE_COUNT USE_WOLFMAN_CHARACTER SLOT_COUNT BASE_CHR_ID"),
+    ("interfacemodule", "IsQBHide"),
+)
+
+
+def ownValues(namespace):
+    return [name for name, value in vars(namespace).items() if not name.startswith("_")
+            and not isinstance(value, (types.ModuleType, types.FunctionType, type))]
+
+
 class NamespaceValuesTest(unittest.TestCase):
     def test_the_namespaces_hold_no_values_of_their_own(self):
         for moduleName, className in WITHOUT_VALUES:
             namespace = importlib.import_module(moduleName)
             if className:
                 namespace = getattr(namespace, className)
-            values = [name for name, value in vars(namespace).items() if not name.startswith("_")
-                      and not isinstance(value, (types.ModuleType, types.FunctionType, type))]
             with self.subTest(module=moduleName, cls=className):
-                self.assertEqual(values, [])
+                self.assertEqual(ownValues(namespace), [])
+
+    def test_the_modules_hold_their_own_values_only(self):
+        for moduleName, names in MODULE_VALUES:
+            with self.subTest(module=moduleName):
+                self.assertEqual(ownValues(importlib.import_module(moduleName)), names.split())
 
 
 if __name__ == "__main__":

@@ -386,6 +386,13 @@ std::vector<CombatField::Record> CombatField::Act(Monster& monster, uint32_t now
 
 std::vector<CombatField::Record> CombatField::Walk(Monster& monster, int32_t x, int32_t y, uint32_t now)
 {
+    m_blocked.Clear(monster.x, monster.y, x, y);
+    if (x == monster.x && y == monster.y)
+    {
+        // Blocked at its first step: it stands and looks again a little later.
+        monster.nextActionAt = now + kStrikeIntervalMs;
+        return {};
+    }
     const uint32_t duration = uint32_t(Distance(monster.x, monster.y, x, y)) * 1000u / kUnitsPerSecond;
     monster.rotation = Rotation(monster.x, monster.y, x, y);
     Record move = records::CharacterMove(monster.vid, kFuncMove, 0, monster.rotation, x, y, now, duration);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BlockedCells.h"
 #include "InventoryView.h"
 #include "Purse.h"
 #include "ServerRecords.h"
@@ -7,6 +8,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace protocolpeer
@@ -26,7 +28,8 @@ namespace protocolpeer
 // character, 31) that a pick-up (15) puts into the inventory (27, 21). A dead monster leaves
 // after 3 seconds (2) and comes back at its place after 10 (1). Monsters walk (111 after each
 // add). Monsters not chasing wander around their place, one step every 4 seconds, each step a
-// move (3) and, at its end, a wait there. A character at its HP's end dies (14); while
+// move (3) and, at its end, a wait there. No step, wandering or chasing, enters a blocked cell of
+// the map the field is given: it ends before the first one on its way. A character at its HP's end dies (14); while
 // dead nothing attacks it, and "/restart_here" or "/restart_town" bring it back with full HP.
 class CombatField
 {
@@ -70,6 +73,8 @@ public:
     void Reset(int32_t x, int32_t y, uint32_t level, const std::string& heroName);
     // How far south of the character the monsters stand from the next Reset on (500 at first).
     void SetFieldDistance(int32_t distance) { m_fieldDistance = distance; }
+    // The map's cells the monsters keep out of (none at first).
+    void SetBlockedCells(BlockedCells cells) { m_blocked = std::move(cells); }
     // The add records of the monsters on the field (the client names them after their race).
     std::vector<Record> MonsterAdds() const;
     // The values of the points record for the character: level, experience, HP, SP and money.
@@ -124,5 +129,6 @@ private:
     std::vector<Monster> m_monsters;
     std::map<uint32_t, Drop> m_drops; // on the ground, by VID
     uint32_t m_nextDropVid = kFirstDropVid;
+    BlockedCells m_blocked;
 };
 } // namespace protocolpeer

@@ -527,6 +527,9 @@ std::vector<PlayableSession::Record> PlayableSession::AnswerChat(const Record& r
         return {records::Chat(kChatTypeCommand, 0, "quit")};
     if (text == "/logout")
     {
+        // The world is left with the connection: the next connection is greeted and logs in
+        // before it hears of the field again.
+        m_inWorld = false;
         *close = true;
         return {};
     }

@@ -4,6 +4,7 @@
 //   protocolpeer [--account PORT] [--game PORT] [--game2 PORT] [--game3 PORT] [--game4 PORT]
 //                [--channel PORT] [--mark PORT] [--x X] [--y Y] [--warp-x X] [--warp-y Y]
 //                [--field-distance D] [--private-code CODE] [--records FILE] [--warp-on-entry PORT] [--hold-entry FILE]
+//                [--map FOLDER]
 //
 // The account server accepts every login and hands out a login key; the game server offers
 // one character, leads the client through handshake, login, select and loading into a small
@@ -14,7 +15,8 @@
 // record the game server takes from the client is written to FILE as one line of hex digits,
 // so that a test driving the client can check the client's records byte for byte. With
 // --warp-on-entry, the first entry into the world is followed two seconds later by a warp to
-// that port on 127.0.0.1.
+// that port on 127.0.0.1. With --map, the monsters keep out of the blocked cells of the map in
+// FOLDER (its "Setting.txt" and its cells' "attr.atr" files, as the client's packs hold them).
 #include "GamePort.h"
 #include "MarkConnection.h"
 #include "PlayableSession.h"
@@ -31,6 +33,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace
 {
@@ -129,6 +132,17 @@ int main(int argc, char** argv)
     session.SetEntryWarpPort(PortArgument(argc, argv, "--warp-on-entry", 0));
     if (const char* code = TextArgument(argc, argv, "--private-code"))
         session.SetPrivateCode(code);
+    if (const char* map = TextArgument(argc, argv, "--map"))
+    {
+        BlockedCells cells;
+        std::string error;
+        if (!cells.Load(map, &error))
+        {
+            std::fprintf(stderr, "protocolpeer: the map's blocked cells cannot be read: %s\n", error.c_str());
+            return 2;
+        }
+        session.SetBlockedCells(std::move(cells));
+    }
     // A test that looks at the loading window lets the client into the world once it has.
     if (const char* gate = TextArgument(argc, argv, "--hold-entry"))
         session.HoldEntryUntil(gate);

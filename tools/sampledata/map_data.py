@@ -19,8 +19,11 @@ wolves in the forest (in attribute cells of 100 units, as the list counts).
 
 Run with --positions it prints the start and warp positions (global x and y of each), which the
 run command hands to the local server; with --wall, the blocked wall's global left, top, right
-and bottom edges, which the end-to-end test walks the hero to."""
+and bottom edges, which the end-to-end test walks the hero to; with --server-map FOLDER it writes
+the setting and the cells' attribute files into FOLDER, where the local server reads the map's
+blocked cells (its --map option)."""
 import math
+import os
 import struct
 import sys
 
@@ -591,14 +594,32 @@ def minimap_pictures():
     return files
 
 
+def setting():
+    """"Setting.txt": the map's size in cells, its base in global units, its textures and sky."""
+    return ("ScriptType MapSetting\nCellScale 200\nHeightScale %.1f\nViewRadius 128\n"
+            "MapSize %d %d\nBasePosition %d %d\nTextureSet %s\nEnvironment %s\n"
+            % (HEIGHT_SCALE, CELLS_X, CELLS_Y, BASE_X, BASE_Y, TEXTURE_SET.replace("/", "\\"), ENVIRONMENT))
+
+
+def write_server_map(folder):
+    """The map's files the local server reads its blocked cells from, as the pack holds them:
+    the setting and each cell's attributes, under the map's folder names."""
+    names = {MAP_NAME + "/Setting.txt": setting()}
+    for cell_y in range(CELLS_Y):
+        for cell_x in range(CELLS_X):
+            names[cell_folder(cell_x, cell_y) + "attr.atr"] = attr_atr(cell_x, cell_y)
+    for name, data in names.items():
+        path = os.path.join(folder, name[len(MAP_NAME) + 1:])
+        os.makedirs(os.path.dirname(path), exist_ok=True)
+        with open(path, "wb") as stream:
+            stream.write(data.encode("ascii") if isinstance(data, str) else data)
+
+
 def files():
     """The map's files in the sample pack, by pack file name."""
     out = {
         MAP_NAME + "/MapProperty.txt": "ScriptType MapProperty\nMapType Outdoor\n",
-        MAP_NAME + "/Setting.txt": ("ScriptType MapSetting\nCellScale 200\nHeightScale %.1f\nViewRadius 128\n"
-                                    "MapSize %d %d\nBasePosition %d %d\nTextureSet %s\nEnvironment %s\n"
-                                    % (HEIGHT_SCALE, CELLS_X, CELLS_Y, BASE_X, BASE_Y, TEXTURE_SET.replace("/", "\\"),
-                                       ENVIRONMENT)),
+        MAP_NAME + "/Setting.txt": setting(),
         MAP_NAME + "/" + ENVIRONMENT: environment(),
         MAP_NAME + "/regen.txt": regen(),
         TEXTURE_SET: texture_set(),
@@ -635,6 +656,9 @@ def global_position(local):
 if __name__ == "__main__":
     if sys.argv[1:] == ["--positions"]:
         print("%d %d %d %d" % (global_position(START) + global_position(WARP)))
+        sys.exit(0)
+    if sys.argv[1:2] == ["--server-map"] and len(sys.argv) == 3:
+        write_server_map(sys.argv[2])
         sys.exit(0)
     if sys.argv[1:] == ["--wall"]:
         print("%d %d %d %d" % (global_position(WALL[:2]) + global_position(WALL[2:])))

@@ -236,6 +236,22 @@ TEST_F(ActorCollisionTest, FlyTargetsAndTheReserveQueue)
     EXPECT_EQ(aim.x, 0.0f);
 }
 
+// A server can add targets far faster than the actor shoots: those past the bound are refused
+// with a line in the log, and the ones waiting keep their order.
+TEST_F(ActorCollisionTest, TheReserveQueueOfFlyTargetsIsBounded)
+{
+    CActorInstance* shooter = Place(0.0f, 0.0f);
+    shooter->AddFlyTarget(CFlyTarget(D3DXVECTOR3(1.0f, 1.0f, 0.0f)));
+    ::testing::internal::CaptureStderr();
+    for (std::size_t sent = 0; sent < 3 * CActorInstance::kMaxReservedFlyTargets; ++sent)
+        shooter->AddFlyTarget(CFlyTarget(D3DXVECTOR3(2.0f, 2.0f, 0.0f)));
+    const std::string log = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(shooter->GetReservedFlyTargetCount(), CActorInstance::kMaxReservedFlyTargets);
+    EXPECT_NE(log.find("CActorInstance::AddFlyTarget - 64 targets are waiting already; the new one is dropped"),
+              std::string::npos)
+        << log;
+}
+
 TEST_F(ActorCollisionTest, ShotDamagePlaysTheDamageMotionOrKills)
 {
     AddMotion(m_race, kGeneral, 5, 0.5f);

@@ -299,6 +299,24 @@ TEST_F(InstanceBaseTest, NetworkDelayIsSmoothed)
     EXPECT_EQ(instance->GetNetworkDelay(), (130 * 70 - 1000 * 30) / 100);
 }
 
+// A server that dates its states far ahead (or sends them faster than they come due) fills the
+// queue no further than its bound: the oldest state goes, with a line in the log.
+TEST_F(InstanceBaseTest, ServerStatesWaitingOnACharacterAreBounded)
+{
+    CInstanceBase* instance = MakeMob(21);
+    TimerSetServerTime(1000000);
+    TimerUpdateFrameMSec();
+    const uint32_t ahead = TimerGetServerFrameMSec() + 100000000u;
+    ::testing::internal::CaptureStderr();
+    for (std::size_t sent = 0; sent < 3 * CInstanceBase::kMaxServerStates; ++sent)
+        instance->PushTCPState(ahead, TPixelPosition(), 0.0f, CInstanceBase::FUNC_WAIT, 0);
+    const std::string log = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(instance->GetCommandCount(), CInstanceBase::kMaxServerStates);
+    EXPECT_NE(log.find("CInstanceBase::PushTCPState - vid 21 has 128 server states waiting; the oldest is dropped"),
+              std::string::npos)
+        << log;
+}
+
 TEST_F(InstanceBaseTest, MainInstanceRefusesServerStates)
 {
     CInstanceBase* instance = MakePlayer(13);

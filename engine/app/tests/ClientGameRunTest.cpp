@@ -25,8 +25,6 @@ namespace
 {
 constexpr uint8_t kLoginByKey = 236;
 constexpr uint8_t kEnterGame = 10;
-// The sample server's name as the server list shows it (in its colour).
-constexpr const char* kServerName = "|cfffff0a0|hSOREL2|r";
 
 std::size_t CountHeader(const std::vector<Record>& records, uint8_t header)
 {
@@ -83,26 +81,6 @@ protected:
             ExpectOnlyBoxes(m_folder);
     }
 
-    // The saved account "hero" in slot 0 of the registry, and the login file that picks the
-    // sample server's first channel and logs in with that slot.
-    void WriteAutomaticLogin() const
-    {
-        const std::filesystem::path registry = Config() / "sorel105" / "registry";
-        std::string text = "SOREL105 USER REGISTRY 1\nK\tSOFTWARE\\\\Varek2\n";
-        for (const auto& [name, value] :
-             {std::pair{"slot00_id", "hero"}, std::pair{"slot00_pwd", "secret"}, std::pair{"slot00_pin", "1234"}})
-            text += std::string("V\tSOFTWARE\\\\Varek2\t") + name + "\t" + value + "\n";
-        TestFolder::Write(registry, text);
-        std::filesystem::permissions(registry.parent_path(), std::filesystem::perms::owner_all);
-        std::filesystem::permissions(registry,
-                                     std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
-        TestFolder::Write(m_folder.path() / "loginInfo.xml",
-                          std::string("<?xml version=\"1.0\" encoding=\"windows-1252\"?>\n<logininfo name=\"") +
-                              kServerName +
-                              "\" channel_idx=\"1\"><account_slot>0</account_slot><auto_login>1</auto_login>"
-                              "</logininfo>\n");
-    }
-
     std::filesystem::path Config() const { return m_folder.path() / "config"; }
     std::filesystem::path Records() const { return m_folder.path() / "records.txt"; }
 
@@ -113,7 +91,7 @@ protected:
         RunTool({CLIENT_PYTHON, "-I", CLIENT_SAMPLEDATA_TOOL, "--packtool", CLIENT_PACKTOOL, "--out",
                  m_folder.path().string(), "--library", CLIENT_SCRIPT_LIBRARY_DIR, "--title", UniqueTitle()});
         ASSERT_FALSE(HasFatalFailure());
-        WriteAutomaticLogin();
+        WriteAutomaticLogin(m_folder, Config());
         std::vector<std::string> argv = {CLIENT_PROTOCOLPEER, "--account", "0",      "--game", "0",
                                          "--channel",         "0",         "--mark", "0",      "--records",
                                          Records().string()};

@@ -907,3 +907,143 @@ TEST(ClientLoginRun, ANewUserLogsInCreatesACharacterAndPlaysOnTheSampleMap)
     EXPECT_FALSE(HasFaultReport(log + client.Output())) << log << client.Output();
     ExpectOnlyBoxes(folder);
 }
+
+// Two visits of the world in one run: the saved account logs in by itself, enters the sample
+// map, opens the Shopkeeper's shop, walks, goes back to the selection with the system menu's
+// character button, where the saved account's character starts again by itself, and plays
+// the second visit as the first: the new game window takes the server's records (the shop opens
+// and Esc closes it, which the server hears), the channel label beside the minimap reads as
+// before, and the keys walk the Hero. Every step waits for the record or the screen it brings.
+TEST(ClientLoginRun, TheSecondVisitAfterTheSelectionPlaysAsTheFirst)
+{
+    if (!HasDisplay())
+        GTEST_SKIP() << "needs a display (the tests run under Xvfb in CI)";
+    TestFolder folder;
+    std::filesystem::remove_all(folder.path() / "Temp");
+    const std::string title = UniqueTitle();
+    RunTool({CLIENT_PYTHON, "-I", CLIENT_SAMPLEDATA_TOOL, "--packtool", CLIENT_PACKTOOL, "--out",
+             folder.path().string(), "--library", CLIENT_SCRIPT_LIBRARY_DIR, "--title", title});
+    const std::filesystem::path config = folder.path() / "config";
+    WriteAutomaticLogin(folder, config);
+
+    platform::ChildProcess peer;
+    const std::filesystem::path records = folder.path() / "records.txt";
+    std::vector<std::string> peerCommand = {CLIENT_PROTOCOLPEER, "--account", "0",      "--game", "0",
+                                            "--channel",         "0",         "--mark", "0",      "--records",
+                                            records.string()};
+    for (const std::string& argument : SampleWorldPeerArguments())
+        peerCommand.push_back(argument);
+    ASSERT_TRUE(peer.Start(peerCommand, folder.path().string()));
+    unsigned accountPort = 0;
+    unsigned gamePort = 0;
+    ASSERT_TRUE(PeerPorts(peer, accountPort, gamePort)) << peer.Output();
+    platform::ChildProcess client;
+    ASSERT_TRUE(client.Start(
+        {CLIENT_PROGRAM}, folder.path().string(),
+        ClientEnvironment(folder, {"CLIENT_SERVER_HOST=127.0.0.1", "CLIENT_AUTH_PORT=" + std::to_string(accountPort),
+                                   "CLIENT_GAME_PORT=" + std::to_string(gamePort), "XDG_CONFIG_HOME=" + config.string(),
+                                   "HOME=" + folder.path().string(), kRandomSeed})));
+    ASSERT_TRUE(WaitForWindow(client, title)) << client.Output();
+    const char* keep = std::getenv("CLIENT_RUN_SCREENSHOTS");
+    const std::filesystem::path shots = keep && *keep ? std::filesystem::path(keep) : folder.path() / "screenshots";
+
+    // The Shopkeeper (VID 2000) east of the Hero where the camera first looks, the channel label
+    // below the minimap's board (the clock and the position follow it), the shop dialog's place.
+    constexpr uint8_t kOnClick = 26, kShop = 50, kShopEnd = 0;
+    const Record clickShopkeeper{kOnClick, 0xD0, 0x07, 0, 0};
+    constexpr int kShopkeeperX = ScaledX(620), kShopkeeperY = ScaledY(330);
+    const Area channelLabel{kWidth - 150, 148, kWidth, 164};
+    const Area shopDialog{kWidth - 400, 10, kWidth - 216, 338};
+    const auto visit = [&](int number, Screen& label) {
+        const std::string name = std::to_string(number);
+        std::size_t seen = PeerRecords(records).size();
+        ASSERT_TRUE(WaitForRecord(client, records, seen, [](const Record& r) { return r == Record{10}; }))
+            << name << ErrorLog(folder) << peer.Output();
+        // The interface and the characters with their names: the Hero's and the Shopkeeper's.
+        Screen screen;
+        ASSERT_TRUE(WaitForScreen(client, title, screen,
+                                  [&](const Screen& s) {
+                                      return s.Differing(0, kTaskBarTop, s.width, s.height, 0xFF000000) > 20000 &&
+                                             s.Counted(ScaledX(580), ScaledY(245), ScaledX(665), ScaledY(265), Bright) >
+                                                 20 &&
+                                             s.Counted(channelLabel.left, channelLabel.top, channelLabel.right,
+                                                       channelLabel.bottom, Bright) > 20;
+                                  }))
+            << name << ErrorLog(folder);
+        label = screen;
+        EXPECT_TRUE(screen.Save(shots / ("visit-" + name + "-entered.png")));
+
+        // A click on the Shopkeeper asks the server, whose shop record opens the shop dialog.
+        ASSERT_TRUE(platform::MovePointerInWindowWithTitle(title.c_str(), kShopkeeperX, kShopkeeperY));
+        ASSERT_TRUE(WaitForChangingFrames(client, title, 3));
+        const Screen beforeShop = screen;
+        seen = PeerRecords(records).size();
+        ASSERT_TRUE(platform::ClickWindowWithTitle(title.c_str(), kShopkeeperX, kShopkeeperY));
+        ASSERT_TRUE(WaitForRecord(client, records, seen, [&](const Record& r) { return r == clickShopkeeper; }))
+            << name << ErrorLog(folder);
+        ASSERT_TRUE(WaitForScreen(client, title, screen,
+                                  [&](const Screen& s) {
+                                      return s.Changed(beforeShop, shopDialog) >
+                                             std::size_t((shopDialog.right - shopDialog.left) *
+                                                         (shopDialog.bottom - shopDialog.top) / 2);
+                                  }))
+            << name << ErrorLog(folder);
+        // The bag opens beside it; the world below the dialogs moves, the clock and the position below the
+        // minimap change.
+        ASSERT_TRUE(WaitForStillScreen(client, title, screen,
+                                       {{0, ScaledY(200), kWidth, kHeight}, {kWidth - 200, 20, kWidth, 195}}))
+            << name << ErrorLog(folder);
+        EXPECT_TRUE(screen.Save(shots / ("visit-" + name + "-shop.png")));
+        seen = PeerRecords(records).size();
+        ASSERT_TRUE(platform::PressKeyInWindowWithTitle(title.c_str(), "Escape"));
+        ASSERT_TRUE(WaitForRecord(client, records, seen,
+                                  [](const Record& r) { return r.size() >= 2 && r[0] == kShop && r[1] == kShopEnd; }))
+            << name << " the shop closes" << ErrorLog(folder);
+
+        // S walks the Hero south, towards the field.
+        Walk walk;
+        ASSERT_TRUE(walk.Start(client, title, records, "s")) << name << ErrorLog(folder);
+        ASSERT_TRUE(walk.Until([&](const Move& at) { return walk.Distance(at) >= 200; })) << name << ErrorLog(folder);
+        ASSERT_TRUE(walk.End()) << name << ErrorLog(folder);
+        EXPECT_GT(walk.South(), 150) << name << walk.Describe();
+    };
+
+    Screen first;
+    visit(1, first);
+    ASSERT_FALSE(HasFatalFailure());
+
+    // Back to the selection: the task bar's menu button opens the system menu (200 x 287 in the
+    // middle of the screen), whose character button asks the server. The menu's place is looked at
+    // once the camera has come to rest behind the Hero (its wait motion stirs a few pixels there).
+    constexpr int kMenuX = (kWidth - 200) / 2, kMenuY = (kHeight - 287) / 2;
+    const Area systemMenu{kMenuX, kMenuY, kMenuX + 200, kMenuY + 287};
+    constexpr std::size_t kHeroStirs = 3000;
+    Screen beforeMenu;
+    ASSERT_TRUE(WaitForStillWhere(
+        client, title, beforeMenu, [&](int x, int y) { return systemMenu.Contains(x, y); }, kHeroStirs));
+    ASSERT_TRUE(HoverAndClick(client, title, kWidth - 27, kHeight - 20)) << ErrorLog(folder);
+    Screen menu;
+    ASSERT_TRUE(WaitForScreen(client, title, menu, [&](const Screen& s) {
+        return s.Changed(beforeMenu, systemMenu) > std::size_t(200 * 287 / 2);
+    })) << ErrorLog(folder);
+    EXPECT_TRUE(menu.Save(shots / "visit-1-menu.png"));
+    const std::size_t seen = PeerRecords(records).size();
+    ASSERT_TRUE(HoverAndClick(client, title, kMenuX + 100, kMenuY + 147 + 10)) << ErrorLog(folder);
+    ASSERT_TRUE(WaitForRecord(client, records, seen, [](const Record& r) { return IsChat(r, "/phase_select"); }))
+        << ErrorLog(folder);
+
+    Screen second;
+    visit(2, second);
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_LE(second.CountedWhere(first, [&](int x, int y) { return channelLabel.Contains(x, y); }), 40u)
+        << "the channel label reads as on the first visit";
+
+    ASSERT_TRUE(client.SendSignal(SIGTERM));
+    int exitCode = -1;
+    ASSERT_TRUE(client.Wait(120000, exitCode)) << client.Output();
+    const std::string log = ErrorLog(folder);
+    EXPECT_EQ(log.find("Traceback"), std::string::npos) << log;
+    EXPECT_EQ(log.find("Cannot find item"), std::string::npos) << log;
+    EXPECT_FALSE(HasFaultReport(log + client.Output())) << log << client.Output();
+    ExpectOnlyBoxes(folder);
+}

@@ -216,6 +216,28 @@ inline std::vector<std::string> SampleWorldPeerArguments()
             "--warp-x", std::to_string(positions.warpX),  "--warp-y", std::to_string(positions.warpY)};
 }
 
+// The saved account "hero" in slot 0 of the user's registry under `config` (stored in plain text
+// as an older client left it), and the login file that picks the sample server's first channel
+// and logs in with that slot: the client goes through the login and the selection by itself.
+inline void WriteAutomaticLogin(const TestFolder& folder, const std::filesystem::path& config)
+{
+    // The sample server's name as the server list shows it (in its colour).
+    constexpr const char* kServerName = "|cfffff0a0|hSOREL2|r";
+    const std::filesystem::path registry = config / "sorel105" / "registry";
+    std::string text = "SOREL105 USER REGISTRY 1\nK\tSOFTWARE\\\\Varek2\n";
+    for (const auto& [name, value] :
+         {std::pair{"slot00_id", "hero"}, std::pair{"slot00_pwd", "secret"}, std::pair{"slot00_pin", "1234"}})
+        text += std::string("V\tSOFTWARE\\\\Varek2\t") + name + "\t" + value + "\n";
+    TestFolder::Write(registry, text);
+    std::filesystem::permissions(registry.parent_path(), std::filesystem::perms::owner_all);
+    std::filesystem::permissions(registry, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    TestFolder::Write(folder.path() / "loginInfo.xml",
+                      std::string("<?xml version=\"1.0\" encoding=\"windows-1252\"?>\n<logininfo name=\"") +
+                          kServerName +
+                          "\" channel_idx=\"1\"><account_slot>0</account_slot><auto_login>1</auto_login>"
+                          "</logininfo>\n");
+}
+
 using Record = std::vector<uint8_t>;
 
 // The records the local server took from the client so far (its record file: one line of hex

@@ -12,6 +12,7 @@
 #include "GameRecordsQuest.h"
 #include "GameRecordsSocial.h"
 #include "GameRecordsTrade.h"
+#include "base/RepeatedTextFilter.h"
 #include "gamedata/PythonChangeLook.h"
 #include "gamedata/PythonExchange.h"
 #include "gamedata/PythonGuild.h"
@@ -25,8 +26,18 @@
 #include "tables/ItemManager.h"
 #include "tables/PythonNonPlayer.h"
 
+#include <algorithm>
 #include <array>
+#include <random>
 #include <set>
+
+#if defined(__SANITIZE_ADDRESS__)
+// The sanitizer runtime's own count of live allocations (its interface header does not come with
+// the compiler).
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+#else
+#include <malloc.h>
+#endif
 
 namespace rec = protocolpeer::records;
 using protocolpeer::ByteWriter;
@@ -366,4 +377,275 @@ TEST_F(GameDispatchTable, EveryFieldAtItsExtremesIsTakenWithoutAHalt)
         EXPECT_TRUE(unanswered.empty()) << "header " << c.header << ", " << unanswered << ": "
                                         << log.substr(log.size() > 4000 ? log.size() - 4000 : 0);
     }
+}
+
+// --- The other hostile-server families, in a short form: truncations, unknown headers in each
+// phase, floods and random streams, all through the real dispatch ---
+
+namespace
+{
+// The bytes the process has allocated and not freed: the sanitizer's count in its build, the C
+// library's otherwise.
+std::size_t AllocatedBytes()
+{
+#if defined(__SANITIZE_ADDRESS__)
+    return __sanitizer_get_current_allocated_bytes();
+#else
+    return mallinfo2().uordblks;
+#endif
+}
+
+// The lines of a captured log without their time stamps, as the log's repeat filter compares them.
+std::vector<std::string> LogLines(const std::string& log)
+{
+    std::vector<std::string> lines;
+    std::size_t at = 0;
+    while (at < log.size())
+    {
+        std::size_t end = log.find('\n', at);
+        if (end == std::string::npos)
+            end = log.size();
+        std::string line = log.substr(at, end - at);
+        const std::size_t stamp = line.find(" :: ");
+        if (stamp != std::string::npos && stamp < 24)
+            line.erase(0, stamp + 4);
+        if (!line.empty())
+            lines.push_back(line);
+        at = end + 1;
+    }
+    return lines;
+}
+
+// What the error log would hold of these lines once its repeat filter has folded them.
+std::size_t FoldedLineCount(const std::string& log)
+{
+    CRepeatedTextFilter filter("error line");
+    std::size_t written = 0;
+    for (const std::string& line : LogLines(log))
+        written += filter.Submit(line).size();
+    return written + filter.Flush().size();
+}
+
+bool IsSizePrefixed(int header, std::size_t* head)
+{
+    TPacketHeaderInfo info;
+    if (!CMainPacketHeaderMap::Get().Get(header, &info))
+        return false;
+    *head = info.iSizeKind == PACKET_SIZE_DYNAMIC16 ? 3 : info.iSizeKind == PACKET_SIZE_DYNAMIC32 ? 5 : 1;
+    return *head > 1;
+}
+
+// The record's length field, when it has one, rewritten to say the record ends at `size`.
+void SetDeclaredSize(std::vector<uint8_t>& record, std::size_t head, std::size_t size)
+{
+    for (std::size_t i = 1; i < head; ++i)
+        record[i] = static_cast<uint8_t>(size >> (8 * (i - 1)));
+}
+} // namespace
+
+class HostileServer : public GameDispatchTable
+{
+protected:
+    void SetUp() override
+    {
+        GameDispatchTable::SetUp();
+        // Nothing takes the answers off the connection: room for every ping's and every request's.
+        m_stream.SetSendBufferSize(1 << 24);
+    }
+
+    // Pushes what a hostile server sent, lets the phase take what it will and drops the rest, as a
+    // refused connection would; then the connection must still answer a ping.
+    ::testing::AssertionResult SurvivesThenAnswers(const std::vector<uint8_t>& bytes)
+    {
+        if (!m_stream.PushRecvBytes(bytes.data(), static_cast<int>(bytes.size())))
+            return ::testing::AssertionFailure() << "the fixture's buffer cannot take " << bytes.size() << " bytes";
+        Drain();
+        m_stream.ClearRecvBuffer();
+        m_game.Forget();
+        if (!Feed({}))
+            return ::testing::AssertionFailure() << "the connection no longer answers a ping";
+        return ::testing::AssertionSuccess();
+    }
+};
+
+// A record cut short at every length, its length field (if any) saying so, followed by the
+// record again and a ping: whatever the framing makes of it, nothing halts and the connection
+// answers after.
+TEST_F(HostileServer, EveryRecordCutAtEveryLengthIsTakenWithoutAHalt)
+{
+    for (const SHeaderCase& c : AllCases())
+    {
+        std::string failure;
+        ::testing::internal::CaptureStderr();
+        std::size_t head = 1;
+        const bool sized = IsSizePrefixed(c.header, &head);
+        for (std::size_t length = 1; length < c.record.size() && failure.empty(); ++length)
+        {
+            std::vector<uint8_t> cut(c.record.begin(), c.record.begin() + static_cast<std::ptrdiff_t>(length));
+            if (sized && length >= head)
+                SetDeclaredSize(cut, head, length);
+            const std::vector<uint8_t> bytes = JoinRecords({cut, c.record, protocolpeer::records::Ping()});
+            if (const ::testing::AssertionResult result = SurvivesThenAnswers(bytes); !result)
+                failure = "cut at " + std::to_string(length) + ": " + result.message();
+        }
+        const std::string log = ::testing::internal::GetCapturedStderr();
+        EXPECT_TRUE(failure.empty()) << "header " << c.header << ", " << failure << ": "
+                                     << log.substr(log.size() > 4000 ? log.size() - 4000 : 0);
+    }
+}
+
+namespace
+{
+struct SPhase
+{
+    const char* name;
+    void (CPythonNetworkStream::*enter)();
+};
+
+constexpr SPhase kPhases[] = {
+    {"OffLine", &CPythonNetworkStream::SetOffLinePhase}, {"HandShake", &CPythonNetworkStream::SetHandShakePhase},
+    {"Login", &CPythonNetworkStream::SetLoginPhase},     {"Select", &CPythonNetworkStream::SetSelectPhase},
+    {"Loading", &CPythonNetworkStream::SetLoadingPhase}, {"Game", &CPythonNetworkStream::SetGamePhase},
+};
+} // namespace
+
+// A header the client does not know cannot be framed: in every phase it is refused with its
+// number in the log and nothing of it is left to be read as the start of a record.
+TEST_F(HostileServer, AnUnknownHeaderIsRefusedInEveryPhase)
+{
+    for (const SPhase& phase : kPhases)
+    {
+        for (int header = 1; header < 256; ++header)
+        {
+            TPacketHeaderInfo info;
+            if (CMainPacketHeaderMap::Get().Get(header, &info))
+                continue;
+            (m_stream.*phase.enter)();
+            const std::vector<uint8_t> bytes =
+                JoinRecords({{static_cast<uint8_t>(header), 1, 2, 3, 4, 5, 6, 7, 8}, protocolpeer::records::Ping()});
+            ::testing::internal::CaptureStderr();
+            ASSERT_TRUE(m_stream.PushRecvBytes(bytes.data(), static_cast<int>(bytes.size())));
+            Drain();
+            const std::string log = ::testing::internal::GetCapturedStderr();
+            EXPECT_NE(log.find("Unknown packet header: " + std::to_string(header)), std::string::npos)
+                << phase.name << ", header " << header << ": " << log;
+            EXPECT_EQ(m_stream.GetRecvBufferSize(), 0) << phase.name << ", header " << header;
+            m_stream.ClearRecvBuffer();
+        }
+    }
+    m_stream.SetGamePhase();
+    EXPECT_TRUE(Feed({}));
+}
+
+// Every game record in every other phase: taken or skipped whole, never a halt.
+TEST_F(HostileServer, GameRecordsInEveryOtherPhaseAreTakenWithoutAHalt)
+{
+    for (const SPhase& phase : kPhases)
+    {
+        ::testing::internal::CaptureStderr();
+        std::string failure;
+        for (const SHeaderCase& c : AllCases())
+        {
+            (m_stream.*phase.enter)();
+            const std::vector<uint8_t> bytes = JoinRecords({c.record, c.record});
+            ASSERT_TRUE(m_stream.PushRecvBytes(bytes.data(), static_cast<int>(bytes.size())));
+            Drain();
+            if (m_stream.GetRecvBufferSize() != 0 && failure.empty())
+                failure = "header " + std::to_string(c.header) + " left " +
+                          std::to_string(m_stream.GetRecvBufferSize()) + " bytes";
+            m_stream.ClearRecvBuffer();
+        }
+        const std::string log = ::testing::internal::GetCapturedStderr();
+        EXPECT_TRUE(failure.empty()) << phase.name << ": " << failure << ": "
+                                     << log.substr(log.size() > 4000 ? log.size() - 4000 : 0);
+    }
+    m_stream.SetGamePhase();
+    EXPECT_TRUE(Feed({}));
+}
+
+// The same record thousands of times: what it logs folds to a few lines, and what it stores does
+// not grow with the copies. The first copies may fill a table or start a pool's block, and a
+// single allocation may come at any time: a store that grows with the copies grows over each of
+// two floods alike, so the lesser growth of the two is what is held to the limit.
+TEST_F(HostileServer, AFloodOfOneRecordNeitherFloodsTheLogNorGrowsMemory)
+{
+    constexpr int kWarmCopies = 1000;
+    constexpr int kFloodCopies = 2000;
+    // 16 bytes a copy: far less than any record kept or queued.
+    constexpr std::ptrdiff_t kGrowthLimit = 16 * kFloodCopies;
+    for (const SHeaderCase& c : AllCases())
+    {
+        const auto push = [&](int copies) {
+            std::vector<uint8_t> chunk;
+            for (int sent = 0; sent < copies; ++sent)
+            {
+                chunk.insert(chunk.end(), c.record.begin(), c.record.end());
+                if (chunk.size() + c.record.size() > 32768 || sent + 1 == copies)
+                {
+                    EXPECT_TRUE(m_stream.PushRecvBytes(chunk.data(), static_cast<int>(chunk.size())));
+                    Drain();
+                    m_game.Forget();
+                    chunk.clear();
+                }
+            }
+        };
+        const auto flood = [&] {
+            const std::size_t before = AllocatedBytes();
+            push(kFloodCopies);
+            return static_cast<std::ptrdiff_t>(AllocatedBytes()) - static_cast<std::ptrdiff_t>(before);
+        };
+        ::testing::internal::CaptureStderr();
+        push(kWarmCopies);
+        const std::ptrdiff_t first = flood();
+        const std::ptrdiff_t second = flood();
+        const std::string log = ::testing::internal::GetCapturedStderr();
+        EXPECT_EQ(m_stream.GetRecvBufferSize(), 0) << "header " << c.header;
+        EXPECT_LE(FoldedLineCount(log), 40u)
+            << "header " << c.header << ": " << log.substr(log.size() > 4000 ? log.size() - 4000 : 0);
+        EXPECT_LE(std::min(first, second), kGrowthLimit)
+            << "header " << c.header << " grew memory by " << first << " and then " << second << " bytes";
+        m_stream.ClearRecvBuffer();
+        EXPECT_TRUE(Feed({})) << "header " << c.header;
+    }
+}
+
+// Records of every known header, in a random order with random field values and now and then a
+// run of random bytes, from a fixed seed so that a failure comes again.
+TEST_F(HostileServer, ARandomStreamFromAFixedSeedIsTakenWithoutAHalt)
+{
+    const std::vector<SHeaderCase> cases = AllCases();
+    std::mt19937 random(20261229u);
+    constexpr int kRecords = 4000;
+    std::vector<uint8_t> chunk;
+    ::testing::internal::CaptureStderr();
+    for (int sent = 0; sent < kRecords; ++sent)
+    {
+        const SHeaderCase& c = cases[random() % cases.size()];
+        std::vector<uint8_t> record = c.record;
+        if (random() % 32 == 0)
+        {
+            record.resize(1 + random() % 64);
+            for (uint8_t& byte : record)
+                byte = static_cast<uint8_t>(random());
+        }
+        else
+        {
+            for (std::size_t at = FieldsStart(c); at < record.size(); ++at)
+                if (random() % 4 == 0)
+                    record[at] = static_cast<uint8_t>(random());
+        }
+        chunk.insert(chunk.end(), record.begin(), record.end());
+        // A few records a chunk: a refusal drops only what is left of its own chunk.
+        if (sent % 8 != 7 && sent + 1 < kRecords)
+            continue;
+        ASSERT_TRUE(m_stream.PushRecvBytes(chunk.data(), static_cast<int>(chunk.size())));
+        Drain();
+        // A refused stream is dropped, as a closed connection's would be; the next chunk starts
+        // at a record again.
+        m_stream.ClearRecvBuffer();
+        m_game.Forget();
+        chunk.clear();
+    }
+    const std::string log = ::testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(Feed({})) << log.substr(log.size() > 4000 ? log.size() - 4000 : 0);
 }

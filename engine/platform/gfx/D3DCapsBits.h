@@ -6,6 +6,11 @@
 
 namespace platform::gl
 {
+// The format query of vertex textures, and the samplers past the pixel shader's sixteen: the
+// displacement map's and the four of vertex shaders.
+constexpr uint32_t kUsageQueryVertexTexture = 0x100000;
+constexpr uint32_t kDisplacementMapSampler = 256;
+constexpr uint32_t kVertexTextureSampler3 = 260;
 constexpr uint32_t kDevCapsDrawPrimTlVertex = 0x400;
 constexpr uint32_t kDevCapsHwRasterization = 0x80000;
 constexpr uint32_t kMiscCapsMaskZ = 0x2;
@@ -40,6 +45,23 @@ constexpr uint32_t kFilterCapsMagLinear = 0x2000000;
 constexpr uint32_t kAddressCapsWrap = 0x1;
 constexpr uint32_t kAddressCapsMirror = 0x2;
 constexpr uint32_t kAddressCapsClamp = 0x4;
+constexpr uint32_t kRasterCapsScissorTest = 0x1000000;
+// A stage operation's bit in TextureOpCaps, a stencil operation's in StencilCaps.
+constexpr uint32_t TextureOpCap(uint32_t op)
+{
+    return 1u << (op - 1);
+}
+constexpr uint32_t StencilOpCap(uint32_t op)
+{
+    return 1u << (op - 1);
+}
+constexpr uint32_t kStencilCapsTwoSided = 0x100;
+constexpr uint32_t kVs20CapsPredication = 0x1;
+constexpr uint32_t kPs20CapsArbitrarySwizzle = 0x1;
+constexpr uint32_t kPs20CapsGradientInstructions = 0x2;
+constexpr uint32_t kPs20CapsPredication = 0x4;
+constexpr uint32_t kPs20CapsNoDependentReadLimit = 0x8;
+constexpr uint32_t kPs20CapsNoTexInstructionLimit = 0x10;
 constexpr uint32_t kVertexCapsMaterialSource7 = 0x2;
 constexpr uint32_t kVertexCapsLocalViewer = 0x20;
 } // namespace platform::gl

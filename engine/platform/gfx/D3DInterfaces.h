@@ -251,6 +251,9 @@ public:
     {
         return Refuse(declaration);
     }
+    // The rectangle D3DRS_SCISSORTESTENABLE limits drawing and clearing to, in target pixels.
+    virtual HRESULT SetScissorRect(const RECT*) { return D3DERR_NOTAVAILABLE; }
+    virtual HRESULT GetScissorRect(RECT*) { return D3DERR_NOTAVAILABLE; }
 
     // Gamma of swap chain 0; only applied to the display while the device is full screen.
     virtual void SetGammaRamp(uint32_t, uint32_t, const D3DGAMMARAMP*) {}

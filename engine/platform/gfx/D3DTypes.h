@@ -598,6 +598,23 @@ struct D3DADAPTER_IDENTIFIER9
 };
 
 // The capability fields the engine reads.
+// What a vertex or pixel shader of model 2.0 and above may use beyond the model's minimum.
+struct D3DVSHADERCAPS2_0
+{
+    uint32_t Caps;
+    int32_t DynamicFlowControlDepth;
+    int32_t NumTemps;
+    int32_t StaticFlowControlDepth;
+};
+struct D3DPSHADERCAPS2_0
+{
+    uint32_t Caps;
+    int32_t DynamicFlowControlDepth;
+    int32_t NumTemps;
+    int32_t StaticFlowControlDepth;
+    int32_t NumInstructionSlots;
+};
+
 struct D3DCAPS9
 {
     D3DDEVTYPE DeviceType;
@@ -613,15 +630,23 @@ struct D3DCAPS9
     uint32_t MaxTextureWidth;
     uint32_t MaxTextureHeight;
     uint32_t MaxAnisotropy;
+    uint32_t StencilCaps;
+    uint32_t TextureOpCaps;
     uint32_t MaxTextureBlendStages;
     uint32_t MaxSimultaneousTextures;
     uint32_t VertexProcessingCaps;
     uint32_t MaxActiveLights;
+    float MaxPointSize; // 1: the point size is fixed at one pixel
     uint32_t MaxStreams;
     uint32_t VertexShaderVersion;
     uint32_t MaxVertexShaderConst;
     uint32_t PixelShaderVersion;
+    float PixelShader1xMaxValue;
     uint32_t DevCaps2;
+    D3DVSHADERCAPS2_0 VS20Caps;
+    D3DPSHADERCAPS2_0 PS20Caps;
+    uint32_t MaxVertexShader30InstructionSlots;
+    uint32_t MaxPixelShader30InstructionSlots;
 };
 
 struct D3DPRESENT_PARAMETERS

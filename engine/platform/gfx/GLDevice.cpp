@@ -3,6 +3,7 @@
 #include "platform/file/LogLine.h"
 #include "platform/gfx/D3DCapsBits.h"
 #include "platform/gfx/GLResources.h"
+#include "platform/gfx/ShaderTranslator.h"
 
 #include <SDL.h>
 
@@ -11,6 +12,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <limits>
 #include <type_traits>
 
 namespace platform
@@ -235,6 +237,7 @@ bool IsKnownRenderState(uint32_t s)
     case D3DRS_COLORWRITEENABLE:
     case D3DRS_BLENDOP:
     case D3DRS_SLOPESCALEDEPTHBIAS:
+    case D3DRS_SCISSORTESTENABLE:
     case D3DRS_TWOSIDEDSTENCILMODE:
     case D3DRS_CCW_STENCILFAIL:
     case D3DRS_CCW_STENCILZFAIL:
@@ -391,8 +394,7 @@ bool GLDevice::CreateBackBuffer(uint32_t width, uint32_t height)
     m_backDepth->SetSize(width, height);
     m_params.BackBufferWidth = width;
     m_params.BackBufferHeight = height;
-    m_viewport = {0, 0, width, height, 0.0f, 1.0f};
-    ApplyViewport();
+    CoverTarget();
     return true;
 }
 
@@ -541,6 +543,7 @@ HRESULT GLDevice::PresentEx(const RECT* source, const RECT* dest, HWND, const vo
         glDisable(GL_SCISSOR_TEST);
         glBlitFramebuffer(src.left, src.top, src.right, src.bottom, dst.left, winH - dst.top, dst.right,
                           winH - dst.bottom, GL_COLOR_BUFFER_BIT, sameSize ? GL_NEAREST : GL_LINEAR);
+        m_rasterDirty = true;
     }
     SDL_GL_SwapWindow(m_window);
     BindTargets();
@@ -618,7 +621,8 @@ void GLDevice::FillCaps(D3DCAPS9* caps)
                               kMiscCapsBlendOp | kMiscCapsFogVertexClamped;
     caps->RasterCaps = kRasterCapsZTest | kRasterCapsFogVertex | kRasterCapsFogTable | kRasterCapsMipMapLodBias |
                        kRasterCapsFogRange | kRasterCapsAnisotropy | kRasterCapsWFog | kRasterCapsZFog |
-                       kRasterCapsColorPerspective | kRasterCapsSlopeScaleDepthBias | kRasterCapsDepthBias;
+                       kRasterCapsColorPerspective | kRasterCapsSlopeScaleDepthBias | kRasterCapsDepthBias |
+                       kRasterCapsScissorTest;
     // Textures of any size; no cube or volume textures.
     caps->TextureCaps = kTextureCapsPerspective | kTextureCapsAlpha | kTextureCapsProjected | kTextureCapsMipMap;
     caps->TextureFilterCaps = kFilterCapsMinPoint | kFilterCapsMinLinear | D3DPTFILTERCAPS_MINFANISOTROPIC |
@@ -628,8 +632,17 @@ void GLDevice::FillCaps(D3DCAPS9* caps)
     // OpenGL 3.3 guarantees 1024; a device reports its driver's real limit.
     caps->MaxTextureWidth = caps->MaxTextureHeight = 1024;
     caps->MaxAnisotropy = 16;
+    // Exactly the operations SetTextureStageState takes, so a caller never picks one it refuses.
+    for (uint32_t op = D3DTOP_DISABLE; op <= D3DTOP_LERP; ++op)
+        if (IsSupportedStageOperation(D3DTSS_COLOROP, op))
+            caps->TextureOpCaps |= TextureOpCap(op);
+    for (uint32_t op = D3DSTENCILOP_KEEP; op <= D3DSTENCILOP_DECR; ++op)
+        caps->StencilCaps |= StencilOpCap(op);
+    caps->StencilCaps |= kStencilCapsTwoSided;
     caps->MaxTextureBlendStages = kStageCount;
     caps->MaxSimultaneousTextures = kStageCount;
+    // No point size, scale or sprites: points are one pixel.
+    caps->MaxPointSize = 1.0f;
     caps->VertexProcessingCaps = D3DVTXPCAPS_TEXGEN | kVertexCapsMaterialSource7 | D3DVTXPCAPS_DIRECTIONALLIGHTS |
                                  D3DVTXPCAPS_POSITIONALLIGHTS | kVertexCapsLocalViewer;
     caps->MaxActiveLights = kLightCount;
@@ -639,6 +652,15 @@ void GLDevice::FillCaps(D3DCAPS9* caps)
     caps->VertexShaderVersion = D3DVS_VERSION(3, 0);
     caps->MaxVertexShaderConst = kVertexConstCount;
     caps->PixelShaderVersion = D3DPS_VERSION(3, 0);
+    // Pixel shaders 1.x compute at full float range (only their constants are clamped).
+    caps->PixelShader1xMaxValue = std::numeric_limits<float>::max();
+    // GLSL has no limits below model 3.0's: the model's own maxima, and no instruction limit but
+    // model 3.0's minimum of slots.
+    caps->VS20Caps = {kVs20CapsPredication, 24, int32_t(kShaderTempCount), 4};
+    caps->PS20Caps = {kPs20CapsArbitrarySwizzle | kPs20CapsGradientInstructions | kPs20CapsPredication |
+                          kPs20CapsNoDependentReadLimit | kPs20CapsNoTexInstructionLimit,
+                      24, int32_t(kShaderTempCount), 4, 512};
+    caps->MaxVertexShader30InstructionSlots = caps->MaxPixelShader30InstructionSlots = 512;
 }
 
 HRESULT GLDevice::GetViewport(D3DVIEWPORT9* viewport)
@@ -657,6 +679,43 @@ HRESULT GLDevice::SetViewport(const D3DVIEWPORT9* viewport)
     m_viewport = *viewport;
     ApplyViewport();
     return D3D_OK;
+}
+
+void GLDevice::CoverTarget()
+{
+    m_viewport = {0, 0, m_targetWidth, m_targetHeight, 0.0f, 1.0f};
+    m_scissor = {0, 0, int32_t(m_targetWidth), int32_t(m_targetHeight)};
+    m_rasterDirty = true;
+    ApplyViewport();
+}
+
+HRESULT GLDevice::SetScissorRect(const RECT* rect)
+{
+    if (!rect || rect->right < rect->left || rect->bottom < rect->top)
+        return D3DERR_INVALIDCALL;
+    m_scissor = *rect;
+    m_rasterDirty = true;
+    return D3D_OK;
+}
+
+HRESULT GLDevice::GetScissorRect(RECT* rect)
+{
+    if (!rect)
+        return D3DERR_INVALIDCALL;
+    *rect = m_scissor;
+    return D3D_OK;
+}
+
+// Targets hold their top row first, as Direct3D counts rows, so the rectangle needs no flip.
+void GLDevice::ApplyScissor()
+{
+    if (!m_renderStates[D3DRS_SCISSORTESTENABLE])
+    {
+        glDisable(GL_SCISSOR_TEST);
+        return;
+    }
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(m_scissor.left, m_scissor.top, m_scissor.right - m_scissor.left, m_scissor.bottom - m_scissor.top);
 }
 
 void GLDevice::ApplyViewport()
@@ -705,10 +764,14 @@ HRESULT GLDevice::Clear(uint32_t count, const RECT* rects, uint32_t flags, D3DCO
         glStencilMask(0xFFFFFFFFu);
         mask |= GL_STENCIL_BUFFER_BIT;
     }
-    // A clear covers the viewport (or the given rectangles inside it).
+    // A clear covers the viewport (or the given rectangles inside it), and with the scissor test
+    // on only what lies inside the scissor rectangle too.
     glEnable(GL_SCISSOR_TEST);
-    const RECT vp{int32_t(m_viewport.X), int32_t(m_viewport.Y), int32_t(m_viewport.X + m_viewport.Width),
-                  int32_t(m_viewport.Y + m_viewport.Height)};
+    RECT vp{int32_t(m_viewport.X), int32_t(m_viewport.Y), int32_t(m_viewport.X + m_viewport.Width),
+            int32_t(m_viewport.Y + m_viewport.Height)};
+    if (m_renderStates[D3DRS_SCISSORTESTENABLE])
+        vp = {std::max(vp.left, m_scissor.left), std::max(vp.top, m_scissor.top), std::min(vp.right, m_scissor.right),
+              std::min(vp.bottom, m_scissor.bottom)};
     const uint32_t n = (count && rects) ? count : 1;
     for (uint32_t i = 0; i < n; ++i)
     {
@@ -731,10 +794,9 @@ HRESULT GLDevice::SetRenderState(D3DRENDERSTATETYPE state, uint32_t value)
 {
     if (state >= 256)
         return D3DERR_INVALIDCALL;
-    // The device offers no scissor rectangle and writes colours as they are (no sRGB encoding),
-    // so both are always off here: the passes that switch them off (as they save and restore the
-    // states they touch) ask for nothing new.
-    const bool alreadyOff = (state == D3DRS_SCISSORTESTENABLE || state == D3DRS_SRGBWRITEENABLE) && value == 0;
+    // The device writes colours as they are (no sRGB encoding), so that is always off here: the
+    // passes that switch it off (as they save and restore the states they touch) ask for nothing new.
+    const bool alreadyOff = state == D3DRS_SRGBWRITEENABLE && value == 0;
     if (!IsKnownRenderState(state) && !alreadyOff)
         Warn("render state", state);
     m_renderStates[state] = value;
@@ -788,7 +850,12 @@ HRESULT GLDevice::SetSamplerState(uint32_t sampler, D3DSAMPLERSTATETYPE type, ui
 HRESULT GLDevice::SetTexture(uint32_t stage, IDirect3DBaseTexture9* texture)
 {
     if (stage >= kSamplerCount)
+    {
+        // The displacement map and vertex texture samplers: vertex shaders here read no texture.
+        if (texture && stage >= kDisplacementMapSampler && stage <= kVertexTextureSampler3)
+            Warn("texture sampler", stage);
         return D3DERR_INVALIDCALL;
+    }
     if (texture == m_textures[stage])
         return D3D_OK;
     if ((texture != nullptr) != (m_textures[stage] != nullptr))
@@ -1165,6 +1232,7 @@ void GLDevice::ApplyRasterState()
     glColorMask((cw & 1) != 0, (cw & 2) != 0, (cw & 4) != 0, (cw & 8) != 0);
     ApplyStencilState();
     ApplyDepthBias();
+    ApplyScissor();
     m_rasterDirty = false;
 }
 
@@ -1905,16 +1973,18 @@ HRESULT GLDevice::CreateTexture(uint32_t width, uint32_t height, uint32_t levels
         return D3DERR_INVALIDCALL;
     if (width > uint32_t(m_maxTextureSize) || height > uint32_t(m_maxTextureSize))
         return D3DERR_INVALIDCALL;
+    // A texture the device cannot make is an invalid call, as Direct3D answers it (whether the
+    // device could make it is CheckDeviceFormat's question).
     if (usage & D3DUSAGE_DEPTHSTENCIL)
     {
         Warn("texture usage", usage);
-        return D3DERR_NOTAVAILABLE;
+        return D3DERR_INVALIDCALL;
     }
     const TextureFormat* f = FindTextureFormat(format);
-    if (!f || ((usage & D3DUSAGE_RENDERTARGET) && f->compressed))
+    if (!f || ((usage & D3DUSAGE_RENDERTARGET) && !IsRenderTargetFormat(*f)))
     {
         Warn("texture format", format);
-        return D3DERR_NOTAVAILABLE;
+        return D3DERR_INVALIDCALL;
     }
     *texture = new GLTexture(width, height, levels, usage, *f, pool);
     return D3D_OK;
@@ -2068,9 +2138,7 @@ HRESULT GLDevice::SetRenderTarget(uint32_t index, IDirect3DSurface9* surface)
     m_colorTarget->Release();
     m_colorTarget = target;
     BindTargets();
-    // As on Direct3D, the viewport becomes the whole new target.
-    m_viewport = {0, 0, m_targetWidth, m_targetHeight, 0.0f, 1.0f};
-    ApplyViewport();
+    CoverTarget();
     return D3D_OK;
 }
 

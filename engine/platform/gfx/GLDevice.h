@@ -88,6 +88,8 @@ public:
                                     IDirect3DVertexDeclaration9** declaration) override;
     HRESULT StretchRect(IDirect3DSurface9* source, const RECT* sourceRect, IDirect3DSurface9* dest,
                         const RECT* destRect, D3DTEXTUREFILTERTYPE filter) override;
+    HRESULT SetScissorRect(const RECT* rect) override;
+    HRESULT GetScissorRect(RECT* rect) override;
 
     HRESULT DrawPrimitive(D3DPRIMITIVETYPE type, uint32_t startVertex, uint32_t primitiveCount) override;
     HRESULT DrawIndexedPrimitive(D3DPRIMITIVETYPE type, int32_t baseVertex, uint32_t minIndex, uint32_t vertexCount,
@@ -202,6 +204,9 @@ private:
     void DestroyBackBuffer();
     void SetDefaultStates();
     void ApplyViewport();
+    // A new target (or back buffer) is drawn whole: the viewport and the scissor cover it.
+    void CoverTarget();
+    void ApplyScissor();
     // Copies the back buffer's `source` rectangle into the window's `dest` rectangle of the same
     // size, top row first, leaving out what lies outside either; then the device's own states
     // are stale.
@@ -270,6 +275,7 @@ private:
     D3DMATERIAL9 m_material{};
     std::map<uint32_t, Light> m_lights;
     D3DVIEWPORT9 m_viewport{};
+    RECT m_scissor{};
     bool m_inScene = false;
 
     // Off-screen targets: the back buffer's own surfaces and the bound ones (one reference each).

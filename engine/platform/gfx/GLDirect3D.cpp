@@ -1,6 +1,7 @@
 // The Direct3D object of the OpenGL layer: one adapter, the display SDL reports, with its
 // desktop mode and display modes, and the GL device as its only device kind.
 
+#include "platform/gfx/D3DCapsBits.h"
 #include "platform/gfx/GLDevice.h"
 #include "platform/gfx/GLResources.h"
 #include "platform/gfx/RenderWindow.h"
@@ -127,8 +128,16 @@ public:
             return D3DERR_NOTAVAILABLE;
         if (usage & D3DUSAGE_DEPTHSTENCIL)
             return IsDepthFormat(check) ? D3D_OK : D3DERR_NOTAVAILABLE;
+        // Vertex shaders here sample no texture.
+        if (usage & kUsageQueryVertexTexture)
+            return D3DERR_NOTAVAILABLE;
         if (resourceType == D3DRTYPE_TEXTURE || resourceType == D3DRTYPE_SURFACE)
-            return FindTextureFormat(check) ? D3D_OK : D3DERR_NOTAVAILABLE;
+        {
+            const TextureFormat* format = FindTextureFormat(check);
+            if (!format || ((usage & D3DUSAGE_RENDERTARGET) && !IsRenderTargetFormat(*format)))
+                return D3DERR_NOTAVAILABLE;
+            return D3D_OK;
+        }
         return D3DERR_NOTAVAILABLE;
     }
 

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <utility>
 
 namespace platform::gl
 {
@@ -61,12 +62,43 @@ bool HasS3tc()
     return epoxy_has_gl_extension("GL_EXT_texture_compression_s3tc");
 }
 
+bool IsRenderTargetFormat(const TextureFormat& format)
+{
+    return !format.compressed && format.d3d != D3DFMT_A8 && format.d3d != D3DFMT_A8L8;
+}
+
 const TextureFormat* FindTextureFormat(D3DFORMAT format)
 {
     for (const TextureFormat& f : kFormats)
         if (f.d3d == format)
             return (f.compressed && !HasS3tc()) ? nullptr : &f;
     return nullptr;
+}
+
+namespace
+{
+// A channel of a one-channel format as a texture read gives it: the stored value, 0 or 1.
+uint32_t SwizzledChannel(GLint swizzle, uint8_t red)
+{
+    return swizzle == GL_RED ? red : swizzle == GL_ONE ? 0xFFu : 0u;
+}
+} // namespace
+
+void ReadTarget(const TextureFormat& format, uint32_t width, uint32_t height, std::vector<uint32_t>& argb)
+{
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    if (format.format != GL_RED)
+    {
+        glReadPixels(0, 0, GLsizei(width), GLsizei(height), GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, argb.data());
+        return;
+    }
+    // GL reads a one-channel target as red alone; Direct3D reads it as its texture does.
+    std::vector<uint8_t> red(size_t(width) * height);
+    glReadPixels(0, 0, GLsizei(width), GLsizei(height), GL_RED, GL_UNSIGNED_BYTE, red.data());
+    const GLint* sw = format.swizzle;
+    for (size_t i = 0; i < red.size(); ++i)
+        argb[i] = SwizzledChannel(sw[3], red[i]) << 24 | SwizzledChannel(sw[0], red[i]) << 16 |
+                  SwizzledChannel(sw[1], red[i]) << 8 | SwizzledChannel(sw[2], red[i]);
 }
 
 GLBuffer::GLBuffer(uint32_t size, uint32_t usage)
@@ -432,8 +464,16 @@ HRESULT GLTexture::GetSurfaceLevel(uint32_t level, IDirect3DSurface9** surface)
     if (!surface)
         return D3DERR_INVALIDCALL;
     *surface = nullptr;
-    if (level >= m_levels.size() || !(m_usage & D3DUSAGE_RENDERTARGET))
+    if (level >= m_levels.size())
         return D3DERR_INVALIDCALL;
+    // Surfaces exist to be drawn into or read; a plain texture is written through LockRect.
+    if (!(m_usage & D3DUSAGE_RENDERTARGET))
+    {
+        if (!std::exchange(m_surfaceRefused, true))
+            platform::LogLine("gfx: surface of a texture that is not a render target is not supported by the OpenGL "
+                              "layer\n");
+        return D3DERR_INVALIDCALL;
+    }
     *surface = GLSurface::ForTextureLevel(this, level, m_levels[level].width, m_levels[level].height);
     return D3D_OK;
 }
@@ -525,10 +565,7 @@ bool GLSurface::ReadPixels(std::vector<uint32_t>& argb, uint32_t& width, uint32_
     glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, m_texture->Name(), GLint(m_level));
     const bool complete = glCheckFramebufferStatus(GL_READ_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
     if (complete)
-    {
-        glPixelStorei(GL_PACK_ALIGNMENT, 4);
-        glReadPixels(0, 0, GLsizei(width), GLsizei(height), GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, argb.data());
-    }
+        ReadTarget(m_texture->Description(), width, height, argb);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, GLuint(previous));
     glDeleteFramebuffers(1, &framebuffer);
     return complete && glGetError() == GL_NO_ERROR;

@@ -120,6 +120,11 @@ struct TextureFormat
 // The GL description of a texture format; null when the layer cannot hold it.
 const TextureFormat* FindTextureFormat(D3DFORMAT format);
 bool HasS3tc();
+// Whether drawing into the format keeps Direct3D's channels: GL writes its red output into a
+// one-channel target, which is right for luminance and R32F but not for an alpha channel.
+bool IsRenderTargetFormat(const TextureFormat& format);
+// Reads the bound read framebuffer's colour, of the format, as ARGB rows.
+void ReadTarget(const TextureFormat& format, uint32_t width, uint32_t height, std::vector<uint32_t>& argb);
 
 class GLTexture final : public IDirect3DTexture9
 {
@@ -142,6 +147,7 @@ public:
     }
     bool HasStorage() const { return m_name != 0; }
     D3DFORMAT Format() const { return m_format.d3d; }
+    const TextureFormat& Description() const { return m_format; }
     // Counts the writes that wait for a texture's next use: a device whose bound textures were
     // prepared at another count prepares them again before it draws.
     static uint64_t PendingWrites() { return s_pendingWrites; }
@@ -169,6 +175,7 @@ private:
     D3DPOOL m_pool;
     GLuint m_name = 0;
     bool m_written = false;
+    bool m_surfaceRefused = false; // GetSurfaceLevel's refusal is logged once
     static inline uint64_t s_pendingWrites = 0;
 };
 

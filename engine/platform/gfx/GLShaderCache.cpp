@@ -19,6 +19,12 @@ GLint Location(GLuint program, const char* name)
 }
 } // namespace
 
+void GLShaderCache::Refuse(const char* stage, const std::string& reason)
+{
+    if (m_refusals.insert(std::string(stage) + reason).second)
+        platform::LogLine("gfx: %s shader refused: %s\n", stage, reason.c_str());
+}
+
 std::shared_ptr<const CompiledShader> GLShaderCache::Compile(const uint32_t* tokens, size_t count, bool vertex)
 {
     const char* stage = vertex ? "vertex" : "pixel";
@@ -26,12 +32,12 @@ std::shared_ptr<const CompiledShader> GLShaderCache::Compile(const uint32_t* tok
     std::string error;
     if (!ShaderTranslator::Translate(tokens, count, compiled->translation, error))
     {
-        platform::LogLine("gfx: %s shader refused: %s\n", stage, error.c_str());
+        Refuse(stage, error);
         return nullptr;
     }
     if (compiled->translation.vertex != vertex)
     {
-        platform::LogLine("gfx: %s shader refused: the stream is a %s shader\n", stage, vertex ? "pixel" : "vertex");
+        Refuse(stage, std::string("the stream is a ") + (vertex ? "pixel" : "vertex") + " shader");
         return nullptr;
     }
     std::vector<uint32_t> key(tokens, tokens + compiled->translation.tokenCount);
@@ -43,7 +49,7 @@ std::shared_ptr<const CompiledShader> GLShaderCache::Compile(const uint32_t* tok
                                             {compiled->translation.source.c_str()}, log);
     if (!compiled->name)
     {
-        platform::LogLine("gfx: %s shader refused: its GLSL does not compile: %s\n", stage, log.c_str());
+        Refuse(stage, "its GLSL does not compile: " + log);
         return nullptr;
     }
     m_shaders.emplace(std::move(key), compiled);

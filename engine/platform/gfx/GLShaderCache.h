@@ -11,6 +11,7 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <string>
 #include <vector>
 
 namespace platform::gl
@@ -31,8 +32,8 @@ public:
     GLShaderCache(const GLShaderCache&) = delete;
     GLShaderCache& operator=(const GLShaderCache&) = delete;
 
-    // Null, with one log line, when the stream is refused by the translator, is of the other
-    // stage, or its GLSL does not compile.
+    // Null when the stream is refused by the translator, is of the other stage, or its GLSL does
+    // not compile; each reason is logged once, however often a stream is refused for it.
     std::shared_ptr<const CompiledShader> Compile(const uint32_t* tokens, size_t count, bool vertex);
     // Null, with one log line per pair, when the halves do not link.
     const ShaderProgram* Program(const CompiledShader* vertex, const CompiledShader* pixel,
@@ -40,8 +41,11 @@ public:
     void Destroy();
 
 private:
+    void Refuse(const char* stage, const std::string& reason);
+
     std::map<std::vector<uint32_t>, std::shared_ptr<const CompiledShader>> m_shaders;
     std::map<std::pair<const CompiledShader*, const CompiledShader*>, ShaderProgram> m_programs;
     std::set<std::pair<const CompiledShader*, const CompiledShader*>> m_failed;
+    std::set<std::string> m_refusals;
 };
 } // namespace platform::gl

@@ -15,7 +15,7 @@ namespace
 {
 using namespace shader;
 
-constexpr uint32_t kMaxTemps = 32;
+constexpr uint32_t kMaxTemps = kShaderTempCount;
 constexpr uint32_t kMaxLabels = 2048;
 constexpr uint32_t kMaxLoopCount = 255; // Direct3D's own bound on rep and loop counts
 

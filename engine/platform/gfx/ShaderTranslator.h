@@ -21,6 +21,9 @@
 
 namespace platform::gl
 {
+// Temporary registers a shader may name (r0-r31, model 3.0's count for every model).
+constexpr uint32_t kShaderTempCount = 32;
+
 struct ShaderInput
 {
     uint32_t reg = 0; // input register number (= attribute location)

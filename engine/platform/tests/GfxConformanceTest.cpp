@@ -558,7 +558,7 @@ TEST_F(Conformance, CapabilitiesSayWhatTheDeviceDoes)
     } cases[] = {
         {"raster", caps.RasterCaps,
          kRasterCapsZTest | kRasterCapsFogVertex | kRasterCapsFogTable | kRasterCapsFogRange | kRasterCapsWFog |
-             kRasterCapsZFog | kRasterCapsDepthBias | kRasterCapsSlopeScaleDepthBias},
+             kRasterCapsZFog | kRasterCapsDepthBias | kRasterCapsSlopeScaleDepthBias | kRasterCapsScissorTest},
         {"primitive", caps.PrimitiveMiscCaps,
          kMiscCapsCullNone | kMiscCapsCullCw | kMiscCapsCullCcw | kMiscCapsColorWriteEnable | kMiscCapsTssArgTemp |
              kMiscCapsBlendOp | D3DPMISCCAPS_CLIPTLVERTS},
@@ -567,6 +567,10 @@ TEST_F(Conformance, CapabilitiesSayWhatTheDeviceDoes)
              kFilterCapsMipLinear},
         {"texture", caps.TextureCaps, kTextureCapsProjected | kTextureCapsMipMap},
         {"vertex", caps.VertexProcessingCaps, kVertexCapsLocalViewer | D3DVTXPCAPS_TEXGEN},
+        {"stencil", caps.StencilCaps, 0x1FFu},
+        {"pixel shader 2.0", caps.PS20Caps.Caps,
+         kPs20CapsArbitrarySwizzle | kPs20CapsGradientInstructions | kPs20CapsPredication},
+        {"vertex shader 2.0", caps.VS20Caps.Caps, kVs20CapsPredication},
     };
     D3DCAPS9 adapter{};
     ASSERT_EQ(m_d3d->GetDeviceCaps(0, D3DDEVTYPE_HAL, &adapter), D3D_OK);
@@ -578,6 +582,246 @@ TEST_F(Conformance, CapabilitiesSayWhatTheDeviceDoes)
     EXPECT_EQ(adapter.PrimitiveMiscCaps, caps.PrimitiveMiscCaps);
     EXPECT_EQ(adapter.PixelShaderVersion, caps.PixelShaderVersion);
     EXPECT_LE(adapter.MaxTextureWidth, caps.MaxTextureWidth);
+    EXPECT_EQ(adapter.TextureOpCaps, caps.TextureOpCaps);
+    // Two stages; points of one pixel only; model 3.0's minimum of registers and slots.
+    EXPECT_EQ(caps.MaxTextureBlendStages, 2u);
+    EXPECT_EQ(caps.MaxSimultaneousTextures, 2u);
+    EXPECT_EQ(caps.MaxPointSize, 1.0f);
+    EXPECT_EQ(caps.PS20Caps.NumTemps, 32);
+    EXPECT_GE(caps.PS20Caps.NumInstructionSlots, 512);
+    EXPECT_EQ(caps.VS20Caps.NumTemps, 32);
+    EXPECT_GE(caps.MaxPixelShader30InstructionSlots, 512u);
+    EXPECT_GE(caps.MaxVertexShader30InstructionSlots, 512u);
+}
+
+// TextureOpCaps names exactly the operations a stage takes: each claimed one is accepted, each
+// other refused.
+TEST_F(Conformance, TheClaimedStageOperationsAreTheAcceptedOnes)
+{
+    D3DCAPS9 caps{};
+    ASSERT_EQ(m_device->GetDeviceCaps(&caps), D3D_OK);
+    platform::SetLogLineSink([](const char*) {});
+    for (uint32_t op = D3DTOP_DISABLE; op <= D3DTOP_LERP; ++op)
+    {
+        const bool claimed = (caps.TextureOpCaps & platform::gl::TextureOpCap(op)) != 0;
+        EXPECT_EQ(m_device->SetTextureStageState(0, D3DTSS_COLOROP, op), claimed ? D3D_OK : D3DERR_INVALIDCALL) << op;
+    }
+    platform::SetLogLineSink(nullptr);
+    const uint32_t refused[] = {D3DTOP_PREMODULATE, D3DTOP_BUMPENVMAP, D3DTOP_BUMPENVMAPLUMINANCE};
+    for (uint32_t op : refused)
+        EXPECT_EQ(caps.TextureOpCaps & platform::gl::TextureOpCap(op), 0u) << op;
+}
+
+// Every claimed colour operation on one texel, diffuse and factor: arg1 the texture, arg2 the
+// diffuse colour, arg0 the factor; the alpha is the diffuse alpha but for the dot product.
+TEST_F(Conformance, EveryClaimedStageOperationDraws)
+{
+    struct Case
+    {
+        uint32_t op, expected;
+    };
+    // Texel (a, r, g, b) = 40 C0 80 20, diffuse 80 40 80 FF, factor C0 20 40 80.
+    const Case cases[] = {
+        {D3DTOP_DISABLE, 0x804080FFu},
+        {D3DTOP_SELECTARG1, 0x80C08020u},
+        {D3DTOP_SELECTARG2, 0x804080FFu},
+        {D3DTOP_MODULATE, 0x80304020u},
+        {D3DTOP_MODULATE2X, 0x80608140u},
+        {D3DTOP_MODULATE4X, 0x80C1FF80u},
+        {D3DTOP_ADD, 0x80FFFFFFu},
+        {D3DTOP_ADDSIGNED, 0x808080A0u},
+        {D3DTOP_ADDSIGNED2X, 0x80FFFFFFu},
+        {D3DTOP_SUBTRACT, 0x80800000u},
+        {D3DTOP_ADDSMOOTH, 0x80D0C0FFu},
+        {D3DTOP_BLENDDIFFUSEALPHA, 0x8080808Fu},
+        {D3DTOP_BLENDTEXTUREALPHA, 0x806080C7u},
+        {D3DTOP_BLENDFACTORALPHA, 0x80A08057u},
+        {D3DTOP_BLENDTEXTUREALPHAPM, 0x80F0E0DFu},
+        {D3DTOP_BLENDCURRENTALPHA, 0x8080808Fu},
+        {18, 0x80D0A060u}, // MODULATEALPHA_ADDCOLOR: arg1 + arg1.a * arg2
+        {19, 0x80708060u}, // MODULATECOLOR_ADDALPHA: arg1 * arg2 + arg1.a
+        {20, 0x80F0E0DFu}, // MODULATEINVALPHA_ADDCOLOR: arg1 + (1 - arg1.a) * arg2
+        {21, 0x805080FFu}, // MODULATEINVCOLOR_ADDALPHA: (1 - arg1) * arg2 + arg1.a
+        {D3DTOP_DOTPRODUCT3, 0x00000000u},
+        {D3DTOP_MULTIPLYADD, 0x805080A0u},
+        {D3DTOP_LERP, 0x8050808Fu},
+    };
+    D3DCAPS9 caps{};
+    ASSERT_EQ(m_device->GetDeviceCaps(&caps), D3D_OK);
+    uint32_t drawn = 0;
+    m_device->SetTexture(0, Texel(0x40C08020u));
+    m_device->SetRenderState(D3DRS_TEXTUREFACTOR, 0xC0204080u);
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(::testing::Message() << "operation " << c.op);
+        Clear(0);
+        Stage(0, c.op, D3DTA_TEXTURE, D3DTA_DIFFUSE, D3DTOP_SELECTARG1, D3DTA_DIFFUSE, D3DTA_CURRENT);
+        m_device->SetTextureStageState(0, D3DTSS_COLORARG0, D3DTA_TFACTOR);
+        Screen(0x804080FFu);
+        EXPECT_TRUE(Near(Centre(), c.expected));
+        drawn |= platform::gl::TextureOpCap(c.op);
+    }
+    EXPECT_EQ(drawn, caps.TextureOpCaps);
+}
+
+// Each stencil operation StencilCaps claims, from a stored value, with a reference of 0x42.
+TEST_F(Conformance, EveryClaimedStencilOperation)
+{
+    struct Case
+    {
+        uint32_t op, stored, expected;
+    };
+    const Case cases[] = {
+        {D3DSTENCILOP_KEEP, 0x35, 0x35},    {D3DSTENCILOP_ZERO, 0x35, 0x00},    {D3DSTENCILOP_REPLACE, 0x35, 0x42},
+        {D3DSTENCILOP_INCRSAT, 0x35, 0x36}, {D3DSTENCILOP_INCRSAT, 0xFF, 0xFF}, {D3DSTENCILOP_DECRSAT, 0x35, 0x34},
+        {D3DSTENCILOP_DECRSAT, 0x00, 0x00}, {D3DSTENCILOP_INVERT, 0x35, 0xCA},  {D3DSTENCILOP_INCR, 0xFF, 0x00},
+        {D3DSTENCILOP_DECR, 0x00, 0xFF},
+    };
+    D3DCAPS9 caps{};
+    ASSERT_EQ(m_device->GetDeviceCaps(&caps), D3D_OK);
+    uint32_t drawn = platform::gl::kStencilCapsTwoSided; // StencilOneAndTwoSided draws that
+    m_device->SetRenderState(D3DRS_STENCILENABLE, 1);
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(::testing::Message() << "operation " << c.op << " on " << c.stored);
+        Clear(0xFF0000FFu, 1.0f, c.stored);
+        m_device->SetRenderState(D3DRS_STENCILFUNC, D3DCMP_ALWAYS);
+        m_device->SetRenderState(D3DRS_STENCILREF, 0x42);
+        m_device->SetRenderState(D3DRS_STENCILPASS, c.op);
+        m_device->SetRenderState(D3DRS_COLORWRITEENABLE, 0);
+        Screen(0xFFFFFFFFu);
+        m_device->SetRenderState(D3DRS_COLORWRITEENABLE, 0xF);
+        m_device->SetRenderState(D3DRS_STENCILPASS, D3DSTENCILOP_KEEP);
+        m_device->SetRenderState(D3DRS_STENCILFUNC, D3DCMP_EQUAL);
+        m_device->SetRenderState(D3DRS_STENCILREF, c.expected);
+        Screen(0xFF00FF00u);
+        EXPECT_TRUE(Near(Centre(), 0xFF00FF00u));
+        drawn |= platform::gl::StencilOpCap(c.op);
+    }
+    EXPECT_EQ(drawn, caps.StencilCaps);
+}
+
+// With the scissor test on, draws and clears reach only the scissor rectangle; off, the
+// rectangle changes nothing. A new target starts with a rectangle that covers it.
+TEST_F(Conformance, ScissorTestLimitsDrawsAndClears)
+{
+    struct Case
+    {
+        const char* name;
+        bool enabled, clear;
+    };
+    const Case cases[] = {
+        {"draw, on", true, false}, {"draw, off", false, false}, {"clear, on", true, true}, {"clear, off", false, true}};
+    const RECT rect{8, 4, 24, 20};
+    ASSERT_EQ(m_device->SetScissorRect(&rect), D3D_OK);
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        m_device->SetRenderState(D3DRS_SCISSORTESTENABLE, 0);
+        Clear(0xFF0000FFu);
+        m_device->SetRenderState(D3DRS_SCISSORTESTENABLE, c.enabled);
+        if (c.clear)
+            m_device->Clear(0, nullptr, D3DCLEAR_TARGET, 0xFF00FF00u, 1.0f, 0);
+        else
+            Screen(0xFF00FF00u);
+        const uint32_t outside = c.enabled ? 0xFF0000FFu : 0xFF00FF00u;
+        EXPECT_TRUE(Near(Pixel(8, 4), 0xFF00FF00u));
+        EXPECT_TRUE(Near(Pixel(23, 19), 0xFF00FF00u));
+        for (const auto& [x, y] : {std::pair{7u, 4u}, {8u, 3u}, {24u, 19u}, {23u, 20u}, {0u, 0u}, {31u, 31u}})
+            EXPECT_TRUE(Near(Pixel(x, y), outside)) << x << "," << y;
+    }
+    m_device->SetRenderState(D3DRS_SCISSORTESTENABLE, 0);
+
+    RECT back{};
+    ASSERT_EQ(m_device->GetScissorRect(&back), D3D_OK);
+    EXPECT_EQ(back.right - back.left, 16);
+    IDirect3DSurface9* target = nullptr;
+    ASSERT_EQ(m_device->GetRenderTarget(0, &target), D3D_OK);
+    ASSERT_EQ(m_device->SetRenderTarget(0, target), D3D_OK);
+    target->Release();
+    ASSERT_EQ(m_device->GetScissorRect(&back), D3D_OK);
+    EXPECT_EQ(back.left, 0);
+    EXPECT_EQ(back.top, 0);
+    EXPECT_EQ(back.right, int32_t(kSize));
+    EXPECT_EQ(back.bottom, int32_t(kSize));
+
+    const RECT inverted{8, 4, 4, 20};
+    EXPECT_EQ(m_device->SetScissorRect(nullptr), D3DERR_INVALIDCALL);
+    EXPECT_EQ(m_device->SetScissorRect(&inverted), D3DERR_INVALIDCALL);
+    EXPECT_EQ(m_device->GetScissorRect(nullptr), D3DERR_INVALIDCALL);
+}
+
+// A render-target texture holds its top row first too: the scissor rectangle counts rows from
+// the top there as on the back buffer.
+TEST_F(Conformance, ScissorOnATextureTarget)
+{
+    IDirect3DTexture9* texture = nullptr;
+    ASSERT_EQ(m_device->CreateTexture(kSize, kSize, 1, D3DUSAGE_RENDERTARGET, D3DFMT_A8R8G8B8, D3DPOOL_DEFAULT,
+                                      &texture, nullptr),
+              D3D_OK);
+    m_textures.push_back(texture);
+    IDirect3DSurface9* back = nullptr;
+    IDirect3DSurface9* target = nullptr;
+    ASSERT_EQ(m_device->GetRenderTarget(0, &back), D3D_OK);
+    ASSERT_EQ(texture->GetSurfaceLevel(0, &target), D3D_OK);
+    ASSERT_EQ(m_device->SetRenderTarget(0, target), D3D_OK);
+    m_device->Clear(0, nullptr, D3DCLEAR_TARGET, 0xFF0000FFu, 1.0f, 0);
+    const RECT top{0, 0, int32_t(kSize), 4};
+    m_device->SetScissorRect(&top);
+    m_device->SetRenderState(D3DRS_SCISSORTESTENABLE, 1);
+    Screen(0xFF00FF00u);
+    m_device->SetRenderState(D3DRS_SCISSORTESTENABLE, 0);
+    std::vector<uint32_t> pixels;
+    uint32_t w = 0, h = 0;
+    ASSERT_TRUE(target->ReadPixels(pixels, w, h));
+    EXPECT_TRUE(Near(pixels[3 * w + 5], 0xFF00FF00u));
+    EXPECT_TRUE(Near(pixels[4 * w + 5], 0xFF0000FFu));
+    m_device->SetRenderTarget(0, back);
+    back->Release();
+    target->Release();
+}
+
+// Every object follows COM counting: a binding holds a reference of its own, and the last
+// Release, whether before or after unbinding, returns 0.
+TEST_F(Conformance, ReleaseCountsLikeComForEveryObject)
+{
+    const D3DVERTEXELEMENT9 elements[] = {{0, 0, D3DDECLTYPE_FLOAT4, 0, D3DDECLUSAGE_POSITIONT, 0}, D3DDECL_END()};
+    for (bool unbindFirst : {true, false})
+    {
+        SCOPED_TRACE(unbindFirst ? "unbound, then released" : "released while bound");
+        IDirect3DVertexDeclaration9* declaration = nullptr;
+        ASSERT_EQ(m_device->CreateVertexDeclaration(elements, &declaration), D3D_OK);
+        IDirect3DTexture9* texture = nullptr;
+        ASSERT_EQ(m_device->CreateTexture(1, 1, 1, 0, D3DFMT_A8R8G8B8, D3DPOOL_MANAGED, &texture, nullptr), D3D_OK);
+        IDirect3DVertexBuffer9* buffer = nullptr;
+        ASSERT_EQ(m_device->CreateVertexBuffer(64, 0, 0, D3DPOOL_MANAGED, &buffer, nullptr), D3D_OK);
+        m_device->SetVertexDeclaration(declaration);
+        m_device->SetTexture(0, texture);
+        m_device->SetStreamSource(0, buffer, 0, 16);
+        EXPECT_EQ(declaration->AddRef(), 3u);
+        EXPECT_EQ(declaration->Release(), 2u);
+        IDirect3DVertexDeclaration9* bound = nullptr;
+        ASSERT_EQ(m_device->GetVertexDeclaration(&bound), D3D_OK);
+        EXPECT_EQ(bound, declaration);
+        EXPECT_EQ(bound->Release(), 2u);
+        if (unbindFirst)
+        {
+            m_device->SetVertexDeclaration(nullptr);
+            m_device->SetTexture(0, nullptr);
+            m_device->SetStreamSource(0, nullptr, 0, 0);
+            EXPECT_EQ(declaration->Release(), 0u);
+            EXPECT_EQ(texture->Release(), 0u);
+            EXPECT_EQ(buffer->Release(), 0u);
+            continue;
+        }
+        EXPECT_EQ(declaration->Release(), 1u);
+        EXPECT_EQ(texture->Release(), 1u);
+        EXPECT_EQ(buffer->Release(), 1u);
+        // Binding an FVF lets the declaration go, as the FVF replaces it.
+        m_device->SetFVF(kScreenFvf);
+        m_device->SetTexture(0, nullptr);
+        m_device->SetStreamSource(0, nullptr, 0, 0);
+    }
 }
 
 // Index 0xFFFF of a 16-bit index buffer is a vertex like any other, not a strip cut.
@@ -766,4 +1010,97 @@ TEST_F(Conformance, TopLeftFillConvention)
                 EXPECT_EQ(pixels[size_t(y) * w + x], drawn ? 0xFFFFFFFFu : 0u) << x << "," << y;
             }
     }
+}
+
+// One-channel targets keep what is drawn into them: R32F the red channel as a float, L8 the red
+// channel as its luminance. Read back, and sampled, they give what a texture of the format gives:
+// R32F the value in red and 1 elsewhere, L8 the luminance in every colour.
+TEST_F(Conformance, OneChannelRenderTargets)
+{
+    struct Case
+    {
+        const char* name;
+        D3DFORMAT format;
+        uint32_t expected;
+    };
+    const Case cases[] = {{"R32F", D3DFMT_R32F, 0xFF40FFFFu}, {"L8", D3DFMT_L8, 0xFF404040u}};
+    IDirect3DSurface9* back = nullptr;
+    ASSERT_EQ(m_device->GetRenderTarget(0, &back), D3D_OK);
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        IDirect3DTexture9* texture = nullptr;
+        ASSERT_EQ(m_device->CreateTexture(kSize, kSize, 1, D3DUSAGE_RENDERTARGET, c.format, D3DPOOL_DEFAULT, &texture,
+                                          nullptr),
+                  D3D_OK);
+        m_textures.push_back(texture);
+        IDirect3DSurface9* target = nullptr;
+        ASSERT_EQ(texture->GetSurfaceLevel(0, &target), D3D_OK);
+        ASSERT_EQ(m_device->SetRenderTarget(0, target), D3D_OK);
+        m_device->Clear(0, nullptr, D3DCLEAR_TARGET, 0xFFFFFFFFu, 1.0f, 0);
+        Screen(0x80408020u);
+        std::vector<uint32_t> pixels;
+        uint32_t w = 0, h = 0;
+        ASSERT_TRUE(target->ReadPixels(pixels, w, h));
+        EXPECT_TRUE(Near(pixels[size_t(h / 2) * w + w / 2], c.expected));
+
+        ASSERT_EQ(m_device->SetRenderTarget(0, back), D3D_OK);
+        Clear(0);
+        m_device->SetTexture(0, texture);
+        Stage(0, D3DTOP_SELECTARG1, D3DTA_TEXTURE, D3DTA_CURRENT, D3DTOP_SELECTARG1, D3DTA_TEXTURE, D3DTA_CURRENT);
+        Screen(0xFF000000u);
+        EXPECT_TRUE(Near(Centre(), c.expected));
+        m_device->SetTexture(0, nullptr);
+        target->Release();
+    }
+    back->Release();
+}
+
+// What the device lacks is refused with Direct3D's return code for the call, logged once however
+// often it is asked for, and answered as absent where a caller can ask first.
+TEST_F(Conformance, WhatTheDeviceLacksIsRefusedAndLoggedOnce)
+{
+    static std::vector<std::string> lines;
+    lines.clear();
+    platform::SetLogLineSink([](const char* line) { lines.emplace_back(line); });
+    IDirect3DTexture9* plain = Texel(0xFFFFFFFFu);
+    const D3DFORMAT bumpFormat = D3DFORMAT(60); // V8U8
+    for (int attempt = 0; attempt < 2; ++attempt)
+    {
+        EXPECT_EQ(m_device->SetTexture(257, plain), D3DERR_INVALIDCALL);
+        IDirect3DTexture9* texture = reinterpret_cast<IDirect3DTexture9*>(1);
+        EXPECT_EQ(m_device->CreateTexture(4, 4, 1, 0, bumpFormat, D3DPOOL_MANAGED, &texture, nullptr),
+                  D3DERR_INVALIDCALL);
+        EXPECT_EQ(
+            m_device->CreateTexture(4, 4, 1, D3DUSAGE_RENDERTARGET, D3DFMT_A8, D3DPOOL_DEFAULT, &texture, nullptr),
+            D3DERR_INVALIDCALL);
+        IDirect3DSurface9* surface = nullptr;
+        EXPECT_EQ(plain->GetSurfaceLevel(0, &surface), D3DERR_INVALIDCALL);
+        EXPECT_EQ(surface, nullptr);
+    }
+    platform::SetLogLineSink(nullptr);
+    EXPECT_EQ(lines,
+              (std::vector<std::string>{
+                  "gfx: texture sampler 257 is not supported by the OpenGL layer",
+                  "gfx: texture format 60 is not supported by the OpenGL layer",
+                  "gfx: texture format 28 is not supported by the OpenGL layer",
+                  "gfx: surface of a texture that is not a render target is not supported by the OpenGL layer"}));
+
+    struct Query
+    {
+        uint32_t usage;
+        D3DFORMAT format;
+        HRESULT expected;
+    };
+    const Query queries[] = {{0, D3DFMT_A8, D3D_OK},
+                             {D3DUSAGE_RENDERTARGET, D3DFMT_A8, D3DERR_NOTAVAILABLE},
+                             {D3DUSAGE_RENDERTARGET, D3DFMT_L8, D3D_OK},
+                             {D3DUSAGE_RENDERTARGET, D3DFMT_R32F, D3D_OK},
+                             {D3DUSAGE_RENDERTARGET, D3DFMT_DXT1, D3DERR_NOTAVAILABLE},
+                             {0, bumpFormat, D3DERR_NOTAVAILABLE},
+                             {platform::gl::kUsageQueryVertexTexture, D3DFMT_A8R8G8B8, D3DERR_NOTAVAILABLE}};
+    for (const Query& q : queries)
+        EXPECT_EQ(m_d3d->CheckDeviceFormat(0, D3DDEVTYPE_HAL, D3DFMT_X8R8G8B8, q.usage, D3DRTYPE_TEXTURE, q.format),
+                  q.expected)
+            << q.usage << " " << q.format;
 }

@@ -183,28 +183,19 @@ TEST_F(FixedFunction, OnlyStageOperationsTheProgramLacksAreReported)
                                                "gfx: texture operation 22 is not supported by the OpenGL layer"}));
 }
 
-// The passes switch the scissor test and sRGB writes off around their drawing; only switching
-// one on asks for something the device does not do.
-TEST_F(FixedFunction, OnlySwitchingTheScissorTestOrSrgbWritesOnIsReported)
+// The passes switch sRGB writes off around their drawing; only switching them on asks for
+// something the device does not do.
+TEST_F(FixedFunction, OnlySwitchingSrgbWritesOnIsReported)
 {
     static std::vector<std::string> lines;
-    const struct
-    {
-        D3DRENDERSTATETYPE state;
-        const char* reported;
-    } cases[] = {{D3DRS_SCISSORTESTENABLE, "gfx: render state 174 is not supported by the OpenGL layer"},
-                 {D3DRS_SRGBWRITEENABLE, "gfx: render state 194 is not supported by the OpenGL layer"}};
-    for (const auto& c : cases)
-    {
-        lines.clear();
-        platform::SetLogLineSink([](const char* line) { lines.emplace_back(line); });
-        m_device->SetRenderState(c.state, 0);
-        const size_t afterOff = lines.size();
-        m_device->SetRenderState(c.state, 1);
-        platform::SetLogLineSink(nullptr);
-        EXPECT_EQ(afterOff, 0u) << lines.front();
-        EXPECT_EQ(lines, (std::vector<std::string>{c.reported}));
-    }
+    lines.clear();
+    platform::SetLogLineSink([](const char* line) { lines.emplace_back(line); });
+    m_device->SetRenderState(D3DRS_SRGBWRITEENABLE, 0);
+    const size_t afterOff = lines.size();
+    m_device->SetRenderState(D3DRS_SRGBWRITEENABLE, 1);
+    platform::SetLogLineSink(nullptr);
+    EXPECT_EQ(afterOff, 0u);
+    EXPECT_EQ(lines, (std::vector<std::string>{"gfx: render state 194 is not supported by the OpenGL layer"}));
 }
 
 TEST_F(FixedFunction, SecondStageWorksOnTheFirstStagesResult)

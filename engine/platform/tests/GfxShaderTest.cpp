@@ -1,3 +1,4 @@
+#include "platform/file/LogLine.h"
 #include "platform/gfx/D3DInterfaces.h"
 #include "platform/gfx/RenderWindow.h"
 #include "platform/gfx/ShaderTranslator.h"
@@ -916,6 +917,37 @@ TEST_F(GfxShader, MalformedAndInexpressibleStreamsAreRefused)
             << text;
         EXPECT_EQ(vs, nullptr);
     }
+}
+
+// A refused stream is reported once for each reason, however often a caller offers it: a shader
+// model 3.0 pixel input of a vertex semantic, a second position output, a vertex texture.
+TEST_F(GfxShader, EachRefusalIsLoggedOnce)
+{
+    static std::vector<std::string> lines;
+    lines.clear();
+    platform::SetLogLineSink([](const char* line) { lines.emplace_back(line); });
+    const struct
+    {
+        const char* text;
+        bool vertex;
+    } cases[] = {{"ps_3_0\ndcl_blendweight v0\nmov oC0, v0", false},
+                 {"vs_3_0\ndcl_position1 o0\nmov o0, c0", true},
+                 {"vs_3_0\ndcl_2d s0\nmov o0, c0", true}};
+    for (int attempt = 0; attempt < 2; ++attempt)
+        for (const auto& c : cases)
+        {
+            const std::vector<uint32_t> tokens = Tokens(c.text);
+            IDirect3DVertexShader9* vs = nullptr;
+            IDirect3DPixelShader9* ps = nullptr;
+            const HRESULT hr = c.vertex ? m_device->CreateVertexShaderFromTokens(tokens.data(), tokens.size(), &vs)
+                                        : m_device->CreatePixelShaderFromTokens(tokens.data(), tokens.size(), &ps);
+            EXPECT_EQ(hr, D3DERR_INVALIDCALL) << c.text;
+            EXPECT_TRUE(vs == nullptr && ps == nullptr) << c.text;
+        }
+    platform::SetLogLineSink(nullptr);
+    ASSERT_EQ(lines.size(), 3u);
+    for (const std::string& line : lines)
+        EXPECT_EQ(line.rfind("gfx: ", 0), 0u) << line;
 }
 
 // The translator alone: it stops at the end token and reports what the device needs to know.

@@ -610,6 +610,23 @@ class SkillTest(WindowTestCase):
                 self.assertEqual(active.named("ShowSlotButton"), [(slot,) for slot in shown])
                 self.assertEqual(support.calls, [])
 
+    def test_support_plus_buttons_with_their_point_label_on(self):
+        # The support grid keeps its buttons untouched while the module hides its point label;
+        # with the label on, it offers the listed skills (any skill when the list is empty).
+        table = {102: (121, 0, 1), 103: (200, 0, 1), 104: (122, 0, 1), 105: (123, 1, 1)}
+        skills = SkillTable({121: (0, True, True), 200: (0, True, True), 122: (0, True, False),
+                             123: (0, True, True)})
+        for limit, points, shown in (([121, 122, 123], 3, [102]), ([], 3, [102, 103]), ([121], 0, [])):
+            with self.subTest(limit=limit, points=points):
+                (active, support) = self.usePages()
+                self.window.curSelectedSkillGroup = 0
+                with overridden(uiCharacter, player=Skills(table), skill=skills, HIDE_SUPPORT_SKILL_POINT=False,
+                                SHOW_LIMIT_SUPPORT_SKILL_LIST=limit), \
+                        gx.seededPlayer({player.SKILL_ACTIVE: 0, player.SKILL_SUPPORT: points, player.LEVEL: 30}):
+                    self.window.RefreshSkillPlusButtonList()
+                self.assertEqual(support.named("HideAllSlotButton"), [()])
+                self.assertEqual(support.named("ShowSlotButton"), [(slot,) for slot in shown])
+
     def test_skill_page_counts_and_covers(self):
         (active, support) = self.usePages()
         table = {3: (1, 0, 7), 4: (2, 3, 1), 5: (130, 2, 5)}
@@ -633,6 +650,18 @@ class SkillTest(WindowTestCase):
         self.assertEqual(active.named("SetSlotCoolTime"), [(23, 2.5)])
         self.assertEqual(support.named("SetSlotCoolTime"), [(102, 4.0)])
         self.assertEqual((active.named("ActivateSlot"), active.named("DeactivateSlot")), ([(23,)], [(23,)]))
+
+    def test_only_the_active_page_when_the_module_says_so(self):
+        # The module's switch (off here) leaves the support grid as it is on every skill refresh.
+        table = {3: (1, 0, 7), 102: (121, 0, 1)}
+        skills = SkillTable({1: (1, True, False), 121: (0, True, False)})
+        for onlyActive, supportDrawn in ((False, True), (True, False)):
+            with self.subTest(onlyActive=onlyActive):
+                (active, support) = self.usePages()
+                with overridden(uiCharacter, player=Skills(table), skill=skills, SHOW_ONLY_ACTIVE_SKILL=onlyActive):
+                    self.window.RefreshSkill()
+                self.assertIn((3, 1, 0, 7), active.named("SetSkillSlotNew"))
+                self.assertEqual(support.named("SetSkillSlot") == [(102, 121, 1)], supportDrawn)
 
     def test_refresh_before_loading_changes_nothing(self):
         self.window.isLoaded = 0

@@ -481,7 +481,7 @@ class VillageAndArenaTest(PanelFixture):
         panel.LeylaSon("x")
         panel.LeylaTamam("kaydet", "5")
         panel.LeylaHata()
-        self.assertEqual(village.calls, [("SunucudanGeldi",), ("Tamam", "kaydet", "5"), ("Hata", "", "0")])
+        self.assertEqual(village.calls, [("SunucudanGeldi",), ("Tamam", "kaydet", ("5",)), ("Hata", "", "0")])
 
     def test_number_readers(self):
         cases = (("12", 12, 12), (" -3 ", -3, -3), ("1.5", None, 1), ("", None, None), ("x", None, None),
@@ -826,6 +826,11 @@ class FugitivePlacesWindowTest(PanelFixture):
     def rows(self, window):
         return [(label.GetText(), button.IsShow()) for label, button in window.satirlar]
 
+    def test_the_class_holds_only_its_width_and_row_count(self):
+        names = [n for n in vars(panel.KacakYerPenceresi) if n.isupper()]
+        self.assertEqual((names, panel.KacakYerPenceresi.GENISLIK, panel.KacakYerPenceresi.SATIR),
+                         (["GENISLIK", "SATIR"], 440, 10))
+
     def test_the_list_and_its_message(self):
         window = panel._Pencere("kacakyer")
         window.Open()
@@ -957,6 +962,11 @@ class RateRoomWindowTest(PanelFixture):
     def text(self, key):
         return self.window.s[key].GetText()
 
+    def test_the_class_holds_only_its_width_and_frame_height(self):
+        names = [n for n in vars(panel.BereketPenceresi) if n.isupper()]
+        self.assertEqual((names, panel.BereketPenceresi.GENISLIK, panel.BereketPenceresi.BLOK),
+                         (["GENISLIK", "BLOK"], 480, 166))
+
     def shown(self, text):
         line = panel._Yazi105()
         line.SetText(text)
@@ -1046,6 +1056,10 @@ class ArenaWindowTest(PanelFixture):
         line = panel._Yazi105()
         line.SetText(text)
         return line.GetText()
+
+    def test_the_class_holds_only_its_width(self):
+        names = [n for n in vars(panel.ArenaPenceresi) if n.isupper()]
+        self.assertEqual((names, panel.ArenaPenceresi.GENISLIK), (["GENISLIK"], 440))
 
     def test_the_state_lines(self):
         self.assertEqual((self.window.GetWidth(), self.window.GetHeight()), (440, 372))
@@ -1197,6 +1211,7 @@ class EventWindowTest(PanelFixture):
                    ("exp", "1.5", "50", "", "hata_sure"), ("lolipop", "60", "0", "", "hata_oran"),
                    ("lolipop", "60", "100.5", "", "hata_oran"), ("exp", "60", "501", "", "hata_oran"),
                    ("exp", "60", "0.9", "", "hata_oran"), ("exp", "60", "nan", "", "hata_oran"),
+                   ("exp", "60", "1_0", "", "hata_oran"), ("lolipop", "60", "2_5", "", "hata_oran"),
                    ("drop", "60", "25", "0", "hata_esya"), ("drop", "60", "25", "abc", "hata_esya"),
                    ("arena", "60", "40", "30", "hata_seviye"), ("arena", "60", "40", "106", "hata_seviye"))
         for key, duration, rate, extra, message in refused:

@@ -71,6 +71,11 @@ class VillageLoadTest(VillageFixture):
         self.assertEqual(self.visible(0), ("no", "vnum", "adet", "kademe"))
         self.assertEqual(self.row(3)["kademe"], "Nadir")
 
+    def test_the_class_holds_only_its_width_and_row_pitch(self):
+        names = sorted(n for n in vars(panel.LeylaPenceresi) if n.isupper())
+        self.assertEqual((names, panel.LeylaPenceresi.GENISLIK, panel.LeylaPenceresi.SATIR_Y),
+                         (["GENISLIK", "SATIR_Y"], 480, 30))
+
     def test_the_state_line_follows_the_open_flag_and_the_time_left(self):
         cases = ((("1", "0"), "AÇIK"), (("1", "90"), "AÇIK  (kalan 1 sa 30 dk)"), (("1", "1500"),
                  "AÇIK  (kalan 1 g 1 sa)"), (("1", "45"), "AÇIK  (kalan 45 dk)"), (("0", "45"), "KAPALI"))
@@ -176,6 +181,20 @@ class VillageEditorTest(VillageFixture):
         w.SayfaDegistir(0)
         self.assertEqual(self.lookups, [19, 19])
 
+    def test_an_icon_that_fails_leaves_the_name_and_hides_the_icon(self):
+        s = self.window.satirlar[0]
+
+        def broken(name):
+            raise ValueError("bad picture " + name)
+
+        s["vnum"].SetText("19")
+        self.window.OnUpdate()
+        self.assertTrue(s["ikon"].IsShow())
+        s["ikon"].LoadImage = broken
+        s["vnum"].SetText("27001")
+        self.window.OnUpdate()
+        self.assertEqual((s["ad"].GetText(), s["ikon"].IsShow()), (shown("Kırmızı İksir (K)"), False))
+
 
 class VillageSaveTest(VillageFixture):
     def setUp(self):
@@ -261,12 +280,12 @@ class VillageSaveTest(VillageFixture):
     def test_the_servers_answers(self):
         w = self.window
         w.kuyruk = ["a", "b"]
-        w.Tamam("tahta")
+        w.Tamam("tahta", ())
         self.assertEqual(w.sonMesaj, "Kaydediliyor... (2 kaldı)")
-        w.Tamam("bilinmeyen")
-        w.Tamam("kaydet")
+        w.Tamam("bilinmeyen", ())
+        w.Tamam("kaydet", ())
         self.assertEqual((w.sonMesaj, w.kuyruk), ("Ödüller kaydedildi (sürüm ?). Bütün kanallar yeniden yükledi.", []))
-        w.Tamam("tur", "3")
+        w.Tamam("tur", ("3",))
         panel.LeylaTamam("kaydet", "12")
         self.assertEqual(w.sonMesaj, "Ödüller kaydedildi (sürüm 12). Bütün kanallar yeniden yükledi.")
         panel.LeylaTamam("fiyat", "0", "9000")
@@ -285,6 +304,15 @@ class VillageSaveTest(VillageFixture):
                 w.kuyruk = ["a"]
                 panel.LeylaHata(key, position, "fazla")
                 self.assertEqual((w.sonMesaj, w.kuyruk), (text, []))
+
+    def test_a_success_answer_takes_its_words_as_one_tuple(self):
+        w = self.window
+        self.load()
+        w.kuyruk = ["a"]
+        w.Tamam("kaydet", ("7", "fazla"))
+        self.assertEqual((w.sonMesaj, w.kuyruk), ("Ödüller kaydedildi (sürüm 7). Bütün kanallar yeniden yükledi.", []))
+        w.Tamam("fiyat", ("6000", "7000"))
+        self.assertEqual(panel._leyla[:2], (6000, 7000))
 
     def test_prices_are_checked_and_sent_at_once(self):
         w = self.window

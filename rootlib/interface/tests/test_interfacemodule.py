@@ -35,6 +35,7 @@ class ModuleLoadTest(unittest.TestCase):
                         self.assertEqual(hasattr(loaded.module.Interface, operation), bool(value), operation)
                     if switch == "QEL_ENABLE_LINK_IN_CHAT":
                         self.assertEqual(hasattr(loaded.module, "open_url_in_browser"), bool(value))
+                        self.assertEqual("os" in vars(loaded.module), bool(value))
 
     def test_the_character_window_module_follows_the_conqueror_switch(self):
         for value, moduleName in ((1, "uicharacternew"), (0, "uiCharacter")):
@@ -49,12 +50,14 @@ class ModuleLoadTest(unittest.TestCase):
                 fx.interfaceModule({"ENABLE_TREASURE_HUNT": 1}, missing=("uiTreasureHuntDungeon",)) as loaded:
             self.assertIsNone(loaded.module.uiTreasureHunt)
             self.assertIsNone(loaded.module.uiTreasureHuntDungeon)
+            self.assertEqual(loaded.module.sys.__name__, "sys")
         self.assertEqual(len(errors), 1)
         self.assertTrue(errors[0].startswith("DAZADA: uiTreasureHunt yuklenemedi: "), errors[0])
 
     def test_treasure_hunt_modules_load_with_the_switch_and_stay_empty_without(self):
         with fx.interfaceModule({"ENABLE_TREASURE_HUNT": 1}) as loaded:
             self.assertEqual(loaded.module.uiTreasureHunt.__name__, "uiTreasureHunt")
+            self.assertNotIn("sys", vars(loaded.module), "sys is only taken to report a failed load")
         with fx.interfaceModule({"ENABLE_TREASURE_HUNT": MISSING}) as loaded:
             self.assertIsNone(loaded.module.uiTreasureHunt)
         with fx.interfaceModule() as loaded:

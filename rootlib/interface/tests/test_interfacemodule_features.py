@@ -85,8 +85,12 @@ class CraftingTest(Built):
         refreshes = len(self.loaded.calls("uiInventory.InventoryWindow", "RefreshBagSlotWindow"))
         self.interface.ActAcce(5, 1)
         self.assertEqual(len(self.loaded.calls("uiInventory.InventoryWindow", "RefreshBagSlotWindow")), refreshes)
-        with self.assertRaises(IndexError):
-            self.interface.ActAcce(1, 2)
+        # The flag comes from a packet: only 0 and 1 name a window, a negative one is no index from the end.
+        for flag in (2, -1, -2):
+            with self.subTest(flag=flag), self.assertRaises(IndexError):
+                self.loaded.clear()
+                self.interface.ActAcce(1, flag)
+            self.assertEqual(self.loaded.calls("uiInventory.InventoryWindow", "RefreshBagSlotWindow"), [])
 
     def test_change_look_builds_its_window_once_and_always_redraws_the_inventory(self):
         self.interface.wndChangeLook = None
@@ -160,11 +164,17 @@ class EventTest(Built):
 class ArenaTest(Built):
     def test_marks(self):
         marked = []
-        view = fx.EngineView(player, ClearFFMarked=lambda: marked.append("clear"),
-                             SetFFMarked=lambda vid, flag: marked.append((vid, flag)),
+
+        def mark(vid, flag):
+            # The engine takes a character id of 32 bits only.
+            if not 0 <= vid <= 0xFFFFFFFF:
+                raise OverflowError("character id out of range")
+            marked.append((vid, flag))
+        view = fx.EngineView(player, ClearFFMarked=lambda: marked.append("clear"), SetFFMarked=mark,
                              SetFFRefreshTextailPC=lambda: marked.append("refresh"))
         for command, expected in (("-", ["clear", "refresh"]), ("12?x?15", ["clear", (12, 1), (15, 1), "refresh"]),
-                                  ("12??15", ["clear", (12, 1), (15, 1), "refresh"])):
+                                  ("12??15", ["clear", (12, 1), (15, 1), "refresh"]),
+                                  ("12?99999999999?15", ["clear", (12, 1), (15, 1), "refresh"])):
             with self.subTest(command=command):
                 del marked[:]
                 errors = []

@@ -458,7 +458,7 @@ class ActionTest(SelectWindowCase):
         self.assertFalse(window.dlgQuestion.IsShow())
         window.PopupDeleteQuestion()
         window.dlgQuestionAcceptButton.CallEvent()
-        self.assertEqual(self.requests, [("SendDestroyCharacterPacket", 0, introSelect.DELETE_CODE_PLACEHOLDER)])
+        self.assertEqual(self.requests, [("SendDestroyCharacterPacket", 0, "1234567")])
         self.assertEqual(self.stream.popupWindow.messages[-1][0], localeInfo.SELECT_DELEING)
 
     def test_a_new_message_closes_the_shown_one_first(self):

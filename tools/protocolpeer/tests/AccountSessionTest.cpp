@@ -198,6 +198,33 @@ TEST(AccountSession, TheGameGoesBackToTheSelectionEndsAndLogsOut)
     EXPECT_TRUE(close);
 }
 
+// The logout ends the game connection: its world stays behind, so the next connection, still
+// in its handshake, hears nothing of the field the first one left.
+TEST(AccountSession, ALogoutLeavesTheWorldBehindTheClosedConnection)
+{
+    PlayableSession session(100, 200, kPort);
+    session.Tick(1000);
+    Answer(session, Login("hero"));
+    Answer(session, ByteWriter().U8(6).U8(0).Bytes());
+    Answer(session, ByteWriter().U8(10).Bytes());
+    const auto heard = [&](uint32_t from) {
+        std::size_t count = 0;
+        for (uint32_t t = from; t <= from + 60000; t += 250)
+            count += session.Tick(t).size();
+        return count;
+    };
+    ASSERT_GT(heard(1000), 0u) << "the field around the hero stirs while it is in the world";
+    bool close = false;
+    EXPECT_TRUE(Answer(session, ChatCommand("/logout"), &close).empty());
+    ASSERT_TRUE(close);
+    EXPECT_EQ(heard(70000), 0u);
+    // The next login enters the world as the first did.
+    Answer(session, Login("hero"));
+    Answer(session, ByteWriter().U8(6).U8(0).Bytes());
+    Answer(session, ByteWriter().U8(10).Bytes());
+    EXPECT_GT(heard(140000), 0u);
+}
+
 TEST(AccountSession, AChannelChangeWarpsToTheOtherChannelsPort)
 {
     PlayableSession session(100, 200, kPort);
