@@ -151,8 +151,23 @@ CInstanceBase* CPythonCharacterManager::RegisterInstance(uint32_t vid)
     CInstanceBase* instance = CInstanceBase::New();
     if (!instance)
         return nullptr;
-    m_aliveInstances.emplace(vid, instance);
+    if (m_spareInstanceNodes.empty())
+    {
+        m_aliveInstances.emplace(vid, instance);
+        return instance;
+    }
+    TCharacterInstanceMap::node_type node = std::move(m_spareInstanceNodes.back());
+    m_spareInstanceNodes.pop_back();
+    node.key() = vid;
+    node.mapped() = instance;
+    m_aliveInstances.insert(std::move(node));
     return instance;
+}
+
+void CPythonCharacterManager::__ForgetInstance(TCharacterInstanceMap::iterator at)
+{
+    // The node is kept for the next character: a crowd coming and going allocates none.
+    m_spareInstanceNodes.push_back(m_aliveInstances.extract(at));
 }
 
 void CPythonCharacterManager::DeleteCharacterInstance(uint32_t vid)
@@ -164,7 +179,7 @@ void CPythonCharacterManager::DeleteCharacterInstance(uint32_t vid)
         return;
     }
     CInstanceBase* instance = found->second;
-    m_aliveInstances.erase(found);
+    __ForgetInstance(found);
     __ReleaseInstance(instance);
 }
 
@@ -174,7 +189,7 @@ void CPythonCharacterManager::DeleteInstanceByFade(uint32_t vid)
     if (found == m_aliveInstances.end())
         return;
     CInstanceBase* instance = found->second;
-    m_aliveInstances.erase(found);
+    __ForgetInstance(found);
     __DeleteBlendOutInstance(instance);
 }
 
@@ -206,7 +221,7 @@ void CPythonCharacterManager::DeleteAllInstances()
     {
         const auto first = m_aliveInstances.begin();
         CInstanceBase* instance = first->second;
-        m_aliveInstances.erase(first);
+        __ForgetInstance(first);
         __ReleaseInstance(instance);
     }
     DestroyDeadInstances();
@@ -292,7 +307,7 @@ void CPythonCharacterManager::Update()
         __UpdateAttachingEffectVisibility(*instance);
         if (__IsOutOfViewRange(*instance))
         {
-            m_aliveInstances.erase(current);
+            __ForgetInstance(current);
             __DeleteBlendOutInstance(instance);
         }
     }

@@ -171,6 +171,7 @@ private:
     void __RenderHuntingRangeCircle();
 
     static bool __IsPickRayHit(CInstanceBase& instance);
+    void __ForgetInstance(TCharacterInstanceMap::iterator at);
 
     CInstanceBase* m_mainInstance = nullptr;
     CInstanceBase* m_pickedInstance = nullptr;
@@ -178,6 +179,7 @@ private:
     float m_pickedScreenX = 0.0f;
     float m_pickedScreenY = 0.0f;
     TCharacterInstanceMap m_aliveInstances;
+    std::vector<TCharacterInstanceMap::node_type> m_spareInstanceNodes;
     TCharacterInstanceList m_deadInstances;
     std::vector<CInstanceBase*> m_pickCandidates;
     std::array<uint32_t, kPointEffectCount> m_pointEffectIds{};

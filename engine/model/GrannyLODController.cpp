@@ -15,9 +15,17 @@ const D3DXMATRIX kIdentity(1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1);
 
 CGrannyLODController::~CGrannyLODController()
 {
+    Reset();
+}
+
+void CGrannyLODController::Reset()
+{
     Clear();
     ReleaseDeformBuffer(m_pkSharedDeformableVertexBuffer);
     m_pkSharedDeformableVertexBuffer = nullptr;
+    m_pParentLODController = nullptr;
+    m_fLODLimit = 0.0f;
+    m_dwUpdateFrequency = 120;
 }
 
 void CGrannyLODController::AddModel(CGraphicThing* thing, int modelIndex, CGrannyLODController* skeletonController)

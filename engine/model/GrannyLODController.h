@@ -35,6 +35,9 @@ public:
 
     void AddModel(CGraphicThing* thing, int modelIndex, CGrannyLODController* skeletonController);
     void Clear();
+    // As a controller made anew: no models, links or deform buffer, the default limits; its lists
+    // keep their capacity, so a controller kept for the next body costs no allocation.
+    void Reset();
 
     CGrannyModelInstance* GetModelInstance() const { return m_pCurrentModelInstance; }
     bool HasModelInstance() const { return m_pCurrentModelInstance != nullptr; }

@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
+#include <vector>
 
 namespace
 {
@@ -28,6 +30,25 @@ granny_internal::CGrannySparePool<typename TMap::node_type>& SpareNodes()
 {
     static granny_internal::CGrannySparePool<typename TMap::node_type> pool;
     return pool;
+}
+
+// The level-of-detail controllers of cleared instances, reset: a crowd's bodies take one or two
+// each, and the next body takes them with their lists' capacity.
+granny_internal::CGrannySparePool<std::unique_ptr<CGrannyLODController>>& SpareControllers()
+{
+    static granny_internal::CGrannySparePool<std::unique_ptr<CGrannyLODController>> pool;
+    return pool;
+}
+
+void GiveBackControllers(std::vector<std::unique_ptr<CGrannyLODController>>& controllers)
+{
+    // In order, as clearing the list destroys them: a parent lets its children go first.
+    for (std::unique_ptr<CGrannyLODController>& controller : controllers)
+    {
+        controller->Reset();
+        SpareControllers().Give(std::move(controller));
+    }
+    controllers.clear();
 }
 } // namespace
 
@@ -127,7 +148,7 @@ void CGraphicThingInstance::OnRenderAnyStateSecond()
 
 void CGraphicThingInstance::OnClear()
 {
-    m_LODControllerVector.clear();
+    GiveBackControllers(m_LODControllerVector);
     auto& spares = SpareNodes<decltype(m_roMotionThingMap)>();
     while (!m_roMotionThingMap.empty())
     {
@@ -135,19 +156,35 @@ void CGraphicThingInstance::OnClear()
         node.mapped().Clear();
         spares.Give(std::move(node));
     }
+    // The slots' lists are kept, emptied, for the next body this pooled instance becomes.
+    for (std::vector<TThingHolder>& things : m_modelThingSetVector)
+    {
+        things.clear();
+        m_spareThingLists.push_back(std::move(things));
+    }
     m_modelThingSetVector.clear();
 }
 
 void CGraphicThingInstance::ReserveModelInstance(int count)
 {
-    m_LODControllerVector.clear();
+    GiveBackControllers(m_LODControllerVector);
+    m_LODControllerVector.reserve(size_t(std::max(count, 0)));
     for (int i = 0; i < count; ++i)
-        m_LODControllerVector.push_back(std::make_unique<CGrannyLODController>());
+    {
+        std::unique_ptr<CGrannyLODController> controller = SpareControllers().Take();
+        m_LODControllerVector.push_back(controller ? std::move(controller) : std::make_unique<CGrannyLODController>());
+    }
 }
 
 void CGraphicThingInstance::ReserveModelThing(int count)
 {
+    const size_t kept = m_modelThingSetVector.size();
     m_modelThingSetVector.resize(size_t(std::max(count, 0)));
+    for (size_t slot = kept; slot < m_modelThingSetVector.size() && !m_spareThingLists.empty(); ++slot)
+    {
+        m_modelThingSetVector[slot] = std::move(m_spareThingLists.back());
+        m_spareThingLists.pop_back();
+    }
 }
 
 bool CGraphicThingInstance::CheckModelInstanceIndex(int slot) const

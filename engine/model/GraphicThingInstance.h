@@ -152,6 +152,7 @@ private:
     D3DXVECTOR3 m_v3Max = D3DXVECTOR3(0.0f, 0.0f, 0.0f);
     std::vector<std::unique_ptr<CGrannyLODController>> m_LODControllerVector;
     std::vector<std::vector<TThingHolder>> m_modelThingSetVector;
+    std::vector<std::vector<TThingHolder>> m_spareThingLists;
     std::map<uint32_t, TThingHolder> m_roMotionThingMap;
     SBackSlot m_backSlots[2];
     D3DXVECTOR3 m_localBoxMin = D3DXVECTOR3(0.0f, 0.0f, 0.0f);

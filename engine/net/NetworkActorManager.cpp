@@ -3,6 +3,7 @@
 #include "actor/InstanceBase.h"
 #include "actor/PythonCharacterManager.h"
 #include "base/LogFile.h"
+#include "base/SparePool.h"
 #include "base/Timer.h"
 #include "config/PythonSystem.h"
 #include "gamedata/PythonItem.h"
@@ -21,6 +22,14 @@ constexpr uint32_t kFuncMove = 1;
 CPythonCharacterManager* Characters()
 {
     return CPythonCharacterManager::InstancePtr();
+}
+
+// The nodes of actors gone, their records kept for the next ones: the crowd around the player
+// comes and goes, and a later stream's manager takes them over.
+CSparePool<CNetworkActorManager::TActorDict::node_type>& SpareActorNodes()
+{
+    static CSparePool<CNetworkActorManager::TActorDict::node_type> pool;
+    return pool;
 }
 
 TPixelPosition Pixel(int32_t x, int32_t y)
@@ -58,9 +67,25 @@ void SNetworkActorData::UpdatePosition(uint32_t now)
 
 // --- Main actor and reset -------------------------------------------------------------------------
 
+CNetworkActorManager::~CNetworkActorManager()
+{
+    __ForgetAllActors();
+}
+
+void CNetworkActorManager::__ForgetActor(TActorDict::iterator at)
+{
+    SpareActorNodes().Give(m_kNetActorDict.extract(at));
+}
+
+void CNetworkActorManager::__ForgetAllActors()
+{
+    while (!m_kNetActorDict.empty())
+        __ForgetActor(m_kNetActorDict.begin());
+}
+
 void CNetworkActorManager::Destroy()
 {
-    m_kNetActorDict.clear();
+    __ForgetAllActors();
     m_dwMainVID = 0;
     m_lMainPosX = 0;
     m_lMainPosY = 0;
@@ -71,7 +96,7 @@ void CNetworkActorManager::SetMainActor(uint32_t vid)
     m_dwMainVID = vid;
     m_lMainPosX = 0;
     m_lMainPosY = 0;
-    m_kNetActorDict.clear();
+    __ForgetAllActors();
 }
 
 const SNetworkActorData* CNetworkActorManager::FindActor(uint32_t vid) const
@@ -249,7 +274,8 @@ void CNetworkActorManager::__RemoveDeadInstances()
         if (!instance || !IsInEndState(*instance))
             continue;
         characters->DeleteCharacterInstance(vid);
-        m_kNetActorDict.erase(vid);
+        if (const auto found = m_kNetActorDict.find(vid); found != m_kNetActorDict.end())
+            __ForgetActor(found);
     }
     characters->DestroyDeadInstances();
 }
@@ -269,12 +295,18 @@ void CNetworkActorManager::AppendActor(const SNetworkActorData& data)
     if (IsMainActor(data.m_dwVID) && __IsMainActorMountStateKept(data))
         __RemoveDeadInstancesAndGroundItems();
 
-    SNetworkActorData& stored = m_kNetActorDict[data.m_dwVID];
-    stored = data;
-    if (!__IsVisibleActor(stored))
+    auto found = m_kNetActorDict.find(data.m_dwVID);
+    if (found == m_kNetActorDict.end())
+        found = __StoreActor(data);
+    else
+        found->second = data;
+    if (!__IsVisibleActor(found->second))
         return;
-    if (!__AppendCharacterManagerActor(stored))
-        m_kNetActorDict.erase(data.m_dwVID);
+    if (__AppendCharacterManagerActor(found->second))
+        return;
+    // Found again: making the instance may have changed the records.
+    if (const auto kept = m_kNetActorDict.find(data.m_dwVID); kept != m_kNetActorDict.end())
+        __ForgetActor(kept);
 }
 
 void CNetworkActorManager::RemoveActor(uint32_t vid)
@@ -289,7 +321,17 @@ void CNetworkActorManager::RemoveActor(uint32_t vid)
         else
             characters->DeleteInstanceByFade(vid);
     }
-    m_kNetActorDict.erase(found);
+    __ForgetActor(found);
+}
+
+CNetworkActorManager::TActorDict::iterator CNetworkActorManager::__StoreActor(const SNetworkActorData& data)
+{
+    TActorDict::node_type node = SpareActorNodes().Take();
+    if (!node)
+        return m_kNetActorDict.emplace(data.m_dwVID, data).first;
+    node.key() = data.m_dwVID;
+    node.mapped() = data;
+    return m_kNetActorDict.insert(std::move(node)).position;
 }
 
 void CNetworkActorManager::MoveActor(const SNetworkMoveActorData& move)

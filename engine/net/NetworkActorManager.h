@@ -117,8 +117,10 @@ public:
     static constexpr uint8_t kModeValueMaxRank = 4;
     static constexpr uint32_t kModeValue = 101;
 
+    using TActorDict = std::map<uint32_t, SNetworkActorData>;
+
     CNetworkActorManager() = default;
-    ~CNetworkActorManager() override = default;
+    ~CNetworkActorManager() override;
 
     // Drops every record and forgets the main actor.
     void Destroy();
@@ -152,9 +154,13 @@ private:
     void __RemoveDeadInstances();
     void __RemoveDeadInstancesAndGroundItems();
     void __UpdateMainActorPosition();
+    TActorDict::iterator __StoreActor(const SNetworkActorData& data);
+    // The record goes, its node kept for the next actor.
+    void __ForgetActor(TActorDict::iterator at);
+    void __ForgetAllActors();
 
     uint32_t m_dwMainVID = 0;
     int32_t m_lMainPosX = 0;
     int32_t m_lMainPosY = 0;
-    std::map<uint32_t, SNetworkActorData> m_kNetActorDict;
+    TActorDict m_kNetActorDict;
 };

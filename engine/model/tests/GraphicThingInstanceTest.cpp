@@ -236,6 +236,42 @@ TEST_F(GraphicThingInstance, DeletingReturnsAnEmptyInstance)
     EXPECT_FALSE(m_instance->HasMotionThing());
 }
 
+// Cleared bodies give their controllers and slot lists back for the next body: each comes back
+// as a new one, with no level, limit, link or thing of the last body left in it.
+TEST_F(GraphicThingInstance, ClearedBodiesComeBackAsNew)
+{
+    const int32_t references = m_hero->GetReferenceCount();
+    Fill(2, 3);
+    CGrannyLODController* first = m_instance->GetLODControllerPointer(0);
+    first->SetLODLevel(1);
+    first->SetLODLimit(1.0f);
+    first->AttachModelInstance(m_instance->GetLODControllerPointer(1), "arm");
+    ASSERT_EQ(m_instance->GetLODControllerPointer(1)->GetParentController(), first);
+    const float limit = m_instance->GetLODControllerPointer(1)->GetLODLimit();
+
+    m_instance->Clear();
+    EXPECT_EQ(m_hero->GetReferenceCount(), references);
+    EXPECT_EQ(m_instance->GetLODControllerCount(), 0);
+    EXPECT_FALSE(m_instance->RegisterModelThing(0, m_hero.get()));
+
+    Fill(2);
+    EXPECT_EQ(m_hero->GetReferenceCount(), references + 2);
+    for (int slot = 0; slot < 2; ++slot)
+    {
+        const CGrannyLODController* controller = m_instance->GetLODControllerPointer(slot);
+        ASSERT_NE(controller, nullptr);
+        EXPECT_EQ(controller->GetLODLevelCount(), 1u) << slot;
+        EXPECT_EQ(controller->GetLODLevel(), 0) << slot;
+        EXPECT_FLOAT_EQ(controller->GetLODLimit(), limit) << slot;
+        EXPECT_EQ(controller->GetUpdateFrequency(), 120u) << slot;
+        EXPECT_EQ(controller->GetParentController(), nullptr) << slot;
+        EXPECT_TRUE(controller->GetAttachedModelData().empty()) << slot;
+        ASSERT_NE(controller->GetSharedDeformBuffer(), nullptr);
+        EXPECT_EQ(controller->GetModelInstance()->GetDeformBuffer(), controller->GetSharedDeformBuffer());
+    }
+    EXPECT_NE(m_instance->GetLODControllerPointer(0), m_instance->GetLODControllerPointer(1));
+}
+
 TEST_F(GraphicThingInstance, PickingNeedsADeformedShownObject)
 {
     m_instance->ReserveModelInstance(1);

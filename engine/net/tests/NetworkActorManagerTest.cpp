@@ -294,6 +294,51 @@ TEST_F(NetworkActorManagerTest, DestroyAndANewMainActorDropEveryRecord)
     EXPECT_EQ(m_actors.GetMainActorVID(), 0u);
 }
 
+// Records gone are kept for the next actors, in this manager or a later one: each must hold what
+// its own actor was sent with, whatever the last one left.
+TEST_F(NetworkActorManagerTest, RecordsOfActorsGoneComeBackWithTheNewActorsData)
+{
+    ASSERT_NE(EnterMain(), nullptr);
+    SNetworkActorData first = Actor(70, 100, 0);
+    first.m_dwLevel = 90;
+    first.m_dwGuildID = 7;
+    m_actors.AppendActor(first);
+    m_actors.AppendActor(Actor(71, 200, 0));
+    m_actors.RemoveActor(70);
+    m_actors.RemoveActor(71);
+    ASSERT_EQ(m_actors.FindActor(70), nullptr);
+
+    const struct
+    {
+        uint32_t vid;
+        int32_t x;
+    } cases[] = {{72, 300}, {73, m_range * 2}, {70, 400}};
+    for (const auto& c : cases)
+    {
+        m_actors.AppendActor(Actor(c.vid, c.x, 0));
+        const SNetworkActorData* stored = m_actors.FindActor(c.vid);
+        ASSERT_NE(stored, nullptr) << c.vid;
+        EXPECT_EQ(stored->m_dwVID, c.vid);
+        EXPECT_EQ(stored->m_lCurX, c.x) << c.vid;
+        EXPECT_EQ(stored->m_stName, "actor" + std::to_string(c.vid));
+        EXPECT_EQ(stored->m_dwLevel, 0u) << c.vid;
+        EXPECT_EQ(stored->m_dwGuildID, 0u) << c.vid;
+    }
+    EXPECT_EQ(m_actors.GetActorCount(), 4u);
+    EXPECT_TRUE(HasInstance(70));
+    EXPECT_FALSE(HasInstance(73));
+
+    // A later manager (the next stream's) takes over the records this one let go.
+    m_actors.Destroy();
+    CNetworkActorManager later;
+    later.SetMainActor(kMainVID);
+    later.AppendActor(Actor(80, m_range * 2, 0));
+    const SNetworkActorData* stored = later.FindActor(80);
+    ASSERT_NE(stored, nullptr);
+    EXPECT_EQ(stored->m_stName, "actor80");
+    EXPECT_EQ(later.GetActorCount(), 1u);
+}
+
 TEST_F(NetworkActorManagerTest, LowRankMonstersTakeTheModeValueWhileTheOptionIsOn)
 {
     CLZO lzo;

@@ -214,9 +214,16 @@ granny_transform granny_internal::SampleTrack(const granny_track& track, float s
 
 void granny_internal::FreeInstanceControls(granny_model_instance* instance)
 {
-    const std::vector<SControlEntry> entries = instance->Controls;
-    for (const SControlEntry& entry : entries)
-        FreeControlId(entry.id);
+    // From the back, without a copy of the list: freeing a control takes its entries out.
+    std::vector<SControlEntry>& list = instance->Controls;
+    while (!list.empty())
+    {
+        const uintptr_t id = list.back().id;
+        FreeControlId(id);
+        // An entry whose control is already gone, or belongs to another instance, goes by itself.
+        if (!list.empty() && list.back().id == id)
+            list.pop_back();
+    }
 }
 
 granny_model_instance* GrannyInstantiateModel(const granny_model* model)

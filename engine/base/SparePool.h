@@ -1,0 +1,44 @@
+#pragma once
+
+// Objects that come and go with every character (map nodes of the actors around the player):
+// those given back are kept and handed out again, so a crowd made and cleared again and again
+// costs no heap allocation once it has been made once. T owns one object and is empty when
+// moved from (a unique_ptr, a map's node handle); the caller makes a new one when Take gives an
+// empty T, and sets what it takes. One pool per kind; main thread only. The spares are deleted
+// at exit, and an object given back after that (by a static that outlives the pool) is simply
+// deleted.
+#include <utility>
+#include <vector>
+
+template <typename T>
+class CSparePool
+{
+public:
+    CSparePool() = default;
+    ~CSparePool() { s_closed = true; }
+
+    CSparePool(const CSparePool&) = delete;
+    CSparePool& operator=(const CSparePool&) = delete;
+
+    T Take()
+    {
+        if (s_closed || m_spares.empty())
+            return T{};
+        T object = std::move(m_spares.back());
+        m_spares.pop_back();
+        return object;
+    }
+
+    void Give(T object)
+    {
+        if (object && !s_closed)
+            m_spares.push_back(std::move(object));
+    }
+
+    size_t SpareCount() const { return s_closed ? 0 : m_spares.size(); }
+
+private:
+    // Outlives the pool (it has no destructor of its own), so a late Give finds it set.
+    static inline bool s_closed = false;
+    std::vector<T> m_spares;
+};
