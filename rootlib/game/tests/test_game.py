@@ -320,6 +320,30 @@ class GameWindowTest(GameWindowFixture):
         self.assertIsNone(window.itemDropQuestionDialog)
         self.assertEqual(self.net.called("SendGoldDropPacketNew"), [])
 
+    def test_escape_puts_back_a_pointer_then_a_held_item_and_only_then_opens_the_system_menu(self):
+        window = self.makeWindow()
+        window.Open()
+        controller = game.mouseModule.mouseController
+        deattached = []
+        cases = (
+            # (cursor, item held, cursor after, item let go, system menu opened)
+            (app.TARGET, True, app.NORMAL, False, False),
+            (app.NORMAL, True, app.NORMAL, True, False),
+            (app.NORMAL, False, app.NORMAL, False, True),
+        )
+        for cursor, held, cursorAfter, letGo, menu in cases:
+            with self.subTest(cursor=cursor, held=held):
+                del self.standIns.log[:]
+                del deattached[:]
+                shown = [cursor]
+                with overridden(game.app, GetCursor=lambda: shown[-1], SetCursor=shown.append), \
+                        overridden(controller, isAttached=lambda: held,
+                                   DeattachObject=lambda: deattached.append(True)):
+                    self.assertTrue(window.OnPressEscapeKey())
+                self.assertEqual(shown[-1], cursorAfter)
+                self.assertEqual(bool(deattached), letGo)
+                self.assertEqual(self.standIns.named("OpenSystemDialog"), [()] if menu else [])
+
     # Server commands ---------------------------------------------------------------------------
 
     def test_always_present_rows_reach_their_handlers_through_the_parser(self):
