@@ -64,4 +64,19 @@ constexpr uint32_t kPs20CapsNoDependentReadLimit = 0x8;
 constexpr uint32_t kPs20CapsNoTexInstructionLimit = 0x10;
 constexpr uint32_t kVertexCapsMaterialSource7 = 0x2;
 constexpr uint32_t kVertexCapsLocalViewer = 0x20;
+// What the device lacks, for the tests that ask: cube and volume textures and their resource
+// types.
+constexpr uint32_t kTextureCapsCubeMap = 0x800;
+constexpr uint32_t kTextureCapsVolumeMap = 0x2000;
+constexpr uint32_t kResourceTypeVolumeTexture = 4;
+constexpr uint32_t kResourceTypeCubeTexture = 5;
+// The point states: a size (clamped to MaxPointSize, so one pixel here) and its limits, accepted;
+// sprites and the size's scaling by distance, refused when switched on.
+constexpr uint32_t kRenderStatePointSizeMin = 155;
+constexpr uint32_t kRenderStatePointSpriteEnable = 156;
+constexpr uint32_t kRenderStatePointScaleEnable = 157;
+constexpr uint32_t kRenderStatePointScaleA = 158;
+constexpr uint32_t kRenderStatePointScaleB = 159;
+constexpr uint32_t kRenderStatePointScaleC = 160;
+constexpr uint32_t kRenderStatePointSizeMax = 166;
 } // namespace platform::gl

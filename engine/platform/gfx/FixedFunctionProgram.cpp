@@ -19,6 +19,8 @@ layout(location = 5) in vec2 a_tex1;
 
 uniform mat4 u_world;
 uniform mat4 u_view;
+// Takes normals to camera space: the inverse transpose of the world-view matrix.
+uniform mat3 u_normalMatrix;
 uniform mat4 u_projection;
 uniform bool u_pretransformed;
 uniform vec4 u_viewportSize;   // x, y, width, height of the viewport in back-buffer pixels
@@ -96,6 +98,14 @@ vec4 sourceColor(int source, vec4 material, vec4 diffuse, vec4 specular)
     return material;
 }
 
+// A zero vector (a normal a singular matrix flattened away, a vertex at the eye) stays zero
+// where normalize() would give NaN.
+vec3 safeNormalize(vec3 v)
+{
+    float length2 = dot(v, v);
+    return length2 > 0.0 ? v * inversesqrt(length2) : vec3(0.0);
+}
+
 vec4 texCoord(int stage, vec3 viewPos, vec3 viewNormal)
 {
     int index = u_texCoordIndex[stage];
@@ -143,21 +153,23 @@ void main()
         gl_Position = u_projection * eyePos;
         viewPos = eyePos.xyz;
         v_fogDepth = u_wFog ? gl_Position.w : gl_Position.z / gl_Position.w;
-        vec3 worldNormal = mat3(u_world) * a_normal;
+        // Lighting is done in camera space, where the eye sits at the origin. The normal keeps the
+        // length the matrix gives it unless it is to be normalised: a scaled model without
+        // normalisation lights brighter or darker, as it does on Direct3D.
+        vec3 normal = u_normalMatrix * a_normal;
         if (u_normalize)
-            worldNormal = normalize(worldNormal);
-        viewNormal = normalize(mat3(u_view) * worldNormal);
+            normal = safeNormalize(normal);
+        viewNormal = safeNormalize(normal);
         if (u_lighting)
         {
             vec4 matDiffuse = sourceColor(u_diffuseSource, u_materialDiffuse, diffuse, specular);
             vec4 matAmbient = sourceColor(u_ambientSource, u_materialAmbient, diffuse, specular);
             vec4 matSpecular = sourceColor(u_specularSource, u_materialSpecular, diffuse, specular);
             vec4 matEmissive = sourceColor(u_emissiveSource, u_materialEmissive, diffuse, specular);
-            vec3 eye = -vec3(u_view[3]) * mat3(u_view);
             // Without a local viewer every vertex sees the eye straight back along the camera's
             // axis, the limit of the local viewer's direction far in front of the camera.
-            vec3 toEyeFar = normalize(vec3(0.0, 0.0, -1.0) * mat3(u_view));
-            vec3 n = u_hasNormal ? normalize(worldNormal) : vec3(0.0);
+            vec3 toEyeFar = vec3(0.0, 0.0, -1.0);
+            vec3 n = u_hasNormal ? normal : vec3(0.0);
             vec3 sumDiffuse = vec3(0.0);
             vec3 sumAmbient = vec3(0.0);
             vec3 sumSpecular = vec3(0.0);
@@ -167,13 +179,14 @@ void main()
                     continue;
                 vec3 l;
                 float attenuation = 1.0;
+                vec3 lightDirection = safeNormalize(mat3(u_view) * u_lightDirection[i]);
                 if (u_lightType[i] == 3)
                 {
-                    l = -normalize(u_lightDirection[i]);
+                    l = -lightDirection;
                 }
                 else
                 {
-                    vec3 d = u_lightPosition[i] - worldPos.xyz;
+                    vec3 d = (u_view * vec4(u_lightPosition[i], 1.0)).xyz - eyePos.xyz;
                     float dist = length(d);
                     if (dist > u_lightRange[i])
                         continue;
@@ -184,7 +197,7 @@ void main()
                     if (u_lightType[i] == 2)
                     {
                         vec3 cone = u_lightSpot[i];
-                        float rho = dot(-normalize(u_lightDirection[i]), l);
+                        float rho = dot(-lightDirection, l);
                         if (rho <= cone.y)
                             continue;
                         if (rho < cone.x)
@@ -196,8 +209,8 @@ void main()
                 sumAmbient += u_lightAmbient[i].rgb * attenuation;
                 if (u_specularEnable && ndotl > 0.0)
                 {
-                    vec3 toEye = u_localViewer ? normalize(eye - worldPos.xyz) : toEyeFar;
-                    vec3 h = normalize(l + toEye);
+                    vec3 toEye = u_localViewer ? safeNormalize(-eyePos.xyz) : toEyeFar;
+                    vec3 h = safeNormalize(l + toEye);
                     float nh = max(dot(n, h), 0.0);
                     // A power of 0 gives a highlight of 1, where pow(0, 0) is undefined.
                     float highlight = u_materialPower > 0.0 ? pow(nh, u_materialPower) : 1.0;
@@ -418,6 +431,7 @@ void FixedFunctionProgram::Locate(GLuint p, FixedFunctionUniforms& u)
 {
     u.world = Uniform(p, "u_world");
     u.view = Uniform(p, "u_view");
+    u.normalMatrix = Uniform(p, "u_normalMatrix");
     u.projection = Uniform(p, "u_projection");
     u.pretransformed = Uniform(p, "u_pretransformed");
     u.viewportSize = Uniform(p, "u_viewportSize");

@@ -28,7 +28,7 @@ constexpr int kLightCount = 8;
 
 struct FixedFunctionUniforms
 {
-    GLint world, view, projection, pretransformed, viewportSize, pixelOffset, depthBias;
+    GLint world, view, normalMatrix, projection, pretransformed, viewportSize, pixelOffset, depthBias;
     GLint lighting, normalize, colorVertex, hasDiffuse, hasSpecular, hasNormal;
     GLint materialDiffuse, materialAmbient, materialSpecular, materialEmissive, materialPower;
     GLint diffuseSource, ambientSource, specularSource, emissiveSource, ambient, specularEnable, localViewer;

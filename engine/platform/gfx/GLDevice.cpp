@@ -121,6 +121,35 @@ GLenum AddressMode(uint32_t a)
     }
 }
 
+// The matrix that takes a vertex normal to camera space, in the row-vector form of the others:
+// the inverse transpose of the world-view matrix's 3x3, which is its cofactor matrix over its
+// determinant. A singular matrix (a model flattened onto a plane) has no inverse; its cofactor
+// matrix still gives the flattened surface's normal direction, and `singular` asks the vertex
+// stage to normalise what it gives, as the determinant's scale is lost.
+void NormalMatrix(const D3DMATRIX& world, const D3DMATRIX& view, float out[9], bool& singular)
+{
+    float a[3][3];
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 3; ++c)
+            a[r][c] = world.m[r][0] * view.m[0][c] + world.m[r][1] * view.m[1][c] + world.m[r][2] * view.m[2][c];
+    float cofactor[3][3];
+    float largest = 0.0f;
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 3; ++c)
+        {
+            const int r1 = (r + 1) % 3, r2 = (r + 2) % 3, c1 = (c + 1) % 3, c2 = (c + 2) % 3;
+            cofactor[r][c] = a[r1][c1] * a[r2][c2] - a[r1][c2] * a[r2][c1];
+            largest = std::max(largest, std::abs(a[r][c]));
+        }
+    const float det = a[0][0] * cofactor[0][0] + a[0][1] * cofactor[0][1] + a[0][2] * cofactor[0][2];
+    // Singular to float precision: dividing by such a determinant gives no direction, only noise.
+    singular = !(std::abs(det) > std::numeric_limits<float>::epsilon() * largest * largest * largest);
+    const float scale = singular ? 1.0f : 1.0f / det;
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 3; ++c)
+            out[r * 3 + c] = cofactor[r][c] * scale;
+}
+
 bool PrimitiveMode(D3DPRIMITIVETYPE type, uint32_t count, GLenum& mode, uint32_t& vertices)
 {
     switch (type)
@@ -243,7 +272,13 @@ bool IsKnownRenderState(uint32_t s)
     case D3DRS_CCW_STENCILZFAIL:
     case D3DRS_CCW_STENCILPASS:
     case D3DRS_CCW_STENCILFUNC:
-    case D3DRS_DEPTHBIAS: return true;
+    case D3DRS_DEPTHBIAS:
+    case D3DRS_POINTSIZE:
+    case kRenderStatePointSizeMin:
+    case kRenderStatePointSizeMax:
+    case kRenderStatePointScaleA:
+    case kRenderStatePointScaleB:
+    case kRenderStatePointScaleC: return true;
     default: return s >= D3DRS_WRAP0 && s <= D3DRS_WRAP7;
     }
 }
@@ -440,6 +475,8 @@ void GLDevice::SetDefaultStates()
     rs[D3DRS_MULTISAMPLEMASK] = 0xFFFFFFFFu;
     rs[D3DRS_COLORWRITEENABLE] = 0xF;
     rs[D3DRS_BLENDOP] = D3DBLENDOP_ADD;
+    rs[D3DRS_POINTSIZE] = rs[kRenderStatePointSizeMin] = rs[kRenderStatePointScaleA] = FloatBits(1.0f);
+    rs[kRenderStatePointSizeMax] = FloatBits(64.0f);
     for (uint32_t s = 0; s < 8; ++s)
     {
         uint32_t* t = m_stageStates[s];
@@ -797,6 +834,18 @@ HRESULT GLDevice::SetRenderState(D3DRENDERSTATETYPE state, uint32_t value)
     // The device writes colours as they are (no sRGB encoding), so that is always off here: the
     // passes that switch it off (as they save and restore the states they touch) ask for nothing new.
     const bool alreadyOff = state == D3DRS_SRGBWRITEENABLE && value == 0;
+    // Points are one pixel (MaxPointSize 1): sprites and scaled points are refused whole, so no
+    // draw shows a point that was meant to be a textured square.
+    if (state == kRenderStatePointSpriteEnable || state == kRenderStatePointScaleEnable)
+    {
+        if (value == 0)
+        {
+            m_renderStates[state] = 0;
+            return D3D_OK;
+        }
+        Warn("render state", state);
+        return D3DERR_INVALIDCALL;
+    }
     if (!IsKnownRenderState(state) && !alreadyOff)
         Warn("render state", state);
     m_renderStates[state] = value;
@@ -1293,6 +1342,9 @@ void GLDevice::ApplyUniforms(const ShaderProgram& program)
         glUniformMatrix4fv(u.world, 1, GL_FALSE, &m_world.m[0][0]);
         glUniformMatrix4fv(u.view, 1, GL_FALSE, &m_view.m[0][0]);
         glUniformMatrix4fv(u.projection, 1, GL_FALSE, &m_projection.m[0][0]);
+        float normalMatrix[9];
+        NormalMatrix(m_world, m_view, normalMatrix, m_singularWorldView);
+        glUniformMatrix3fv(u.normalMatrix, 1, GL_FALSE, normalMatrix);
         for (int s = 0; s < kStageCount; ++s)
             glUniformMatrix4fv(u.texMatrix[s], 1, GL_FALSE, &m_textureTransforms[s].m[0][0]);
     }
@@ -1315,7 +1367,6 @@ void GLDevice::ApplyUniforms(const ShaderProgram& program)
     if (dirty & kUniformRenderStates)
     {
         glUniform1i(u.lighting, rs[D3DRS_LIGHTING] != 0);
-        glUniform1i(u.normalize, rs[D3DRS_NORMALIZENORMALS] != 0);
         glUniform1i(u.colorVertex, rs[D3DRS_COLORVERTEX] != 0);
         glUniform1i(u.diffuseSource, GLint(rs[D3DRS_DIFFUSEMATERIALSOURCE]));
         glUniform1i(u.ambientSource, GLint(rs[D3DRS_AMBIENTMATERIALSOURCE]));
@@ -1334,6 +1385,8 @@ void GLDevice::ApplyUniforms(const ShaderProgram& program)
         glUniform1i(u.alphaRef, GLint(rs[D3DRS_ALPHAREF] & 0xFF));
         glUniform1i(u.flatShade, rs[D3DRS_SHADEMODE] == D3DSHADE_FLAT);
     }
+    if (dirty & (kUniformRenderStates | kUniformTransforms))
+        glUniform1i(u.normalize, rs[D3DRS_NORMALIZENORMALS] != 0 || m_singularWorldView);
     if (dirty & (kUniformRenderStates | kUniformViewport))
     {
         // The bias is a depth after the viewport's depth range; the vertex stage adds it before.

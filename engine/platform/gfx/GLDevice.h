@@ -272,6 +272,8 @@ private:
     GLShaderCache m_shaderCache;
     const ShaderProgram* m_lastProgram = nullptr;
     D3DMATRIX m_world{}, m_view{}, m_projection{}, m_textureTransforms[8]{};
+    // The world-view matrix has no inverse: its normals are normalised whatever the state says.
+    bool m_singularWorldView = false;
     D3DMATERIAL9 m_material{};
     std::map<uint32_t, Light> m_lights;
     D3DVIEWPORT9 m_viewport{};

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -981,6 +982,90 @@ TEST_F(Conformance, SpecularHighlights)
     m_device->SetRenderState(D3DRS_SPECULARENABLE, 0);
 }
 
+// Normals go to camera space through the inverse transpose of the world-view matrix and keep
+// the length it gives them unless NORMALIZENORMALS is on. A singular matrix, which has no
+// inverse, takes them through its cofactor matrix and normalises them: the normal of the plane
+// it flattens the model onto, or none (ambient light only) where it flattens the normal away.
+TEST_F(Conformance, NormalsUnderScaleShearAndSingularWorlds)
+{
+    struct Vertex
+    {
+        float x, y, z;
+        float nx, ny, nz;
+    };
+    struct Case
+    {
+        const char* name;
+        float world[3][3];
+        D3DVECTOR normal;
+        bool normalize;
+        uint32_t expected;
+    };
+    // The light shines along the camera's axis at 0.4 onto a white material, with an ambient of
+    // 0x20: a pixel is 0x20 + 0x66 times N.L (in [0, 255]).
+    const Case cases[] = {
+        {"identity", {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}, {0, 0, -1}, false, 0xFF868686u},
+        // Scaling by 2 halves the normal: N.L is 0.5.
+        {"uniform scale", {{2, 0, 0}, {0, 2, 0}, {0, 0, 2}}, {0, 0, -1}, false, 0xFF535353u},
+        {"uniform scale, normalised", {{2, 0, 0}, {0, 2, 0}, {0, 0, 2}}, {0, 0, -1}, true, 0xFF868686u},
+        // x scaled by 3 divides the normal's x by 3: (0.2, 0, -0.8).
+        {"non-uniform scale", {{3, 0, 0}, {0, 1, 0}, {0, 0, 1}}, {0.6f, 0, -0.8f}, false, 0xFF727272u},
+        {"non-uniform scale, normalised", {{3, 0, 0}, {0, 1, 0}, {0, 0, 1}}, {0.6f, 0, -0.8f}, true, 0xFF838383u},
+        // x gains z: the plane z = 0 stays where it is and keeps its normal.
+        {"shear", {{1, 0, 0}, {0, 1, 0}, {1, 0, 1}}, {0, 0, -1}, false, 0xFF868686u},
+        // (0.6, 0, -0.8) becomes (0.6, 0, -1.4): N.L of 1.4 unnormalised, 0.919 normalised.
+        {"shear of a tilted normal", {{1, 0, 0}, {0, 1, 0}, {1, 0, 1}}, {0.6f, 0, -0.8f}, false, 0xFFAFAFAFu},
+        {"shear of a tilted normal, normalised",
+         {{1, 0, 0}, {0, 1, 0}, {1, 0, 1}},
+         {0.6f, 0, -0.8f},
+         true,
+         0xFF7E7E7Eu},
+        // Flattened onto z = 0: every normal that keeps a z becomes the plane's.
+        {"singular", {{1, 0, 0}, {0, 1, 0}, {0, 0, 0}}, {0.6f, 0, -0.8f}, false, 0xFF868686u},
+        {"singular, normal flattened away", {{1, 0, 0}, {0, 1, 0}, {0, 0, 0}}, {1, 0, 0}, false, 0xFF202020u},
+    };
+    D3DXMATRIX identity;
+    D3DXMatrixIdentity(&identity);
+    const D3DXMATRIX projection = OrthoLH(-1, 1, -1, 1);
+    m_device->SetTransform(D3DTS_VIEW, &identity);
+    m_device->SetTransform(D3DTS_PROJECTION, &projection);
+    D3DLIGHT9 light{};
+    light.Type = D3DLIGHT_DIRECTIONAL;
+    light.Diffuse = {0.4f, 0.4f, 0.4f, 1};
+    light.Direction = {0, 0, 1};
+    m_device->SetLight(0, &light);
+    m_device->LightEnable(0, 1);
+    D3DMATERIAL9 material{};
+    material.Diffuse = {1, 1, 1, 1};
+    material.Ambient = {1, 1, 1, 1};
+    m_device->SetMaterial(&material);
+    m_device->SetRenderState(D3DRS_LIGHTING, 1);
+    m_device->SetRenderState(D3DRS_AMBIENT, 0xFF202020u);
+    m_device->SetFVF(D3DFVF_XYZ | D3DFVF_NORMAL);
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        D3DXMATRIX world = identity;
+        for (int r = 0; r < 3; ++r)
+            for (int col = 0; col < 3; ++col)
+                world.m[r][col] = c.world[r][col];
+        world.m[3][2] = 1;
+        m_device->SetTransform(D3DTS_WORLD, &world);
+        m_device->SetRenderState(D3DRS_NORMALIZENORMALS, c.normalize);
+        const D3DVECTOR n = c.normal;
+        const Vertex v[4] = {{-0.5f, 0.5f, 0, n.x, n.y, n.z},
+                             {0.5f, 0.5f, 0, n.x, n.y, n.z},
+                             {-0.5f, -0.5f, 0, n.x, n.y, n.z},
+                             {0.5f, -0.5f, 0, n.x, n.y, n.z}};
+        Clear(0);
+        ASSERT_EQ(m_device->DrawPrimitiveUP(D3DPT_TRIANGLESTRIP, 2, v, sizeof(Vertex)), D3D_OK);
+        EXPECT_TRUE(Near(Centre(), c.expected));
+    }
+    m_device->SetTransform(D3DTS_WORLD, &identity);
+    m_device->SetRenderState(D3DRS_NORMALIZENORMALS, 0);
+    m_device->SetRenderState(D3DRS_LIGHTING, 0);
+}
+
 // The top-left filling convention: a pixel whose centre (at integer coordinates) lies on a
 // rectangle's left or top edge is drawn, one on its right or bottom edge is not.
 TEST_F(Conformance, TopLeftFillConvention)
@@ -1054,6 +1139,50 @@ TEST_F(Conformance, OneChannelRenderTargets)
         target->Release();
     }
     back->Release();
+}
+
+// Points are one pixel whatever size is asked for: Direct3D clamps the size to MaxPointSize,
+// which is 1. Sprites and points scaled by distance, which the device lacks, are refused and
+// stay off, so a draw never shows half of them; cube and volume textures are not offered.
+TEST_F(Conformance, PointsAreOnePixelAndSpritesAreRefused)
+{
+    using namespace platform::gl;
+    static std::vector<std::string> lines;
+    lines.clear();
+    platform::SetLogLineSink([](const char* line) { lines.emplace_back(line); });
+    EXPECT_EQ(m_device->SetRenderState(D3DRS_POINTSIZE, FloatBits(8.0f)), D3D_OK);
+    for (const uint32_t state : {kRenderStatePointSpriteEnable, kRenderStatePointScaleEnable})
+    {
+        const auto type = D3DRENDERSTATETYPE(state);
+        EXPECT_EQ(m_device->SetRenderState(type, 1), D3DERR_INVALIDCALL) << state;
+        uint32_t value = 1;
+        ASSERT_EQ(m_device->GetRenderState(type, &value), D3D_OK);
+        EXPECT_EQ(value, 0u) << state;
+        EXPECT_EQ(m_device->SetRenderState(type, 0), D3D_OK) << state;
+    }
+    platform::SetLogLineSink(nullptr);
+    EXPECT_EQ(lines, (std::vector<std::string>{"gfx: render state 156 is not supported by the OpenGL layer",
+                                               "gfx: render state 157 is not supported by the OpenGL layer"}));
+
+    const ScreenVertex point{10.25f, 10.25f, 0.5f, 1, 0xFFFFFFFFu, 0, 0, 0};
+    m_device->SetFVF(kScreenFvf);
+    ASSERT_EQ(m_device->DrawPrimitiveUP(D3DPT_POINTLIST, 1, &point, sizeof(point)), D3D_OK);
+    std::vector<uint32_t> pixels;
+    uint32_t w = 0, h = 0;
+    ASSERT_TRUE(m_device->ReadBackBuffer(pixels, w, h));
+    EXPECT_EQ(std::count_if(pixels.begin(), pixels.end(), [](uint32_t p) { return (p & 0xFFFFFFu) != 0; }), 1);
+    EXPECT_TRUE(Near(pixels.at(10 * w + 10), 0xFFFFFFFFu));
+    m_device->SetRenderState(D3DRS_POINTSIZE, FloatBits(1.0f));
+
+    D3DCAPS9 caps{};
+    ASSERT_EQ(m_device->GetDeviceCaps(&caps), D3D_OK);
+    EXPECT_EQ(caps.MaxPointSize, 1.0f);
+    EXPECT_EQ(caps.TextureCaps & (kTextureCapsCubeMap | kTextureCapsVolumeMap), 0u);
+    for (const uint32_t type : {kResourceTypeVolumeTexture, kResourceTypeCubeTexture})
+        EXPECT_EQ(
+            m_d3d->CheckDeviceFormat(0, D3DDEVTYPE_HAL, D3DFMT_X8R8G8B8, 0, D3DRESOURCETYPE(type), D3DFMT_A8R8G8B8),
+            D3DERR_NOTAVAILABLE)
+            << type;
 }
 
 // What the device lacks is refused with Direct3D's return code for the call, logged once however
