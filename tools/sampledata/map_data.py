@@ -480,9 +480,18 @@ def _sky_face(face):
 
 
 def _clouds(x, y):
-    value = 0.5 + 0.25 * math.sin(x / 9.0) * math.cos(y / 7.0) + 0.25 * math.sin((x + y) / 5.0)
-    alpha = int(max(0.0, value - 0.45) * 2.0 * 255) & 0xFF
-    return (alpha << 24) | 0xFFFFFF
+    """The cloud layer's picture. The sky box adds its colour to the sky (with the layer's colour
+    where it is not opaque), so the colour is the cloud's brightness, black and opaque where the
+    sky is clear: a white picture drew the layer as a white square whose far edge, 8.5 degrees
+    above the horizon, cut across the sky. Few, scattered clouds: far out, where the picture's
+    smallest levels are drawn, the layer adds their mean, a few levels, to the sky at its edge.
+    The waves repeat across the 64 pixels, so the tiles meet without a seam."""
+    turn = 2.0 * math.pi / 64.0
+    value = 0.5 + 0.25 * math.sin(turn * x) * math.cos(turn * 2 * y) + 0.25 * math.sin(turn * 2 * (x + y))
+    cover = min(1.0, max(0.0, (value - 0.7) / 0.3))
+    grey = int(0.75 * cover * 255)
+    alpha = int((1.0 - 0.25 * cover) * 255)
+    return (alpha << 24) | (grey << 16) | (grey << 8) | grey
 
 
 def _sun(x, y):

@@ -51,6 +51,7 @@
 #include <memory>
 #include <set>
 #include <sstream>
+#include <tuple>
 
 namespace
 {
@@ -201,6 +202,40 @@ protected:
         Capture();
         return keptpicture::Opaque(m_pixels);
     }
+    // The sky from high above a map position, looking north and `pitch` degrees up, in the order
+    // of the game's render step with the cloud layer after the sky (the lens flare's passes
+    // around it), the map drawn after them.
+    std::vector<uint32_t> DrawSky(CCullingManager& culling, const D3DXVECTOR2& at, float pitch, int frames = 2)
+    {
+        const D3DXVECTOR3 eye(at.x, -at.y, Height(at) + 3000.0f);
+        const float radians = pitch * float(M_PI) / 180.0f;
+        const D3DXVECTOR3 target = eye + D3DXVECTOR3(0.0f, 10000.0f * std::cos(radians), 10000.0f * std::sin(radians));
+        CScreen::SetPerspective(45.0f, float(kWidth) / float(kHeight), 100.0f, 50000.0f);
+        m_cameras.GetCurrentCamera()->SetViewParams(eye, target, D3DXVECTOR3(0.0f, 0.0f, 1.0f));
+        CScreen::SetViewMatrixFromCamera();
+        for (int frame = 0; frame < frames; ++frame)
+        {
+            m_frameClock += 33;
+            platform::SetMillisecondClockOffset(m_frameClock);
+            TimerUpdateFrameMSec();
+            culling.Update();
+            m_background->Update(eye.x, eye.y, eye.z);
+            culling.Process();
+            CScreen::SetClearColor(0, 0, 0, 1);
+            CScreen::Clear();
+            SetGameStates();
+            m_background->RenderSky();
+            m_background->RenderBeforeLensFlare();
+            m_background->RenderCloud();
+            m_background->BeginEnvironment();
+            m_background->Render();
+            m_background->EndEnvironment();
+            m_background->RenderAfterLensFlare();
+        }
+        Capture();
+        return keptpicture::Opaque(m_pixels);
+    }
+
     bool Attribute(const D3DXVECTOR2& at, uint8_t flag) { return m_background->isAttrOn(at.x, at.y, flag); }
 
     // The objects of the cells around the start, once every area has finished making them.
@@ -554,6 +589,51 @@ TEST_F(SampleWorld, AWolfsSunShadowOnTheSquareMatchesItsPicture)
     }
     characters.DeleteAllInstances();
     m_characters = nullptr;
+}
+
+// The sky above the horizon changes smoothly from row to row: the gradient's bands and the cloud
+// layer over them, whose quad ends about 8.5 degrees above the horizon (200,000 units out at a
+// height of 30,000), show no edge there. Looking 20 degrees up, the frame reaches from 2.5
+// degrees below the horizon to 42.5 above; the rows from 5 degrees up are sky alone.
+TEST_F(SampleWorld, TheSkyAboveTheHorizonHasNoEdge)
+{
+    CCullingManager& culling = m_graphic.GetCullingManager();
+    const std::string log = WarpTo(s_positions.startX, s_positions.startY);
+    ASSERT_TRUE(m_background->IsMapReady()) << log;
+    constexpr float kPitch = 20.0f;
+    const std::vector<uint32_t> frame = DrawSky(culling, Local(s_positions.startX, s_positions.startY), kPitch);
+    const float halfHeight = std::tan(22.5f * float(M_PI) / 180.0f);
+    int lastSkyRow = 0;
+    for (int y = 0; y < kHeight; ++y)
+    {
+        const float up = std::atan((1.0f - 2.0f * (float(y) + 0.5f) / float(kHeight)) * halfHeight);
+        if (kPitch + up * 180.0f / float(M_PI) > 5.0f)
+            lastSkyRow = y;
+    }
+    ASSERT_GT(lastSkyRow, kHeight / 2);
+    // An edge across the sky is a step in the colour of a whole row: the cloud layer's far edge,
+    // drawn white over the blue, steps by a hundred. A band's colours change by a few levels a
+    // row, and the clouds, thicker towards the layer's far edge as they are seen flatter, by
+    // about ten.
+    constexpr float kLargestStep = 16.0f;
+    const auto rowColour = [&](int y, int shift) {
+        float sum = 0.0f;
+        for (int x = 0; x < kWidth; ++x)
+            sum += float((frame[size_t(y) * kWidth + x] >> shift) & 0xFF);
+        return sum / float(kWidth);
+    };
+    float worst = 0.0f;
+    int worstRow = 0;
+    for (int y = 0; y < lastSkyRow; ++y)
+        for (int shift : {0, 8, 16})
+        {
+            const float step = std::abs(rowColour(y, shift) - rowColour(y + 1, shift));
+            if (step > worst)
+                std::tie(worst, worstRow) = std::tie(step, y);
+        }
+    EXPECT_LE(worst, kLargestStep) << "between rows " << worstRow << " and " << worstRow + 1;
+    if (const char* keep = std::getenv("CLIENT_RUN_SCREENSHOTS"))
+        keptpicture::WritePicture(std::filesystem::path(keep) / "sky.png", frame, kWidth, kHeight);
 }
 
 TEST_F(SampleWorld, TheStartAndTheWarpPositionLieOnOpenFlatGround)
