@@ -65,11 +65,12 @@ constexpr uint32_t kPs20CapsNoTexInstructionLimit = 0x10;
 constexpr uint32_t kVertexCapsMaterialSource7 = 0x2;
 constexpr uint32_t kVertexCapsLocalViewer = 0x20;
 // What the device lacks, for the tests that ask: cube and volume textures and their resource
-// types.
+// types, the stages' own constant.
 constexpr uint32_t kTextureCapsCubeMap = 0x800;
 constexpr uint32_t kTextureCapsVolumeMap = 0x2000;
 constexpr uint32_t kResourceTypeVolumeTexture = 4;
 constexpr uint32_t kResourceTypeCubeTexture = 5;
+constexpr uint32_t kMiscCapsPerStageConstant = 0x8000;
 // The point states: a size (clamped to MaxPointSize, so one pixel here) and its limits, accepted;
 // sprites and the size's scaling by distance, refused when switched on.
 constexpr uint32_t kRenderStatePointSizeMin = 155;

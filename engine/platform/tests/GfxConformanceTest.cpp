@@ -278,6 +278,9 @@ TEST_F(Conformance, StageStatesTheDeviceLacksAreRefused)
         EXPECT_EQ(after, before) << c.type;
     }
     EXPECT_EQ(m_device->SetTextureStageState(0, D3DTSS_CONSTANT, 0xFF00FF00u), D3DERR_INVALIDCALL);
+    D3DCAPS9 caps{};
+    ASSERT_EQ(m_device->GetDeviceCaps(&caps), D3D_OK);
+    EXPECT_EQ(caps.PrimitiveMiscCaps & platform::gl::kMiscCapsPerStageConstant, 0u);
     platform::SetLogLineSink(nullptr);
     EXPECT_EQ(lines, (std::vector<std::string>{"gfx: texture operation 17 is not supported by the OpenGL layer",
                                                "gfx: texture operation 22 is not supported by the OpenGL layer",
@@ -1063,6 +1066,66 @@ TEST_F(Conformance, NormalsUnderScaleShearAndSingularWorlds)
     }
     m_device->SetTransform(D3DTS_WORLD, &identity);
     m_device->SetRenderState(D3DRS_NORMALIZENORMALS, 0);
+    m_device->SetRenderState(D3DRS_LIGHTING, 0);
+}
+
+// Lights stand in world space and light in camera space: with the camera turned round to look
+// along -z at the quad's front, a light shining onto that front, or standing before it, lights
+// it fully.
+TEST_F(Conformance, LightsTurnWithTheCamera)
+{
+    struct Vertex
+    {
+        float x, y, z;
+        float nx, ny, nz;
+    };
+    D3DXMATRIX identity;
+    D3DXMatrixIdentity(&identity);
+    // Half a turn about y with the eye at z = -2, looking along -z: the quad at z = -3 lands a
+    // unit ahead of it.
+    D3DXMATRIX view = identity;
+    view.m[0][0] = view.m[2][2] = -1;
+    view.m[3][2] = -2;
+    const D3DXMATRIX projection = OrthoLH(-1, 1, -1, 1);
+    m_device->SetTransform(D3DTS_WORLD, &identity);
+    m_device->SetTransform(D3DTS_VIEW, &view);
+    m_device->SetTransform(D3DTS_PROJECTION, &projection);
+    D3DMATERIAL9 material{};
+    material.Diffuse = {1, 1, 1, 1};
+    material.Ambient = {1, 1, 1, 1};
+    m_device->SetMaterial(&material);
+    m_device->SetRenderState(D3DRS_LIGHTING, 1);
+    m_device->SetRenderState(D3DRS_AMBIENT, 0xFF202020u);
+    m_device->SetFVF(D3DFVF_XYZ | D3DFVF_NORMAL);
+    // The quad faces +z, towards the eye.
+    const Vertex v[4] = {
+        {-0.5f, 0.5f, -3, 0, 0, 1}, {0.5f, 0.5f, -3, 0, 0, 1}, {-0.5f, -0.5f, -3, 0, 0, 1}, {0.5f, -0.5f, -3, 0, 0, 1}};
+    struct Case
+    {
+        const char* name;
+        D3DLIGHTTYPE type;
+        uint32_t expected;
+    };
+    // 0x20 of ambient light and 0x66 of the light's, N.L being 1.
+    const Case cases[] = {{"directional, shining along -z", D3DLIGHT_DIRECTIONAL, 0xFF868686u},
+                          {"point, before the quad", D3DLIGHT_POINT, 0xFF868686u}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        D3DLIGHT9 light{};
+        light.Type = c.type;
+        light.Diffuse = {0.4f, 0.4f, 0.4f, 1};
+        light.Direction = {0, 0, -1};
+        light.Position = {0, 0, 5};
+        light.Range = 100;
+        light.Attenuation0 = 1;
+        m_device->SetLight(0, &light);
+        m_device->LightEnable(0, 1);
+        Clear(0);
+        ASSERT_EQ(m_device->DrawPrimitiveUP(D3DPT_TRIANGLESTRIP, 2, v, sizeof(Vertex)), D3D_OK);
+        EXPECT_TRUE(Near(Centre(), c.expected));
+    }
+    m_device->SetTransform(D3DTS_VIEW, &identity);
     m_device->SetRenderState(D3DRS_LIGHTING, 0);
 }
 
