@@ -56,6 +56,11 @@ constexpr uint32_t StencilOpCap(uint32_t op)
     return 1u << (op - 1);
 }
 constexpr uint32_t kStencilCapsTwoSided = 0x100;
+// A comparison's bit in ZCmpCaps and AlphaCmpCaps.
+constexpr uint32_t CompareCap(uint32_t func)
+{
+    return 1u << (func - 1);
+}
 constexpr uint32_t kVs20CapsPredication = 0x1;
 constexpr uint32_t kPs20CapsArbitrarySwizzle = 0x1;
 constexpr uint32_t kPs20CapsGradientInstructions = 0x2;
@@ -71,6 +76,9 @@ constexpr uint32_t kTextureCapsVolumeMap = 0x2000;
 constexpr uint32_t kResourceTypeVolumeTexture = 4;
 constexpr uint32_t kResourceTypeCubeTexture = 5;
 constexpr uint32_t kMiscCapsPerStageConstant = 0x8000;
+// No W-buffer: D3DRS_ZENABLE's third value (D3DZB_USEW) buffers Z as a device without one does.
+constexpr uint32_t kRasterCapsWBuffer = 0x40000;
+constexpr uint32_t kZBufferUseW = 2;
 // The point states: a size (clamped to MaxPointSize, so one pixel here) and its limits, accepted;
 // sprites and the size's scaling by distance, refused when switched on.
 constexpr uint32_t kRenderStatePointSizeMin = 155;

@@ -624,6 +624,8 @@ struct D3DCAPS9
     uint32_t DevCaps;
     uint32_t PrimitiveMiscCaps;
     uint32_t RasterCaps;
+    uint32_t ZCmpCaps;
+    uint32_t AlphaCmpCaps;
     uint32_t TextureCaps;
     uint32_t TextureFilterCaps;
     uint32_t TextureAddressCaps;

@@ -675,6 +675,9 @@ void GLDevice::FillCaps(D3DCAPS9* caps)
             caps->TextureOpCaps |= TextureOpCap(op);
     for (uint32_t op = D3DSTENCILOP_KEEP; op <= D3DSTENCILOP_DECR; ++op)
         caps->StencilCaps |= StencilOpCap(op);
+    for (uint32_t func = D3DCMP_NEVER; func <= D3DCMP_ALWAYS; ++func)
+        caps->ZCmpCaps |= CompareCap(func);
+    caps->AlphaCmpCaps = caps->ZCmpCaps;
     caps->StencilCaps |= kStencilCapsTwoSided;
     caps->MaxTextureBlendStages = kStageCount;
     caps->MaxSimultaneousTextures = kStageCount;
@@ -758,8 +761,19 @@ void GLDevice::ApplyScissor()
 void GLDevice::ApplyViewport()
 {
     glViewport(GLint(m_viewport.X), GLint(m_viewport.Y), GLsizei(m_viewport.Width), GLsizei(m_viewport.Height));
-    glDepthRange(m_viewport.MinZ, m_viewport.MaxZ);
+    ApplyDepthRange(m_rawDepthRange);
     m_uniformsDirty |= kUniformViewport;
+}
+
+// Pretransformed vertices are already in the target's pixels and depth: the viewport's depth
+// range maps only what the device (or a vertex shader) transforms.
+void GLDevice::ApplyDepthRange(bool raw)
+{
+    m_rawDepthRange = raw;
+    if (raw)
+        glDepthRange(0.0, 1.0);
+    else
+        glDepthRange(m_viewport.MinZ, m_viewport.MaxZ);
 }
 
 HRESULT GLDevice::BeginScene()
@@ -1789,7 +1803,12 @@ bool GLDevice::PrepareDraw(const char* call, const DrawSource& source, uint32_t&
         ApplyUniforms(*program);
     if (m_constantsDirty)
         ApplyConstants(*program);
-    return BindVertexInputs(call, *program, m_elements, source, instances);
+    if (!BindVertexInputs(call, *program, m_elements, source, instances))
+        return false;
+    const bool rawDepth = !vertex && m_inputs.pretransformed;
+    if (rawDepth != m_rawDepthRange)
+        ApplyDepthRange(rawDepth);
+    return true;
 }
 
 namespace

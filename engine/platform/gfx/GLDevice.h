@@ -204,6 +204,7 @@ private:
     void DestroyBackBuffer();
     void SetDefaultStates();
     void ApplyViewport();
+    void ApplyDepthRange(bool raw);
     // A new target (or back buffer) is drawn whole: the viewport and the scissor cover it.
     void CoverTarget();
     void ApplyScissor();
@@ -277,6 +278,7 @@ private:
     D3DMATERIAL9 m_material{};
     std::map<uint32_t, Light> m_lights;
     D3DVIEWPORT9 m_viewport{};
+    bool m_rawDepthRange = false;
     RECT m_scissor{};
     bool m_inScene = false;
 

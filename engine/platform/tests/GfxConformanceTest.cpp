@@ -429,6 +429,176 @@ TEST_F(Conformance, DepthBiasIsADistanceInDepth)
     }
 }
 
+// The depth test of D3DRS_ZENABLE, ZWRITEENABLE and ZFUNC against a depth buffer cleared to 0.5:
+// a green quad at `z`, then a probe (EQUAL, no write) at the same depth shows in blue whether
+// the quad left its depth behind. ZENABLE off neither tests nor writes, whatever ZWRITEENABLE
+// says. The device has no W-buffer, so USEW (the caps say so) does what a device without one
+// does: it buffers Z.
+TEST_F(Conformance, DepthTestEnableWriteAndFunction)
+{
+    struct Case
+    {
+        uint32_t enable, write, func;
+        float z;
+        bool drawn, written;
+    };
+    const Case cases[] = {
+        {1u, 1, D3DCMP_NEVER, 0.25f, false, false},
+        {1u, 1, D3DCMP_NEVER, 0.75f, false, false},
+        {1u, 1, D3DCMP_LESS, 0.25f, true, true},
+        {1u, 1, D3DCMP_LESS, 0.5f, false, false},
+        {1u, 1, D3DCMP_LESS, 0.75f, false, false},
+        {1u, 1, D3DCMP_EQUAL, 0.25f, false, false},
+        {1u, 1, D3DCMP_EQUAL, 0.5f, true, true},
+        {1u, 1, D3DCMP_EQUAL, 0.75f, false, false},
+        {1u, 1, D3DCMP_LESSEQUAL, 0.25f, true, true},
+        {1u, 1, D3DCMP_LESSEQUAL, 0.5f, true, true},
+        {1u, 1, D3DCMP_LESSEQUAL, 0.75f, false, false},
+        {1u, 1, D3DCMP_GREATER, 0.25f, false, false},
+        {1u, 1, D3DCMP_GREATER, 0.5f, false, false},
+        {1u, 1, D3DCMP_GREATER, 0.75f, true, true},
+        {1u, 1, D3DCMP_NOTEQUAL, 0.25f, true, true},
+        {1u, 1, D3DCMP_NOTEQUAL, 0.5f, false, false},
+        {1u, 1, D3DCMP_NOTEQUAL, 0.75f, true, true},
+        {1u, 1, D3DCMP_GREATEREQUAL, 0.25f, false, false},
+        {1u, 1, D3DCMP_GREATEREQUAL, 0.5f, true, true},
+        {1u, 1, D3DCMP_GREATEREQUAL, 0.75f, true, true},
+        {1u, 1, D3DCMP_ALWAYS, 0.25f, true, true},
+        {1u, 1, D3DCMP_ALWAYS, 0.75f, true, true},
+        // No write: the test still decides, the buffer keeps 0.5.
+        {1u, 0, D3DCMP_LESS, 0.25f, true, false},
+        {1u, 0, D3DCMP_ALWAYS, 0.75f, true, false},
+        {1u, 0, D3DCMP_GREATER, 0.25f, false, false},
+        // Off: drawn whatever the function, and nothing written whatever ZWRITEENABLE says.
+        {0u, 1, D3DCMP_NEVER, 0.25f, true, false},
+        {0u, 1, D3DCMP_LESS, 0.75f, true, false},
+        {0u, 1, D3DCMP_ALWAYS, 0.25f, true, false},
+        {0u, 0, D3DCMP_GREATER, 0.25f, true, false},
+        // W-buffering asked of a device without it buffers Z.
+        {platform::gl::kZBufferUseW, 1, D3DCMP_LESS, 0.25f, true, true},
+        {platform::gl::kZBufferUseW, 1, D3DCMP_LESS, 0.75f, false, false},
+        {platform::gl::kZBufferUseW, 0, D3DCMP_GREATEREQUAL, 0.75f, true, false},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(::testing::Message()
+                     << "enable " << c.enable << " write " << c.write << " func " << c.func << " z " << c.z);
+        Clear(0xFF000000u, 0.5f);
+        m_device->SetRenderState(D3DRS_ZENABLE, c.enable);
+        m_device->SetRenderState(D3DRS_ZWRITEENABLE, c.write);
+        m_device->SetRenderState(D3DRS_ZFUNC, c.func);
+        Screen(0xFF00FF00u, 0, c.z);
+        EXPECT_TRUE(Near(Centre(), c.drawn ? 0xFF00FF00u : 0xFF000000u));
+        m_device->SetRenderState(D3DRS_ZENABLE, 1u);
+        m_device->SetRenderState(D3DRS_ZWRITEENABLE, 0);
+        m_device->SetRenderState(D3DRS_ZFUNC, D3DCMP_EQUAL);
+        Screen(0xFF0000FFu, 0, c.z);
+        const bool depthIsZ = c.written || c.z == 0.5f;
+        EXPECT_TRUE(Near(Centre(), depthIsZ ? 0xFF0000FFu : (c.drawn ? 0xFF00FF00u : 0xFF000000u))) << "probe";
+    }
+    D3DCAPS9 caps{};
+    ASSERT_EQ(m_device->GetDeviceCaps(&caps), D3D_OK);
+    EXPECT_EQ(caps.RasterCaps & platform::gl::kRasterCapsWBuffer, 0u);
+    EXPECT_NE(caps.RasterCaps & platform::gl::kRasterCapsZTest, 0u);
+    EXPECT_EQ(caps.ZCmpCaps, 0xFFu);
+    EXPECT_EQ(caps.AlphaCmpCaps, 0xFFu);
+}
+
+// The viewport's MinZ..MaxZ maps the depth of transformed vertices; pretransformed vertices
+// carry their depth as given. A pretransformed depth outside 0..1 is clipped, Z test or not.
+TEST_F(Conformance, DepthRangeOfTheViewportAndClippedDepths)
+{
+    struct Case
+    {
+        bool transformed;
+        float minZ, maxZ, z;
+        uint32_t zenable;
+        bool drawn;
+    };
+    // The depth buffer holds 0.5 and the test is LESS.
+    const Case cases[] = {
+        {true, 0.0f, 1.0f, 0.25f, 1u, true},  {true, 0.5f, 1.0f, 0.25f, 1u, false},
+        {true, 0.0f, 0.5f, 0.75f, 1u, true},  {true, 0.6f, 0.6f, 0.0f, 1u, false},
+        {true, 0.4f, 0.4f, 1.0f, 1u, true},   {false, 0.5f, 1.0f, 0.25f, 1u, true},
+        {false, 0.0f, 1.0f, 1.5f, 0u, false}, {false, 0.0f, 1.0f, -0.5f, 0u, false},
+    };
+    // An orthographic projection of view depth 0..1 to depth 0..1, on the identity world and view.
+    D3DMATRIX identity{};
+    identity._11 = identity._22 = identity._33 = identity._44 = 1.0f;
+    m_device->SetTransform(D3DTS_WORLD, &identity);
+    m_device->SetTransform(D3DTS_VIEW, &identity);
+    m_device->SetTransform(D3DTS_PROJECTION, &identity);
+    m_device->SetRenderState(D3DRS_ZFUNC, D3DCMP_LESS);
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(::testing::Message() << (c.transformed ? "transformed" : "pretransformed") << " " << c.minZ << ".."
+                                          << c.maxZ << " z " << c.z);
+        const D3DVIEWPORT9 whole{0, 0, kSize, kSize, 0.0f, 1.0f};
+        m_device->SetViewport(&whole);
+        Clear(0xFF000000u, 0.5f);
+        const D3DVIEWPORT9 viewport{0, 0, kSize, kSize, c.minZ, c.maxZ};
+        m_device->SetViewport(&viewport);
+        m_device->SetRenderState(D3DRS_ZENABLE, c.zenable);
+        if (c.transformed)
+        {
+            struct Vertex
+            {
+                float x, y, z;
+                uint32_t diffuse;
+            };
+            const Vertex v[4] = {{-1, 1, c.z, 0xFF00FF00u},
+                                 {1, 1, c.z, 0xFF00FF00u},
+                                 {-1, -1, c.z, 0xFF00FF00u},
+                                 {1, -1, c.z, 0xFF00FF00u}};
+            m_device->SetFVF(D3DFVF_XYZ | D3DFVF_DIFFUSE);
+            ASSERT_EQ(m_device->DrawPrimitiveUP(D3DPT_TRIANGLESTRIP, 2, v, sizeof(Vertex)), D3D_OK);
+        }
+        else
+            Screen(0xFF00FF00u, 0, c.z);
+        EXPECT_TRUE(Near(Centre(), c.drawn ? 0xFF00FF00u : 0xFF000000u));
+    }
+    const D3DVIEWPORT9 whole{0, 0, kSize, kSize, 0.0f, 1.0f};
+    m_device->SetViewport(&whole);
+}
+
+// A clear of Z writes the buffer whatever ZENABLE, ZWRITEENABLE and ZFUNC say, and only inside
+// the viewport; with no depth-stencil surface bound the depth test has nothing to test (every
+// pixel passes) and a clear of Z leaves the unbound surface alone.
+TEST_F(Conformance, DepthClearsAndDrawsWithoutADepthSurface)
+{
+    m_device->SetRenderState(D3DRS_ZENABLE, 0u);
+    m_device->SetRenderState(D3DRS_ZWRITEENABLE, 0);
+    m_device->SetRenderState(D3DRS_ZFUNC, D3DCMP_NEVER);
+    Clear(0xFF000000u, 0.25f);
+    const D3DVIEWPORT9 left{0, 0, kSize / 2, kSize, 0.0f, 1.0f};
+    const D3DVIEWPORT9 whole{0, 0, kSize, kSize, 0.0f, 1.0f};
+    m_device->SetViewport(&left);
+    ASSERT_EQ(m_device->Clear(0, nullptr, D3DCLEAR_ZBUFFER, 0, 0.75f, 0), D3D_OK);
+    m_device->SetViewport(&whole);
+    m_device->SetRenderState(D3DRS_ZENABLE, 1u);
+    m_device->SetRenderState(D3DRS_ZFUNC, D3DCMP_LESS);
+    Screen(0xFF00FF00u, 0, 0.5f);
+    EXPECT_TRUE(Near(Pixel(4, 16), 0xFF00FF00u)) << "cleared to 0.75";
+    EXPECT_TRUE(Near(Pixel(28, 16), 0xFF000000u)) << "kept at 0.25";
+
+    IDirect3DSurface9* depth = nullptr;
+    ASSERT_EQ(m_device->GetDepthStencilSurface(&depth), D3D_OK);
+    ASSERT_EQ(m_device->SetDepthStencilSurface(nullptr), D3D_OK);
+    m_device->SetRenderState(D3DRS_ZFUNC, D3DCMP_NEVER);
+    m_device->SetRenderState(D3DRS_ZWRITEENABLE, 1);
+    m_device->Clear(0, nullptr, D3DCLEAR_TARGET, 0xFF000000u, 1.0f, 0);
+    Screen(0xFF0000FFu, 0, 0.9f);
+    EXPECT_TRUE(Near(Centre(), 0xFF0000FFu)) << "no depth surface: no test";
+    m_device->Clear(0, nullptr, D3DCLEAR_ZBUFFER, 0, 1.0f, 0);
+    ASSERT_EQ(m_device->SetDepthStencilSurface(depth), D3D_OK);
+    depth->Release();
+    m_device->SetRenderState(D3DRS_ZFUNC, D3DCMP_LESS);
+    m_device->SetRenderState(D3DRS_ZWRITEENABLE, 0);
+    Screen(0xFFFF0000u, 0, 0.6f);
+    EXPECT_TRUE(Near(Pixel(4, 16), 0xFFFF0000u)) << "still 0.75";
+    EXPECT_TRUE(Near(Pixel(28, 16), 0xFF0000FFu)) << "still 0.25";
+}
+
 // Fog of pre-transformed vertices: table fog from their depth, vertex fog (and no fog mode at
 // all) from their specular alpha. A red quad under blue fog.
 TEST_F(Conformance, FogOfPretransformedVertices)
