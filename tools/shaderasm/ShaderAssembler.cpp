@@ -46,6 +46,25 @@ const OpcodeName kOpcodes[] = {
     {"breakp", kBreakp, false},  {"phase", kPhase, false},
 };
 
+// The texture-address instructions of pixel shaders 1.x.
+const OpcodeName kModelOneTextureOpcodes[] = {
+    {"texbeml", kTexBemL, true},
+    {"texreg2ar", kTexReg2Ar, true},
+    {"texreg2gb", kTexReg2Gb, true},
+    {"texreg2rgb", kTexReg2Rgb, true},
+    {"texm3x2pad", kTexM3x2Pad, true},
+    {"texm3x2tex", kTexM3x2Tex, true},
+    {"texm3x2depth", kTexM3x2Depth, true},
+    {"texm3x3pad", kTexM3x3Pad, true},
+    {"texm3x3", kTexM3x3, true},
+    {"texm3x3tex", kTexM3x3Tex, true},
+    {"texm3x3spec", kTexM3x3Spec, true},
+    {"texm3x3vspec", kTexM3x3VSpec, true},
+    {"texdp3", kTexDp3, true},
+    {"texdp3tex", kTexDp3Tex, true},
+    {"texdepth", kTexDepth, true},
+};
+
 const std::map<std::string, uint32_t> kComparisons = {{"gt", kCmpGreater},      {"eq", kCmpEqual},
                                                       {"ge", kCmpGreaterEqual}, {"lt", kCmpLess},
                                                       {"ne", kCmpNotEqual},     {"le", kCmpLessEqual}};
@@ -545,6 +564,9 @@ bool Assembler::Line(const std::string& raw)
 
     const OpcodeName* op = nullptr;
     for (const OpcodeName& o : kOpcodes)
+        if (name == o.name)
+            op = &o;
+    for (const OpcodeName& o : kModelOneTextureOpcodes)
         if (name == o.name)
             op = &o;
     if (!op)

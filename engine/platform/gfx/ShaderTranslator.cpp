@@ -97,7 +97,18 @@ OpInfo Info(uint32_t op)
     case kLoop:
     case kIfc:
     case kBreakc: return {false, 2, 2};
-    case kTexKill: return {true, 0, 0};
+    case kTexKill:
+    case kTexDepth: return {true, 0, 0};
+    case kTexReg2Ar:
+    case kTexReg2Gb:
+    case kTexReg2Rgb:
+    case kTexM3x2Pad:
+    case kTexM3x2Tex:
+    case kTexM3x2Depth:
+    case kTexM3x3Pad:
+    case kTexM3x3:
+    case kTexDp3:
+    case kTexDp3Tex: return {true, 1, 1};
     case kTexCoord: return {true, 0, 1};
     case kTex: return {true, 0, 2};
     default: return {false, -1, -1};
@@ -152,6 +163,12 @@ std::string SwizzleText(uint32_t swizzle)
 }
 
 const char* const kHelpers = R"(
+// The colour outputs of vertex shaders below 3.0 reach the rasteriser clamped to 0..1; a NaN
+// component, which GLSL's clamp leaves undefined, becomes 0.
+vec4 d3dSaturate(vec4 x)
+{
+    return clamp(mix(x, vec4(0.0), isnan(x)), 0.0, 1.0);
+}
 vec4 d3dLit(vec4 s)
 {
     vec4 d = vec4(1.0, 0.0, 0.0, 1.0);
@@ -215,6 +232,8 @@ private:
     bool EmitFlow(uint32_t op, uint32_t controls, const std::vector<Param>& src);
     bool EmitTexture(uint32_t op, uint32_t controls, const Param& dst, const std::vector<Param>& src,
                      std::string& value);
+    bool EmitModelOneTexture(uint32_t op, const Param& dst, const Param& src, std::string& value);
+    bool EmitDepth(uint32_t op, const Param& dst, const std::vector<Param>& src);
 
     bool Source(const Param& p, std::string& expr);
     bool Scalar(const Param& p, std::string& expr)
@@ -258,6 +277,10 @@ private:
     std::map<uint32_t, std::pair<uint32_t, uint32_t>> m_semantics; // vs 3.0 outputs, ps 3.0 inputs
     bool m_writesDepth = false;
     int m_loopCounter = 0;
+    // The rows a texm3x2pad / texm3x3pad run has computed, into t registers, for the
+    // instruction that completes the matrix; the source register they share.
+    std::vector<uint32_t> m_padRows;
+    uint32_t m_padSource = 0;
 };
 
 bool Translator::ReadParam(Param& p, bool source)
@@ -876,6 +899,102 @@ bool Translator::EmitTexture(uint32_t op, uint32_t controls, const Param& dst, c
     return true;
 }
 
+// The texture-address instructions of pixel shaders 1.1-1.3: each reads the coordinates of its
+// own stage (v_texN of destination tN) against an earlier texture register, and samples that
+// stage or returns the product.
+bool Translator::EmitModelOneTexture(uint32_t op, const Param& dst, const Param& src, std::string& value)
+{
+    const bool fromTwo = op == kTexM3x3 || op == kTexDp3 || op == kTexDp3Tex || op == kTexReg2Rgb;
+    if (m_vertex || m_major != 1 || m_minor >= 4 || (fromTwo && m_minor < 2) || (op == kTexM3x2Depth && m_minor < 3))
+        return Fail("texture instruction " + std::to_string(op) + " in this model");
+    if (dst.type != kRegTexture || dst.num >= 4 || src.type != kRegTexture || src.num >= dst.num)
+        return Fail("texture instruction " + std::to_string(op) + " needs tN and an earlier t register");
+    std::string from;
+    if (!Source(src, from))
+        return false;
+    const std::string d = std::to_string(dst.num);
+    const std::string sampler = "s_" + d;
+    const std::string row = "dot(v_tex" + d + ".xyz, (" + from + ").xyz)";
+    switch (op)
+    {
+    case kTexReg2Ar:
+    case kTexReg2Gb:
+    case kTexReg2Rgb:
+        m_out.samplerMask |= 1u << dst.num;
+        value = "texture(" + sampler + ", (" + from + ")." +
+                (op == kTexReg2Ar   ? "wx"
+                 : op == kTexReg2Gb ? "yz"
+                                    : "xy") +
+                ")";
+        return true;
+    case kTexDp3: value = "vec4(" + row + ")"; return true;
+    case kTexDp3Tex:
+        m_out.samplerMask |= 1u << dst.num;
+        value = "texture(" + sampler + ", vec2(" + row + ", 0.0))";
+        return true;
+    case kTexM3x2Pad:
+    case kTexM3x3Pad: {
+        const size_t limit = op == kTexM3x2Pad ? 1 : 2;
+        if (m_padRows.size() >= limit ||
+            (!m_padRows.empty() && (m_padRows.back() + 1 != dst.num || m_padSource != src.num)))
+            return Fail("a matrix row out of order");
+        m_padRows.push_back(dst.num);
+        m_padSource = src.num;
+        value = "vec4(" + row + ")";
+        return true;
+    }
+    default: break;
+    }
+    // texm3x2tex, texm3x2depth, texm3x3: the rows the pads left in the registers before this one.
+    const size_t rows = op == kTexM3x3 ? 2 : 1;
+    if (m_padRows.size() != rows || m_padRows.back() + 1 != dst.num || m_padSource != src.num)
+        return Fail("texture instruction " + std::to_string(op) + " without its pad rows");
+    m_padRows.clear();
+    if (op == kTexM3x2Depth)
+    {
+        value = "vec4(" + row + ")";
+        return true;
+    }
+    if (op == kTexM3x3)
+    {
+        value = "vec4(t[" + std::to_string(dst.num - 2) + "].x, t[" + std::to_string(dst.num - 1) + "].x, " + row +
+                ", 1.0)";
+        return true;
+    }
+    m_out.samplerMask |= 1u << dst.num;
+    value = "texture(" + sampler + ", vec2(t[" + std::to_string(dst.num - 1) + "].x, " + row + "))";
+    return true;
+}
+
+// texdepth r5 (1.4) and texm3x2depth (1.3) replace the pixel's depth by a quotient: r5.r / r5.g,
+// or the pad row over this row; a zero divisor gives 1, and the depth is clamped to 0..1.
+bool Translator::EmitDepth(uint32_t op, const Param& dst, const std::vector<Param>& src)
+{
+    std::string quotient, divisor;
+    if (op == kTexDepth)
+    {
+        if (m_vertex || m_major != 1 || m_minor != 4)
+            return Fail("texdepth outside pixel shader 1.4");
+        if (dst.type != kRegTemp || dst.num != 5)
+            return Fail("texdepth of a register other than r5");
+        quotient = "r[5].x";
+        divisor = "r[5].y";
+    }
+    else
+    {
+        std::string value;
+        if (src.size() != 1 || !EmitModelOneTexture(op, dst, src[0], value))
+            return false;
+        const std::string d = std::to_string(dst.num);
+        Line("t[" + d + "] = " + value + ";");
+        quotient = "t[" + std::to_string(dst.num - 1) + "].x";
+        divisor = "t[" + d + "].x";
+    }
+    m_writesDepth = true;
+    Line("oDepth = vec4(" + divisor + " == 0.0 ? 1.0 : clamp(" + quotient + " / " + divisor + ", 0.0, 1.0));");
+    return true;
+}
+
 bool Translator::Emit(uint32_t op, uint32_t controls, bool predicated, const Param& dst, const Param& pred,
                       const std::vector<Param>& src)
 {
@@ -997,6 +1116,20 @@ bool Translator::Emit(uint32_t op, uint32_t controls, bool predicated, const Par
         std::string value;
         return EmitTexture(op, controls, dst, src, value) && assign(value);
     }
+    case kTexDepth:
+    case kTexM3x2Depth: return EmitDepth(op, dst, src);
+    case kTexReg2Ar:
+    case kTexReg2Gb:
+    case kTexReg2Rgb:
+    case kTexM3x2Pad:
+    case kTexM3x2Tex:
+    case kTexM3x3Pad:
+    case kTexM3x3:
+    case kTexDp3:
+    case kTexDp3Tex: {
+        std::string value;
+        return EmitModelOneTexture(op, dst, src[0], value) && assign(value);
+    }
     default: return Fail("opcode " + std::to_string(op) + " is not supported");
     }
 }
@@ -1037,11 +1170,16 @@ bool Translator::ReadInstruction(uint32_t token)
         ok = Define(op);
     else
     {
+        // The three-row lookups address cube or volume textures, which the device does not offer.
+        if (op == kTexM3x3Tex || op == kTexM3x3Spec || op == kTexM3x3VSpec)
+            return Fail("texture instruction " + std::to_string(op) + " samples a cube or volume texture");
+        if (op == kTexBem || op == kTexBemL || op == kBem)
+            return Fail("texture instruction " + std::to_string(op) + " of pixel shaders 1.x");
+        if (op != kTexM3x2Pad && op != kTexM3x3Pad && op != kTexM3x2Tex && op != kTexM3x2Depth && op != kTexM3x3)
+            m_padRows.clear();
         const OpInfo info = Info(op);
         if (info.minSrc < 0)
             return Fail("unknown opcode " + std::to_string(op));
-        if ((op >= kTexBem && op <= kTexM3x3VSpec) || (op >= kTexReg2Rgb && op <= kTexDepth) || op == kBem)
-            return Fail("texture instruction " + std::to_string(op) + " of pixel shaders 1.x");
         Param dst, pred;
         std::vector<Param> src;
         if (info.dest && !ReadParam(dst, false))
@@ -1162,7 +1300,7 @@ std::string Translator::Finish()
             src +=
                 "    oD[0] = vec4(0.0);\n    oD[1] = vec4(0.0);\n    for (int k = 0; k < 8; ++k) oT[k] = vec4(0.0);\n";
             position = "oPos";
-            out += "    v_diffuse = clamp(oD[0], 0.0, 1.0);\n    v_specular = clamp(oD[1], 0.0, 1.0);\n";
+            out += "    v_diffuse = d3dSaturate(oD[0]);\n    v_specular = d3dSaturate(oD[1]);\n";
             for (int k = 0; k < 8; ++k)
                 out += "    v_tex" + std::to_string(k) + " = oT[" + std::to_string(k) + "];\n";
             out += "    v_vertexFog = clamp(oFog.x, 0.0, 1.0);\n";

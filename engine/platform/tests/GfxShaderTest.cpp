@@ -14,6 +14,7 @@
 #include <cmath>
 #include <cstring>
 #include <functional>
+#include <limits>
 
 namespace
 {
@@ -599,6 +600,188 @@ TEST_F(GfxShaderTexture, ModelOneTextureRegisters)
     }
 }
 
+// Infinite and NaN results of a vertex shader: colours oD0 and oD1 reach the pixel clamped to
+// 0..1, a NaN component as 0 (the documentation says nothing of NaN; 0 is what the device
+// gives); texcoord clamps infinite coordinates to 0..1. An infinite texture coordinate
+// interpolates to NaN inside the triangle, where the documentation says nothing either: the
+// sample is one of the texture's texels (kAnyTexel). A position with w = 0, infinite or NaN draws
+// nothing, and the next draw is whole.
+TEST_F(GfxShaderTexture, SpecialFloatValuesFromAVertexShader)
+{
+    const float inf = std::numeric_limits<float>::infinity();
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    constexpr uint32_t kAnyTexel = 1;
+    const char* const colours = "vs_1_1\ndcl_position v0\nmov oPos, v0\nmov oD0, c0\nmov oD1, c1\nmov oT0, c0\n";
+    const char* const position = "vs_1_1\ndcl_position v0\nmov oPos, v0\nmov oPos.w, c0.x\nmov oD0, c1\n";
+    const struct
+    {
+        const char* vs;
+        const char* ps;
+        Vec4 c0, c1;
+        uint32_t expected;
+    } cases[] = {
+        {colours, "ps_1_1\nmov r0, v0", {2, -1, 0.5f, inf}, {}, 0xFFFF0080u},
+        {colours, "ps_1_1\nmov r0, v0", {-inf, nan, inf, nan}, {}, 0x000000FFu},
+        {colours, "ps_1_1\nmov r0, v1", {}, {nan, 0.5f, -inf, 3}, 0xFF008000u},
+        {colours, "ps_1_1\ntexcoord t0\nmov r0, t0", {inf, -inf, 0, 1}, {}, 0xFFFF0000u},
+        {colours, "ps_1_1\ntex t0\nmov r0, t0", {inf, 0.25f, 0, 1}, {}, kAnyTexel},
+        {colours, "ps_1_1\ntex t0\nmov r0, t0", {0.25f, -inf, 0, 1}, {}, kAnyTexel},
+        {colours, "ps_1_1\ntex t0\nmov r0, t0", {nan, nan, 0, 1}, {}, kAnyTexel},
+        {position, "ps_1_1\nmov r0, v0", {0, 0, 0, 0}, {1, 1, 1, 1}, 0x00000000u},
+        {position, "ps_1_1\nmov r0, v0", {inf, 0, 0, 0}, {1, 1, 1, 1}, 0x00000000u},
+        {position, "ps_1_1\nmov r0, v0", {-inf, 0, 0, 0}, {1, 1, 1, 1}, 0x00000000u},
+        {position, "ps_1_1\nmov r0, v0", {nan, 0, 0, 0}, {1, 1, 1, 1}, 0x00000000u},
+        {position, "ps_1_1\nmov r0, v0", {1, 0, 0, 0}, {1, 1, 1, 1}, 0xFFFFFFFFu},
+    };
+    Bind(0);
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(::testing::Message() << c.vs << " / " << c.ps << " c0 " << c.c0[0] << "," << c.c0[1] << ","
+                                          << c.c0[2] << "," << c.c0[3]);
+        IDirect3DVertexShader9* vs = VertexShader(c.vs);
+        IDirect3DPixelShader9* ps = PixelShader(c.ps);
+        ASSERT_NE(ps, nullptr);
+        m_device->SetVertexShaderConstantF(0, c.c0.data(), 1);
+        m_device->SetVertexShaderConstantF(1, c.c1.data(), 1);
+        m_device->SetVertexShader(vs);
+        m_device->SetPixelShader(ps);
+        Clear();
+        DrawQuad();
+        const uint32_t got = Pixel(kSize / 2, kSize / 2);
+        if (c.expected == kAnyTexel)
+            EXPECT_TRUE(got == 0xFFFF0000u || got == 0xFF00FF00u || got == 0xFF0000FFu || got == 0xFFFFFFFFu)
+                << std::hex << got;
+        else
+            for (int shift : {0, 8, 16, 24})
+                EXPECT_NEAR(int((got >> shift) & 0xFF), int((c.expected >> shift) & 0xFF), 1) << std::hex << got;
+        // Nothing of the special values is left behind for the next draw.
+        const Vec4 grey = {0.5f, 0.5f, 0.5f, 0.5f};
+        m_device->SetVertexShader(VertexShader(colours));
+        m_device->SetPixelShader(PixelShader("ps_1_1\nmov r0, v0"));
+        m_device->SetVertexShaderConstantF(0, grey.data(), 1);
+        Clear();
+        DrawQuad();
+        const uint32_t after = Pixel(1, 1);
+        for (int shift : {0, 8, 16, 24})
+            EXPECT_NEAR(int((after >> shift) & 0xFF), 0x80, 1) << "the next draw";
+    }
+}
+
+// The texture-address instructions of pixel shaders 1.1-1.3: t0 holds coordinates 0 (texcoord),
+// and each instruction reads its own stage's coordinates against it, samples its stage at the
+// result or returns the product. Coordinates 1-3 are the rows of the matrix instructions.
+TEST_F(GfxShaderTexture, ModelOneTextureAddressInstructions)
+{
+    const struct
+    {
+        const char* text;
+        Vec4 t0, t1, t2, t3;
+        Vec4 expected;
+    } cases[] = {
+        // Lookups by two components of t0: alpha and red, green and blue, red and green.
+        {"ps_1_1\ntexcoord t0\ntexreg2ar t1, t0\nmov r0, t1", {0.25f, 0, 0, 1}, {}, {}, {}, {0, 1, 0, 1}},
+        {"ps_1_1\ntexcoord t0\ntexreg2gb t1, t0\nmov r0, t1", {0, 0.25f, 0.75f, 1}, {}, {}, {}, {0, 0, 1, 1}},
+        {"ps_1_2\ntexcoord t0\ntexreg2rgb t1, t0\nmov r0, t1", {0.75f, 0.75f, 0, 1}, {}, {}, {}, {1, 1, 1, 1}},
+        // t0 is (0.5, 0.25, 0.5): rows (0.5, 0.4, 0.2) give 0.45, (1, 0.4, 0.2) 0.7, (1, 1, 0.2) 0.85.
+        {"ps_1_2\ntexcoord t0\ntexdp3 t1, t0\nmov r0, t1",
+         {0.5f, 0.25f, 0.5f, 1},
+         {0.5f, 0.4f, 0.2f, 0},
+         {},
+         {},
+         {0.45f, 0.45f, 0.45f, 0.45f}},
+        {"ps_1_2\ntexcoord t0\ntexdp3tex t1, t0\nmov r0, t1",
+         {0.5f, 0.25f, 0.5f, 1},
+         {1, 0.4f, 0.2f, 0},
+         {},
+         {},
+         {0, 1, 0, 1}},
+        {"ps_1_1\ntexcoord t0\ntexm3x2pad t1, t0\ntexm3x2tex t2, t0\nmov r0, t2",
+         {0.5f, 0.25f, 0.5f, 1},
+         {1, 0.4f, 0.2f, 0},
+         {1, 1, 0.2f, 0},
+         {},
+         {1, 1, 1, 1}},
+        {"ps_1_1\ntexcoord t0\ntexm3x2pad t1, t0\ntexm3x2tex t2, t0\nmov r0, t2",
+         {0.5f, 0.25f, 0.5f, 1},
+         {0.5f, 0.4f, 0.2f, 0},
+         {1, 1, 0.2f, 0},
+         {},
+         {0, 0, 1, 1}},
+        {"ps_1_2\ntexcoord t0\ntexm3x3pad t1, t0\ntexm3x3pad t2, t0\ntexm3x3 t3, t0\nmov r0, t3",
+         {0.5f, 0.25f, 0.5f, 1},
+         {0.5f, 0.4f, 0.2f, 0},
+         {1, 0.4f, 0.2f, 0},
+         {0.2f, 0.4f, 0.2f, 0},
+         {0.45f, 0.7f, 0.3f, 1}},
+    };
+    for (uint32_t stage = 1; stage < 4; ++stage)
+        Bind(stage);
+    for (const auto& c : cases)
+    {
+        IDirect3DVertexShader9* vs =
+            VertexShader("vs_1_1\ndcl_position v0\nmov oPos, v0\nmov oT0, c0\nmov oT1, c1\nmov oT2, c2\nmov oT3, c3\n");
+        const Vec4 rows[4] = {c.t0, c.t1, c.t2, c.t3};
+        m_device->SetVertexShaderConstantF(0, rows[0].data(), 4);
+        IDirect3DPixelShader9* ps = PixelShader(c.text);
+        ASSERT_NE(ps, nullptr) << c.text;
+        m_device->SetVertexShader(vs);
+        m_device->SetPixelShader(ps);
+        Clear();
+        DrawQuad();
+        ExpectCentre(c.expected, c.text);
+    }
+}
+
+// texdepth (1.4: r5.r / r5.g) and texm3x2depth (1.3: the pad row over the second row) give the
+// pixel the depth the depth test compares and writes: a zero divisor gives 1, and the quotient is
+// clamped to 0..1. The quad itself lies at depth 0.5.
+TEST_F(GfxShader, ModelOneDepthReplacement)
+{
+    const char* const texdepth = "ps_1_4\ntexcrd r5.rgb, t0\nphase\ntexdepth r5\nmov r0, c0";
+    const char* const m3x2depth = "ps_1_3\ntexcoord t0\ntexm3x2pad t1, t0\ntexm3x2depth t2, t0\nmov r0, c0";
+    const struct
+    {
+        const char* text;
+        float x, y; // r5.r, r5.g or the two rows' products
+        uint32_t func;
+        float cleared;
+        bool drawn;
+    } cases[] = {
+        {texdepth, 0.3f, 1.0f, D3DCMP_LESS, 0.5f, true},
+        {texdepth, 0.6f, 1.0f, D3DCMP_LESS, 0.5f, false},
+        {texdepth, 0.2f, 0.5f, D3DCMP_LESS, 0.5f, true},
+        {texdepth, 0.3f, 0.5f, D3DCMP_LESS, 0.5f, false},
+        {texdepth, 0.0f, 0.0f, D3DCMP_GREATEREQUAL, 1.0f, true},
+        {texdepth, 0.0f, 0.0f, D3DCMP_LESS, 1.0f, false},
+        {texdepth, -0.5f, 1.0f, D3DCMP_LESSEQUAL, 0.0f, true},
+        {m3x2depth, 0.3f, 1.0f, D3DCMP_LESS, 0.5f, true},
+        {m3x2depth, 0.3f, 0.5f, D3DCMP_LESS, 0.5f, false},
+        {m3x2depth, 0.0f, 0.0f, D3DCMP_GREATEREQUAL, 1.0f, true},
+    };
+    // t0 is (1, 0, 0), so the rows' products are their first components.
+    IDirect3DVertexShader9* vs =
+        VertexShader("vs_1_1\ndcl_position v0\nmov oPos, v0\nmov oT0, c0\nmov oT1, c1\nmov oT2, c2\n");
+    const Vec4 white = {1, 1, 1, 1};
+    m_device->SetPixelShaderConstantF(0, white.data(), 1);
+    m_device->SetRenderState(D3DRS_ZENABLE, 1);
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(::testing::Message() << c.text << " " << c.x << "/" << c.y);
+        const bool one = c.text == texdepth;
+        const Vec4 coords[3] = {one ? Vec4{c.x, c.y, 0, 1} : Vec4{1, 0, 0, 1}, {c.x, 0, 0, 0}, {c.y, 0, 0, 0}};
+        m_device->SetVertexShaderConstantF(0, coords[0].data(), 3);
+        IDirect3DPixelShader9* ps = PixelShader(c.text);
+        ASSERT_NE(ps, nullptr);
+        m_device->SetVertexShader(vs);
+        m_device->SetPixelShader(ps);
+        m_device->SetRenderState(D3DRS_ZFUNC, c.func);
+        m_device->Clear(0, nullptr, D3DCLEAR_TARGET | D3DCLEAR_ZBUFFER, 0x00000000u, c.cleared, 0);
+        DrawQuad();
+        EXPECT_EQ(Pixel(kSize / 2, kSize / 2), c.drawn ? 0xFFFFFFFFu : 0x00000000u);
+    }
+    m_device->SetRenderState(D3DRS_ZENABLE, 0);
+}
+
 // In models 1.x texkill of a texture register tests the register's coordinates, even after tex
 // has sampled into it.
 TEST_F(GfxShaderTexture, ModelOneTexkillTestsTheCoordinates)
@@ -891,6 +1074,13 @@ TEST_F(GfxShader, MalformedAndInexpressibleStreamsAreRefused)
         "ps_3_0\nmov r0, v[aL]\nmov oC0, r0",
         "ps_3_0\nbreak\nmov oC0, c0",
         "ps_1_1\ntexbem t1, t0\nmov r0, t1",
+        "ps_1_1\ntexm3x3pad t1, t0\ntexm3x3pad t2, t0\ntexm3x3tex t3, t0\nmov r0, t3",
+        "ps_1_1\ntexm3x2tex t2, t0\nmov r0, t2",
+        "ps_1_2\ntexm3x2pad t1, t0\ntexm3x2pad t2, t0\nmov r0, t2",
+        "ps_1_1\ntexm3x2pad t1, t2\ntexm3x2tex t2, t0\nmov r0, t2",
+        "ps_1_1\ntexdp3 t1, t0\nmov r0, t1",
+        "ps_1_3\ntexdepth r5\nmov r0, c0",
+        "ps_1_4\ntexdepth r4\nmov r0, c0",
         "ps_3_0\ndcl_normal v0\nmov oC0, v0",
         "ps_3_0\nmov r40, c0\nmov oC0, c0",
         "ps_3_0\nlabel l1\nret\nlabel l1\nret",
