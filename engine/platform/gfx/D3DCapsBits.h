@@ -56,6 +56,10 @@ constexpr uint32_t StencilOpCap(uint32_t op)
     return 1u << (op - 1);
 }
 constexpr uint32_t kStencilCapsTwoSided = 0x100;
+// The stage states pixel shaders' bump instructions read: the matrix (00, 01, 10, 11) and the
+// luminance scale and offset, floats each.
+constexpr uint32_t kStageBumpMatrix00 = 7;
+constexpr uint32_t kStageBumpLuminanceScale = 22;
 // A comparison's bit in ZCmpCaps and AlphaCmpCaps.
 constexpr uint32_t CompareCap(uint32_t func)
 {

@@ -898,6 +898,9 @@ HRESULT GLDevice::SetTextureStageState(uint32_t stage, D3DTEXTURESTAGESTATETYPE 
         Warn("texture stage", stage);
     m_stageStates[stage][type] = value;
     m_uniformsDirty |= kUniformStages;
+    if ((type >= kStageBumpMatrix00 && type <= kStageBumpMatrix00 + 3) || type == kStageBumpLuminanceScale ||
+        type == kStageBumpLuminanceScale + 1)
+        m_constantsDirty = true;
     return D3D_OK;
 }
 
@@ -1869,8 +1872,28 @@ void GLDevice::ApplyConstants(const ShaderProgram& program)
         UploadBank<4>(program.pc, std::min(t.floatConstants, kPixelConstCount), m_pixelConstF, t.defFloat, Upload4f);
         UploadBank<4>(program.pi, std::min(t.intConstants, 16u), m_pixelConstI, t.defInt, Upload4i);
         UploadBools(program.pb, std::min(t.boolConstants, 16u), m_pixelConstB, t.defBool);
+        if (t.bumpEnvironment)
+            UploadBumpEnvironment(program);
     }
     m_constantsDirty = false;
+}
+
+void GLDevice::UploadBumpEnvironment(const ShaderProgram& program)
+{
+    float matrix[8][4];
+    float luminance[8][2];
+    for (size_t s = 0; s < 8; ++s)
+    {
+        const uint32_t* t = m_stageStates[s];
+        for (uint32_t k = 0; k < 4; ++k)
+            matrix[s][k] = BitsFloat(t[kStageBumpMatrix00 + k]);
+        luminance[s][0] = BitsFloat(t[kStageBumpLuminanceScale]);
+        luminance[s][1] = BitsFloat(t[kStageBumpLuminanceScale + 1]);
+    }
+    if (program.bumpMatrix >= 0)
+        glUniform4fv(program.bumpMatrix, 8, &matrix[0][0]);
+    if (program.bumpLuminance >= 0)
+        glUniform2fv(program.bumpLuminance, 8, &luminance[0][0]);
 }
 
 HRESULT GLDevice::DrawPrimitive(D3DPRIMITIVETYPE type, uint32_t startVertex, uint32_t primitiveCount)

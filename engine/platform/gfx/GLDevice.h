@@ -205,6 +205,7 @@ private:
     void SetDefaultStates();
     void ApplyViewport();
     void ApplyDepthRange(bool raw);
+    void UploadBumpEnvironment(const ShaderProgram& program);
     // A new target (or back buffer) is drawn whole: the viewport and the scissor cover it.
     void CoverTarget();
     void ApplyScissor();

@@ -83,6 +83,8 @@ const ShaderProgram* GLShaderCache::Program(const CompiledShader* vertex, const 
     p.pc = Location(p.program, "pc");
     p.pi = Location(p.program, "pi");
     p.pb = Location(p.program, "pb");
+    p.bumpMatrix = Location(p.program, "u_bumpMatrix");
+    p.bumpLuminance = Location(p.program, "u_bumpLuminance");
     // Locating the fixed-function uniforms made the new program current, so the sampler units set
     // here are its own; the device binds it again before its first draw.
     if (pixel)

@@ -21,6 +21,7 @@ struct ShaderProgram
     GLuint program = 0;
     FixedFunctionUniforms ff{}; // -1 where the program has no such uniform
     GLint vc = -1, vi = -1, vb = -1, pc = -1, pi = -1, pb = -1;
+    GLint bumpMatrix = -1, bumpLuminance = -1;
     const CompiledShader* vertex = nullptr; // null: the fixed-function vertex stage
     const CompiledShader* pixel = nullptr;  // null: the fixed-function texture stages
 };

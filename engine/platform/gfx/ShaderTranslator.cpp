@@ -85,6 +85,7 @@ OpInfo Info(uint32_t op)
     case kCnd:
     case kCmp:
     case kDp2Add: return {true, 3, 3};
+    case kBem: return {true, 2, 2};
     case kSgn: return {true, 1, 3};
     case kSinCos: return {true, 1, 3};
     case kTexLdd: return {true, 4, 4};
@@ -99,6 +100,8 @@ OpInfo Info(uint32_t op)
     case kBreakc: return {false, 2, 2};
     case kTexKill:
     case kTexDepth: return {true, 0, 0};
+    case kTexBem:
+    case kTexBemL:
     case kTexReg2Ar:
     case kTexReg2Gb:
     case kTexReg2Rgb:
@@ -161,6 +164,18 @@ std::string SwizzleText(uint32_t swizzle)
         s += "xyzw"[(swizzle >> (2 * i)) & 3];
     return s;
 }
+
+// The stages' bump matrices (00, 01, 10, 11) and luminance scale and offset, for texbem,
+// texbeml and bem.
+const char* const kBumpSource = R"(
+uniform vec4 u_bumpMatrix[8];
+uniform vec2 u_bumpLuminance[8];
+vec2 d3dBump(int stage, vec4 s)
+{
+    vec4 m = u_bumpMatrix[stage];
+    return vec2(m.x * s.x + m.z * s.y, m.y * s.x + m.w * s.y);
+}
+)";
 
 const char* const kHelpers = R"(
 // The colour outputs of vertex shaders below 3.0 reach the rasteriser clamped to 0..1; a NaN
@@ -917,6 +932,18 @@ bool Translator::EmitModelOneTexture(uint32_t op, const Param& dst, const Param&
     const std::string row = "dot(v_tex" + d + ".xyz, (" + from + ").xyz)";
     switch (op)
     {
+    case kTexBem:
+    case kTexBemL: {
+        // The stage's bump matrix turns the earlier register's red and green into an offset of
+        // this stage's coordinates; texbeml then scales the colour by the blue's luminance.
+        m_out.samplerMask |= 1u << dst.num;
+        m_out.bumpEnvironment = true;
+        value = "texture(" + sampler + ", v_tex" + d + ".xy + d3dBump(" + d + ", " + from + "))";
+        if (op == kTexBemL)
+            value = "(" + value + " * vec4(vec3((" + from + ").z * u_bumpLuminance[" + d + "].x + u_bumpLuminance[" +
+                    d + "].y), 1.0))";
+        return true;
+    }
     case kTexReg2Ar:
     case kTexReg2Gb:
     case kTexReg2Rgb:
@@ -1118,6 +1145,17 @@ bool Translator::Emit(uint32_t op, uint32_t controls, bool predicated, const Par
     }
     case kTexDepth:
     case kTexM3x2Depth: return EmitDepth(op, dst, src);
+    case kBem:
+        // bem rN.rg, a, b (1.4): a plus stage N's bump matrix applied to b's red and green.
+        if (m_vertex || m_major != 1 || m_minor != 4 || dst.type != kRegTemp || dst.num >= 6 ||
+            ((dst.token >> kWriteMaskShift) & 0xF) != 0x3)
+            return Fail("bem other than rN.rg of pixel shader 1.4");
+        if (!sources())
+            return false;
+        m_out.bumpEnvironment = true;
+        return assign("vec4((" + s[0] + ").xy + d3dBump(" + std::to_string(dst.num) + ", " + s[1] + "), 0.0, 0.0)");
+    case kTexBem:
+    case kTexBemL:
     case kTexReg2Ar:
     case kTexReg2Gb:
     case kTexReg2Rgb:
@@ -1173,8 +1211,6 @@ bool Translator::ReadInstruction(uint32_t token)
         // The three-row lookups address cube or volume textures, which the device does not offer.
         if (op == kTexM3x3Tex || op == kTexM3x3Spec || op == kTexM3x3VSpec)
             return Fail("texture instruction " + std::to_string(op) + " samples a cube or volume texture");
-        if (op == kTexBem || op == kTexBemL || op == kBem)
-            return Fail("texture instruction " + std::to_string(op) + " of pixel shaders 1.x");
         if (op != kTexM3x2Pad && op != kTexM3x3Pad && op != kTexM3x2Tex && op != kTexM3x2Depth && op != kTexM3x3)
             m_padRows.clear();
         const OpInfo info = Info(op);
@@ -1258,6 +1294,8 @@ std::string Translator::Finish()
             if (t.samplerMask & (1u << k))
                 src += "uniform sampler2D s_" + std::to_string(k) + ";\n";
         src += "vec4 v[10];\nvec4 t[8];\nvec4 oC0;\nvec4 oDepth;\nout vec4 o_color;\nuniform bool u_flatShade;\n";
+        if (t.bumpEnvironment)
+            src += kBumpSource;
         src += kFogAndAlphaTestSource;
         src += kFogFactorSource;
     }

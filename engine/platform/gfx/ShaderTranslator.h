@@ -41,7 +41,8 @@ struct ShaderTranslation
     uint32_t floatConstants = 0;     // size of c[] (0: none)
     uint32_t intConstants = 0;
     uint32_t boolConstants = 0;
-    uint32_t samplerMask = 0; // bit n: s_n is sampled
+    uint32_t samplerMask = 0;     // bit n: s_n is sampled
+    bool bumpEnvironment = false; // reads the stages' bump matrices (texbem, texbeml, bem)
     // Constants the stream defines itself; they hide the values the application sets.
     std::vector<std::pair<uint32_t, std::array<float, 4>>> defFloat;
     std::vector<std::pair<uint32_t, std::array<int32_t, 4>>> defInt;
@@ -54,7 +55,7 @@ public:
     // Translates at most `count` words. False with a one-line reason when the stream is
     // malformed (bad version, truncated, unknown opcode or register, no end token) or uses what
     // the GL layer cannot express (cube or volume samplers, vertex texture fetch, several
-    // colour outputs, the texture-matrix instructions of pixel shaders 1.x).
+    // colour outputs, the three-row texture lookups of pixel shaders 1.x, which need them).
     static bool Translate(const uint32_t* tokens, size_t count, ShaderTranslation& out, std::string& error);
 };
 } // namespace platform::gl

@@ -732,6 +732,68 @@ TEST_F(GfxShaderTexture, ModelOneTextureAddressInstructions)
     }
 }
 
+// Bump instructions: texbem offsets stage 1's coordinates by its bump matrix applied to t0's red
+// and green, texbeml scales the sample by t0's blue times the luminance scale plus the offset,
+// bem (1.4) returns the offset coordinates. Coordinates 1 are (0.25, 0.25): red at no offset.
+TEST_F(GfxShaderTexture, ModelOneBumpInstructions)
+{
+    const struct
+    {
+        const char* text;
+        Vec4 t0;
+        float matrix[4]; // 00, 01, 10, 11
+        float scale, offset;
+        Vec4 expected;
+    } cases[] = {
+        {"ps_1_1\ntexcoord t0\ntexbem t1, t0\nmov r0, t1", {0, 0, 0, 1}, {1, 0, 0, 1}, 0, 0, {1, 0, 0, 1}},
+        // (0.25 + 0.5, 0.25): green; a rotated matrix moves v instead: blue.
+        {"ps_1_1\ntexcoord t0\ntexbem t1, t0\nmov r0, t1", {0.5f, 0, 0, 1}, {1, 0, 0, 1}, 0, 0, {0, 1, 0, 1}},
+        {"ps_1_1\ntexcoord t0\ntexbem t1, t0\nmov r0, t1", {0.5f, 0, 0, 1}, {0, 1, 0, 0}, 0, 0, {0, 0, 1, 1}},
+        // 10 and 11 take t0's green: both coordinates move to the white texel.
+        {"ps_1_1\ntexcoord t0\ntexbem t1, t0\nmov r0, t1", {0, 0.5f, 0, 1}, {0, 0, 1, 1}, 0, 0, {1, 1, 1, 1}},
+        {"ps_1_1\ntexcoord t0\ntexbeml t1, t0\nmov r0, t1",
+         {0.5f, 0, 0.5f, 1},
+         {1, 0, 0, 1},
+         0.5f,
+         0.25f,
+         {0, 0.5f, 0, 1}},
+        {"ps_1_4\ntexcrd r0.rgb, t0\nbem r1.rg, r0, r0\nmov r1.ba, c0\nmov r0, r1",
+         {0.25f, 0.5f, 0, 1},
+         {1, 0, 0, 0.5f},
+         0,
+         0,
+         {0.5f, 0.75f, 0.5f, 0.5f}},
+    };
+    Bind(1);
+    const Vec4 half = {0.5f, 0.5f, 0.5f, 0.5f};
+    const Vec4 quarter = {0.25f, 0.25f, 0, 1};
+    for (const auto& c : cases)
+    {
+        IDirect3DVertexShader9* vs = VertexShader("vs_1_1\ndcl_position v0\nmov oPos, v0\nmov oT0, c0\nmov oT1, c1\n");
+        m_device->SetVertexShaderConstantF(0, c.t0.data(), 1);
+        m_device->SetVertexShaderConstantF(1, quarter.data(), 1);
+        m_device->SetPixelShaderConstantF(0, half.data(), 1);
+        for (uint32_t k = 0; k < 4; ++k)
+        {
+            uint32_t bits;
+            std::memcpy(&bits, &c.matrix[k], 4);
+            ASSERT_EQ(m_device->SetTextureStageState(1, D3DTEXTURESTAGESTATETYPE(7 + k), bits), D3D_OK);
+        }
+        uint32_t scale, offset;
+        std::memcpy(&scale, &c.scale, 4);
+        std::memcpy(&offset, &c.offset, 4);
+        m_device->SetTextureStageState(1, D3DTEXTURESTAGESTATETYPE(22), scale);
+        m_device->SetTextureStageState(1, D3DTEXTURESTAGESTATETYPE(23), offset);
+        IDirect3DPixelShader9* ps = PixelShader(c.text);
+        ASSERT_NE(ps, nullptr) << c.text;
+        m_device->SetVertexShader(vs);
+        m_device->SetPixelShader(ps);
+        Clear();
+        DrawQuad();
+        ExpectCentre(c.expected, c.text);
+    }
+}
+
 // texdepth (1.4: r5.r / r5.g) and texm3x2depth (1.3: the pad row over the second row) give the
 // pixel the depth the depth test compares and writes: a zero divisor gives 1, and the quotient is
 // clamped to 0..1. The quad itself lies at depth 0.5.
@@ -1073,7 +1135,8 @@ TEST_F(GfxShader, MalformedAndInexpressibleStreamsAreRefused)
         "ps_3_0\ncall l3\nmov oC0, c0",
         "ps_3_0\nmov r0, v[aL]\nmov oC0, r0",
         "ps_3_0\nbreak\nmov oC0, c0",
-        "ps_1_1\ntexbem t1, t0\nmov r0, t1",
+        "ps_1_4\nbem r1, r0, r0\nmov r0, r1",
+        "ps_1_1\nbem r1.rg, r0, r0\nmov r0, r1",
         "ps_1_1\ntexm3x3pad t1, t0\ntexm3x3pad t2, t0\ntexm3x3tex t3, t0\nmov r0, t3",
         "ps_1_1\ntexm3x2tex t2, t0\nmov r0, t2",
         "ps_1_2\ntexm3x2pad t1, t0\ntexm3x2pad t2, t0\nmov r0, t2",
