@@ -919,8 +919,9 @@ bool Translator::EmitTexture(uint32_t op, uint32_t controls, const Param& dst, c
 // stage or returns the product.
 bool Translator::EmitModelOneTexture(uint32_t op, const Param& dst, const Param& src, std::string& value)
 {
-    const bool fromTwo = op == kTexM3x3 || op == kTexDp3 || op == kTexDp3Tex || op == kTexReg2Rgb;
-    if (m_vertex || m_major != 1 || m_minor >= 4 || (fromTwo && m_minor < 2) || (op == kTexM3x2Depth && m_minor < 3))
+    const bool sinceOneTwo = op == kTexM3x3 || op == kTexDp3 || op == kTexDp3Tex || op == kTexReg2Rgb;
+    if (m_vertex || m_major != 1 || m_minor >= 4 || (sinceOneTwo && m_minor < 2) ||
+        (op == kTexM3x2Depth && m_minor < 3))
         return Fail("texture instruction " + std::to_string(op) + " in this model");
     if (dst.type != kRegTexture || dst.num >= 4 || src.type != kRegTexture || src.num >= dst.num)
         return Fail("texture instruction " + std::to_string(op) + " needs tN and an earlier t register");
