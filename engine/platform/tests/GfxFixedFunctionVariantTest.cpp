@@ -234,12 +234,12 @@ public:
     std::string m_modeBefore;
 };
 
-using Test = FixedFunctionVariant;
+using Fixture = FixedFunctionVariant;
 
 struct StateSet
 {
     const char* name;
-    std::function<void(Test&)> draw;
+    std::function<void(Fixture&)> draw;
 };
 
 // The state sets the variants are compared on: each stage operation family, both stages, the
@@ -248,15 +248,15 @@ struct StateSet
 const std::vector<StateSet>& StateSets()
 {
     static const std::vector<StateSet> sets = {
-        {"untextured default stages", [](Test& t) { t.ScreenQuad(); }},
+        {"untextured default stages", [](Fixture& t) { t.ScreenQuad(); }},
         {"texture modulated by diffuse",
-         [](Test& t) {
+         [](Fixture& t) {
              t.m_device->SetTexture(0, t.m_textures[0]);
              t.Stage(0, D3DTOP_MODULATE, D3DTA_TEXTURE, D3DTA_DIFFUSE, D3DTOP_MODULATE, D3DTA_TEXTURE, D3DTA_DIFFUSE);
              t.ScreenQuad();
          }},
         {"two stages, add signed and blend by texture alpha, complements",
-         [](Test& t) {
+         [](Fixture& t) {
              t.m_device->SetTexture(0, t.m_textures[0]);
              t.m_device->SetTexture(1, t.m_textures[1]);
              t.Stage(0, D3DTOP_ADDSIGNED, D3DTA_TEXTURE, D3DTA_DIFFUSE | D3DTA_COMPLEMENT, D3DTOP_SELECTARG1,
@@ -267,7 +267,7 @@ const std::vector<StateSet>& StateSets()
              t.ScreenQuad();
          }},
         {"temp register, lerp and multiply-add with a texture factor",
-         [](Test& t) {
+         [](Fixture& t) {
              t.m_device->SetTexture(0, t.m_textures[0]);
              t.m_device->SetTexture(1, t.m_textures[1]);
              t.m_device->SetRenderState(D3DRS_TEXTUREFACTOR, 0x9060A030u);
@@ -279,7 +279,7 @@ const std::vector<StateSet>& StateSets()
              t.ScreenQuad();
          }},
         {"dot product and an unbound second stage",
-         [](Test& t) {
+         [](Fixture& t) {
              t.m_device->SetTexture(0, t.m_textures[0]);
              t.Stage(0, D3DTOP_DOTPRODUCT3, D3DTA_TEXTURE, D3DTA_DIFFUSE, D3DTOP_SELECTARG2, D3DTA_TEXTURE,
                      D3DTA_DIFFUSE);
@@ -288,7 +288,7 @@ const std::vector<StateSet>& StateSets()
              t.ScreenQuad();
          }},
         {"alpha test greater-equal, specular added, flat shading",
-         [](Test& t) {
+         [](Fixture& t) {
              t.m_device->SetTexture(0, t.m_textures[0]);
              t.m_device->SetRenderState(D3DRS_ALPHATESTENABLE, 1);
              t.m_device->SetRenderState(D3DRS_ALPHAFUNC, D3DCMP_GREATEREQUAL);
@@ -298,7 +298,7 @@ const std::vector<StateSet>& StateSets()
              t.ScreenQuad();
          }},
         {"table fog of pretransformed vertices",
-         [](Test& t) {
+         [](Fixture& t) {
              t.m_device->SetTexture(0, t.m_textures[0]);
              t.m_device->SetRenderState(D3DRS_FOGENABLE, 1);
              t.m_device->SetRenderState(D3DRS_FOGCOLOR, 0xFF4080C0u);
@@ -308,7 +308,7 @@ const std::vector<StateSet>& StateSets()
              t.ScreenQuad();
          }},
         {"vertex fog by range, exponential, transformed",
-         [](Test& t) {
+         [](Fixture& t) {
              t.m_device->SetTexture(0, t.m_textures[0]);
              t.m_device->SetRenderState(D3DRS_FOGENABLE, 1);
              t.m_device->SetRenderState(D3DRS_FOGCOLOR, 0xFFC08040u);
@@ -318,7 +318,7 @@ const std::vector<StateSet>& StateSets()
              t.WorldQuad();
          }},
         {"table fog by eye distance, exponential squared",
-         [](Test& t) {
+         [](Fixture& t) {
              t.m_device->SetRenderState(D3DRS_FOGENABLE, 1);
              t.m_device->SetRenderState(D3DRS_FOGCOLOR, 0xFF20A020u);
              t.m_device->SetRenderState(D3DRS_FOGTABLEMODE, D3DFOG_EXP2);
@@ -326,7 +326,7 @@ const std::vector<StateSet>& StateSets()
              t.WorldQuad();
          }},
         {"three lights of every type with specular and a local viewer",
-         [](Test& t) {
+         [](Fixture& t) {
              t.Lights();
              t.m_device->SetRenderState(D3DRS_SPECULARENABLE, 1);
              t.m_device->SetRenderState(D3DRS_LOCALVIEWER, 1);
@@ -335,7 +335,7 @@ const std::vector<StateSet>& StateSets()
              t.WorldQuad();
          }},
         {"one light, a textured material, normals normalised",
-         [](Test& t) {
+         [](Fixture& t) {
              t.Lights();
              t.m_device->LightEnable(1, 0);
              t.m_device->LightEnable(2, 0);
@@ -344,7 +344,7 @@ const std::vector<StateSet>& StateSets()
              t.WorldQuad();
          }},
         {"camera-space position coordinates, transformed by two",
-         [](Test& t) {
+         [](Fixture& t) {
              t.m_device->SetTexture(0, t.m_textures[0]);
              D3DXMATRIX m;
              D3DXMatrixScaling(&m, 0.4f, 0.3f, 1);
@@ -356,7 +356,7 @@ const std::vector<StateSet>& StateSets()
              t.WorldQuad();
          }},
         {"projected coordinates and reflection vectors",
-         [](Test& t) {
+         [](Fixture& t) {
              t.m_device->SetTexture(0, t.m_textures[0]);
              t.m_device->SetTexture(1, t.m_textures[1]);
              D3DXMATRIX m;
@@ -375,7 +375,7 @@ const std::vector<StateSet>& StateSets()
 }
 
 // Each state set drawn on a device of its own, so that no state of one set stays for the next.
-std::vector<uint32_t> Draw(Test& t, const char* mode, const StateSet& set, bool variant)
+std::vector<uint32_t> Draw(Fixture& t, const char* mode, const StateSet& set, bool variant)
 {
     t.Open(mode);
     if (!t.m_device)
@@ -385,7 +385,7 @@ std::vector<uint32_t> Draw(Test& t, const char* mode, const StateSet& set, bool 
     platform::SetLogLineSink([](const char* line) { lines.emplace_back(line); });
     t.m_device->Clear(0, nullptr, D3DCLEAR_TARGET, 0xFF102030u, 1.0f, 0);
     set.draw(t);
-    EXPECT_EQ(Test::DrawnByAVariant(), variant);
+    EXPECT_EQ(Fixture::DrawnByAVariant(), variant);
     std::vector<uint32_t> pixels = t.BackBuffer();
     platform::SetLogLineSink(nullptr);
     EXPECT_EQ(lines, std::vector<std::string>{});
@@ -453,6 +453,33 @@ TEST_F(FixedFunctionVariant, OffLeavesEveryDrawToTheGeneralProgram)
         EXPECT_FALSE(DrawnByAVariant());
         ASSERT_EQ(m_device->PresentEx(nullptr, nullptr, nullptr, nullptr, 0), D3D_OK);
     }
+}
+
+// The measuring anchor draws every quad as the first stage's texture times the vertex colour,
+// whatever the stages say: what the general program draws with that one operation.
+TEST_F(FixedFunctionVariant, TheMinimalAnchorModulatesTheTextureWhateverTheStages)
+{
+    const StateSet modulate{"modulate", [](Fixture& t) {
+                                t.m_device->SetTexture(0, t.m_textures[0]);
+                                t.Stage(0, D3DTOP_MODULATE, D3DTA_TEXTURE, D3DTA_DIFFUSE, D3DTOP_MODULATE,
+                                        D3DTA_TEXTURE, D3DTA_DIFFUSE);
+                                t.ScreenQuad();
+                            }};
+    const StateSet other{"other stages and fog", [](Fixture& t) {
+                             t.m_device->SetTexture(0, t.m_textures[0]);
+                             t.m_device->SetTexture(1, t.m_textures[1]);
+                             t.Stage(0, D3DTOP_ADD, D3DTA_TEXTURE, D3DTA_SPECULAR, D3DTOP_SELECTARG2, D3DTA_TEXTURE,
+                                     D3DTA_SPECULAR);
+                             t.Stage(1, D3DTOP_MODULATE4X, D3DTA_TEXTURE, D3DTA_CURRENT, D3DTOP_SELECTARG1,
+                                     D3DTA_TEXTURE, D3DTA_CURRENT);
+                             t.m_device->SetRenderState(D3DRS_FOGENABLE, 1);
+                             t.m_device->SetRenderState(D3DRS_FOGTABLEMODE, D3DFOG_EXP);
+                             t.ScreenQuad();
+                         }};
+    const std::vector<uint32_t> general = Draw(*this, "off", modulate, false);
+    const std::vector<uint32_t> anchor = Draw(*this, "minimal-anchor", other, true);
+    ASSERT_EQ(general.size(), size_t(kSize * kSize));
+    EXPECT_EQ(anchor, general);
 }
 
 // Keys that differ only where their code cannot read share a variant; keys that differ in what
