@@ -45,7 +45,8 @@ named, in turn, and each figure is summed up for each: "variants" (the default: 
 runs, each draw by its states' variant), "general" (CLIENT_FIXED_FUNCTION_VARIANTS=off: the one
 general program draws everything, as before the variants), "minimal" (the anchor: every draw by
 one minimal textured program, the texture times the vertex colour, CLIENT_FIXED_FUNCTION_VARIANTS=
-minimal-anchor; its pictures are not the game's). The last program named is compared with each
+minimal-anchor; its pictures are not the game's), "at-once" (each variant built at its key's first
+draw instead of after the frame: the figure without the general program's wait). The last program named is compared with each
 one before it. The machine's load average is printed before each round. With --login-board the
 client does not log in: it stays at the login board until the record holds the given number of
 steps (--game-frames), and the figures are those of the second half of its steps.
@@ -73,7 +74,7 @@ from measuring import start_display, summary  # noqa: E402
 
 GOAL_MS = 250.0
 # The fixed-function programs a run can draw with: CLIENT_FIXED_FUNCTION_VARIANTS of each.
-PROGRAMS = {"variants": None, "general": "off", "minimal": "minimal-anchor"}
+PROGRAMS = {"variants": None, "general": "off", "minimal": "minimal-anchor", "at-once": "at-once"}
 # The sample server's name as the server list shows it (in its colour).
 SERVER_NAME = "|cfffff0a0|hSOREL2|r"
 # How long a run may take to reach the game before it counts as failed: a bound for a stuck run

@@ -3,6 +3,7 @@
 #include "platform/file/LogLine.h"
 #include "platform/gfx/GLProgramBuild.h"
 
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -14,6 +15,10 @@ namespace
 constexpr int32_t kDisable = 1;     // D3DTOP_DISABLE
 constexpr int32_t kProjected = 256; // D3DTTFF_PROJECTED
 constexpr int32_t kCountMask = 255;
+// How long the builds after one frame may take before the rest wait for the next: a world meets
+// dozens of keys in its first frames, and one a frame would leave most of them to the general
+// program for seconds on a slow machine.
+constexpr std::chrono::milliseconds kBuildBudget{6};
 
 void ClearStage(FixedFunctionPixelKey& p, int s)
 {
@@ -119,11 +124,15 @@ const ShaderProgram* FixedFunctionVariants::Find(const FixedFunctionKey& key)
 
 void FixedFunctionVariants::BuildWaiting()
 {
-    if (m_waiting.empty())
-        return;
-    const FixedFunctionKey key = m_waiting.front();
-    m_waiting.pop_front();
-    Start(key, m_variants[key]);
+    const auto start = std::chrono::steady_clock::now();
+    while (!m_waiting.empty())
+    {
+        const FixedFunctionKey key = m_waiting.front();
+        m_waiting.pop_front();
+        Start(key, m_variants[key]);
+        if (std::chrono::steady_clock::now() - start >= kBuildBudget)
+            return;
+    }
 }
 
 void FixedFunctionVariants::Start(const FixedFunctionKey& key, Variant& variant)

@@ -3,8 +3,9 @@
 // The fixed-function program's variants, one per key of the states a draw uses, cached by key.
 // Building one costs the driver its compilation, and a software rasteriser its code generation at
 // the variant's first draw, so a key met during a frame waits: the general program draws it
-// until, between frames, its variant is built (one a frame, so that no frame pays for many) and
-// ready (with GL_KHR_parallel_shader_compile the driver links it on its own threads meanwhile).
+// until, between frames, its variant is built (in the order the keys were met, as many as a few
+// milliseconds allow after each frame and at least one, so that no frame pays for many) and ready
+// (with GL_KHR_parallel_shader_compile the driver links it on its own threads meanwhile).
 // Every call needs the device's GL context current.
 
 #include "platform/gfx/FixedFunctionKey.h"
@@ -40,7 +41,7 @@ public:
     // The ready variant of `key`; null (the general program draws) while it waits or is being
     // linked, when variants are off, or when it could not be built (logged once).
     const ShaderProgram* Find(const FixedFunctionKey& key);
-    // Between frames: starts building the longest-waiting key.
+    // Between frames: starts building the longest-waiting keys, as many as the budget allows.
     void BuildWaiting();
     void Destroy();
 

@@ -409,37 +409,45 @@ TEST_F(FixedFunctionVariant, EachVariantDrawsTheGeneralProgramsPixels)
     }
 }
 
-// A key first met in a frame is drawn by the general program; the variant is built after the
-// frame and takes over once the driver has linked it. A second new key waits for a frame of its
-// own.
+// A key first met in a frame is drawn by the general program for the rest of that frame; its
+// variant is built after the frame and takes over once the driver has linked it. Keys met in one
+// frame are built in the order they were met, at least one after each frame.
 TEST_F(FixedFunctionVariant, TheGeneralProgramDrawsUntilTheVariantIsReady)
 {
     Open("between-frames");
     ASSERT_NE(m_device, nullptr);
     m_device->SetTexture(0, m_textures[0]);
-    ScreenQuad();
+    const auto first = [this] {
+        m_device->SetRenderState(D3DRS_ALPHATESTENABLE, 0);
+        ScreenQuad();
+    };
+    const auto second = [this] {
+        m_device->SetRenderState(D3DRS_ALPHATESTENABLE, 1);
+        ScreenQuad();
+    };
+    first();
     EXPECT_FALSE(DrawnByAVariant());
     const GLint general = CurrentProgram();
-    m_device->SetRenderState(D3DRS_ALPHATESTENABLE, 1);
-    ScreenQuad();
+    second();
     EXPECT_EQ(CurrentProgram(), general);
-    m_device->SetRenderState(D3DRS_ALPHATESTENABLE, 0);
-    ASSERT_EQ(m_device->PresentEx(nullptr, nullptr, nullptr, nullptr, 0), D3D_OK);
+    first();
+    EXPECT_EQ(CurrentProgram(), general);
 
     // The driver may link on threads of its own: the general program draws until it is done.
+    ASSERT_EQ(m_device->PresentEx(nullptr, nullptr, nullptr, nullptr, 0), D3D_OK);
     do
-        ScreenQuad();
+        first();
     while (CurrentProgram() == general);
     EXPECT_TRUE(DrawnByAVariant());
     const GLint variant = CurrentProgram();
-    ScreenQuad();
-    EXPECT_EQ(CurrentProgram(), variant);
-    // The second key's variant is started by this frame's end, not by the first's.
-    m_device->SetRenderState(D3DRS_ALPHATESTENABLE, 1);
-    ScreenQuad();
-    EXPECT_EQ(CurrentProgram(), general);
-    m_device->SetRenderState(D3DRS_ALPHATESTENABLE, 0);
-    ScreenQuad();
+    // The second key was started after the same frame, or waits for the next one's end.
+    ASSERT_EQ(m_device->PresentEx(nullptr, nullptr, nullptr, nullptr, 0), D3D_OK);
+    do
+        second();
+    while (CurrentProgram() == general);
+    EXPECT_TRUE(DrawnByAVariant());
+    EXPECT_NE(CurrentProgram(), variant);
+    first();
     EXPECT_EQ(CurrentProgram(), variant);
 }
 
