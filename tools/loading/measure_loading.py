@@ -46,10 +46,11 @@ runs, each draw by its states' variant), "general" (CLIENT_FIXED_FUNCTION_VARIAN
 general program draws everything, as before the variants), "minimal" (the anchor: every draw by
 one minimal textured program, the texture times the vertex colour, CLIENT_FIXED_FUNCTION_VARIANTS=
 minimal-anchor; its pictures are not the game's), "at-once" (each variant built at its key's first
-draw instead of after the frame: the figure without the general program's wait). The last program named is compared with each
-one before it. The machine's load average is printed before each round. With --login-board the
-client does not log in: it stays at the login board until the record holds the given number of
-steps (--game-frames), and the figures are those of the second half of its steps.
+draw instead of after the frame: the figure without the general program's wait). The last
+program named is compared with each one before it. The machine's load average is printed before
+each round. With --login-board the client does not log in: it stays at the login board until the
+record holds the given number of steps (--game-frames), and the figures are those of the second
+half of its steps.
 Exits 1 when a run fails. The build folder (default build/release) must hold the client, the pack
 tool, the table, tree and shader tools, the protocol peer and the script library ("lib"), built
 with CMAKE_BUILD_TYPE=Release; --client runs another program on the same data (an earlier build,
