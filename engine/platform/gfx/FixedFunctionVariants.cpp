@@ -19,6 +19,11 @@ constexpr int32_t kCountMask = 255;
 // dozens of keys in its first frames, and one a frame would leave most of them to the general
 // program for seconds on a slow machine.
 constexpr std::chrono::milliseconds kBuildBudget{6};
+// A software rasteriser generates a program's code at its first draws, on the drawing thread: a
+// frame that first drew with many new variants would pay for all of them at once (the loading
+// step that draws the map met dozens), so only this many variants draw for the first time in a
+// frame; the general program draws for the others until a later frame.
+constexpr int kFirstDrawsPerFrame = 2;
 
 void ClearStage(FixedFunctionPixelKey& p, int s)
 {
@@ -119,11 +124,21 @@ const ShaderProgram* FixedFunctionVariants::Find(const FixedFunctionKey& key)
     Variant& variant = found->second;
     if (variant.state == State::Linking)
         Finish(variant, atOnce);
-    return variant.state == State::Ready ? &variant.program : nullptr;
+    if (variant.state != State::Ready)
+        return nullptr;
+    if (!variant.drawn && !atOnce)
+    {
+        if (m_firstDraws == kFirstDrawsPerFrame)
+            return nullptr;
+        ++m_firstDraws;
+    }
+    variant.drawn = true;
+    return &variant.program;
 }
 
 void FixedFunctionVariants::BuildWaiting()
 {
+    m_firstDraws = 0;
     const auto start = std::chrono::steady_clock::now();
     while (!m_waiting.empty())
     {

@@ -5,7 +5,9 @@
 // the variant's first draw, so a key met during a frame waits: the general program draws it
 // until, between frames, its variant is built (in the order the keys were met, as many as a few
 // milliseconds allow after each frame and at least one, so that no frame pays for many) and ready
-// (with GL_KHR_parallel_shader_compile the driver links it on its own threads meanwhile).
+// (with GL_KHR_parallel_shader_compile the driver links it on its own threads meanwhile); and as
+// the rasteriser generates a variant's code at its first draws, only two variants draw for the
+// first time in a frame.
 // Every call needs the device's GL context current.
 
 #include "platform/gfx/FixedFunctionKey.h"
@@ -39,9 +41,11 @@ public:
     // After the GL context is made: reads the driver's offers.
     void Initialise(Mode mode);
     // The ready variant of `key`; null (the general program draws) while it waits or is being
-    // linked, when variants are off, or when it could not be built (logged once).
+    // linked, while this frame has had its first draws of new variants, when variants are off,
+    // or when it could not be built (logged once).
     const ShaderProgram* Find(const FixedFunctionKey& key);
-    // Between frames: starts building the longest-waiting keys, as many as the budget allows.
+    // Between frames: starts building the longest-waiting keys, as many as the budget allows, and
+    // lets the next frame draw with new variants again.
     void BuildWaiting();
     void Destroy();
 
@@ -56,6 +60,7 @@ private:
     struct Variant
     {
         State state = State::Waiting;
+        bool drawn = false;
         ShaderProgram program;
     };
 
@@ -68,6 +73,7 @@ private:
 
     Mode m_mode = Mode::Off;
     bool m_parallel = false;
+    int m_firstDraws = 0; // variants that drew for the first time in this frame
     std::map<FixedFunctionKey, Variant> m_variants;
     std::deque<FixedFunctionKey> m_waiting;
     std::map<FixedFunctionVertexKey, GLuint> m_vertexShaders;

@@ -15,6 +15,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <iterator>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -449,6 +451,34 @@ TEST_F(FixedFunctionVariant, TheGeneralProgramDrawsUntilTheVariantIsReady)
     EXPECT_NE(CurrentProgram(), variant);
     first();
     EXPECT_EQ(CurrentProgram(), variant);
+}
+
+// The rasteriser generates a variant's code at its first draws: a frame starts drawing with at
+// most two new variants, the general program drawing the other keys until a later frame.
+TEST_F(FixedFunctionVariant, AFrameDrawsWithAtMostTwoNewVariants)
+{
+    Open("between-frames");
+    ASSERT_NE(m_device, nullptr);
+    m_device->SetTexture(0, m_textures[0]);
+    const uint32_t functions[] = {D3DCMP_LESS, D3DCMP_EQUAL, D3DCMP_GREATER, D3DCMP_NOTEQUAL};
+    m_device->SetRenderState(D3DRS_ALPHATESTENABLE, 1);
+    std::set<GLint> seen;
+    int frames = 0;
+    while (seen.size() < std::size(functions))
+    {
+        size_t before = seen.size();
+        for (uint32_t function : functions)
+        {
+            m_device->SetRenderState(D3DRS_ALPHAFUNC, function);
+            ScreenQuad();
+            if (DrawnByAVariant())
+                seen.insert(CurrentProgram());
+        }
+        EXPECT_LE(seen.size() - before, 2u) << "frame " << frames;
+        ASSERT_EQ(m_device->PresentEx(nullptr, nullptr, nullptr, nullptr, 0), D3D_OK);
+        ++frames;
+    }
+    EXPECT_GE(frames, 3);
 }
 
 TEST_F(FixedFunctionVariant, OffLeavesEveryDrawToTheGeneralProgram)
