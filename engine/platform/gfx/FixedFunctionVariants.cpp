@@ -247,8 +247,11 @@ void FixedFunctionVariants::Destroy()
         if (shader)
             glDeleteShader(shader);
     for (GLuint& shader : m_minimalPixelShaders)
+    {
         if (shader)
-            glDeleteShader(shader), shader = 0;
+            glDeleteShader(shader);
+        shader = 0;
+    }
     m_variants.clear();
     m_waiting.clear();
     m_vertexShaders.clear();

@@ -98,8 +98,11 @@ public:
             for (uint32_t s = 0; s < 2; ++s)
                 m_device->SetTexture(s, nullptr);
         for (IDirect3DTexture9*& t : m_textures)
+        {
             if (t)
-                t->Release(), t = nullptr;
+                t->Release();
+            t = nullptr;
+        }
         if (m_device)
             m_device->Release();
         if (m_d3d)
