@@ -2,6 +2,7 @@
 
 Usage: measure_loading.py [--build FOLDER] [--client PROGRAM] [--runs N] [--game-frames N] [--top N]
                           [--cold-shaders] [--one-rasteriser-thread] [--keep FOLDER]
+                          [--programs LIST] [--login-board]
 
 Writes the sample data set into a temporary client folder, starts the local server
 (tools/protocolpeer) with the hero at the sample map's start, and runs the client there on its
@@ -36,6 +37,20 @@ and the number of steps over the 250 ms goal by wall clock, min and median over 
 longest step by main-thread processor time beside them, and the median drawn game frame (a step
 of the game phase that presented a picture) by wall clock, the part of a long game step that is
 the ordinary cost of drawing the game.
+Standing in the game (the second half of the recorded game steps, the character still at the
+map's start) each run also gives frames a second by wall clock and processor time per drawn frame
+over all the client's threads (main thread and others, the software renderer's chiefly).
+With --programs (a comma-separated list) every run is made once for each fixed-function program
+named, in turn, and each figure is summed up for each: "variants" (the default: the client as it
+runs, each draw by its states' variant), "general" (CLIENT_FIXED_FUNCTION_VARIANTS=off: the one
+general program draws everything, as before the variants), "minimal" (the anchor: every draw by
+one minimal textured program, the texture times the vertex colour, CLIENT_FIXED_FUNCTION_VARIANTS=
+minimal-anchor; its pictures are not the game's), "at-once" (each variant built at its key's first
+draw instead of after the frame: the figure without the general program's wait). The last
+program named is compared with each one before it. The machine's load average is printed before
+each round. With --login-board the client does not log in: it stays at the login board until the
+record holds the given number of steps (--game-frames), and the figures are those of the second
+half of its steps.
 Exits 1 when a run fails. The build folder (default build/release) must hold the client, the pack
 tool, the table, tree and shader tools, the protocol peer and the script library ("lib"), built
 with CMAKE_BUILD_TYPE=Release; --client runs another program on the same data (an earlier build,
@@ -59,6 +74,8 @@ sys.path.insert(0, os.path.join(ROOT, "tools", "measuring"))
 from measuring import start_display, summary  # noqa: E402
 
 GOAL_MS = 250.0
+# The fixed-function programs a run can draw with: CLIENT_FIXED_FUNCTION_VARIANTS of each.
+PROGRAMS = {"variants": None, "general": "off", "minimal": "minimal-anchor", "at-once": "at-once"}
 # The sample server's name as the server list shows it (in its colour).
 SERVER_NAME = "|cfffff0a0|hSOREL2|r"
 # How long a run may take to reach the game before it counts as failed: a bound for a stuck run
@@ -140,8 +157,36 @@ def game_steps(steps):
     return sum(1 for step in steps if step["phase"] == "Game")
 
 
+def standing(steps):
+    """Frames a second by wall clock and processor time per drawn frame over all threads (ms) of
+    the second half of the steps."""
+    half = steps[len(steps) // 2:]
+    drawn = sum(1 for step in half if step["presented"])
+    wall = sum(step["wall"] for step in half)
+    cpu = sum(step["main"] + step["others"] for step in half)
+    if not drawn or wall <= 0:
+        return None
+    return drawn * 1000.0 / wall, cpu / drawn
+
+
+def run_login_board(client, folder, env, record, frames):
+    """One run that stays at the login board for `frames` steps; returns its steps."""
+    return run_client(client, folder, env, record, lambda steps: len(steps) >= frames,
+                      f"did not draw {frames} steps of the login board")
+
+
 def run_once(client, folder, env, record, game_frames):
     """One run into the game; returns the way's steps."""
+    steps = run_client(client, folder, env, record, lambda steps: game_steps(steps) >= game_frames,
+                       f"did not reach {game_frames} game steps")
+    way = the_way(steps)
+    if not way:
+        fail("the record holds no step that asked for the entry into the game")
+    return way
+
+
+def run_client(client, folder, env, record, done, failure):
+    """Runs the client until its record is `done`; returns the record's steps."""
     if os.path.exists(record):
         os.remove(record)
     shutil.rmtree(os.path.join(folder, "Temp"), ignore_errors=True)
@@ -149,23 +194,20 @@ def run_once(client, folder, env, record, game_frames):
     deadline = time.monotonic() + RUN_DEADLINE_S
     try:
         while process.poll() is None:
-            if game_steps(read_record(record)) >= game_frames:
+            if done(read_record(record)):
                 break
             if time.monotonic() > deadline:
-                fail(f"the client did not reach {game_frames} game steps within {RUN_DEADLINE_S:.0f} s")
+                fail(f"the client {failure} within {RUN_DEADLINE_S:.0f} s")
             time.sleep(0.2)
         else:
-            fail(f"the client ended with status {process.returncode} before the game ({log_tail(folder)})")
+            fail(f"the client ended with status {process.returncode}: it {failure} ({log_tail(folder)})")
         process.send_signal(signal.SIGTERM)
         process.wait()
     finally:
         if process.poll() is None:
             process.kill()
             process.wait()
-    way = the_way(read_record(record))
-    if not way:
-        fail("the record holds no step that asked for the entry into the game")
-    return way
+    return read_record(record)
 
 
 def log_tail(folder):
@@ -189,6 +231,60 @@ def rasteriser_threads(env):
     return "the software renderer's default (its own threads, as on a player's machine)"
 
 
+class Figures:
+    """One program's figures over the runs."""
+
+    def __init__(self, label, variants):
+        self.label = label
+        self.variants = variants
+        self.longest = []
+        self.longest_main = []
+        self.over_goal = []
+        self.game_frames = []
+        self.frames_a_second = []
+        self.frame_cpu = []
+
+    def add_way(self, way):
+        slowest = sorted(way, key=lambda step: step["wall"], reverse=True)
+        self.longest.append(slowest[0]["wall"])
+        self.longest_main.append(max(step["main"] for step in way))
+        drawn = [step["wall"] for step in way if step["phase"] == "Game" and step["presented"]]
+        if drawn:
+            self.game_frames.append(statistics.median(drawn))
+        self.over_goal.append(sum(1 for step in way if step["wall"] > GOAL_MS))
+        return slowest
+
+    def add_standing(self, steps):
+        figures = standing(steps)
+        if figures:
+            self.frames_a_second.append(figures[0])
+            self.frame_cpu.append(figures[1])
+        return figures
+
+    def print_summary(self, where):
+        prefix = f"[{self.label}] " if self.label else ""
+        if self.longest:
+            print(prefix + summary("longest step from the start into the game by wall clock", self.longest, "ms") +
+                  f" (goal {GOAL_MS:.0f} ms)")
+            print(prefix + summary(f"steps over {GOAL_MS:.0f} ms by wall clock", self.over_goal, "steps"))
+            print(prefix + summary("longest step by main-thread processor time", self.longest_main, "ms"))
+        if self.game_frames:
+            print(prefix + summary("median drawn game frame by wall clock", self.game_frames, "ms"))
+        if self.frames_a_second:
+            print(prefix + f"{where}: frames a second max {max(self.frames_a_second):.1f}, median "
+                  f"{statistics.median(self.frames_a_second):.1f}; " +
+                  summary("processor time per drawn frame over all threads", self.frame_cpu, "ms"))
+
+
+def program_env(env, figures):
+    run_env = dict(env)
+    if figures.variants:
+        run_env["CLIENT_FIXED_FUNCTION_VARIANTS"] = figures.variants
+    else:
+        run_env.pop("CLIENT_FIXED_FUNCTION_VARIANTS", None)
+    return run_env
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--build", default=os.path.join(ROOT, "build", "release"))
@@ -200,6 +296,9 @@ def main():
     parser.add_argument("--one-rasteriser-thread", action="store_true",
                         help="the software renderer draws on the main thread alone (LP_NUM_THREADS=0)")
     parser.add_argument("--keep", help="a folder to copy each run's record into")
+    parser.add_argument("--programs", default="variants",
+                        help="fixed-function programs to run in turn: variants, general, minimal")
+    parser.add_argument("--login-board", action="store_true", help="stays at the login board instead")
     args = parser.parse_args()
 
     build = os.path.abspath(args.build)
@@ -214,19 +313,21 @@ def main():
             fail(f"{path} is missing (build the client, packtool, protowriter, treewriter, shaderasm and "
                  "protocolpeer targets)")
 
+    names = [name.strip() for name in args.programs.split(",") if name.strip()]
+    if not names or any(name not in PROGRAMS for name in names):
+        fail(f"--programs takes a list of {', '.join(PROGRAMS)}")
+    programs = [Figures(name if len(names) > 1 else "", PROGRAMS[name]) for name in names]
     folder = tempfile.mkdtemp(prefix="client-loading-")
     xvfb = None
     peer_process = None
-    longest = []
-    longest_main = []
-    over_goal = []
-    game_frames = []
+    loads = []
     try:
         subprocess.run([sys.executable, "-I", os.path.join(ROOT, "tools", "sampledata", "make_sample_data.py"),
                         "--packtool", packtool, "--out", folder, "--library", library],
                        check=True, stdout=subprocess.DEVNULL)
         config = os.path.join(folder, "config")
-        write_automatic_login(folder, config)
+        if not args.login_board:
+            write_automatic_login(folder, config)
         peer_process, account_port, game_port = start_peer(peer, folder)
         xvfb, display = start_display("measure_loading")
         record = os.path.join(folder, "frame-record.txt")
@@ -241,26 +342,40 @@ def main():
             env["LP_NUM_THREADS"] = "0"
         print("rasteriser threads: " + rasteriser_threads(env))
         os.makedirs(env["XDG_RUNTIME_DIR"], mode=0o700, exist_ok=True)
+
+        def run(figures):
+            run_env = program_env(env, figures)
+            if args.login_board:
+                return run_login_board(client, folder, run_env, record, args.game_frames)
+            return run_once(client, folder, run_env, record, args.game_frames)
+
         if not args.cold_shaders:
-            run_once(client, folder, env, record, args.game_frames)
-        for run in range(max(1, args.runs)):
-            way = run_once(client, folder, env, record, args.game_frames)
-            if args.keep:
-                os.makedirs(args.keep, exist_ok=True)
-                shutil.copy(record, os.path.join(args.keep, f"record-{run + 1}.txt"))
-                log = os.path.join(folder, "Temp", "syserr.txt")
-                if os.path.exists(log):
-                    shutil.copy(log, os.path.join(args.keep, f"log-{run + 1}.txt"))
-            slowest = sorted(way, key=lambda step: step["wall"], reverse=True)
-            print(f"run {run + 1}: {len(way)} steps from the start into the game, longest by wall clock:")
-            for step in slowest[:max(1, args.top)]:
-                print("  " + describe(step))
-            longest.append(slowest[0]["wall"])
-            longest_main.append(max(step["main"] for step in way))
-            drawn = [step["wall"] for step in way if step["phase"] == "Game" and step["presented"]]
-            if drawn:
-                game_frames.append(statistics.median(drawn))
-            over_goal.append(sum(1 for step in way if step["wall"] > GOAL_MS))
+            for figures in programs:
+                run(figures)
+        for number in range(max(1, args.runs)):
+            loads.append(os.getloadavg()[0])
+            print(f"run {number + 1}: load average {loads[-1]:.1f}")
+            for figures in programs:
+                steps = run(figures)
+                name = f"run {number + 1}" + (f" [{figures.label}]" if figures.label else "")
+                if args.keep:
+                    suffix = f"{number + 1}" + (f"-{figures.variants}" if figures.variants else "")
+                    os.makedirs(args.keep, exist_ok=True)
+                    shutil.copy(record, os.path.join(args.keep, f"record-{suffix}.txt"))
+                    log = os.path.join(folder, "Temp", "syserr.txt")
+                    if os.path.exists(log):
+                        shutil.copy(log, os.path.join(args.keep, f"log-{suffix}.txt"))
+                if args.login_board:
+                    still = figures.add_standing(steps)
+                else:
+                    slowest = figures.add_way(steps)
+                    print(f"{name}: {len(steps)} steps from the start into the game, longest by wall clock:")
+                    for step in slowest[:max(1, args.top)]:
+                        print("  " + describe(step))
+                    still = figures.add_standing([step for step in steps if step["phase"] == "Game"])
+                if still:
+                    print(f"{name}: standing still {still[0]:.1f} frames a second, {still[1]:.1f} ms of processor "
+                          "time per drawn frame over all threads")
     finally:
         if xvfb:
             xvfb.kill()
@@ -270,12 +385,18 @@ def main():
             peer_process.wait()
         shutil.rmtree(folder, ignore_errors=True)
 
-    print(summary("longest step from the start into the game by wall clock", longest, "ms") +
-          f" (goal {GOAL_MS:.0f} ms)")
-    print(summary(f"steps over {GOAL_MS:.0f} ms by wall clock", over_goal, "steps"))
-    print(summary("longest step by main-thread processor time", longest_main, "ms"))
-    if game_frames:
-        print(summary("median drawn game frame by wall clock", game_frames, "ms"))
+    print(f"load average before each run: {', '.join(f'{load:.1f}' for load in loads)} "
+          f"({os.cpu_count()} processors)")
+    where = "at the login board" if args.login_board else "standing in the game"
+    for figures in programs:
+        figures.print_summary(where)
+    last = programs[-1]
+    for other in programs[:-1]:
+        if other.frame_cpu and last.frame_cpu:
+            print(f"{where}, {last.label} over {other.label}: processor time per drawn frame over all threads "
+                  f"{statistics.median(last.frame_cpu) / statistics.median(other.frame_cpu):.2f}, frames a second "
+                  f"{statistics.median(last.frames_a_second) / statistics.median(other.frames_a_second):.2f} "
+                  "(of the medians)")
     return 0
 
 

@@ -1,6 +1,7 @@
 #include "platform/gfx/FixedFunctionProgram.h"
 
 #include "platform/gfx/FixedFunctionFragment.h"
+#include "platform/gfx/FixedFunctionKey.h"
 #include "platform/gfx/GLProgramBuild.h"
 
 #include <string>
@@ -46,6 +47,8 @@ uniform vec4 u_ambient;
 uniform bool u_specularEnable;
 uniform bool u_localViewer;
 
+// The slots the lighting loop walks; a variant walks only its enabled lights.
+const int kLightSlots = 8;
 uniform bool u_lightEnabled[8];
 uniform int u_lightType[8];
 uniform vec4 u_lightDiffuse[8];
@@ -173,7 +176,7 @@ void main()
             vec3 sumDiffuse = vec3(0.0);
             vec3 sumAmbient = vec3(0.0);
             vec3 sumSpecular = vec3(0.0);
-            for (int i = 0; i < 8; ++i)
+            for (int i = 0; i < kLightSlots; ++i)
             {
                 if (!u_lightEnabled[i])
                     continue;
@@ -408,14 +411,131 @@ GLint Uniform(GLuint program, const std::string& name)
 {
     return glGetUniformLocation(program, name.c_str());
 }
+
+// A GLSL int literal of any 32-bit value (the largest negative one has no decimal literal).
+std::string IntLiteral(int32_t value)
+{
+    if (value >= 0)
+        return std::to_string(value);
+    return "int(" + std::to_string(uint32_t(value)) + "u)";
+}
+
+// Turns the declaration of a uniform in `source` into a constant of `value`; false when the
+// source has no such declaration.
+bool Fix(std::string& source, const std::string& declaration, const std::string& value)
+{
+    const std::string uniform = "uniform " + declaration + ";";
+    const size_t at = source.find(uniform);
+    if (at == std::string::npos)
+        return false;
+    source.replace(at, uniform.size(), "const " + declaration + " = " + value + ";");
+    return true;
+}
+
+bool FixInt(std::string& source, const char* name, int32_t value)
+{
+    return Fix(source, std::string("int ") + name, IntLiteral(value));
+}
+
+bool FixBool(std::string& source, const char* name, int32_t value)
+{
+    return Fix(source, std::string("bool ") + name, value ? "true" : "false");
+}
+
+// An array uniform of `count` elements.
+bool FixInts(std::string& source, const char* name, const int32_t* values, int count)
+{
+    std::string list;
+    for (int i = 0; i < count; ++i)
+        list += (i ? ", " : "") + IntLiteral(values[i]);
+    const std::string size = '[' + std::to_string(count) + ']';
+    return Fix(source, "int " + std::string(name) + size, "int" + size + '(' + list + ')');
+}
+
+bool FixBools(std::string& source, const char* name, const int32_t* values, int count)
+{
+    std::string list;
+    for (int i = 0; i < count; ++i)
+        list += std::string(i ? ", " : "") + (values[i] ? "true" : "false");
+    const std::string size = '[' + std::to_string(count) + ']';
+    return Fix(source, "bool " + std::string(name) + size, "bool" + size + '(' + list + ')');
+}
+
+std::string Joined(std::initializer_list<const char*> parts)
+{
+    std::string text;
+    for (const char* part : parts)
+        text += part;
+    return text;
+}
 } // namespace
+
+std::string FixedFunctionProgram::VertexSource(const FixedFunctionVertexKey* key)
+{
+    std::string source = Joined({kVertexSource, kFogFactorSource, kVertexBody});
+    if (!key)
+        return source;
+    const FixedFunctionVertexKey& k = *key;
+    int32_t enabled[kLightCount] = {};
+    for (int i = 0; i < k.lightCount && i < kLightCount; ++i)
+        enabled[i] = 1;
+    const std::string slots = "const int kLightSlots = 8;";
+    const size_t at = source.find(slots);
+    if (at != std::string::npos)
+        source.replace(at, slots.size(), "const int kLightSlots = " + std::to_string(k.lightCount) + ";");
+    const bool fixed = at != std::string::npos && FixBool(source, "u_pretransformed", k.pretransformed) &&
+                       FixBool(source, "u_lighting", k.lighting) &&
+                       FixBool(source, "u_specularEnable", k.specularEnable) &&
+                       FixInt(source, "u_vertexFogMode", k.vertexFogMode) &&
+                       FixBools(source, "u_lightEnabled", enabled, kLightCount) &&
+                       FixInts(source, "u_lightType", k.lightType, kLightCount) &&
+                       FixInts(source, "u_texGen", k.texGen, kStageCount) &&
+                       FixInts(source, "u_texTransformFlags", k.texTransformFlags, kStageCount);
+    return fixed ? source : std::string();
+}
+
+std::string FixedFunctionProgram::PixelSource(const FixedFunctionPixelKey* key)
+{
+    std::string source = Joined({kFragmentSource, kFogAndAlphaTestSource, kFogFactorSource, kFragmentBody});
+    if (!key)
+        return source;
+    const FixedFunctionPixelKey& k = *key;
+    const bool fixed = FixInts(source, "u_colorOp", k.colorOp, kStageCount) &&
+                       FixInts(source, "u_colorArg0", k.colorArg0, kStageCount) &&
+                       FixInts(source, "u_colorArg1", k.colorArg1, kStageCount) &&
+                       FixInts(source, "u_colorArg2", k.colorArg2, kStageCount) &&
+                       FixInts(source, "u_alphaOp", k.alphaOp, kStageCount) &&
+                       FixInts(source, "u_alphaArg0", k.alphaArg0, kStageCount) &&
+                       FixInts(source, "u_alphaArg1", k.alphaArg1, kStageCount) &&
+                       FixInts(source, "u_alphaArg2", k.alphaArg2, kStageCount) &&
+                       FixInts(source, "u_resultArg", k.resultArg, kStageCount) &&
+                       FixInts(source, "u_texTransformFlags", k.texTransformFlags, kStageCount) &&
+                       FixBools(source, "u_texBound", k.texBound, kStageCount) &&
+                       FixInt(source, "u_fogMode", k.fogMode) && FixBool(source, "u_fogPixel", k.fogPixel) &&
+                       FixBool(source, "u_alphaTest", k.alphaTest) && FixInt(source, "u_alphaFunc", k.alphaFunc) &&
+                       FixBool(source, "u_specularEnable", k.specularEnable) &&
+                       FixBool(source, "u_flatShade", k.flatShade);
+    return fixed ? source : std::string();
+}
+
+std::string FixedFunctionProgram::MinimalPixelSource(bool textured)
+{
+    return std::string(R"(#version 330 core
+in vec4 v_diffuse;
+in vec4 v_tex0;
+uniform sampler2D u_sampler0;
+out vec4 o_color;
+void main()
+{
+    o_color = )") +
+           (textured ? "texture(u_sampler0, v_tex0.xy) * v_diffuse" : "v_diffuse") + ";\n}\n";
+}
 
 bool FixedFunctionProgram::Create()
 {
-    m_vertexShader = CompileShader(GL_VERTEX_SHADER, {kVertexSource, kFogFactorSource, kVertexBody}, "fixed-function");
-    m_fragmentShader =
-        CompileShader(GL_FRAGMENT_SHADER, {kFragmentSource, kFogAndAlphaTestSource, kFogFactorSource, kFragmentBody},
-                      "fixed-function");
+    const std::string vertex = VertexSource(nullptr), pixel = PixelSource(nullptr);
+    m_vertexShader = CompileShader(GL_VERTEX_SHADER, {vertex.c_str()}, "fixed-function");
+    m_fragmentShader = CompileShader(GL_FRAGMENT_SHADER, {pixel.c_str()}, "fixed-function");
     m_program =
         m_vertexShader && m_fragmentShader ? LinkProgram(m_vertexShader, m_fragmentShader, "fixed-function") : 0;
     if (!m_program)

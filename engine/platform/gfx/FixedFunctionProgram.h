@@ -2,12 +2,14 @@
 
 // The one GLSL program that stands in for Direct3D 9's fixed-function pipeline: transforms,
 // per-vertex lighting, fog, two texture stages with their colour and alpha operations, texture
-// coordinate generation and transforms, alpha test. Every state is a uniform; no program is
-// built per state combination.
+// coordinate generation and transforms, alpha test. Every state is a uniform in the general
+// program; its variants (FixedFunctionVariants) are the same text with a key's states made
+// constants.
 
 #include <epoxy/gl.h>
 
 #include <cstdint>
+#include <string>
 
 namespace platform::gl
 {
@@ -25,6 +27,9 @@ enum Attribute : GLuint
 
 constexpr int kStageCount = 2;
 constexpr int kLightCount = 8;
+
+struct FixedFunctionVertexKey;
+struct FixedFunctionPixelKey;
 
 struct FixedFunctionUniforms
 {
@@ -57,6 +62,11 @@ public:
     // Finds the uniforms in a linked program that holds either half (-1 where absent) and
     // points its stage samplers at units 0 and 1; leaves the program in use.
     static void Locate(GLuint program, FixedFunctionUniforms& uniforms);
+    // The GLSL of each half: the general one without a key, else the key's variant.
+    static std::string VertexSource(const FixedFunctionVertexKey* key);
+    static std::string PixelSource(const FixedFunctionPixelKey* key);
+    // The measuring anchor's pixel half: the first stage's texture times the vertex colour.
+    static std::string MinimalPixelSource(bool textured);
 
 private:
     GLuint m_program = 0, m_vertexShader = 0, m_fragmentShader = 0;

@@ -340,6 +340,7 @@ GLDevice::~GLDevice()
     if (m_context)
     {
         SDL_GL_MakeCurrent(m_window, m_context);
+        m_variants.Destroy();
         m_program.Destroy();
         m_present.Destroy();
         m_shaderCache.Destroy();
@@ -370,6 +371,7 @@ bool GLDevice::Initialise()
     }
     if (!m_program.Create() || !m_present.Create())
         return false;
+    m_variants.Initialise(FixedFunctionVariants::ModeFromEnvironment());
     glGenVertexArrays(1, &m_vao);
     glBindVertexArray(m_vao);
     // Flat shading colours a primitive with its first vertex, as Direct3D does.
@@ -583,6 +585,7 @@ HRESULT GLDevice::PresentEx(const RECT* source, const RECT* dest, HWND, const vo
         m_rasterDirty = true;
     }
     SDL_GL_SwapWindow(m_window);
+    m_variants.BuildWaiting();
     BindTargets();
     return (SDL_GetWindowFlags(m_window) & SDL_WINDOW_MINIMIZED) ? S_PRESENT_OCCLUDED : S_OK;
 }
@@ -1474,17 +1477,31 @@ void GLDevice::ApplyLightUniforms(const FixedFunctionUniforms& u)
     glUniform3fv(u.lightSpot, kLightCount, &spot[0][0]);
 }
 
-void GLDevice::ApplyFogUniforms(const FixedFunctionUniforms& u)
+namespace
 {
-    const uint32_t* rs = m_renderStates;
+struct FogModes
+{
+    GLint fogMode, vertexFogMode, fogPixel;
+};
+
+FogModes FogModesOf(const uint32_t* rs)
+{
     const bool fog = rs[D3DRS_FOGENABLE] != 0;
     const uint32_t tableMode = rs[D3DRS_FOGTABLEMODE];
     // With both modes none, fog still applies the vertex's own factor.
     constexpr GLint kVertexFog = 4;
     const GLint fogMode = !fog ? 0 : (tableMode != D3DFOG_NONE ? GLint(tableMode) : kVertexFog);
-    glUniform1i(u.fogMode, fogMode);
-    glUniform1i(u.vertexFogMode, tableMode != D3DFOG_NONE ? 0 : GLint(rs[D3DRS_FOGVERTEXMODE]));
-    glUniform1i(u.fogPixel, tableMode != D3DFOG_NONE);
+    return {fogMode, tableMode != D3DFOG_NONE ? 0 : GLint(rs[D3DRS_FOGVERTEXMODE]), tableMode != D3DFOG_NONE};
+}
+} // namespace
+
+void GLDevice::ApplyFogUniforms(const FixedFunctionUniforms& u)
+{
+    const uint32_t* rs = m_renderStates;
+    const FogModes modes = FogModesOf(rs);
+    glUniform1i(u.fogMode, modes.fogMode);
+    glUniform1i(u.vertexFogMode, modes.vertexFogMode);
+    glUniform1i(u.fogPixel, modes.fogPixel);
     // Range fog is a vertex fog; table fog measures depth, or the eye distance (w) where the
     // projection is a perspective one.
     glUniform1i(u.rangeFog, rs[D3DRS_RANGEFOGENABLE] != 0);
@@ -1495,6 +1512,45 @@ void GLDevice::ApplyFogUniforms(const FixedFunctionUniforms& u)
     float c[4];
     ColorToFloats(rs[D3DRS_FOGCOLOR], c);
     glUniform4fv(u.fogColor, 1, c);
+}
+
+FixedFunctionKey GLDevice::CurrentFixedFunctionKey() const
+{
+    const uint32_t* rs = m_renderStates;
+    FixedFunctionKey key;
+    FixedFunctionPixelKey& p = key.pixel;
+    FixedFunctionVertexKey& v = key.vertex;
+    for (int s = 0; s < kStageCount; ++s)
+    {
+        const uint32_t* t = m_stageStates[s];
+        p.colorOp[s] = GLint(t[D3DTSS_COLOROP]);
+        p.colorArg0[s] = GLint(t[D3DTSS_COLORARG0]);
+        p.colorArg1[s] = GLint(t[D3DTSS_COLORARG1]);
+        p.colorArg2[s] = GLint(t[D3DTSS_COLORARG2]);
+        p.alphaOp[s] = GLint(t[D3DTSS_ALPHAOP]);
+        p.alphaArg0[s] = GLint(t[D3DTSS_ALPHAARG0]);
+        p.alphaArg1[s] = GLint(t[D3DTSS_ALPHAARG1]);
+        p.alphaArg2[s] = GLint(t[D3DTSS_ALPHAARG2]);
+        p.resultArg[s] = GLint(t[D3DTSS_RESULTARG]);
+        p.texTransformFlags[s] = v.texTransformFlags[s] = GLint(t[D3DTSS_TEXTURETRANSFORMFLAGS]);
+        p.texBound[s] = m_textures[s] != nullptr;
+        v.texGen[s] = GLint(t[D3DTSS_TEXCOORDINDEX] >> 16);
+    }
+    const FogModes fog = FogModesOf(rs);
+    p.fogMode = fog.fogMode;
+    p.fogPixel = fog.fogPixel;
+    p.alphaTest = rs[D3DRS_ALPHATESTENABLE] != 0;
+    p.alphaFunc = GLint(rs[D3DRS_ALPHAFUNC]);
+    p.specularEnable = v.specularEnable = rs[D3DRS_SPECULARENABLE] != 0;
+    p.flatShade = rs[D3DRS_SHADEMODE] == D3DSHADE_FLAT;
+    for (const D3DVERTEXELEMENT9& e : m_elements)
+        v.pretransformed = v.pretransformed || (e.Usage == D3DDECLUSAGE_POSITIONT && e.UsageIndex == 0);
+    v.lighting = rs[D3DRS_LIGHTING] != 0;
+    v.vertexFogMode = fog.vertexFogMode;
+    for (const auto& [index, l] : m_lights)
+        if (l.enabled && v.lightCount < kLightCount)
+            v.lightType[v.lightCount++] = GLint(l.light.Type);
+    return key;
 }
 
 void GLDevice::ApplyTextures()
@@ -1782,7 +1838,9 @@ bool GLDevice::PrepareDraw(const char* call, const DrawSource& source, uint32_t&
         return false;
     const CompiledShader* vertex = m_vertexShader ? &static_cast<GLVertexShader*>(m_vertexShader)->Compiled() : nullptr;
     const CompiledShader* pixel = m_pixelShader ? &static_cast<GLPixelShader*>(m_pixelShader)->Compiled() : nullptr;
-    const ShaderProgram* program = m_shaderCache.Program(vertex, pixel, m_program);
+    const ShaderProgram* program = !vertex && !pixel ? m_variants.Find(CurrentFixedFunctionKey()) : nullptr;
+    if (!program)
+        program = m_shaderCache.Program(vertex, pixel, m_program);
     if (!program)
         return false;
     instances = 1;

@@ -9,6 +9,7 @@
 
 #include "platform/gfx/D3DInterfaces.h"
 #include "platform/gfx/FixedFunctionProgram.h"
+#include "platform/gfx/FixedFunctionVariants.h"
 #include "platform/gfx/GLShaderCache.h"
 #include "platform/gfx/PresentProgram.h"
 
@@ -219,6 +220,8 @@ private:
     void ApplyUniforms(const ShaderProgram& program);
     void ApplyLightUniforms(const FixedFunctionUniforms& u);
     void ApplyFogUniforms(const FixedFunctionUniforms& u);
+    // The states of the current draw that pick its fixed-function variant.
+    FixedFunctionKey CurrentFixedFunctionKey() const;
     void ApplySampler(uint32_t sampler);
     // Copies user vertices or indices into the ring at a multiple of `alignment`; returns the
     // byte offset they start at.
@@ -246,6 +249,7 @@ private:
     void* m_context;
     D3DPRESENT_PARAMETERS m_params;
     FixedFunctionProgram m_program;
+    FixedFunctionVariants m_variants;
     PresentProgram m_present;
     // The back buffer's colour is a texture, so that a present can read it in a draw.
     GLuint m_vao = 0, m_fbo = 0, m_colorTexture = 0, m_depthBuffer = 0;

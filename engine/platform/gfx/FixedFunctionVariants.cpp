@@ -1,0 +1,260 @@
+#include "platform/gfx/FixedFunctionVariants.h"
+
+#include "platform/file/LogLine.h"
+#include "platform/gfx/GLProgramBuild.h"
+
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+namespace platform::gl
+{
+namespace
+{
+constexpr int32_t kDisable = 1;     // D3DTOP_DISABLE
+constexpr int32_t kProjected = 256; // D3DTTFF_PROJECTED
+constexpr int32_t kCountMask = 255;
+// How long the builds after one frame may take before the rest wait for the next: a world meets
+// dozens of keys in its first frames, and one a frame would leave most of them to the general
+// program for seconds on a slow machine.
+constexpr std::chrono::milliseconds kBuildBudget{6};
+// A software rasteriser generates a program's code at its first draws, on the drawing thread: a
+// frame that first drew with many new variants would pay for all of them at once (the loading
+// step that draws the map met dozens), so only this many variants draw for the first time in a
+// frame; the general program draws for the others until a later frame.
+constexpr int kFirstDrawsPerFrame = 2;
+
+void ClearStage(FixedFunctionPixelKey& p, int s)
+{
+    p.colorOp[s] = kDisable;
+    p.colorArg0[s] = p.colorArg1[s] = p.colorArg2[s] = 0;
+    p.alphaOp[s] = p.alphaArg0[s] = p.alphaArg1[s] = p.alphaArg2[s] = 0;
+    p.resultArg[s] = p.texTransformFlags[s] = p.texBound[s] = 0;
+}
+
+// What the minimal anchor's program reads: where the vertices are, and whether there is a texture.
+FixedFunctionKey MinimalKey(const FixedFunctionKey& key)
+{
+    FixedFunctionKey minimal;
+    minimal.vertex.pretransformed = key.vertex.pretransformed;
+    minimal.pixel.texBound[0] = key.pixel.texBound[0];
+    return minimal;
+}
+} // namespace
+
+FixedFunctionKey FixedFunctionKey::Normalised() const
+{
+    FixedFunctionKey k = *this;
+    FixedFunctionPixelKey& p = k.pixel;
+    FixedFunctionVertexKey& v = k.vertex;
+    // A disabled stage ends the stages.
+    bool running = true;
+    for (int s = 0; s < kStageCount; ++s)
+    {
+        running = running && p.colorOp[s] != kDisable;
+        if (!running)
+        {
+            ClearStage(p, s);
+            continue;
+        }
+        if (p.alphaOp[s] == kDisable)
+            p.alphaArg0[s] = p.alphaArg1[s] = p.alphaArg2[s] = 0;
+        // The pixel half divides by w for projected coordinates and reads the flags for no more.
+        const int32_t flags = p.texTransformFlags[s];
+        p.texTransformFlags[s] = p.texBound[s] && (flags & kProjected) && (flags & kCountMask) ? kProjected | 1 : 0;
+    }
+    for (int s = 0; s < kStageCount; ++s)
+        if (!p.texBound[s] || p.colorOp[s] == kDisable)
+            v.texGen[s] = v.texTransformFlags[s] = 0; // the stage reads no coordinates
+    if (!p.fogMode)
+        p.fogPixel = 0;
+    if (!p.alphaTest)
+        p.alphaFunc = 0;
+    // The vertex fog factor is read by vertex fog alone.
+    if (!p.fogMode || p.fogPixel)
+        v.vertexFogMode = 0;
+    if (v.pretransformed)
+        v.lighting = v.vertexFogMode = 0;
+    if (!v.lighting)
+    {
+        v.specularEnable = v.lightCount = 0;
+        std::memset(v.lightType, 0, sizeof(v.lightType));
+    }
+    for (int i = v.lightCount; i < kLightCount; ++i)
+        v.lightType[i] = 0;
+    return k;
+}
+
+FixedFunctionVariants::Mode FixedFunctionVariants::ModeFromEnvironment()
+{
+    const char* value = std::getenv("CLIENT_FIXED_FUNCTION_VARIANTS");
+    if (value && std::strcmp(value, "off") == 0)
+        return Mode::Off;
+    if (value && std::strcmp(value, "at-once") == 0)
+        return Mode::AtOnce;
+    if (value && std::strcmp(value, "minimal-anchor") == 0)
+        return Mode::MinimalAnchor;
+    return Mode::BetweenFrames;
+}
+
+void FixedFunctionVariants::Initialise(Mode mode)
+{
+    m_mode = mode;
+    m_parallel = epoxy_has_gl_extension("GL_KHR_parallel_shader_compile");
+    if (m_parallel)
+        glMaxShaderCompilerThreadsKHR(0xFFFFFFFFu); // as many as the driver likes
+}
+
+const ShaderProgram* FixedFunctionVariants::Find(const FixedFunctionKey& key)
+{
+    if (m_mode == Mode::Off)
+        return nullptr;
+    const bool atOnce = m_mode == Mode::AtOnce || m_mode == Mode::MinimalAnchor;
+    const FixedFunctionKey normal = m_mode == Mode::MinimalAnchor ? MinimalKey(key) : key.Normalised();
+    auto found = m_variants.find(normal);
+    if (found == m_variants.end())
+    {
+        found = m_variants.emplace(normal, Variant{}).first;
+        if (atOnce)
+            Start(normal, found->second);
+        else
+            m_waiting.push_back(normal);
+    }
+    Variant& variant = found->second;
+    if (variant.state == State::Linking)
+        Finish(variant, atOnce);
+    if (variant.state != State::Ready)
+        return nullptr;
+    if (!variant.drawn && !atOnce)
+    {
+        if (m_firstDraws == kFirstDrawsPerFrame)
+            return nullptr;
+        ++m_firstDraws;
+    }
+    variant.drawn = true;
+    return &variant.program;
+}
+
+void FixedFunctionVariants::BuildWaiting()
+{
+    m_firstDraws = 0;
+    const auto start = std::chrono::steady_clock::now();
+    while (!m_waiting.empty())
+    {
+        const FixedFunctionKey key = m_waiting.front();
+        m_waiting.pop_front();
+        Start(key, m_variants[key]);
+        if (std::chrono::steady_clock::now() - start >= kBuildBudget)
+            return;
+    }
+}
+
+void FixedFunctionVariants::Start(const FixedFunctionKey& key, Variant& variant)
+{
+    const GLuint vertex = VertexShader(key.vertex);
+    const GLuint pixel =
+        m_mode == Mode::MinimalAnchor ? MinimalPixelShader(key.pixel.texBound[0] != 0) : PixelShader(key.pixel);
+    if (!vertex || !pixel)
+    {
+        variant.state = State::Failed;
+        return;
+    }
+    variant.program.program = glCreateProgram();
+    glAttachShader(variant.program.program, vertex);
+    glAttachShader(variant.program.program, pixel);
+    glLinkProgram(variant.program.program);
+    variant.state = State::Linking;
+    // Without parallel linking the program is linked already.
+    if (!m_parallel)
+        Finish(variant, true);
+}
+
+void FixedFunctionVariants::Finish(Variant& variant, bool wait)
+{
+    const GLuint program = variant.program.program;
+    GLint done = GL_TRUE;
+    if (m_parallel && !wait)
+        glGetProgramiv(program, GL_COMPLETION_STATUS_KHR, &done);
+    if (done != GL_TRUE)
+        return;
+    GLint ok = GL_FALSE;
+    glGetProgramiv(program, GL_LINK_STATUS, &ok);
+    if (ok != GL_TRUE)
+    {
+        char text[1024] = {};
+        glGetProgramInfoLog(program, sizeof(text) - 1, nullptr, text);
+        platform::LogLine("gfx: fixed-function variant program does not link: %s\n", text);
+        glDeleteProgram(program);
+        variant.program.program = 0;
+        variant.state = State::Failed;
+        return;
+    }
+    // Locating the uniforms makes the program current; the device's own stays bound.
+    GLint current = 0;
+    glGetIntegerv(GL_CURRENT_PROGRAM, &current);
+    FixedFunctionProgram::Locate(program, variant.program.ff);
+    glUseProgram(GLuint(current));
+    variant.state = State::Ready;
+}
+
+GLuint FixedFunctionVariants::VertexShader(const FixedFunctionVertexKey& key)
+{
+    if (auto found = m_vertexShaders.find(key); found != m_vertexShaders.end())
+        return found->second;
+    const std::string source = FixedFunctionProgram::VertexSource(&key);
+    const GLuint shader =
+        source.empty() ? 0 : CompileShader(GL_VERTEX_SHADER, {source.c_str()}, "fixed-function variant");
+    if (source.empty())
+        platform::LogLine("gfx: fixed-function variant has no vertex source\n");
+    m_vertexShaders.emplace(key, shader);
+    return shader;
+}
+
+GLuint FixedFunctionVariants::PixelShader(const FixedFunctionPixelKey& key)
+{
+    if (auto found = m_pixelShaders.find(key); found != m_pixelShaders.end())
+        return found->second;
+    const std::string source = FixedFunctionProgram::PixelSource(&key);
+    const GLuint shader =
+        source.empty() ? 0 : CompileShader(GL_FRAGMENT_SHADER, {source.c_str()}, "fixed-function variant");
+    if (source.empty())
+        platform::LogLine("gfx: fixed-function variant has no pixel source\n");
+    m_pixelShaders.emplace(key, shader);
+    return shader;
+}
+
+GLuint FixedFunctionVariants::MinimalPixelShader(bool textured)
+{
+    GLuint& shader = m_minimalPixelShaders[textured ? 1 : 0];
+    if (!shader)
+    {
+        const std::string source = FixedFunctionProgram::MinimalPixelSource(textured);
+        shader = CompileShader(GL_FRAGMENT_SHADER, {source.c_str()}, "minimal anchor");
+    }
+    return shader;
+}
+
+void FixedFunctionVariants::Destroy()
+{
+    for (auto& [key, variant] : m_variants)
+        if (variant.program.program)
+            glDeleteProgram(variant.program.program);
+    for (const auto& [key, shader] : m_vertexShaders)
+        if (shader)
+            glDeleteShader(shader);
+    for (const auto& [key, shader] : m_pixelShaders)
+        if (shader)
+            glDeleteShader(shader);
+    for (GLuint& shader : m_minimalPixelShaders)
+    {
+        if (shader)
+            glDeleteShader(shader);
+        shader = 0;
+    }
+    m_variants.clear();
+    m_waiting.clear();
+    m_vertexShaders.clear();
+    m_pixelShaders.clear();
+}
+} // namespace platform::gl
