@@ -1119,6 +1119,25 @@ class MiniIconTest(unittest.TestCase):
 
 
 class FactoryTest(unittest.TestCase):
+    def test_the_centred_factory_reads_the_multi_line_switch(self):
+        calls = []
+
+        class EnterTokenLine(ui.TextLine):
+            def DisableEnterToken(self):
+                calls.append("DisableEnterToken")
+
+        parent = shown(ui.Window(), 0, 0)
+        # The app module has no such switch; the other build's switch name counts for nothing.
+        self.assertFalse(hasattr(ui.app, "RX_MULTI_TEXTLINE"))
+        for switches, expected in (({}, []), ({"RX_MULTI_TEXTLINE": 0}, []),
+                                   ({"RX_MULTI_TEXTLINE": 1}, ["DisableEnterToken"])):
+            calls.clear()
+            with self.subTest(switches=switches), overridden(ui, TextLine=EnterTokenLine), \
+                    overridden(ui.app, WJ_MULTI_TEXTLINE=1, **switches):
+                line = ui.MakeNewTextLine(parent)
+                self.assertTrue(line.IsShow())
+                self.assertEqual(calls, expected)
+
     def test_factories_build_shown_parented_controls(self):
         parent = shown(ui.Window(), 0, 0)
         parent.SetSize(300, 200)
