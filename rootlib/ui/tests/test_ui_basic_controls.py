@@ -566,9 +566,9 @@ class RadioButtonGroupTest(unittest.TestCase):
     def states(self):
         return [button.IsDown() for button in self.buttons]
 
-    def test_create_selects_the_first_without_reading_index_minus_one(self):
+    def test_create_puts_the_last_member_up_then_selects_the_first(self):
         group = ui.RadioButtonGroup.Create(self.triples())
-        self.assertEqual(self.recorder.names(), ["show0"])
+        self.assertEqual(self.recorder.names(), ["hide2", "show0"])
         self.assertEqual(self.states(), [1, 0, 0])
         self.assertEqual(group.selectedBtnIdx, 0)
 
@@ -589,7 +589,8 @@ class RadioButtonGroupTest(unittest.TestCase):
 
     def test_a_single_member(self):
         group = ui.RadioButtonGroup.Create(self.triples()[:1])
-        self.assertEqual(self.recorder.names(), ["show0"])
+        self.assertEqual(self.recorder.names(), ["hide0", "show0"])
+        self.assertEqual(self.states()[:1], [1])
         self.assertEqual(group.selectedBtnIdx, 0)
 
     def test_first_click_on_a_built_group(self):
@@ -598,7 +599,7 @@ class RadioButtonGroupTest(unittest.TestCase):
             group.AddButton(button, select, unselect)
         self.assertEqual(group.selectedBtnIdx, -1)
         group.OnClick(1)
-        self.assertEqual(self.recorder.names(), ["show1"])
+        self.assertEqual(self.recorder.names(), ["hide2", "show1"])
         self.assertEqual(self.states(), [0, 1, 0])
 
     def test_bad_index_changes_nothing(self):
