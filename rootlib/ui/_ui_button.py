@@ -309,7 +309,8 @@ class RadioButtonGroup(ui.NoWindow):
         button.SetText(text)
 
     def __IsMember(self, index):
-        return isinstance(index, int) and 0 <= index < len(self.buttonGroup)
+        # Negative indexes count from the end, as every lookup of the group does.
+        return isinstance(index, int) and -len(self.buttonGroup) <= index < len(self.buttonGroup)
 
     def OnClick(self, btnIdx):
         if btnIdx == self.selectedBtnIdx:

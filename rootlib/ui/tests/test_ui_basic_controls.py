@@ -605,13 +605,21 @@ class RadioButtonGroupTest(unittest.TestCase):
     def test_bad_index_changes_nothing(self):
         group = ui.RadioButtonGroup.Create(self.triples())
         self.recorder.calls.clear()
-        for index in (3, -1, "1"):
+        for index in (3, -4, "1"):
             with self.subTest(index=index), self.assertRaises(IndexError):
                 group.OnClick(index)
         self.assertEqual(group.selectedBtnIdx, 0)
         self.assertEqual(self.states(), [1, 0, 0])
         group.OnClick(2)
         self.assertEqual(self.recorder.names(), ["hide0", "show2"])
+
+    def test_a_negative_index_counts_from_the_end(self):
+        group = ui.RadioButtonGroup.Create(self.triples())
+        self.recorder.calls.clear()
+        group.OnClick(-2)
+        self.assertEqual(group.selectedBtnIdx, -2)
+        self.assertEqual(self.recorder.names(), ["hide0", "show1"])
+        self.assertEqual(self.states(), [0, 1, 0])
 
     def test_empty_or_malformed_groups(self):
         with self.assertRaises(IndexError):
