@@ -119,9 +119,6 @@ IN_GAME_SHOP_ENABLE = 1 if app.QEL_ENABLE_ITEMSHOP else 0
 if app.QEL_ENABLE_RANGE_NPC_SYSTEM:
     IS_RANGE_NPC_SHOP = False
 
-# Seconds until an item window's notice (an item that may not be sold) closes by itself.
-PopupDialogTime = 5
-
 if app.QEL_ENABLE_MOB_DAMAGE_CONTROL:
     MobControlStatus = False
     MobControlInfo = {}

@@ -883,10 +883,6 @@ if app.ENABLE_WOLFMAN_CHARACTER:
                                  (5, "red_possession"), (6, "blue_possession"))
 
     def __LoadGameWolfmanEx(race, path):
-        # Only a build with the wolfman defines the claw modes.
-        clawMode = getattr(chr, "MOTION_MODE_CLAW")
-        ridingClawMode = getattr(chr, "MOTION_MODE_HORSE_CLAW")
-
         chrmgr.SelectRace(race)
         SetNewGeneralMotions(chr.MOTION_MODE_GENERAL, path + "general/")
         chrmgr.SetMotionRandomWeight(chr.MOTION_MODE_GENERAL, chr.MOTION_WAIT, 0, 70)
@@ -907,6 +903,9 @@ if app.ENABLE_WOLFMAN_CHARACTER:
 
         emotion.RegisterEmotionAnis(path)
 
+        # Only a build with the wolfman defines the claw modes; an engine without them stops the
+        # set here, with what came before registered.
+        clawMode = getattr(chr, "MOTION_MODE_CLAW")
         _BeginMode(path + "claw/", clawMode)
         _RegisterMotions(clawMode, (
             (chr.MOTION_WAIT, "wait.msa", 50),
@@ -937,6 +936,7 @@ if app.ENABLE_WOLFMAN_CHARACTER:
             (HORSE_SKILL_SPLASH, "skill_splash.msa"),
         ))
 
+        ridingClawMode = getattr(chr, "MOTION_MODE_HORSE_CLAW")
         _RegisterRidingWeapon(ridingClawMode, path + "horse_claw/", True,
                               ((HORSE_SKILL_WILDATTACK, "skill_wildattack.msa"),))
 

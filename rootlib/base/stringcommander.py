@@ -71,18 +71,19 @@ class Analyzer:
         if callBack is None:
             return 0
 
-        # The words come from the server: a line with too few words for its handler, or a
-        # handler that fails on them (a wrong word count, a word that is no number, a window
-        # that is gone), is logged here and the line counts as not handled, so the failure
-        # never reaches the engine's network step.
+        # Too few words is the one failure the callers expect from here: they log it and count
+        # the line as not handled, and the replay of preserved lines stops at it.
         if not ENABLE_CMDCHAT_VARIADIC_ARGS:
             needArgCount = callBack.GetArgumentCount() - 1
             if len(args) < needArgCount:
-                dbg.TraceError("Analyzer.Run(line=%s) - cmd=%s, curArgCount[%d]<needArgCount[%d]" %
-                               (line, cmd, len(args), needArgCount))
-                return 0
+                raise RuntimeError("Analyzer.Run(line=%s) - cmd=%s, curArgCount[%d]<needArgCount[%d]" %
+                                   (line, cmd, len(args), needArgCount))
             args = args[:needArgCount]
 
+        # The words come from the server: a handler that fails on them (a wrong word count, a
+        # word that is no number, a window that is gone) is logged here and the line counts as
+        # not handled. Left to rise, such a failure in a line preserved before the game window
+        # existed would stop that window's construction.
         try:
             callBack(*args)
         except Exception as error:

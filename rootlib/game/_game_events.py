@@ -111,7 +111,7 @@ class GameWindow(object):
     # -----------------------------------------------------------------------------------------
     # Treasure hunt
 
-    def TreasureHuntProcess(self, packetType, data):
+    def TreasureHuntProcess(self, packetType, data=None):
         try:
             if self.interface:
                 self.interface.TreasureHuntProcess(packetType, data)

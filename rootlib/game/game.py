@@ -74,6 +74,10 @@ _EMEK_DFV = None
 # Character names that may open the maintenance dialog without the event panel's index.
 MAINTENANCE_ADMIN_NAMES = []
 
+# The frame rate the game phase asks of the engine when the build limits it; the engine's own
+# default rate, so the limit changes nothing until a build chooses another.
+FPS_LIMIT = 60
+
 MUSIC_FOLDER = "Data/BGM/"
 MOUNT_ITEM_VNUMS = (71114, 71116, 71118, 71120)
 ITEM_DROP_LIMIT = 1000
@@ -126,6 +130,9 @@ class GameWindow(ui.ScriptWindow):
         if app.QEL_ENABLE_AUTO_CHAT:
             self.shouttime = app.GetTime() + 8
 
+        if app.QEL_ENABLE_FPS_LIMIT:
+            app.SetFPS(FPS_LIMIT)
+
         self.quickSlotPageIndex = 0
         self.lastPKModeSendedTime = 0
         self.pressNumber = None
@@ -143,7 +150,6 @@ class GameWindow(ui.ScriptWindow):
         self.guildInviteQuestionDialog = None
         self.messengerAddFriendQuestion = None
         self.confirmDialog = None
-        self.whisperAdmin = None
         self.maintenance = None
         self.maintenanceDialog = None
 

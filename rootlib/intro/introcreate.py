@@ -281,12 +281,7 @@ class CreateCharacterWindow(ui.Window):
 
     @staticmethod
     def __MakeToolTip():
-        # The stat buttons stay hidden, so their tooltip is never shown: without the tooltip
-        # module the window goes on without one.
-        try:
-            import uiToolTip
-        except ImportError:
-            return None
+        import uiToolTip
         toolTip = uiToolTip.ToolTip()
         toolTip.ClearToolTip()
         return toolTip
@@ -632,13 +627,10 @@ class CreateCharacterWindow(ui.Window):
     def OverInStatButton(self, stat):
         if stat not in self.STAT_DESCRIPTION:
             return
-        if self.toolTip is None:
-            return
 
         self.toolTip.ClearToolTip()
         self.toolTip.AppendTextLine(self.STAT_DESCRIPTION[stat])
         self.toolTip.Show()
 
     def OverOutStatButton(self):
-        if self.toolTip is not None:
-            self.toolTip.Hide()
+        self.toolTip.Hide()

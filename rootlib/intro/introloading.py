@@ -100,7 +100,12 @@ class LoadingWindow(ui.ScriptWindow):
         imgFileName = imgFileNameDict[app.GetRandom(0, len(imgFileNameDict) - 1)]
         try:
             self.loadingImage.LoadImage(imgFileName)
+            loaded = wndMgr.GetWidth(self.loadingImage.hWnd) > 0
         except Exception:
+            loaded = False
+        # The image box logs a picture it cannot load and goes on without one (its window keeps
+        # the layout's size, its picture has none); the layout's own picture must not show then.
+        if not loaded:
             print("LoadingWindow.Open.LoadImage - %s File Load Error" % (imgFileName))
             self.loadingImage.Hide()
 

@@ -1662,12 +1662,16 @@ class LoginWindow(ui.ScriptWindow):
         serverID = int((addrKey // 10) % 100)
         channelID = addrKey % 10
 
+        # The key comes from the channel-state server's answer: one that names no channel of the
+        # server list is logged and dropped, where ending the client would let any such answer
+        # close it at the login screen.
         try:
-            serverInfo.REGION_DICT[regionID][serverID]["channel"][channelID]["state"] = stateName
-            self.__RefreshServerStateList()
-        except Exception:
-            import exception
-            exception.Abort(localeInfo.CHANNEL_NOT_FIND_INFO)
+            channel = serverInfo.REGION_DICT[regionID][serverID]["channel"][channelID]
+        except (KeyError, TypeError):
+            dbg.TraceError("LoginWindow.NotifyChannelState - %s (key %d)" % (localeInfo.CHANNEL_NOT_FIND_INFO, addrKey))
+            return
+        channel["state"] = stateName
+        self.__RefreshServerStateList()
 
     def __OnClickExitServerButton(self):
         print("exit server")

@@ -309,7 +309,8 @@ class RadioButtonGroup(ui.NoWindow):
         button.SetText(text)
 
     def __IsMember(self, index):
-        return isinstance(index, int) and 0 <= index < len(self.buttonGroup)
+        # Negative indexes count from the end, as every lookup of the group does.
+        return isinstance(index, int) and -len(self.buttonGroup) <= index < len(self.buttonGroup)
 
     def OnClick(self, btnIdx):
         if btnIdx == self.selectedBtnIdx:
@@ -318,12 +319,12 @@ class RadioButtonGroup(ui.NoWindow):
         # selection.
         if not self.__IsMember(btnIdx):
             raise IndexError("radio button index %r is outside the group of %d" % (btnIdx, len(self.buttonGroup)))
-        # Before the first selection nothing is selected, so nothing is put up.
-        if self.__IsMember(self.selectedBtnIdx):
-            button, selectEvent, unselectEvent = self.buttonGroup[self.selectedBtnIdx]
-            if unselectEvent:
-                unselectEvent()
-            button.SetUp()
+        # Before the first selection the index is -1, which names the last member: its unselect
+        # callback runs and it is put up, as for any earlier selection.
+        button, selectEvent, unselectEvent = self.buttonGroup[self.selectedBtnIdx]
+        if unselectEvent:
+            unselectEvent()
+        button.SetUp()
         self.selectedBtnIdx = btnIdx
         button, selectEvent, unselectEvent = self.buttonGroup[btnIdx]
         if selectEvent:

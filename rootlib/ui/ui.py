@@ -503,7 +503,9 @@ def MakeNewTextLine(parent, horizontalAlign=True, verticalAlgin=True, x=0, y=0):
         textLine.SetWindowVerticalAlignCenter()
     textLine.SetHorizontalAlignCenter()
     textLine.SetVerticalAlignCenter()
-    if getattr(app, "WJ_MULTI_TEXTLINE", False):
+    # The app module defines no multi-line switch: a missing one counts as off, so the step runs
+    # only where a build adds the switch and a text line that keeps Enter out of its text.
+    if getattr(app, "RX_MULTI_TEXTLINE", False):
         textLine.DisableEnterToken()
     if x != 0 and y != 0:
         textLine.SetPosition(x, y)

@@ -435,6 +435,54 @@ class RaceMotionSetTest(unittest.TestCase):
         general = self.motions(journal, chr.MOTION_MODE_GENERAL)
         self.assertEqual([m[1] for m in general if m[0] == 151], ["bipabu_5.msa", "guild_yongsinuipi.msa"])
 
+    def test_wolfman(self):
+        claw, ridingClaw = 40, 41
+        journal = Journal()
+        with freshModule("playersettingmodule", ENABLE_WOLFMAN_CHARACTER=1) as module, \
+                overridden(chr, MOTION_MODE_CLAW=claw, MOTION_MODE_HORSE_CLAW=ridingClaw), recorded(journal, module):
+            private(module, "LoadGameWolfmanEx")(module.RACE_WOLFMAN_M, "p/")
+        self.assertEqual(journal.calls[0], ("chrmgr.SelectRace", (8,)))
+        general = self.motions(journal, chr.MOTION_MODE_GENERAL)
+        self.assertIn((chr.MOTION_DAMAGE, "front_damage.msa", 50), general)
+        self.assertEqual(journal.args("chrmgr.SetMotionRandomWeight"), [
+                         (chr.MOTION_MODE_GENERAL, chr.MOTION_WAIT, 0, 70)])
+        self.assertEqual([m for m in general if m[0] == chr.MOTION_WAIT],
+                         [(chr.MOTION_WAIT, "wait.msa"), (chr.MOTION_WAIT, "wait.msa", 30)])
+        # The six-step bare-hand sequence is reserved first; the later one-step reservation keeps it.
+        self.assertEqual([args[2] for args in journal.args("chrmgr.ReserveComboAttackNew")
+                          if args[0] == chr.MOTION_MODE_GENERAL], [6, 1])
+        skills = self.skillFiles(journal)
+        self.assertEqual(len(skills), 24)
+        self.assertEqual((skills[51], skills[76], skills[104], skills[131]),
+                         ("split_slash.msa", "split_slash_1.msa", "wreckage_2.msa", "blue_possession_3.msa"))
+        self.assertEqual(self.combos(journal, claw), {psm.COMBO_TYPE_1: [4, 1, 2, 3, 4],
+                                                      psm.COMBO_TYPE_2: [5, 1, 2, 3, 5, 7],
+                                                      psm.COMBO_TYPE_3: [6, 1, 2, 3, 5, 6, 4]})
+        self.assertEqual([m for m in self.motions(journal, claw) if m[0] == chr.MOTION_WAIT],
+                         [(chr.MOTION_WAIT, "wait.msa", 50), (chr.MOTION_WAIT, "wait1.msa", 30),
+                          (chr.MOTION_WAIT, "wait2.msa", 20)])
+        riding = [name for name, args in journal.calls if args and args[0] == ridingClaw]
+        self.assertEqual(riding[-1], "chrmgr.RegisterComboAttackNew")
+        self.assertEqual([args[0] for args in journal.args("chrmgr.SetPathName")][-1], "p/horse_claw/")
+        self.assertEqual(journal.args("chrmgr.RegisterAttachingBoneName"),
+                         [(chr.PART_WEAPON, "equip_right_weapon"), (chr.PART_WEAPON_LEFT, "equip_left_weapon"),
+                          (chr.PART_ACCE, "Bip01 Spine2"), (chr.PART_WING, "Bip01 Spine2")])
+
+    def test_an_engine_without_claw_modes_stops_the_wolfman_set_after_the_emotions(self):
+        class WithoutClaws(types.ModuleType):
+            def __getattr__(self, name):
+                if name in ("MOTION_MODE_CLAW", "MOTION_MODE_HORSE_CLAW"):
+                    raise AttributeError(name)
+                return getattr(chr, name)
+
+        journal = Journal()
+        with freshModule("playersettingmodule", ENABLE_WOLFMAN_CHARACTER=1) as module, recorded(journal, module), \
+                overridden(module, chr=WithoutClaws("chr")):
+            with self.assertRaises(AttributeError):
+                private(module, "LoadGameWolfmanEx")(module.RACE_WOLFMAN_M, "p/")
+        self.assertEqual(journal.names()[-1], "emotion.RegisterEmotionAnis")
+        self.assertEqual(len(self.skillFiles(journal)), 24)
+
     def test_per_race_loaders(self):
         cases = [("LoadGameWarrior", "LoadGameWarrior", [(0, "d:/quor "
                                                              "vuva/pc/warrior/"), (4, "d:/quor vuva/pc2/warrior/")]),

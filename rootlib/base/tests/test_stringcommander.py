@@ -1,6 +1,6 @@
 """The server-command dispatcher: lines split into words reach the handler registered for the
 first word, in both argument modes; handlers are held weakly; a handler's failure is logged
-with its command word and never leaves Run."""
+with its command word and never leaves Run; too few words in the counting mode raise."""
 import contextlib
 import gc
 import importlib
@@ -120,11 +120,12 @@ class DispatcherTest(unittest.TestCase):
                     self.assertEqual(commands.Run(line), 1)
                     self.assertEqual(handlers.calls, [call])
 
-            # Too few words: logged with the counts, the handler is not called, Run goes on.
+            # Too few words: the runtime error with the counts leaves Run, the handler is not called.
             del handlers.calls[:]
-            with TraceErrors() as errors:
-                self.assertEqual(commands.Run("Two a"), 0)
-            self.assertEqual(errors.lines, ["Analyzer.Run(line=Two a) - cmd=Two, curArgCount[1]<needArgCount[2]"])
+            with self.assertRaises(RuntimeError) as raised:
+                commands.Run("Two a")
+            self.assertEqual(str(raised.exception),
+                             "Analyzer.Run(line=Two a) - cmd=Two, curArgCount[1]<needArgCount[2]")
             self.assertEqual(handlers.calls, [])
 
     def test_argument_counts(self):

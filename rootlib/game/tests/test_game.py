@@ -34,6 +34,29 @@ class GameWindowTest(GameWindowFixture):
         self.assertIsNone(window.maintenanceDialog)
         self.assertIsNone(window.partyRequestQuestionDialog)
 
+    def test_switched_off_features_leave_their_attributes_out(self):
+        cases = (
+            ("QEL_ENABLE_PM_ALL_SEND_SYSTEM", "whisperAdmin"),
+            ("QEL_ENABLE_WHEEL_OF_FORTUNE", "WheelMiniIcon"),
+            ("QEL_ENABLE_AUTO_CHAT", "shouttime"),
+        )
+        for switch, name in cases:
+            with self.subTest(switch=switch):
+                self.assertTrue(hasattr(self.makeWindow(), name))
+                with overridden(self.app, **{switch: 0}):
+                    self.assertFalse(hasattr(self.makeWindow(), name))
+        with overridden(self.app, QEL_ENABLE_PREMIUM_AFFECT_HIDE=0):
+            self.assertIsNone(self.makeWindow().affectHideButton)
+
+    def test_a_limited_frame_rate_is_applied_before_any_window_is_made(self):
+        self.makeWindow()
+        self.assertEqual(self.app.called("SetFPS"), [])
+        del self.standIns.log[:]
+        with overridden(self.app, QEL_ENABLE_FPS_LIMIT=1,
+                        SetFPS=lambda fps: self.standIns.log.append(("SetFPS", fps))):
+            self.makeWindow()
+        self.assertEqual(self.standIns.log[0], ("SetFPS", game.FPS_LIMIT))
+
     def test_the_module_binds_the_modules_the_window_calls(self):
         names = ("os app dbg grp item background chr chrmgr player snd chat textTail net effect wndMgr fly "
                  "systemSetting quest guild skill messenger localeInfo uiScriptLocale constInfo exchange ime ui "
@@ -52,6 +75,24 @@ class GameWindowTest(GameWindowFixture):
         self.assertEqual(self.background.called("SetXMasTree"), [(3,)])
         self.assertEqual(self.standIns.named("OpenItemMall"), [()])
         self.assertEqual(net.GetPreservedServerCommand(), "")
+
+    def test_in_the_counting_mode_too_few_words_are_logged_and_end_the_replay(self):
+        with overridden(game.constInfo, ENABLE_CMDCHAT_VARIADIC_ARGS=False), \
+                configfixture.freshModule("stringcommander") as counting, \
+                overridden(game, stringCommander=counting):
+            for line in ("xmas_tree", "item_mall"):
+                net.PreserveServerCommand(line)
+            window = self.makeWindow()
+            tooFew = "Analyzer.Run(line=xmas_tree) - cmd=xmas_tree, curArgCount[0]<needArgCount[1]"
+            self.assertEqual(self.errors, [tooFew])
+            self.assertEqual(self.standIns.named("OpenItemMall"), [])
+            self.assertEqual(net.GetPreservedServerCommand(), "item_mall")
+
+            del self.errors[:]
+            self.assertEqual(window.BINARY_ServerCommand_Run("xmas_tree"), 0)
+            self.assertEqual(self.errors, ["ServerCommand hata: cmd=[xmas_tree] msg=[%s]" % tooFew])
+            self.assertEqual(window.BINARY_ServerCommand_Run("xmas_tree 2 extra"), 1)
+            self.assertEqual(self.background.called("SetXMasTree"), [(2,)])
 
     def test_the_early_parser_keeps_its_six_commands_for_the_game_window(self):
         parser = serverCommandParser.parserWnd

@@ -34,10 +34,11 @@ class TreasureHuntCallbackTest(gw.GameWindowFixture):
 
     def test_packets_go_to_the_interface_and_are_dropped_without_one(self):
         self.window.TreasureHuntProcess(3, (0, 1, []))
-        self.assertEqual(self.standIns.named("TreasureHuntProcess"), [(3, (0, 1, []))])
+        self.window.TreasureHuntProcess(5)
+        self.assertEqual(self.standIns.named("TreasureHuntProcess"), [(3, (0, 1, [])), (5, None)])
         with overridden(self.window, interface=None):
             self.window.TreasureHuntProcess(1, (1,))
             self.command("treasure_hunt_event 5")
-        self.assertEqual(len(self.standIns.named("TreasureHuntProcess")), 1)
+        self.assertEqual(len(self.standIns.named("TreasureHuntProcess")), 2)
         self.assertEqual(self.standIns.named("TreasureHuntEventState"), [])
         self.assertEqual(self.errors, [])

@@ -165,6 +165,23 @@ class OpenTest(CreateWindowCase):
         self.assertEqual(self.stream.phases, ["SetSelectCharacterPhase"] * 2)
 
 
+class StatToolTipTest(CreateWindowCase):
+    def test_each_stat_button_hook_shows_its_stat_text_and_hides_it_again(self):
+        window = self.open()
+        texts = (localeInfo.STAT_TOOLTIP_CON, localeInfo.STAT_TOOLTIP_INT, localeInfo.STAT_TOOLTIP_STR,
+                 localeInfo.STAT_TOOLTIP_DEX)
+        for name, text in zip(("hth_button", "int_button", "str_button", "dex_button"), texts):
+            with self.subTest(button=name):
+                button = window.dlgBoard.GetChild(name)
+                button.ShowToolTip()
+                self.assertTrue(window.toolTip.IsShow())
+                self.assertEqual([line.GetText() for line in window.toolTip.childrenList], [text])
+                button.HideToolTip()
+                self.assertFalse(window.toolTip.IsShow())
+        window.OverInStatButton(4)
+        self.assertFalse(window.toolTip.IsShow())
+
+
 class SelectionTest(CreateWindowCase):
     def test_slots_keys_and_the_turntable(self):
         window = self.open(gender=introCreate.MAN, slot=0)

@@ -190,6 +190,18 @@ class LoadingWindowTest(unittest.TestCase):
         self.assertEqual(scales[1::2], [(SCREEN_WIDTH / float(width), SCREEN_HEIGHT / float(height))] * 24)
         self.assertEqual(set(names), {"locale/common/ui/loading/loading%d.png" % i for i in range(3)})
 
+    def test_a_loading_picture_that_cannot_be_loaded_is_hidden_and_the_window_goes_on(self):
+        journal = Journal()
+        with loading(journal) as engine, overridden(uiScriptLocale, LOCALE_UISCRIPT_PATH="missing/"), \
+                overridden(app, GetRandom=lambda low, high: 1):
+            window = openedWindow(journal, Stream(slot=3))
+            self.assertIn("LoadingWindow.Open.LoadImage - missing/loading/loading1.png File Load Error",
+                          engine.trace.getvalue())
+            self.assertFalse(window.loadingImage.IsShow())
+            self.assertTrue(window.IsShow())
+            self.assertEqual(engine.named("SendSelectCharacterPacket"), [(3,)])
+            window.Close()
+
     def test_the_full_step_list_runs_one_step_a_frame(self):
         journal = Journal()
         with loading(journal) as engine:

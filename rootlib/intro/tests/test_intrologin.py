@@ -334,11 +334,19 @@ class ServerBoardTest(LoginTestCase):
             self.assertEqual(window.channelList.textDict[2], " %s %s" % (SERVER["channel"][2]["name"], text))
             self.assertEqual(window.channelList.GetSelectedItem(), 2)
 
-    def test_a_state_for_an_unknown_channel_ends_the_client(self):
+    def test_a_state_for_an_unknown_channel_is_logged_and_dropped(self):
         window = self.openWindow()
-        with self.assertRaises(Aborted):
-            window.NotifyChannelState(1042, 1)
-        self.assertEqual(self.aborts, ["CHANNEL_NOT_FIND_INFO"])
+        self.pickChannel(2)
+        rows = dict(window.channelList.textDict)
+        for key in (1042, 19, 991):
+            with self.subTest(key=key):
+                del self.errors[:]
+                window.NotifyChannelState(key, 1)
+                self.assertEqual(self.errors, ["LoginWindow.NotifyChannelState - %s (key %d)"
+                                               % (localeInfo.CHANNEL_NOT_FIND_INFO, key)])
+        self.assertEqual(self.aborts, [])
+        self.assertEqual(window.channelList.textDict, rows)
+        self.assertEqual(window.channelList.GetSelectedItem(), 2)
 
     def test_confirming_a_channel_sets_the_target_and_remembers_it(self):
         window = self.openWindow()

@@ -566,9 +566,9 @@ class RadioButtonGroupTest(unittest.TestCase):
     def states(self):
         return [button.IsDown() for button in self.buttons]
 
-    def test_create_selects_the_first_without_reading_index_minus_one(self):
+    def test_create_puts_the_last_member_up_then_selects_the_first(self):
         group = ui.RadioButtonGroup.Create(self.triples())
-        self.assertEqual(self.recorder.names(), ["show0"])
+        self.assertEqual(self.recorder.names(), ["hide2", "show0"])
         self.assertEqual(self.states(), [1, 0, 0])
         self.assertEqual(group.selectedBtnIdx, 0)
 
@@ -589,7 +589,8 @@ class RadioButtonGroupTest(unittest.TestCase):
 
     def test_a_single_member(self):
         group = ui.RadioButtonGroup.Create(self.triples()[:1])
-        self.assertEqual(self.recorder.names(), ["show0"])
+        self.assertEqual(self.recorder.names(), ["hide0", "show0"])
+        self.assertEqual(self.states()[:1], [1])
         self.assertEqual(group.selectedBtnIdx, 0)
 
     def test_first_click_on_a_built_group(self):
@@ -598,19 +599,27 @@ class RadioButtonGroupTest(unittest.TestCase):
             group.AddButton(button, select, unselect)
         self.assertEqual(group.selectedBtnIdx, -1)
         group.OnClick(1)
-        self.assertEqual(self.recorder.names(), ["show1"])
+        self.assertEqual(self.recorder.names(), ["hide2", "show1"])
         self.assertEqual(self.states(), [0, 1, 0])
 
     def test_bad_index_changes_nothing(self):
         group = ui.RadioButtonGroup.Create(self.triples())
         self.recorder.calls.clear()
-        for index in (3, -1, "1"):
+        for index in (3, -4, "1"):
             with self.subTest(index=index), self.assertRaises(IndexError):
                 group.OnClick(index)
         self.assertEqual(group.selectedBtnIdx, 0)
         self.assertEqual(self.states(), [1, 0, 0])
         group.OnClick(2)
         self.assertEqual(self.recorder.names(), ["hide0", "show2"])
+
+    def test_a_negative_index_counts_from_the_end(self):
+        group = ui.RadioButtonGroup.Create(self.triples())
+        self.recorder.calls.clear()
+        group.OnClick(-2)
+        self.assertEqual(group.selectedBtnIdx, -2)
+        self.assertEqual(self.recorder.names(), ["hide0", "show1"])
+        self.assertEqual(self.states(), [0, 1, 0])
 
     def test_empty_or_malformed_groups(self):
         with self.assertRaises(IndexError):
@@ -1119,6 +1128,25 @@ class MiniIconTest(unittest.TestCase):
 
 
 class FactoryTest(unittest.TestCase):
+    def test_the_centred_factory_reads_the_multi_line_switch(self):
+        calls = []
+
+        class EnterTokenLine(ui.TextLine):
+            def DisableEnterToken(self):
+                calls.append("DisableEnterToken")
+
+        parent = shown(ui.Window(), 0, 0)
+        # The app module has no such switch; the other build's switch name counts for nothing.
+        self.assertFalse(hasattr(ui.app, "RX_MULTI_TEXTLINE"))
+        for switches, expected in (({}, []), ({"RX_MULTI_TEXTLINE": 0}, []),
+                                   ({"RX_MULTI_TEXTLINE": 1}, ["DisableEnterToken"])):
+            calls.clear()
+            with self.subTest(switches=switches), overridden(ui, TextLine=EnterTokenLine), \
+                    overridden(ui.app, WJ_MULTI_TEXTLINE=1, **switches):
+                line = ui.MakeNewTextLine(parent)
+                self.assertTrue(line.IsShow())
+                self.assertEqual(calls, expected)
+
     def test_factories_build_shown_parented_controls(self):
         parent = shown(ui.Window(), 0, 0)
         parent.SetSize(300, 200)
