@@ -353,6 +353,31 @@ TEST_F(RequestSenders, AFullSendBufferLeavesTheFirstPiecesQueued)
     EXPECT_FALSE(small.SendPartyInvitePacket(1));
 }
 
+// The shop record is taken whole or not at all: a head queued alone would run into the next
+// record on the wire.
+TEST_F(RequestSenders, AShopRecordThatDoesNotFitWholeQueuesNothing)
+{
+    ASSERT_NE(EnterMain(), nullptr);
+    const std::vector<SSenderCase> cases = {
+        {"buy", [](auto& s) { return s.SendShopBuyPacket(7); }, {}},
+        {"sell", [](auto& s) { return s.SendShopSellPacket(7); }, {}},
+        {"sell (new form)", [](auto& s) { return s.SendShopSellPacketNew(9, 2, 1); }, {}},
+    };
+    for (const SSenderCase& c : cases)
+    {
+        CPythonNetworkStream small;
+        // Room for the two head bytes (one byte always stays free), not for the fields.
+        small.SetSendBufferSize(3);
+        EXPECT_FALSE(c.send(small)) << c.name;
+        EXPECT_EQ(small.GetSendPendingSize(), 0) << c.name;
+        // The next record starts the queue, as the server will read it.
+        EXPECT_TRUE(small.SendShopEndPacket()) << c.name;
+        EXPECT_EQ(std::vector<uint8_t>(small.GetSendPendingData(), small.GetSendPendingData() + 2),
+                  (std::vector<uint8_t>{50, 0}))
+            << c.name;
+    }
+}
+
 namespace
 {
 // Runs script lines in the interpreter the tests share; false when they raised.
