@@ -400,7 +400,8 @@ private:
         const void* data;
         int size;
     };
-    // Appends the pieces in order, stopping at the first that does not fit; then the sequence.
+    static int PiecesSize(std::initializer_list<SPiece> pieces);
+    // Appends the pieces in order when all of them fit, nothing otherwise; then the sequence.
     bool SendPieces(std::initializer_list<SPiece> pieces);
     static constexpr int kShopFieldsMax = 6;
     bool SendShopRecord(uint8_t subheader, const void* fields, int fieldsSize, const char* headLine,

@@ -78,8 +78,20 @@ void CPythonNetworkStream::CallGameWindowWithText(const char* method, const char
     PyCallObjectMethodVoid(window, method, Py_BuildValue("(N)", argument));
 }
 
+int CPythonNetworkStream::PiecesSize(std::initializer_list<SPiece> pieces)
+{
+    int size = 0;
+    for (const SPiece& piece : pieces)
+        size += piece.size;
+    return size;
+}
+
+// A record is queued whole or not at all: its first pieces queued alone would run into the
+// next record and corrupt the stream to the server.
 bool CPythonNetworkStream::SendPieces(std::initializer_list<SPiece> pieces)
 {
+    if (!CanSend(PiecesSize(pieces)))
+        return false;
     for (const SPiece& piece : pieces)
         if (!Send(piece.size, piece.data))
             return false;
