@@ -5,6 +5,7 @@
 #include "base/LogFile.h"
 #include "base/Timer.h"
 #include "config/PythonSystem.h"
+#include "interface/AbstractApplication.h"
 #include "interface/AbstractGameMap.h"
 #include "interface/AbstractPlayer.h"
 #include "interface/AbstractTextTail.h"
@@ -17,6 +18,9 @@
 namespace
 {
 constexpr uint32_t kShapeWeddingDress = 201;
+// A new character costs its first frames (model, motions, effects): the application keeps those
+// frames out of its load measure.
+constexpr uint32_t kCreateRenderHoldMs = 300;
 
 uint32_t ClampSpeed(uint32_t speed)
 {
@@ -254,6 +258,8 @@ void CInstanceBase::__Initialize()
 
 bool CInstanceBase::Create(const SCreateData& data)
 {
+    if (IAbstractApplication* application = IAbstractApplication::GetSingletonPtr())
+        application->SkipRenderBuffering(kCreateRenderHoldMs);
     SetInstanceType(data.m_bType);
 
     CPythonNonPlayer* mobs = CPythonNonPlayer::InstancePtr();

@@ -683,6 +683,8 @@ protected:
     uint32_t __AttachAtPartBone(uint32_t part, uint32_t effectID);
     bool __GetPartBone(uint32_t part, const char** bone) const;
     void __DetachHandle(uint32_t* handle);
+    // The sash (part 5) and wing (part 6) models are scaled about the back bone.
+    void __SetBackScale(uint32_t part, const D3DXVECTOR3& scale);
 
     // Effects.
     uint32_t __AttachEffect(uint32_t type);

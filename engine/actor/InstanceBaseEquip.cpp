@@ -59,6 +59,24 @@ constexpr uint32_t kVariantEffect[6][7] = {
     {286, 314, 316, 317, 313, 315, 295}, // 5
 };
 constexpr uint32_t kVariantEffectSecondHand[7] = {285, 309, 311, 312, 308, 310, 293};
+
+const D3DXVECTOR3 kUnscaled(1.0f, 1.0f, 1.0f);
+
+// The scale tables are kept by job (race mod 4) and sex (1 for the races 0, 2, 5 and 7).
+uint32_t JobOfRace(uint32_t race)
+{
+    return race % 4;
+}
+
+uint32_t SexOfRace(uint32_t race)
+{
+    return race == 0 || race == 2 || race == 5 || race == 7 ? 1 : 0;
+}
+
+bool IsZero(const D3DXVECTOR3& v)
+{
+    return v.x == 0.0f && v.y == 0.0f && v.z == 0.0f;
+}
 } // namespace
 
 uint32_t CInstanceBase::GetRefineLevel(uint32_t vnum, uint8_t offset)
@@ -180,6 +198,7 @@ bool CInstanceBase::SetAcce(uint32_t vnum)
         __ClearShiningEffects(m_adwAcceShining);
         m_GraphicThingInstance.AttachAcce(0);
         m_adwPart[CActorInstance::PART_ACCE] = 0;
+        __SetBackScale(CActorInstance::PART_ACCE, kUnscaled);
         return true;
     }
 
@@ -191,9 +210,18 @@ bool CInstanceBase::SetAcce(uint32_t vnum)
 
     m_GraphicThingInstance.AttachAcce(vnum);
     if (CItemData* item = FindItem(vnum))
+    {
         __AttachShiningEffects(*item);
+        // A sash the scale table does not list would be scaled to nothing: it keeps its size,
+        // as a wing without a listed scale does.
+        const D3DXVECTOR3 scale = item->GetItemScale(JobOfRace(m_dwRace), SexOfRace(m_dwRace));
+        __SetBackScale(CActorInstance::PART_ACCE, IsZero(scale) ? kUnscaled : scale);
+    }
     else
+    {
         __ClearShiningEffects(m_adwAcceShining);
+        __SetBackScale(CActorInstance::PART_ACCE, kUnscaled);
+    }
     m_adwPart[CActorInstance::PART_ACCE] = vnum;
     return true;
 }
@@ -206,12 +234,25 @@ bool CInstanceBase::SetWing(uint32_t vnum)
     m_GraphicThingInstance.AttachWing(vnum);
     __DetachHandle(&m_dwWingEffect);
     __ClearShiningEffects(m_adwWingShining);
+    __SetBackScale(CActorInstance::PART_WING, kUnscaled);
     m_adwPart[CActorInstance::PART_WING] = vnum;
     if (vnum == 0)
         return true;
     if (CItemData* item = FindItem(vnum))
+    {
         __AttachShiningEffects(*item);
+        const D3DXVECTOR3 scale = item->GetWingScale(JobOfRace(m_dwRace), SexOfRace(m_dwRace));
+        if (!IsZero(scale))
+            __SetBackScale(CActorInstance::PART_WING, scale);
+    }
     return true;
+}
+
+void CInstanceBase::__SetBackScale(uint32_t part, const D3DXVECTOR3& scale)
+{
+    const CGraphicThingInstance::SBackSlot* slot = m_GraphicThingInstance.GetBackSlot(static_cast<int>(part));
+    if (slot)
+        m_GraphicThingInstance.SetBackSlot(static_cast<int>(part), scale, slot->keepPosition);
 }
 
 bool CInstanceBase::SetArrow(uint32_t vnum)

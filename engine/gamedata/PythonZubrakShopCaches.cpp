@@ -408,7 +408,9 @@ void CPythonZubrakShop::LoadNotifications()
         notification.datetime = JsonGetInt64(element, "datetime");
         CopyField(notification.who, JsonGetString(element, "who"));
         CopyField(notification.format, JsonGetString(element, "format"));
-        if (notification.datetime < now && now - notification.datetime > kNotificationLifetime)
+        // Compared with the oldest date kept, not by the age: a date from the far past in the
+        // file would overflow the subtraction.
+        if (notification.datetime < now - kNotificationLifetime)
             continue;
         m_notifications.push_back(notification);
     }

@@ -47,6 +47,8 @@ public:
 
     // Queues size bytes; false and nothing queued when size + 1 exceeds the free space.
     bool Send(int size, const void* source);
+    // Whether Send would take size bytes now.
+    bool CanSend(int size) const { return size >= 0 && size < m_sendCapacity - m_sendWritePos; }
     bool SendFlush(int size, const void* source);
     int GetSendPendingSize() const { return m_sendWritePos - m_sendSentPos; }
     // The queued bytes not yet handed to the socket.
@@ -130,7 +132,7 @@ inline bool CNetworkStream::HasRecvBytes(int size) const
 inline bool CNetworkStream::Send(int size, const void* source)
 {
     // size + 1 must fit into the free space: one byte always stays free.
-    if (size < 0 || size >= m_sendCapacity - m_sendWritePos)
+    if (!CanSend(size))
         return false;
     if (size > 0)
         std::memcpy(m_sendBuffer.data() + m_sendWritePos, source, size);

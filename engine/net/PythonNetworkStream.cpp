@@ -311,6 +311,10 @@ bool CPythonNetworkStream::SkipZeroBytes(uint8_t* byte)
     return true;
 }
 
+// The bytes after an unknown header cannot be framed, so the connection is closed through the
+// remote-close path (the player is back at the login with a line in the log) rather than
+// quitting the whole client with the misframed connection left open: a stray byte from a server
+// is bad input to refuse, not a reason to end the program.
 void CPythonNetworkStream::RefuseUnknownHeader(uint8_t header)
 {
     TraceError("Unknown packet header: %d, last: %d %d", header, m_headerBeforeLast, m_lastHeader);

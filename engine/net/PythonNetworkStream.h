@@ -400,9 +400,12 @@ private:
         const void* data;
         int size;
     };
-    // Appends the pieces in order, stopping at the first that does not fit; then the sequence.
+    static int PiecesSize(std::initializer_list<SPiece> pieces);
+    // Appends the pieces in order when all of them fit, nothing otherwise; then the sequence.
     bool SendPieces(std::initializer_list<SPiece> pieces);
-    bool SendShopHead(uint8_t subheader, const char* errorLine);
+    static constexpr int kShopFieldsMax = 6;
+    bool SendShopRecord(uint8_t subheader, const void* fields, int fieldsSize, const char* headLine,
+                        const char* fieldsLine);
     bool IsEquipChangeRefused(TItemPos source, bool touchesEquipment);
     void CallGameWindowWithText(const char* method, const char* text);
     bool SendGuildPieces(uint8_t subheader, std::initializer_list<SPiece> payload);

@@ -5,6 +5,7 @@
 #include "base/FilePath.h"
 #include "base/LogFile.h"
 
+#include <climits>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -194,6 +195,9 @@ bool CPythonNetworkStream::SendBuildPrivateShopPacket(const char* sign, const st
     head.header = HEADER_CG_MYSHOP;
     CopyTextField(head.sign, sign ? sign : "");
     head.count = static_cast<uint8_t>(items.size());
+    // Whole or not at all: a head queued without its stock would run into the next record.
+    if (!CanSend(static_cast<int>(sizeof(head) + items.size() * sizeof(TShopItemTable))))
+        return false;
     if (!Send(sizeof(head), &head))
         return false;
     for (const TShopItemTable& item : items)
@@ -211,6 +215,9 @@ bool CPythonNetworkStream::SendSwitchbotStartPacket(uint8_t slot,
     head.size = static_cast<uint32_t>(sizeof(head) + alternatives.size() * sizeof(TSwitchbotAttributeAlternative));
     head.subheader = force ? SWITCHBOT_SUBHEADER_CG_START_FORCED : SWITCHBOT_SUBHEADER_CG_START;
     head.slot = slot;
+    // Whole or not at all: a head queued without its alternatives would run into the next record.
+    if (head.size > static_cast<uint32_t>(INT_MAX) || !CanSend(static_cast<int>(head.size)))
+        return false;
     if (!Send(sizeof(head), &head))
         return false;
     for (const TSwitchbotAttributeAlternative& alternative : alternatives)

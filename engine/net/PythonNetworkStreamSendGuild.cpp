@@ -18,6 +18,9 @@ constexpr std::size_t kGuildCommentMax = 254;
 bool CPythonNetworkStream::SendGuildPieces(uint8_t subheader, std::initializer_list<SPiece> payload)
 {
     const TPacketCGSubHead head{HEADER_CG_GUILD, subheader};
+    // The head goes only with its whole payload, like every other record.
+    if (!CanSend(int(sizeof(head)) + PiecesSize(payload)))
+        return false;
     if (!Send(sizeof(head), &head))
         return false;
     return SendPieces(payload);

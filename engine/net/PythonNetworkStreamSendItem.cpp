@@ -14,6 +14,9 @@
 #include "interface/AbstractPlayer.h"
 #include "script/PythonUtils.h"
 
+#include <array>
+#include <cstring>
+
 namespace
 {
 constexpr uint16_t kEquipmentCellFirst = 180;
@@ -75,8 +78,20 @@ void CPythonNetworkStream::CallGameWindowWithText(const char* method, const char
     PyCallObjectMethodVoid(window, method, Py_BuildValue("(N)", argument));
 }
 
+int CPythonNetworkStream::PiecesSize(std::initializer_list<SPiece> pieces)
+{
+    int size = 0;
+    for (const SPiece& piece : pieces)
+        size += piece.size;
+    return size;
+}
+
+// A record is queued whole or not at all: its first pieces queued alone would run into the
+// next record and corrupt the stream to the server.
 bool CPythonNetworkStream::SendPieces(std::initializer_list<SPiece> pieces)
 {
+    if (!CanSend(PiecesSize(pieces)))
+        return false;
     for (const SPiece& piece : pieces)
         if (!Send(piece.size, piece.data))
             return false;
@@ -220,21 +235,35 @@ bool CPythonNetworkStream::SendQuickSlotSwapPacket(uint8_t index, uint8_t otherI
     return SendRecord(sizeof(record), &record, "SendQuickSlotSwapPacket Error");
 }
 
-// The shop record goes out in pieces: the head, then each field.
-bool CPythonNetworkStream::SendShopHead(uint8_t subheader, const char* errorLine)
+// The shop record is queued whole or not at all: a head queued without its fields would run
+// into the next record and corrupt the stream to the server. The two lines still tell whether
+// the head or only its fields found no room.
+bool CPythonNetworkStream::SendShopRecord(uint8_t subheader, const void* fields, int fieldsSize, const char* headLine,
+                                          const char* fieldsLine)
 {
     const TPacketCGSubHead head{HEADER_CG_SHOP, subheader};
-    if (Send(sizeof(head), &head))
-        return true;
-    Tracef("%s", errorLine);
-    return false;
+    if (!CanSend(sizeof(head)))
+    {
+        Tracef("%s", headLine);
+        return false;
+    }
+    std::array<uint8_t, sizeof(head) + kShopFieldsMax> record{};
+    if (fieldsSize < 0 || fieldsSize > kShopFieldsMax || !CanSend(int(sizeof(head)) + fieldsSize))
+    {
+        Tracef("%s", fieldsLine);
+        return false;
+    }
+    std::memcpy(record.data(), &head, sizeof(head));
+    if (fieldsSize > 0)
+        std::memcpy(record.data() + sizeof(head), fields, static_cast<std::size_t>(fieldsSize));
+    return Send(int(sizeof(head)) + fieldsSize, record.data());
 }
 
 bool CPythonNetworkStream::SendShopEndPacket()
 {
     if (!CanActMainInstance())
         return true;
-    if (!SendShopHead(SHOP_SUBHEADER_CG_END, "SendShopEndPacket Error\n"))
+    if (!SendShopRecord(SHOP_SUBHEADER_CG_END, nullptr, 0, "SendShopEndPacket Error\n", "SendShopEndPacket Error\n"))
         return false;
     return SendSequence();
 }
@@ -243,14 +272,10 @@ bool CPythonNetworkStream::SendShopBuyPacket(uint8_t slot)
 {
     if (!CanActMainInstance())
         return true;
-    if (!SendShopHead(SHOP_SUBHEADER_CG_BUY, "SendShopBuyPacket Error\n"))
+    const uint8_t fields[] = {1, slot};
+    if (!SendShopRecord(SHOP_SUBHEADER_CG_BUY, fields, sizeof(fields), "SendShopBuyPacket Error\n",
+                        "SendShopBuyPacket Error\n"))
         return false;
-    const uint8_t count = 1;
-    if (!Send(sizeof(count), &count) || !Send(sizeof(slot), &slot))
-    {
-        Tracef("SendShopBuyPacket Error\n");
-        return false;
-    }
     return SendSequence();
 }
 
@@ -258,13 +283,9 @@ bool CPythonNetworkStream::SendShopSellPacket(uint8_t slot)
 {
     if (!CanActMainInstance())
         return true;
-    if (!SendShopHead(SHOP_SUBHEADER_CG_SELL, "SendShopSellPacket Error\n"))
+    if (!SendShopRecord(SHOP_SUBHEADER_CG_SELL, &slot, sizeof(slot), "SendShopSellPacket Error\n",
+                        "SendShopAddSellPacket Error\n"))
         return false;
-    if (!Send(sizeof(slot), &slot))
-    {
-        Tracef("SendShopAddSellPacket Error\n");
-        return false;
-    }
     return SendSequence();
 }
 
@@ -272,13 +293,11 @@ bool CPythonNetworkStream::SendShopSellPacketNew(uint8_t first, uint8_t second, 
 {
     if (!CanActMainInstance())
         return true;
-    if (!SendShopHead(SHOP_SUBHEADER_CG_SELL2, "SendShopSellPacket Error\n"))
+    uint8_t fields[2 + sizeof(third)] = {first, second};
+    std::memcpy(fields + 2, &third, sizeof(third));
+    if (!SendShopRecord(SHOP_SUBHEADER_CG_SELL2, fields, sizeof(fields), "SendShopSellPacket Error\n",
+                        "SendShopAddSellPacket Error\n"))
         return false;
-    if (!Send(sizeof(first), &first) || !Send(sizeof(second), &second) || !Send(sizeof(third), &third))
-    {
-        Tracef("SendShopAddSellPacket Error\n");
-        return false;
-    }
     Tracef(" SendShopSellPacketNew(bySlot=%d, byCount=%d)\n", second, third);
     return SendSequence();
 }

@@ -104,17 +104,22 @@ void CPythonNetworkStream::SendOfflineshopPacket(uint8_t subheader, const void* 
 {
     const TPacketCGOfflineshop head{HEADER_CG_OFFLINESHOP, static_cast<uint16_t>(sizeof(TPacketCGOfflineshop) + size),
                                     subheader};
-    if (!Send(sizeof(head), &head))
+    // The head is queued only with its whole payload: a head alone would run into the next
+    // record on the wire. The two lines still tell whether the head or its payload found no room.
+    if (!CanSend(sizeof(head)))
     {
         TraceError("CANNOT SEND OFFLINESHOP PACKET : SUBHEADER %d - pack", subheader);
         return;
     }
-    if (size == 0)
-        return;
-    if (!Send(size, payload))
+    if (!CanSend(int(sizeof(head)) + size))
+    {
         TraceError(onePieceLog ? "CANNOT SEND OFFLINESHOP PACKET : SUBHEADER %d - pack"
                                : "CANNOT SEND OFFLINESHOP PACKET : SUBHEADER %d - subpack",
                    subheader);
+        return;
+    }
+    if (!Send(sizeof(head), &head) || (size > 0 && !Send(size, payload)))
+        TraceError("CANNOT SEND OFFLINESHOP PACKET : SUBHEADER %d - pack", subheader);
 }
 
 void CPythonNetworkStream::SendOfflineshopShopCreate()

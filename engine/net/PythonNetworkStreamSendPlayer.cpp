@@ -61,6 +61,9 @@ bool CPythonNetworkStream::SendSyncPositionPacket(const std::vector<SSyncPositio
     TPacketCGSyncPosition head{};
     head.header = HEADER_CG_SYNC_POSITION;
     head.wSize = static_cast<uint16_t>(sizeof(head) + sizeof(TPacketCGSyncPositionElement) * elements.size());
+    // Whole or not at all: a head queued without its elements would run into the next record.
+    if (!CanSend(head.wSize))
+        return false;
     if (!Send(sizeof(head), &head))
         return false;
     for (const SSyncPositionElement& element : elements)

@@ -8,6 +8,9 @@
 namespace
 {
 constexpr int kBufferSize = 1024;
+// A channel server that cannot be reached never answers and the stream does not report its
+// failed connect: without a limit the server list would wait for ever, so an unanswered request
+// reports every channel as 0 after this long.
 constexpr uint32_t kAnswerLimitMs = 5000;
 // The most elements a whole answer can hold in the receive buffer.
 constexpr int32_t kMaxElements = (kBufferSize - 5) / 3;

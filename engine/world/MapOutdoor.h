@@ -212,6 +212,11 @@ public:
         float u0, v0;
         float u1, v1;
     };
+    // The far patches' vertices: position and reciprocal w only.
+    struct STransformedPosition
+    {
+        float x, y, z, rhw;
+    };
     static constexpr uint32_t kSoftwareTilingRingSize = 8;
     void CreateSoftwareTilingVertexBuffers();
     void ReleaseSoftwareTilingVertexBuffers();
@@ -222,6 +227,9 @@ public:
                                  D3DPRIMITIVETYPE primitiveType, bool fog);
     bool TransformPatchVertices(const SSoftwareTilingFrame& frame, STransformedVertex* out,
                                 const CTerrainPatchProxy& proxy, int32_t cellX, int32_t cellY, bool fog) const;
+    // Far ground under software tiling: flat, in the fog colour of the texture factor.
+    void DrawPatchFarSoftwareTiling(const SSoftwareTilingFrame& frame, int32_t patchIndex, uint16_t primitiveCount,
+                                    D3DPRIMITIVETYPE primitiveType);
     void FinishTerrainPass();
     void SetLightVersion(int32_t version) { m_iLightVersion = version; }
     const std::vector<std::pair<float, int32_t>>& GetPatchRenderList() const { return m_PatchVector; }
@@ -542,6 +550,8 @@ private:
     int32_t m_iLightVersion = 1;
     std::array<std::unique_ptr<CGraphicVertexBuffer>, kSoftwareTilingRingSize> m_softwareTilingBuffers;
     uint32_t m_nextSoftwareTilingBuffer = 0;
+    std::array<std::unique_ptr<CGraphicVertexBuffer>, kSoftwareTilingRingSize> m_softwareTilingFarBuffers;
+    uint32_t m_nextSoftwareTilingFarBuffer = 0;
     uint32_t m_lastDeleteTime = 0;
     bool m_hasDeleteTime = false;
     std::array<CGraphicImageInstance, kWaterFrameCount> m_WaterInstances;

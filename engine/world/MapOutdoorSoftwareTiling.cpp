@@ -11,6 +11,20 @@ namespace
 {
 constexpr uint32_t kTransformedFVF = D3DFVF_XYZRHW | D3DFVF_DIFFUSE | D3DFVF_SPECULAR | D3DFVF_TEX2;
 static_assert(sizeof(CMapOutdoor::STransformedVertex) == 40);
+constexpr uint32_t kTransformedPositionFVF = D3DFVF_XYZRHW;
+static_assert(sizeof(CMapOutdoor::STransformedPosition) == 16);
+
+// The patch vertex's position on the screen: x and y in pixels, z and the reciprocal w.
+CMapOutdoor::STransformedPosition ToScreen(const D3DXVECTOR3& p, const D3DXMATRIX& m, float halfWidth,
+                                           float minusHalfHeight)
+{
+    const float X = p.x * m._11 + p.y * m._21 + p.z * m._31 + m._41;
+    const float Y = p.x * m._12 + p.y * m._22 + p.z * m._32 + m._42;
+    const float Z = p.x * m._13 + p.y * m._23 + p.z * m._33 + m._43;
+    const float W = p.x * m._14 + p.y * m._24 + p.z * m._34 + m._44;
+    const float rhw = W != 0.0f ? 1.0f / W : 0.0f;
+    return {(X * rhw + 1.0f) * halfWidth, (Y * rhw - 1.0f) * minusHalfHeight, Z * rhw, rhw};
+}
 // One texture repeat per 640 units.
 constexpr float kTileTexCoordScale = 0.0015625f;
 constexpr float kCoordinateShift = 12.30769f;
@@ -18,19 +32,23 @@ constexpr float kCoordinateShift = 12.30769f;
 
 void CMapOutdoor::CreateSoftwareTilingVertexBuffers()
 {
-    for (std::unique_ptr<CGraphicVertexBuffer>& buffer : m_softwareTilingBuffers)
-    {
+    const auto create = [](std::unique_ptr<CGraphicVertexBuffer>& buffer, uint32_t fvf) {
         if (buffer && buffer->IsCreated())
-            continue;
+            return;
         buffer = std::make_unique<CGraphicVertexBuffer>();
-        buffer->Create(CTerrainPatch::kVertexCount, kTransformedFVF, D3DUSAGE_DYNAMIC | D3DUSAGE_WRITEONLY,
-                       D3DPOOL_SYSTEMMEM);
-    }
+        buffer->Create(CTerrainPatch::kVertexCount, fvf, D3DUSAGE_DYNAMIC | D3DUSAGE_WRITEONLY, D3DPOOL_SYSTEMMEM);
+    };
+    for (std::unique_ptr<CGraphicVertexBuffer>& buffer : m_softwareTilingBuffers)
+        create(buffer, kTransformedFVF);
+    for (std::unique_ptr<CGraphicVertexBuffer>& buffer : m_softwareTilingFarBuffers)
+        create(buffer, kTransformedPositionFVF);
 }
 
 void CMapOutdoor::ReleaseSoftwareTilingVertexBuffers()
 {
     for (std::unique_ptr<CGraphicVertexBuffer>& buffer : m_softwareTilingBuffers)
+        buffer.reset();
+    for (std::unique_ptr<CGraphicVertexBuffer>& buffer : m_softwareTilingFarBuffers)
         buffer.reset();
 }
 
@@ -114,16 +132,12 @@ bool CMapOutdoor::TransformPatchVertices(const SSoftwareTilingFrame& frame, STra
     for (uint32_t i = 0; i < CTerrainPatch::kVertexCount; ++i)
     {
         const D3DXVECTOR3& p = vertices[i].kPosition;
-        const float X = p.x * m._11 + p.y * m._21 + p.z * m._31 + m._41;
-        const float Y = p.x * m._12 + p.y * m._22 + p.z * m._32 + m._42;
-        const float Z = p.x * m._13 + p.y * m._23 + p.z * m._33 + m._43;
-        const float W = p.x * m._14 + p.y * m._24 + p.z * m._34 + m._44;
-        const float rhw = W != 0.0f ? 1.0f / W : 0.0f;
+        const STransformedPosition screen = ToScreen(p, m, frame.halfWidth, frame.minusHalfHeight);
         STransformedVertex& v = out[i];
-        v.x = (X * rhw + 1.0f) * frame.halfWidth;
-        v.y = (Y * rhw - 1.0f) * frame.minusHalfHeight;
-        v.z = Z * rhw;
-        v.rhw = rhw;
+        v.x = screen.x;
+        v.y = screen.y;
+        v.z = screen.z;
+        v.rhw = screen.rhw;
         v.u0 = p.x * kTileTexCoordScale;
         v.v0 = p.y * -kTileTexCoordScale;
         const float u = p.x + b * kCoordinateShift - float(cellX) * kCellSize;
@@ -253,9 +267,51 @@ void CMapOutdoor::RenderTerrainSoftwareTiling()
                        [&](int32_t index, uint16_t count, D3DPRIMITIVETYPE type) {
                            DrawPatchSoftwareTiling(frame, index, count, type, true);
                        });
-    // The far group of this renderer needs vertex shaders, which the device layer refuses: far
-    // patches are not drawn under software tiling.
+    // The far group: flat ground in the fog colour (the texture factor), untextured and opaque,
+    // at the coarsest detail; only where the device runs vertex shaders.
+    CStateManager& states = CStateManager::Instance();
+    states.SetTexture(0, nullptr);
+    states.SetTexture(1, nullptr);
+    states.SetRenderState(D3DRS_ALPHABLENDENABLE, 0);
+    states.SetRenderState(D3DRS_FOGENABLE, 0);
+    states.SetTextureStageState(0, D3DTSS_COLORARG1, D3DTA_TFACTOR);
+    states.SetTextureStageState(0, D3DTSS_COLOROP, D3DTOP_SELECTARG1);
+    states.SetTextureStageState(0, D3DTSS_ALPHAOP, D3DTOP_DISABLE);
+    states.SetTextureStageState(1, D3DTSS_COLOROP, D3DTOP_DISABLE);
+    states.SetTextureStageState(1, D3DTSS_ALPHAOP, D3DTOP_DISABLE);
+    if (CGraphicBase::IsVertexShaderUsable() && farBegin < m_PatchVector.size())
+    {
+        if (lod != LOD_2)
+            SelectIndexBuffer(lod = LOD_2, &primitiveCount, &primitiveType);
+        states.SetFVF(kTransformedPositionFVF);
+        DrawPatchGroup(farBegin, m_PatchVector.size(), &lod, &primitiveCount, &primitiveType,
+                       [&](int32_t index, uint16_t count, D3DPRIMITIVETYPE type) {
+                           DrawPatchFarSoftwareTiling(frame, index, count, type);
+                       });
+    }
     FinishTerrainPass();
+}
+
+void CMapOutdoor::DrawPatchFarSoftwareTiling(const SSoftwareTilingFrame& frame, int32_t patchIndex,
+                                             uint16_t primitiveCount, D3DPRIMITIVETYPE primitiveType)
+{
+    const CTerrainPatchProxy* proxy = nullptr;
+    CTerrain* terrain = nullptr;
+    if (!FindPatchTerrain(patchIndex, &proxy, &terrain))
+        return;
+    const TSoftwareTilingVertex* vertices = proxy->GetSoftwareVertices();
+    if (!vertices)
+        return;
+    std::array<STransformedPosition, CTerrainPatch::kVertexCount> work;
+    for (uint32_t i = 0; i < CTerrainPatch::kVertexCount; ++i)
+        work[i] = ToScreen(vertices[i].kPosition, frame.matWorldViewProjection, frame.halfWidth, frame.minusHalfHeight);
+    CGraphicVertexBuffer* buffer = m_softwareTilingFarBuffers[m_nextSoftwareTilingFarBuffer].get();
+    m_nextSoftwareTilingFarBuffer = (m_nextSoftwareTilingFarBuffer + 1) % kSoftwareTilingRingSize;
+    if (!buffer || !buffer->Copy(uint32_t(sizeof(work)), work.data()))
+        return;
+    buffer->SetStream(sizeof(STransformedPosition));
+    CStateManager::Instance().DrawIndexedPrimitive(primitiveType, 0, CTerrainPatch::kVertexCount, 0, primitiveCount);
+    CGraphicBase::AddFaceCount(primitiveCount);
 }
 
 void CMapOutdoor::FinishTerrainPass()

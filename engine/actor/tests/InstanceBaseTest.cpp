@@ -4,6 +4,7 @@
 #include "actor/InstanceBase.h"
 #include "actor/AffectFlagContainer.h"
 #include "actor/RaceManager.h"
+#include "interface/AbstractApplication.h"
 #include "interface/AbstractNetworkStream.h"
 
 #include "EffectScripts.h"
@@ -22,6 +23,36 @@ namespace
 {
 class InstanceBaseTest : public CInstanceFixture
 {
+};
+
+// The application as a character sees it: only the render holds it asks for matter.
+class CRenderHoldApplication : public IAbstractApplication
+{
+public:
+    void GetMousePosition(int32_t* x, int32_t* y) override { *x = *y = 0; }
+    float GetGlobalTime() override { return 0.0f; }
+    float GetGlobalElapsedTime() override { return 0.0f; }
+    void SkipRenderBuffering(uint32_t ms) override { holds.push_back(ms); }
+    void SetServerTime(uint32_t) override {}
+    uint32_t GetServerTimeStamp() override { return 0; }
+    void SetCenterPosition(float, float, float) override {}
+    void SetCameraSetting(const SCameraSetting&) override {}
+    void BlendCameraSetting(const SCameraSetting&, float) override {}
+    void SetDefaultCamera() override {}
+    void GetCenterPosition(float* x, float* y, float* z) const override { *x = *y = *z = 0.0f; }
+    int GetWidth() const override { return 800; }
+    int GetHeight() const override { return 600; }
+    float GetZoomStep() const override { return 0.0f; }
+    void NotifyIMEUpdate() override {}
+    bool NotifyIMETab() override { return false; }
+    bool NotifyIMEReturn() override { return false; }
+    void NotifyIMEChangeCodePage() override {}
+    void NotifyIMEOpenCandidateList() override {}
+    void NotifyIMECloseCandidateList() override {}
+    void NotifyIMEOpenReadingWnd() override {}
+    void NotifyIMECloseReadingWnd() override {}
+
+    std::vector<uint32_t> holds;
 };
 
 TEST(AffectFlagContainerTest, CopyBitsSetsEightFlagsPerByteLowBitFirst)
@@ -146,6 +177,19 @@ TEST_F(InstanceBaseTest, CreateWithoutRaceDataFails)
     EXPECT_FALSE(instance->Create(MakeData(5, 999, CInstanceBase::INSTANCE_TYPE_ENEMY)));
     EXPECT_EQ(instance->GetVirtualID(), 0u);
     EXPECT_TRUE(instance->GetNameString().empty());
+}
+
+// The hold comes first, before the race is looked up: a creation that fails holds too.
+TEST_F(InstanceBaseTest, CreationHoldsTheRenderLoadMeasureFor300Milliseconds)
+{
+    CRenderHoldApplication application;
+    MakeMob(5);
+    EXPECT_EQ(application.holds, std::vector<uint32_t>{300});
+
+    CInstanceBase* unknown = CInstanceBase::New();
+    m_instances.push_back(unknown);
+    EXPECT_FALSE(unknown->Create(MakeData(6, 999, CInstanceBase::INSTANCE_TYPE_ENEMY)));
+    EXPECT_EQ(application.holds, (std::vector<uint32_t>{300, 300}));
 }
 
 TEST_F(InstanceBaseTest, SpawnFlagPlaysTheSpawnMotionForMonstersOnly)

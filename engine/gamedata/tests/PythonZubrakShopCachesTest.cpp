@@ -318,6 +318,22 @@ TEST_F(ZubrakShopCachesTest, NotificationsBelongToTheCharacterAndAgeOut)
     EXPECT_TRUE(shop.GetNotifications().empty());
 }
 
+// A date from the far past in a hostile file is simply old: the age is not computed by a
+// subtraction that could overflow.
+TEST_F(ZubrakShopCachesTest, ANotificationFromTheFarPastIsDroppedAtLoad)
+{
+    CPythonPlayer player;
+    player.SetName("Hero");
+    Write("data/shop/notifications_Hero.json",
+          "[{\"type\":1,\"who\":\"w\",\"what\":0,\"format\":\"f\",\"datetime\":-9223372036854775808},"
+          "{\"type\":2,\"who\":\"w\",\"what\":0,\"format\":\"f\",\"datetime\":9223372036854775807}]");
+    CPythonZubrakShop shop;
+    shop.LoadNotifications();
+    const auto& list = shop.GetNotifications();
+    ASSERT_EQ(list.size(), 1u);
+    EXPECT_EQ(int{list[0].type}, 2);
+}
+
 TEST_F(ZubrakShopCachesTest, ACharacterNameNeverLeavesTheShopFolder)
 {
     CPythonPlayer player;

@@ -343,14 +343,67 @@ TEST_F(RequestSenders, AGuildCommentBeyondItsLengthByteIsRefused)
     EXPECT_EQ(NextRecord(), ByteWriter().U8(80).U8(5).U8(255).Raw(longest).U8(0).Bytes());
 }
 
-TEST_F(RequestSenders, AFullSendBufferLeavesTheFirstPiecesQueued)
+// A record built from pieces is taken whole or not at all: its head queued alone would run into
+// the next record on the wire.
+TEST_F(RequestSenders, ARecordInPiecesThatDoesNotFitWholeQueuesNothing)
+{
+    const std::vector<SSenderCase> cases = {
+        {"guild deposit", [](auto& s) { return s.SendGuildDepositMoneyPacket(1); }, {}},
+        {"guild grade name", [](auto& s) { return s.SendGuildChangeGradeNamePacket(1, "Grade"); }, {}},
+        {"guild comment", [](auto& s) { return s.SendGuildPostCommentPacket("Hello"); }, {}},
+        {"friend by name", [](auto& s) { return s.SendMessengerAddByNamePacket("Friend"); }, {}},
+        {"block by VID", [](auto& s) { return s.SendMessengerAddBlockByVIDPacket(5); }, {}},
+        {"ranking", [](auto& s) { return s.SendLoadRankingPacket(4); }, {}},
+    };
+    for (const SSenderCase& c : cases)
+    {
+        CPythonNetworkStream small;
+        // Room for the first four bytes (one byte always stays free), not for the whole record.
+        small.SetSendBufferSize(5);
+        EXPECT_FALSE(c.send(small)) << c.name;
+        EXPECT_EQ(small.GetSendPendingSize(), 0) << c.name;
+        // The next record starts the queue, as the server will read it.
+        EXPECT_TRUE(small.SendGuildRefreshCommentsPacket(0)) << c.name;
+        EXPECT_EQ(std::vector<uint8_t>(small.GetSendPendingData(), small.GetSendPendingData() + 2),
+                  (std::vector<uint8_t>{80, 7}))
+            << c.name;
+    }
+}
+
+TEST_F(RequestSenders, AnOfflineShopRecordThatDoesNotFitWholeQueuesNothing)
 {
     CPythonNetworkStream small;
-    small.SetSendBufferSize(4);
-    // The head fits, the 64-bit amount does not.
-    EXPECT_FALSE(small.SendGuildDepositMoneyPacket(1));
-    EXPECT_EQ(small.GetSendPendingSize(), 2);
-    EXPECT_FALSE(small.SendPartyInvitePacket(1));
+    // Room for the 4-byte head, not for the buy request's fields.
+    small.SetSendBufferSize(8);
+    small.SendOfflineshopBuyItem(1, 2, 0, 100);
+    EXPECT_EQ(small.GetSendPendingSize(), 0);
+    small.SendOfflineshopShopCreate();
+    EXPECT_EQ(small.GetSendPendingSize(), 4);
+}
+
+// The shop record is taken whole or not at all: a head queued alone would run into the next
+// record on the wire.
+TEST_F(RequestSenders, AShopRecordThatDoesNotFitWholeQueuesNothing)
+{
+    ASSERT_NE(EnterMain(), nullptr);
+    const std::vector<SSenderCase> cases = {
+        {"buy", [](auto& s) { return s.SendShopBuyPacket(7); }, {}},
+        {"sell", [](auto& s) { return s.SendShopSellPacket(7); }, {}},
+        {"sell (new form)", [](auto& s) { return s.SendShopSellPacketNew(9, 2, 1); }, {}},
+    };
+    for (const SSenderCase& c : cases)
+    {
+        CPythonNetworkStream small;
+        // Room for the two head bytes (one byte always stays free), not for the fields.
+        small.SetSendBufferSize(3);
+        EXPECT_FALSE(c.send(small)) << c.name;
+        EXPECT_EQ(small.GetSendPendingSize(), 0) << c.name;
+        // The next record starts the queue, as the server will read it.
+        EXPECT_TRUE(small.SendShopEndPacket()) << c.name;
+        EXPECT_EQ(std::vector<uint8_t>(small.GetSendPendingData(), small.GetSendPendingData() + 2),
+                  (std::vector<uint8_t>{50, 0}))
+            << c.name;
+    }
 }
 
 namespace

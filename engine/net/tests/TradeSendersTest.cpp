@@ -111,13 +111,32 @@ TEST_F(TradeSenders, AStockBeyondTheCountByteIsRefused)
     EXPECT_EQ(NextRecord().size(), 35u + 255 * 100);
 }
 
-TEST_F(TradeSenders, AFullSendBufferFailsPartWay)
+// A record with a list behind its head is taken whole or not at all: the head queued alone
+// would run into the next record on the wire.
+TEST_F(TradeSenders, ARecordWithAListThatDoesNotFitWholeQueuesNothing)
 {
-    CPythonNetworkStream small;
-    small.SetSendBufferSize(30);
-    std::vector<TSwitchbotAttributeAlternative> alternatives(2);
-    EXPECT_FALSE(small.SendSwitchbotStartPacket(0, alternatives, false));
-    EXPECT_EQ(small.GetSendPendingSize(), 7 + 15) << "the head and the first alternative fit";
-    EXPECT_FALSE(small.SendChangeLookClosePacket());
+    const std::vector<TSwitchbotAttributeAlternative> alternatives(3);
+    const std::vector<TShopItemTable> items(1);
+    struct SCase
+    {
+        const char* name;
+        std::function<bool(CPythonNetworkStream&)> send;
+    };
+    const std::vector<SCase> cases = {
+        {"switchbot start", [&](auto& s) { return s.SendSwitchbotStartPacket(0, alternatives, false); }},
+        {"private shop", [&](auto& s) { return s.SendBuildPrivateShopPacket("sign", items); }},
+        {"position sync",
+         [](auto& s) {
+             return s.SendSyncPositionPacket({{2, 1.0f, 2.0f}, {3, 4.0f, 5.0f}, {4, 1.0f, 1.0f}, {5, 1.0f, 1.0f}});
+         }},
+    };
+    for (const SCase& c : cases)
+    {
+        CPythonNetworkStream small;
+        // Room for each head (35 bytes at most), not for the whole record (51 bytes at least).
+        small.SetSendBufferSize(40);
+        EXPECT_FALSE(c.send(small)) << c.name;
+        EXPECT_EQ(small.GetSendPendingSize(), 0) << c.name;
+    }
 }
 } // namespace

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace
 {
 using namespace terrainfiles;
@@ -96,6 +98,20 @@ protected:
     bool SoftwareTiling() const override { return true; }
 };
 
+// Gives the device's vertex processing another behaviour for the life of a test.
+class CVertexProcessingOverride : public CGraphicBase
+{
+public:
+    explicit CVertexProcessingOverride(uint32_t behaviour) : m_saved(ms_behaviourFlags)
+    {
+        ms_behaviourFlags = behaviour;
+    }
+    ~CVertexProcessingOverride() override { ms_behaviourFlags = m_saved; }
+
+private:
+    uint32_t m_saved;
+};
+
 TEST_F(MapOutdoorSoftwareRenderTest, PatchesAreDrawnFromTheirTransformedVertices)
 {
     LoadMap(129);
@@ -143,6 +159,41 @@ TEST_F(MapOutdoorSoftwareRenderTest, TheVertexUnderTheCameraLandsInTheMiddleOfTh
 
     CTerrainPatchProxy empty;
     EXPECT_FALSE(m_map->TransformPatchVertices(frame, out.data(), empty, 1, 1, false));
+}
+
+// Far patches (beyond fog far + 800) are flat ground in the fog colour, drawn only where the
+// device runs vertex shaders; they count as no layer and no patch.
+TEST_F(MapOutdoorSoftwareRenderTest, PatchesBeyondTheFogAreFogColouredGroundWhereVertexShadersRun)
+{
+    LoadMap(258);
+    const struct
+    {
+        uint32_t behaviour;
+        bool vertexShaders;
+        uint32_t corner;
+    } cases[] = {
+        {D3DCREATE_HARDWARE_VERTEXPROCESSING, true, 0xFFFFFFFFu},
+        {D3DCREATE_SOFTWARE_VERTEXPROCESSING, false, 0xFF000000u},
+    };
+    for (const auto& c : cases)
+    {
+        const CVertexProcessingOverride processing(c.behaviour);
+        ASSERT_EQ(CGraphicBase::IsVertexShaderUsable(), c.vertexShaders) << c.behaviour;
+        LookDown(1.5f * kCell, -1.5f * kCell, 20000.0f);
+        Draw();
+        const auto& list = m_map->GetPatchRenderList();
+        ASSERT_FALSE(list.empty());
+        const auto near =
+            std::count_if(list.begin(), list.end(), [](const auto& entry) { return entry.first < 10800.0f; });
+        ASSERT_LT(near, std::ptrdiff_t(list.size())) << "the view must reach past the fog";
+        int32_t layers = 0, patches = 0;
+        float ratio = 0.0f;
+        m_map->GetRenderedSplatNum(&layers, &patches, &ratio);
+        EXPECT_EQ(patches, near) << c.behaviour;
+        // The corners of the view: white fog colour without an environment, or the black clear
+        // colour where nothing is drawn.
+        EXPECT_EQ(At(1, 1), c.corner) << c.behaviour;
+    }
 }
 
 TEST_F(MapOutdoorSoftwareRenderTest, DrawsNoWireFrame)
