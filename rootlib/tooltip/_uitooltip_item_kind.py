@@ -281,7 +281,7 @@ class ItemToolTip(object):
             previewFrame.SetParent(self)
             previewFrame.AddFlag("not_pick")
             previewFrame.SetSize(frameWidth, frameHeight)
-            previewFrame.SetPosition(-(frameWidth + tip.uitooltip.PREVIEW_GAP), 0)
+            previewFrame.SetPosition(-(frameWidth + tip.uitooltip._PREVIEW_GAP), 0)
 
             uiRT = tip.uirendertarget.RenderTargetPreview(self.PREVIEW_WIDTH, self.PREVIEW_HEIGHT)
             uiRT.SetParent(previewFrame)

@@ -4,8 +4,6 @@ import ui
 import ime
 import wndMgr
 
-import exception
-
 
 class VerticalCandidateBoard(ui.Board):
     CORNER_WIDTH = 3
@@ -109,12 +107,14 @@ class KORCandidateWindow(ui.ScriptWindow):
             pyScrLoader = ui.PythonScriptLoader()
             pyScrLoader.LoadScriptFile(self, "UIScript/IMEKOR.py")
         except Exception:
+            import exception
             exception.Abort("CandidateWindow.__LoadScript")
 
     def __BindObject(self):
         try:
             self.candidateListBox = self.GetChild("CandidateList")
         except Exception:
+            import exception
             exception.Abort("CandidateWindow.__BindObject")
 
     def Clear(self):
