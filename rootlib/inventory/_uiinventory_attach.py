@@ -209,7 +209,10 @@ class InventoryWindow(object):
             else:
                 method(srcItemSlotPos, dstItemSlotPos)
 
-        if inv.item.IsRefineScroll(srcItemVID):
+        # The item module gains its seal-scroll test with the soul binding system.
+        if inv.app.ENABLE_SOULBIND_SYSTEM and getattr(inv.item, "IsSealScroll")(srcItemVID):
+            useOnTarget()
+        elif inv.item.IsRefineScroll(srcItemVID):
             if selfStack and inv.player.GetItemIndex(srcItemInv, srcItemSlotPos) == \
                     inv.player.GetItemIndex(dstWindow, dstItemSlotPos):
                 moveOntoTarget()
