@@ -54,6 +54,9 @@ EXACT_IMPORTS = (
     ("uiRestart", "dbg app net ui"),
     ("uiMaintenance", "ui app net chat uiScriptLocale"),
     ("uiMapNameShower", "app ui uiScriptLocale localeInfo"),
+    ("uiInventory", "ui player mouseModule net app snd item chat uiScriptLocale uiRefine uiAttachVarek uiPickMoney "
+                    "uiCommon uiPrivateShopBuilder localeInfo constInfo ime uiattachevolution changelook wndMgr dbg "
+                    "exchange uiPickSplitItem acce zubshop uiAttachBonus"),
 )
 
 
