@@ -356,8 +356,7 @@ if inv.constInfo.QEL_ENABLE_INVENTORY_SIDE_MENU:
             button.SetEvent(inv.ui.__mem_func__(interface.OpenFatalFury))
             button.Show()
             try:
-                # The arena's name as the task bar's arena button gives it, in the locale's words.
-                button.SetToolTipText(inv.localeInfo.S105("S105_KAOS_ARENASI", "Kaos Arenasi"))
+                button.SetToolTipText("Kaos Arenasi")
             except Exception:
                 pass
 

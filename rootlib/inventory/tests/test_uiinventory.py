@@ -382,6 +382,7 @@ class InventoryLifeTest(InventoryTestCase):
         self.window.wndSideButtons.Show()
         self.assertFalse(buttons[10].IsShow())
         self.assertTrue(buttons[5].IsShow())
+        self.assertEqual(buttons[5].ToolTipText.GetText(), "Kaos Arenasi")
 
     # A word the tooltip of the button that runs the handler must hold.
     SIDE_BUTTON_WORDS = {
