@@ -54,6 +54,8 @@ EXACT_IMPORTS = (
     ("uiRestart", "dbg app net ui"),
     ("uiMaintenance", "ui app net chat uiScriptLocale"),
     ("uiMapNameShower", "app ui uiScriptLocale localeInfo"),
+    ("uiTarget", "app ui player net wndMgr messenger guild chr nonplayer localeInfo constInfo uiToolTip item chrmgr "
+                 "chat"),
     ("uiInventory", "ui player mouseModule net app snd item chat uiScriptLocale uiRefine uiAttachVarek uiPickMoney "
                     "uiCommon uiPrivateShopBuilder localeInfo constInfo ime uiattachevolution changelook wndMgr dbg "
                     "exchange uiPickSplitItem acce zubshop uiAttachBonus"),
