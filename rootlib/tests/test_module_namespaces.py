@@ -165,6 +165,7 @@ LAYOUT_VALUES = (
     ("battlepassextendedwindow", "WINDOW_WIDTH WINDOW_HEIGHT window"),
     ("beltinventorywindow", "EQUIPMENT_START_INDEX window"),
     ("bonuschanger", "window"),
+    ("boss_manager", "MAX_RANK_COUNT ROW_HEIGHT BOARD_W Y X START_Y rows i window"),
     ("characterwindow", "QUEST_ICON_BACKGROUND SMALL_VALUE_FILE MIDDLE_VALUE_FILE LARGE_VALUE_FILE ICON_SLOT_FILE "
                         "FACE_SLOT_FILE ROOT_PATH LOCALE_PATH window"),
     ("costumewindow", "COSTUME_START_INDEX BOARD_WIDTH BOARD_HEIGHT PARILTI window"),
