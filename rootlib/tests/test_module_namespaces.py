@@ -158,6 +158,12 @@ MODULE_VALUES = (
     ("uiMessenger", "FRIEND GUILD BLOCK"),
 )
 
+# Window classes whose own values are exactly these, in the order they define them.
+CLASS_VALUES = (
+    ("uiChat", "ChatWindow", "BOARD_START_COLOR BOARD_END_COLOR BOARD_MIDDLE_COLOR EDIT_LINE_HEIGHT CHAT_WINDOW_WIDTH "
+                             "EDIT_LINE_HIDE_HEIGHT"),
+)
+
 # Layout modules whose own values are exactly these, in the order they define them; the names the
 # loader gives a layout are left out unless the layout sets one of its own.
 LAYOUT_VALUES = (
@@ -220,6 +226,11 @@ class NamespaceValuesTest(unittest.TestCase):
         for moduleName, names in MODULE_VALUES:
             with self.subTest(module=moduleName):
                 self.assertEqual(ownValues(importlib.import_module(moduleName)), names.split())
+
+    def test_the_classes_hold_their_own_values_only(self):
+        for moduleName, className, names in CLASS_VALUES:
+            with self.subTest(module=moduleName, cls=className):
+                self.assertEqual(ownValues(getattr(importlib.import_module(moduleName), className)), names.split())
 
     def test_the_layouts_hold_their_own_values_only(self):
         loaderNames = importlib.import_module("uiScriptNames").NAMES
