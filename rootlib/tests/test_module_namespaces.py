@@ -162,6 +162,9 @@ MODULE_VALUES = (
 CLASS_VALUES = (
     ("uiChat", "ChatWindow", "BOARD_START_COLOR BOARD_END_COLOR BOARD_MIDDLE_COLOR EDIT_LINE_HEIGHT CHAT_WINDOW_WIDTH "
                              "EDIT_LINE_HIDE_HEIGHT"),
+    ("uiCandidate", "VerticalCandidateBoard",
+     "CORNER_WIDTH CORNER_HEIGHT LINE_WIDTH LINE_HEIGHT SLOT_WIDTH SLOT_HEIGHT"),
+    ("uiCandidate", "KORCandidateWindow", ""),
 )
 
 # Layout modules whose own values are exactly these, in the order they define them; the names the

@@ -88,8 +88,6 @@ class VerticalCandidateBoard(ui.Board):
 
 
 class KORCandidateWindow(ui.ScriptWindow):
-    SLOT_COUNT = 9
-
     def __init__(self):
         # A plain window: the layout loader sets up the script-window bookkeeping in Load.
         ui.Window.__init__(self, "CURTAIN")
@@ -124,7 +122,8 @@ class KORCandidateWindow(ui.ScriptWindow):
         self.candidateListBox.AppendItem(ui.CandidateListBox.Item(text))
 
     def Refresh(self):
-        for i in range(self.SLOT_COUNT):
+        # The strip always shows nine slots; those the input method leaves empty stay blank.
+        for i in range(9):
             text, length = ime.GetCandidate(i)
             self.Append(text)
         self.candidateListBox.SelectIndex(ime.GetCandidateSelection())
