@@ -519,6 +519,7 @@ class ChatWindow(ui.Window):
     BOARD_START_COLOR = grp.GenerateColor(0.0, 0.0, 0.0, 0.0)
     BOARD_END_COLOR = grp.GenerateColor(0.0, 0.0, 0.0, 0.8)
     BOARD_MIDDLE_COLOR = grp.GenerateColor(0.0, 0.0, 0.0, 0.5)
+    CHAT_OUTLINE_COLOR = grp.GenerateColor(1.0, 1.0, 1.0, 1.0)
     EDIT_LINE_HEIGHT = 25
     CHAT_WINDOW_WIDTH = 600
     if app.QEL_ENABLE_CHATTING_WINDOW_RENEWAL:

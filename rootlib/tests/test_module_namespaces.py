@@ -160,8 +160,8 @@ MODULE_VALUES = (
 
 # Window classes whose own values are exactly these, in the order they define them.
 CLASS_VALUES = (
-    ("uiChat", "ChatWindow", "BOARD_START_COLOR BOARD_END_COLOR BOARD_MIDDLE_COLOR EDIT_LINE_HEIGHT CHAT_WINDOW_WIDTH "
-                             "EDIT_LINE_HIDE_HEIGHT"),
+    ("uiChat", "ChatWindow", "BOARD_START_COLOR BOARD_END_COLOR BOARD_MIDDLE_COLOR CHAT_OUTLINE_COLOR EDIT_LINE_HEIGHT "
+                             "CHAT_WINDOW_WIDTH EDIT_LINE_HIDE_HEIGHT"),
     ("uiCandidate", "VerticalCandidateBoard",
      "CORNER_WIDTH CORNER_HEIGHT LINE_WIDTH LINE_HEIGHT SLOT_WIDTH SLOT_HEIGHT"),
     ("uiCandidate", "KORCandidateWindow", ""),
