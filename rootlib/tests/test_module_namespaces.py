@@ -156,6 +156,7 @@ MODULE_VALUES = (
     ("uiSystem", "SYSTEM_MENU_FOR_PORTAL"),
     ("uiGameOption_New", "IMG_DIR viewChatMode option_data"),
     ("uiMessenger", "FRIEND GUILD BLOCK"),
+    ("uiAffectShower", "SHOW_HORSE_STATE SHOW_LOVE_POINT DISABLE_COLOR poison_time slow_time overInImage affectDict"),
 )
 
 # Window classes whose own values are exactly these, in the order they define them.
@@ -165,6 +166,12 @@ CLASS_VALUES = (
     ("uiCandidate", "VerticalCandidateBoard",
      "CORNER_WIDTH CORNER_HEIGHT LINE_WIDTH LINE_HEIGHT SLOT_WIDTH SLOT_HEIGHT"),
     ("uiCandidate", "KORCandidateWindow", ""),
+    ("uiAffectShower", "LovePointImage", "FILE_PATH FILE_DICT"),
+    ("uiAffectShower", "HorseImage", ""),
+    ("uiAffectShower", "AffectImage", ""),
+    ("uiAffectShower", "AffectShower", "MALL_DESC_IDX_START IMAGE_STEP INFINITE_AFFECT_DURATION AFFECT_DATA_DICT"),
+    ("uiAffectShower", "MultiFarmImage", ""),
+    ("uiAffectShower", "AffectHideButton", "BTN_W BTN_H"),
 )
 
 # Layout modules whose own values are exactly these, in the order they define them; the names the
