@@ -39,8 +39,6 @@ HIDE_SUPPORT_SKILL_POINT = True
 ENABLE_CONQUEROR_UI = app.ENABLE_CONQUEROR_UI
 CHARACTER_PANEL_OFFSET_X = 251
 
-# The stat-reset count is a status point the player module has no name for.
-POINT_STAT_RESET_COUNT = 112
 # Emotions above this index are performed with a partner.
 _PARTNER_EMOTION_FIRST = 51
 # The quest button event carries the quest number with the sign bit set.

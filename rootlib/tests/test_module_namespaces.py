@@ -157,6 +157,10 @@ MODULE_VALUES = (
     ("uiGameOption_New", "IMG_DIR viewChatMode option_data"),
     ("uiMessenger", "FRIEND GUILD BLOCK"),
     ("uiAffectShower", "SHOW_HORSE_STATE SHOW_LOVE_POINT DISABLE_COLOR poison_time slow_time overInImage affectDict"),
+    ("uicharacternew", "SHOW_ONLY_ACTIVE_SKILL SHOW_LIMIT_SUPPORT_SKILL_LIST HIDE_SUPPORT_SKILL_POINT "
+                       "ENABLE_CONQUEROR_UI CHARACTER_PANEL_OFFSET_X FACE_IMAGE_DICT ALIGNMENT_BOARD_IMAGE_TITLEBAR "
+                       "ALIGNMENT_BOARD_IMAGE_VALUE_BG_PATTERN ALIGNMENT_BONUS_LINE_HEIGHT "
+                       "ALIGNMENT_BONUS_BOX_PADDING"),
 )
 
 # Window classes whose own values are exactly these, in the order they define them.

@@ -83,6 +83,7 @@ _alignmentModule.__dict__.update(
 sys.modules["_uicharacternew_alignment"] = _alignmentModule
 
 import uiCharacterNew  # noqa: E402
+import _uicharacter_common  # noqa: E402
 
 M = uiCharacterNew
 W = uiCharacterNew.CharacterWindow
@@ -426,7 +427,7 @@ class StatusTest(WindowTestCase):
         for free, resets, text, plusShown, minusShown in cases:
             with self.subTest(free=free, resets=resets):
                 player.SetStatus(player.STAT, free)
-                player.SetStatus(M.POINT_STAT_RESET_COUNT, resets)
+                player.SetStatus(_uicharacter_common.POINT_STAT_RESET_COUNT, resets)
                 self.window.RefreshStatus()
                 self.assertEqual(self.window.statusPlusValue.GetText(), text)
                 self.assertEqual(self.window.statusPlusLabel.IsShow(), plusShown)
@@ -471,10 +472,10 @@ class StatToolTipTest(WindowTestCase):
         self.assertFalse(self.window.toolTip.IsShow())
 
     def test_the_minus_text_follows_the_reset_count_while_the_pointer_stays(self):
-        player.SetStatus(M.POINT_STAT_RESET_COUNT, 4)
+        player.SetStatus(_uicharacter_common.POINT_STAT_RESET_COUNT, 4)
         self.call("OverInStatMinusButton", "DEX-")
         self.assertEqual(self.lines(), [L.STAT_MINUS_DESCRIPTION["DEX-"] % 4])
-        player.SetStatus(M.POINT_STAT_RESET_COUNT, 3)
+        player.SetStatus(_uicharacter_common.POINT_STAT_RESET_COUNT, 3)
         self.window.RefreshStatus()
         self.assertEqual(self.lines(), [L.STAT_MINUS_DESCRIPTION["DEX-"] % 3])
         self.call("OverOutStatMinusButton")
