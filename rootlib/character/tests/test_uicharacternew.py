@@ -467,6 +467,17 @@ class StatToolTipTest(WindowTestCase):
         self.call("OverOutStatButton")
         self.assertFalse(self.window.toolTip.IsShow())
 
+    def test_the_buttons_own_hover_events_show_and_hide_the_tooltip(self):
+        # The buttons pass their key to the hide callback as well as to the show callback.
+        player.SetStatus(_uicharacter_common.POINT_STAT_RESET_COUNT, 2)
+        for buttons, key in ((self.window.statusPlusButtonDict, "STR"), (self.window.statusMinusButtonDict, "STR-")):
+            with self.subTest(key=key):
+                buttons[key].ShowToolTip()
+                self.assertTrue(self.window.toolTip.IsShow())
+                buttons[key].HideToolTip()
+                self.assertFalse(self.window.toolTip.IsShow())
+                self.assertEqual(self.window.refreshToolTip, 0)
+
     def test_a_conqueror_key_shows_nothing(self):
         self.call("OverInStatButton", "SMH_STR")
         self.assertFalse(self.window.toolTip.IsShow())
