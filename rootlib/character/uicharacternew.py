@@ -1,6 +1,7 @@
 """The character window of the in-game interface: status, skill, emotion and quest pages, the
 status and conqueror point distribution, the alignment display and the details side panel."""
-import sys
+# Private: it only hands this module to its fragments, and is none of the window's modules.
+import sys as _sys
 
 import _fragment
 import _uicharacter_common
@@ -25,10 +26,6 @@ import constInfo
 import emotion
 import uiCharacterDetails
 import colorInfo
-
-import chat
-import event
-import exception
 
 # Imported for the modules' own set-up only; the window reads nothing from them.
 _IMPORTED_ONLY = (uiScriptLocale, chrmgr, snd)
@@ -318,6 +315,7 @@ class CharacterWindow(ui.ScriptWindow):
             self.__BindObject()
             self.__BindEvent()
         except BaseException:
+            import exception
             exception.Abort("CharacterWindow.__LoadWindow")
         self.SetState("STATUS")
         if ENABLE_CONQUEROR_UI:
@@ -615,6 +613,7 @@ class CharacterWindow(ui.ScriptWindow):
                     self.characterNameSlot.SetPosition(153, 34)
                 self.guildNameSlot.Show()
         except BaseException:
+            import exception
             exception.Abort("CharacterWindow.RefreshCharacter.BindObject")
 
         race = net.GetMainActorRace()
@@ -803,6 +802,7 @@ class CharacterWindow(ui.ScriptWindow):
         if slotIndex >= _PARTNER_EMOTION_FIRST:
             vid = player.GetTargetVID()
             if vid == 0 or vid == player.GetMainCharacterIndex() or chr.IsNPC(vid) or chr.IsEnemy(vid):
+                import chat
                 chat.AppendChat(chat.CHAT_TYPE_INFO, localeInfo.EMOTION_CHOOSE_ONE)
                 return
             command += " " + chr.GetNameByVID(vid)
@@ -1026,6 +1026,7 @@ class CharacterWindow(ui.ScriptWindow):
                 self.__RefreshSkillPlusButton("ACTIVE")
             self.__RefreshSkillPlusButton("SUPPORT")
         except BaseException:
+            import exception
             exception.Abort("CharacterWindow.RefreshSkillPlusButtonList.BindObject")
 
     def RefreshSkillPlusPointLabel(self):
@@ -1218,8 +1219,6 @@ class CharacterWindow(ui.ScriptWindow):
             self.toolTipConquerorInfoButton.Hide()
 
 
-# The quest page and the methods both character windows hold alike are shared; they reach
-# event through this module, where tests replace it.
-_QUEST_PAGE_NAMES = (event,)
-_fragment.adopt(CharacterWindow, _uicharacter_quest.QuestPage(sys.modules[__name__]))
-_fragment.adopt(CharacterWindow, _uicharacter_common.CommonPages(sys.modules[__name__]))
+# The quest page and the methods both character windows hold alike are shared.
+_fragment.adopt(CharacterWindow, _uicharacter_quest.QuestPage(_sys.modules[__name__]))
+_fragment.adopt(CharacterWindow, _uicharacter_common.CommonPages(_sys.modules[__name__]))

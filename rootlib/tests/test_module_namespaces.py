@@ -59,6 +59,8 @@ EXACT_IMPORTS = (
     ("uiInventory", "ui player mouseModule net app snd item chat uiScriptLocale uiRefine uiAttachVarek uiPickMoney "
                     "uiCommon uiPrivateShopBuilder localeInfo constInfo ime uiattachevolution changelook wndMgr dbg "
                     "exchange uiPickSplitItem acce zubshop uiAttachBonus"),
+    ("uicharacternew", "ui uiScriptLocale net app chr chrmgr player dbg snd mouseModule wndMgr skill "
+                       "playerSettingModule quest localeInfo uiToolTip constInfo emotion uiCharacterDetails colorInfo"),
 )
 
 

@@ -15,6 +15,9 @@ from sysdialogfixture import ui, overridden
 from gamefixture import RecordingStandIn, recordedEngineModule
 
 import app  # noqa: E402
+import chat  # noqa: E402
+import event  # noqa: E402
+import exception  # noqa: E402
 import player  # noqa: E402
 import skill  # noqa: E402
 import wndMgr  # noqa: E402
@@ -179,7 +182,8 @@ class WindowTestCase(unittest.TestCase):
         self.addCleanup(self.dropWindow)
         self.enterContext(sx.pictures())
         self.net = self.enterContext(recordedEngineModule(M, "net"))
-        self.event = self.enterContext(recordedEngineModule(M, "event"))
+        self.questClicks = []
+        self.enterContext(overridden(event, QuestButtonClick=lambda *args: self.questClicks.append(args)))
         self.quests = Quests()
         self.enterContext(overridden(M, quest=self.quests))
         # The skill registration of the loading phase is written down, not made.
@@ -327,7 +331,7 @@ class LifecycleTest(WindowTestCase):
         def abort(title):
             aborted.append(title)
             raise SystemExit(title)
-        with overridden(M, _LAYOUT_FILE="UIScript/nosuchlayout.py"), overridden(M.exception, Abort=abort):
+        with overridden(M, _LAYOUT_FILE="UIScript/nosuchlayout.py"), overridden(exception, Abort=abort):
             with self.assertRaises(SystemExit):
                 W()
         self.assertEqual(aborted, ["CharacterWindow.__LoadWindow"])
@@ -497,7 +501,7 @@ class EmotionTest(WindowTestCase):
     def setUp(self):
         WindowTestCase.setUp(self)
         self.chat = sx.Chat()
-        self.enterContext(overridden(M, chat=self.chat))
+        self.enterContext(overridden(chat, AppendChat=self.chat.AppendChat))
         self.target = 0
         self.acting = False
         self.characters = {7: ("Friend", False, False), 8: ("Guard", True, False), 9: ("Enemy", False, True)}
@@ -524,7 +528,7 @@ class EmotionTest(WindowTestCase):
         self.target = 7
         self.call("ClickEmotionSlot", partner)
         self.assertEqual(self.sent(), [command + " Friend"])
-        self.assertEqual(len(self.chat.lines), 4)
+        self.assertEqual(self.chat.lines, [(chat.CHAT_TYPE_INFO, L.EMOTION_CHOOSE_ONE)] * 4)
 
     def test_picking_up_an_emotion_and_its_tooltip(self):
         mouse = RecordingStandIn()
@@ -685,7 +689,7 @@ class QuestPageTest(WindowTestCase):
                 self.window.OnQuestScroll()
             self.assertEqual(self.window.questShowingStartIndex, first)
         self.call("SelectQuest", 1)
-        self.assertEqual(self.event.called("QuestButtonClick"), [(-2147483648 + 103,)])
+        self.assertEqual(self.questClicks, [(-2147483648 + 103,)])
 
     def test_quests_ending_while_scrolled_keep_the_rows_in_the_list(self):
         self.fill(7)
