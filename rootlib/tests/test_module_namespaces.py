@@ -178,6 +178,8 @@ CLASS_VALUES = (
     ("uiAffectShower", "AffectShower", "MALL_DESC_IDX_START IMAGE_STEP INFINITE_AFFECT_DURATION AFFECT_DATA_DICT"),
     ("uiAffectShower", "MultiFarmImage", ""),
     ("uiAffectShower", "AffectHideButton", "BTN_W BTN_H"),
+    ("uiCharacterDetails", "CharacterDetailsUI", ""),
+    ("uiCharacterDetails", "SearchSlotBoard", "CORNER_WIDTH CORNER_HEIGHT LINE_WIDTH LINE_HEIGHT LT LB RT RB L R T B"),
 )
 
 # Layout modules whose own values are exactly these, in the order they define them; the names the
