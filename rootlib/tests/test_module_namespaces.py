@@ -16,6 +16,7 @@ IMPORTS = (
     ("costumewindow", "uiScriptLocale item app"),
     ("inventorytabswindow", "uiScriptLocale app"),
     ("chestdropinfowindow", "uiScriptLocale localeInfo"),
+    ("characterdetailswindow", "localeInfo uiScriptLocale"),
     ("characterwindownew", "uiScriptLocale app"),
     ("biyolog_bonusselect_dialog", "uiScriptLocale localeInfo"),
     ("deleteitemwindow", "uiScriptLocale localeInfo"),
