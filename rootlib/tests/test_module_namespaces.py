@@ -17,6 +17,8 @@ IMPORTS = (
     ("inventorytabswindow", "uiScriptLocale app"),
     ("chestdropinfowindow", "uiScriptLocale localeInfo"),
     ("characterdetailswindow", "localeInfo uiScriptLocale"),
+    ("acce_absorbwindow", "uiScriptLocale item app"),
+    ("acce_combinewindow", "uiScriptLocale item app"),
     ("characterwindownew", "uiScriptLocale app"),
     ("biyolog_bonusselect_dialog", "uiScriptLocale localeInfo"),
     ("deleteitemwindow", "uiScriptLocale localeInfo"),
