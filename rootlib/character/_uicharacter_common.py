@@ -7,6 +7,9 @@ names are mangled as there). The code reaches the engine modules through the own
 that a test that replaces one there is seen here too.
 """
 
+# The stat-reset count is a status point the player module has no name for.
+POINT_STAT_RESET_COUNT = 112
+
 
 def CommonPages(owner):
     class CharacterWindow(object):
@@ -69,7 +72,7 @@ def CommonPages(owner):
             owner.mouseModule.mouseController.DeattachObject()
 
         def __GetStatMinusPoint(self):
-            return owner.player.GetStatus(owner.POINT_STAT_RESET_COUNT)
+            return owner.player.GetStatus(POINT_STAT_RESET_COUNT)
 
         def __OverInStatMinusButton(self, stat):
             try:

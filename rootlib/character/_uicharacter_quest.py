@@ -58,7 +58,9 @@ def QuestPage(owner):
 
         def __SelectQuest(self, slotIndex):
             questIndex = owner.quest.GetQuestIndex(self.questShowingStartIndex + slotIndex)
-            owner.event.QuestButtonClick(QUEST_BUTTON_FLAG + questIndex)
+            # Only a click reaches the quest engine, so it is imported here rather than in the windows.
+            import event
+            event.QuestButtonClick(QUEST_BUTTON_FLAG + questIndex)
 
     return CharacterWindow
 

@@ -25,7 +25,6 @@ import colorInfo
 import emotion
 import chr
 import chat
-import event
 import exception
 
 # Among the modules the window's users find here; the window itself plays no sound.
@@ -823,8 +822,6 @@ class CharacterWindow(ui.ScriptWindow):
             self.RefreshQuest()
 
 
-# The quest page and the methods both character windows hold alike are shared; they reach
-# event through this module, where tests replace it.
-_QUEST_PAGE_NAMES = (event,)
+# The quest page and the methods both character windows hold alike are shared.
 _fragment.adopt(CharacterWindow, _uicharacter_quest.QuestPage(sys.modules[__name__]))
 _fragment.adopt(CharacterWindow, _uicharacter_common.CommonPages(sys.modules[__name__]))

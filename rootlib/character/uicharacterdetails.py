@@ -102,15 +102,19 @@ def _ShortenLabel(textLine):
         textLine.SetText(shortened)
 
 
-class CharacterDetailsUI(ui.ScriptWindow):
-    SEARCH_BOARD_WIDTH = 129
-    SEARCH_BOARD_HEIGHT = 23
-    SEARCH_TEXT_MARGIN = 25
-    SEARCH_SIDE_MARGIN = 15
-    SEARCH_MAX_LENGTH = 40
-    LIST_TOP = 44
-    LIST_BOTTOM_MARGIN = 5
+# The search board: its size while the text is empty, the margin around the text, the board's
+# distance from the content window's right edge at its widest, and the text's maximum length.
+_SEARCH_BOARD_WIDTH = 129
+_SEARCH_BOARD_HEIGHT = 23
+_SEARCH_TEXT_MARGIN = 25
+_SEARCH_SIDE_MARGIN = 15
+_SEARCH_MAX_LENGTH = 40
+# The clipped band of the list inside the content window.
+_LIST_TOP = 44
+_LIST_BOTTOM_MARGIN = 5
 
+
+class CharacterDetailsUI(ui.ScriptWindow):
     def __del__(self):
         ui.ScriptWindow.__del__(self)
 
@@ -166,8 +170,8 @@ class CharacterDetailsUI(ui.ScriptWindow):
         if app.__KW_CLIP_MASK__:
             viewport = ui.Window()
             viewport.SetParent(content)
-            viewport.SetPosition(0, self.LIST_TOP)
-            viewport.SetSize(content.GetWidth(), content.GetHeight() - self.LIST_TOP - self.LIST_BOTTOM_MARGIN)
+            viewport.SetPosition(0, _LIST_TOP)
+            viewport.SetSize(content.GetWidth(), content.GetHeight() - _LIST_TOP - _LIST_BOTTOM_MARGIN)
             viewport.AddFlag("not_pick")
             viewport.Show()
             self.bonusViewport = viewport
@@ -179,13 +183,13 @@ class CharacterDetailsUI(ui.ScriptWindow):
         board = SearchSlotBoard()
         board.SetParent(content)
         board.SetPosition(content.GetWidth() // 2 - 64, 12)
-        board.SetSize(self.SEARCH_BOARD_WIDTH, self.SEARCH_BOARD_HEIGHT)
+        board.SetSize(_SEARCH_BOARD_WIDTH, _SEARCH_BOARD_HEIGHT)
         board.Show()
         self.ElementDictionary["searchBoard"] = board
 
         searchLine = ui.EditLine()
         searchLine.SetParent(board)
-        searchLine.SetMax(self.SEARCH_MAX_LENGTH)
+        searchLine.SetMax(_SEARCH_MAX_LENGTH)
         searchLine.SetPosition(5, 5)
         searchLine.SetSize(board.GetWidth(), board.GetHeight())
         searchLine.OnIMEUpdate = ui.__mem_func__(self.__OnValueUpdate)
@@ -270,21 +274,21 @@ class CharacterDetailsUI(ui.ScriptWindow):
         searchLine = self.ElementDictionary["itemSearch"]
         ui.EditLine.OnIMEUpdate(searchLine)
         content = self.GetChild("bonus_window")
-        totalWidth = self.SEARCH_BOARD_WIDTH
+        totalWidth = _SEARCH_BOARD_WIDTH
         if len(searchLine.GetText()) > 0:
             self.ElementDictionary["scrollBar"].SetPos(0, True)
-            totalWidth = self.SEARCH_BOARD_WIDTH - self.SEARCH_TEXT_MARGIN
-            limit = content.GetWidth() - self.SEARCH_SIDE_MARGIN
+            totalWidth = _SEARCH_BOARD_WIDTH - _SEARCH_TEXT_MARGIN
+            limit = content.GetWidth() - _SEARCH_SIDE_MARGIN
             textWidth = searchLine.GetTextSize()[0]
             if textWidth >= totalWidth:
                 totalWidth = limit if textWidth >= limit else textWidth
-            totalWidth += self.SEARCH_TEXT_MARGIN
+            totalWidth += _SEARCH_TEXT_MARGIN
             if totalWidth >= limit:
                 totalWidth = limit
 
         board = self.ElementDictionary["searchBoard"]
-        board.SetSize(totalWidth, self.SEARCH_BOARD_HEIGHT)
-        searchLine.SetSize(totalWidth, self.SEARCH_BOARD_HEIGHT)
+        board.SetSize(totalWidth, _SEARCH_BOARD_HEIGHT)
+        searchLine.SetSize(totalWidth, _SEARCH_BOARD_HEIGHT)
         board.SetPosition(content.GetWidth() // 2 - board.GetWidth() // 2, 11)
         button = self.ElementDictionary["searchBtn"]
         button.SetPosition(searchLine.GetWidth() - button.GetWidth() - 2, 2)

@@ -1,6 +1,7 @@
 """The character window of the in-game interface: status, skill, emotion and quest pages, the
 status and conqueror point distribution, the alignment display and the details side panel."""
-import sys
+# Private: it only hands this module to its fragments, and is none of the window's modules.
+import sys as _sys
 
 import _fragment
 import _uicharacter_common
@@ -26,10 +27,6 @@ import emotion
 import uiCharacterDetails
 import colorInfo
 
-import chat
-import event
-import exception
-
 # Imported for the modules' own set-up only; the window reads nothing from them.
 _IMPORTED_ONLY = (uiScriptLocale, chrmgr, snd)
 
@@ -39,8 +36,6 @@ HIDE_SUPPORT_SKILL_POINT = True
 ENABLE_CONQUEROR_UI = app.ENABLE_CONQUEROR_UI
 CHARACTER_PANEL_OFFSET_X = 251
 
-# The stat-reset count is a status point the player module has no name for.
-POINT_STAT_RESET_COUNT = 112
 # Emotions above this index are performed with a partner.
 _PARTNER_EMOTION_FIRST = 51
 # The quest button event carries the quest number with the sign bit set.
@@ -320,6 +315,7 @@ class CharacterWindow(ui.ScriptWindow):
             self.__BindObject()
             self.__BindEvent()
         except BaseException:
+            import exception
             exception.Abort("CharacterWindow.__LoadWindow")
         self.SetState("STATUS")
         if ENABLE_CONQUEROR_UI:
@@ -617,6 +613,7 @@ class CharacterWindow(ui.ScriptWindow):
                     self.characterNameSlot.SetPosition(153, 34)
                 self.guildNameSlot.Show()
         except BaseException:
+            import exception
             exception.Abort("CharacterWindow.RefreshCharacter.BindObject")
 
         race = net.GetMainActorRace()
@@ -805,6 +802,7 @@ class CharacterWindow(ui.ScriptWindow):
         if slotIndex >= _PARTNER_EMOTION_FIRST:
             vid = player.GetTargetVID()
             if vid == 0 or vid == player.GetMainCharacterIndex() or chr.IsNPC(vid) or chr.IsEnemy(vid):
+                import chat
                 chat.AppendChat(chat.CHAT_TYPE_INFO, localeInfo.EMOTION_CHOOSE_ONE)
                 return
             command += " " + chr.GetNameByVID(vid)
@@ -1028,6 +1026,7 @@ class CharacterWindow(ui.ScriptWindow):
                 self.__RefreshSkillPlusButton("ACTIVE")
             self.__RefreshSkillPlusButton("SUPPORT")
         except BaseException:
+            import exception
             exception.Abort("CharacterWindow.RefreshSkillPlusButtonList.BindObject")
 
     def RefreshSkillPlusPointLabel(self):
@@ -1220,8 +1219,6 @@ class CharacterWindow(ui.ScriptWindow):
             self.toolTipConquerorInfoButton.Hide()
 
 
-# The quest page and the methods both character windows hold alike are shared; they reach
-# event through this module, where tests replace it.
-_QUEST_PAGE_NAMES = (event,)
-_fragment.adopt(CharacterWindow, _uicharacter_quest.QuestPage(sys.modules[__name__]))
-_fragment.adopt(CharacterWindow, _uicharacter_common.CommonPages(sys.modules[__name__]))
+# The quest page and the methods both character windows hold alike are shared.
+_fragment.adopt(CharacterWindow, _uicharacter_quest.QuestPage(_sys.modules[__name__]))
+_fragment.adopt(CharacterWindow, _uicharacter_common.CommonPages(_sys.modules[__name__]))

@@ -1,7 +1,5 @@
 """The chat windows of the game screen: the chat mode button, the chat line, the chat input set
 that joins them, the chat window at the bottom of the screen and the chat log window."""
-import builtins
-
 import app
 import chat
 import grp
@@ -12,7 +10,6 @@ import wndMgr
 
 import colorInfo
 import constInfo
-import exception
 import localeInfo
 import ui
 import uiScriptLocale
@@ -23,9 +20,6 @@ ENABLE_LAST_SENTENCE_STACK = True
 ENABLE_INSULT_CHECK = True
 if localeInfo.IsCANADA():
     ENABLE_LAST_SENTENCE_STACK = False
-
-LAST_SENTENCE_STACK_SIZE = 32
-SHOUT_INTERVAL = 8
 
 IPUCU_SURE = 8.0
 IPUCU_YAZILARI = [
@@ -57,6 +51,7 @@ def DestroyChatInputSetWindow():
 
 
 def _SohbetStiliOku():
+    import builtins
     diskOpen = getattr(builtins, "old_open", builtins.open)
     try:
         with diskOpen("Data/cerceve_stili.cfg", "rb") as f:
@@ -238,6 +233,7 @@ class ChatLine(ui.EditLine):
         try:
             return self.CHAT_MODE_NAME[self.chatMode]
         except Exception:
+            import exception
             exception.Abort("ChatLine.GetCurrentChatModeName")
 
     def SAFE_SetEscapeEvent(self, event):
@@ -299,7 +295,8 @@ class ChatLine(ui.EditLine):
         if len(text) == 1:
             self.RunCloseEvent()
             return
-        if self.lastShoutTime != 0 and app.GetTime() < self.lastShoutTime + SHOUT_INTERVAL:
+        # A shout waits eight seconds after the last one.
+        if self.lastShoutTime != 0 and app.GetTime() < self.lastShoutTime + 8:
             chat.AppendChat(chat.CHAT_TYPE_INFO, localeInfo.CHAT_SHOUT_LIMIT)
             self.__ResetChat()
             return
@@ -368,6 +365,7 @@ class ChatLine(ui.EditLine):
     def __PushLastSentenceStack(self, text):
         if not ENABLE_LAST_SENTENCE_STACK or not text:
             return
+        LAST_SENTENCE_STACK_SIZE = 32
         stack, pos = self.__History()
         if len(stack) > LAST_SENTENCE_STACK_SIZE:
             stack.pop(0)

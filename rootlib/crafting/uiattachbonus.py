@@ -9,6 +9,7 @@ import snd
 import ui
 import chat
 import uiToolTip
+import uiAttachBonusList
 import app
 import localeInfo
 
@@ -16,19 +17,19 @@ import rootlib
 
 _py2compat = rootlib.moduleImport("_py2compat")
 
-COMMAND_FORMAT = "/add_new_attribute %s %s %s %s %s %s %s %s"
+_COMMAND_FORMAT = "/add_new_attribute %s %s %s %s %s %s %s %s"
 
-BUTTON_COUNT = 4
-FOUR_SLOT_POSITIONS = ((0, 133), (0, 113), (0, 93), (0, 73))
-TWO_SLOT_POSITIONS = ((0, 93), (0, 73))
+_BUTTON_COUNT = 4
+_FOUR_SLOT_POSITIONS = ((0, 133), (0, 113), (0, 93), (0, 73))
+_TWO_SLOT_POSITIONS = ((0, 93), (0, 73))
 
 # (choice index, attribute slot index) in checking order.
-FOUR_SLOT_PAIRS = ((0, 0), (1, 1), (2, 2), (3, 3))
-TWO_SLOT_PAIRS = ((0, 2), (1, 3))
+_FOUR_SLOT_PAIRS = ((0, 0), (1, 1), (2, 2), (3, 3))
+_TWO_SLOT_PAIRS = ((0, 2), (1, 3))
 
-EXTRA_HEIGHT = 175
-TWO_SLOT_EXTRA_HEIGHT = EXTRA_HEIGHT - 40
-TOOLTIP_GAP = 10
+_EXTRA_HEIGHT = 175
+_TWO_SLOT_EXTRA_HEIGHT = _EXTRA_HEIGHT - 40
+_TOOLTIP_GAP = 10
 
 
 class AttachBonusDialog(ui.ScriptWindow):
@@ -63,7 +64,7 @@ class AttachBonusDialog(ui.ScriptWindow):
             self.titleBar = self.GetChild("TitleBar")
             self.GetChild("AcceptButton").SetEvent(ui.__mem_func__(self.Accept))
             self.GetChild("CancelButton").SetEvent(ui.__mem_func__(self.Close))
-            for index in range(BUTTON_COUNT):
+            for index in range(_BUTTON_COUNT):
                 self.attrButtonList.append(self.GetChild("SelectBonusButton%d" % index))
         except BaseException:
             import exception
@@ -162,7 +163,7 @@ class AttachBonusDialog(ui.ScriptWindow):
         centerX = posX + _py2compat.div(oldW, 2)
         centerY = posY + _py2compat.div(oldH, 2)
 
-        extraHeight = TWO_SLOT_EXTRA_HEIGHT if getattr(self, "hideSecond", False) else EXTRA_HEIGHT
+        extraHeight = _TWO_SLOT_EXTRA_HEIGHT if getattr(self, "hideSecond", False) else _EXTRA_HEIGHT
         newWidth = self.newToolTip.GetWidth() + 30
         newHeight = self.newToolTip.GetHeight() + extraHeight
         self.board.SetSize(newWidth, newHeight)
@@ -175,8 +176,8 @@ class AttachBonusDialog(ui.ScriptWindow):
             (tipX, tipY) = self.newToolTip.GetGlobalPosition()
             tipBottom = tipY + self.newToolTip.GetHeight()
             (buttonX, buttonY) = self.attrButtonList[0].GetGlobalPosition()
-            if buttonY < tipBottom + TOOLTIP_GAP:
-                newHeight += tipBottom + TOOLTIP_GAP - buttonY
+            if buttonY < tipBottom + _TOOLTIP_GAP:
+                newHeight += tipBottom + _TOOLTIP_GAP - buttonY
                 self.board.SetSize(newWidth, newHeight)
                 self.SetSize(newWidth, newHeight)
                 self.board.UpdateRect()
@@ -188,7 +189,6 @@ class AttachBonusDialog(ui.ScriptWindow):
 
     def __OnClickChangeMusicButton(self, curSlotID):
         if not self.bonusListDlg:
-            import uiAttachBonusList
             self.bonusListDlg = uiAttachBonusList.AttachBonusList()
             self.bonusListDlg.SAFE_SetSelectEvent(self.__OnChangeMusic)
         self.bonusListDlg.Open(curSlotID, self.targetItemPos, self, self.targetItemWindowType)
@@ -208,13 +208,13 @@ class AttachBonusDialog(ui.ScriptWindow):
         except Exception:
             self.hideSecond = False
 
-        positions = TWO_SLOT_POSITIONS if self.hideSecond else FOUR_SLOT_POSITIONS
+        positions = _TWO_SLOT_POSITIONS if self.hideSecond else _FOUR_SLOT_POSITIONS
         try:
             for button, (x, y) in zip(self.attrButtonList, positions):
                 button.SetPosition(x, y)
         except Exception:
             pass
-        for button in self.attrButtonList[len(TWO_SLOT_POSITIONS):]:
+        for button in self.attrButtonList[len(_TWO_SLOT_POSITIONS):]:
             if self.hideSecond:
                 button.Hide()
             else:
@@ -243,7 +243,7 @@ class AttachBonusDialog(ui.ScriptWindow):
             choices = (self.bonusType0, self.bonusType1, self.bonusType2, self.bonusType3)
             result = True
             seen = False
-            for choiceIndex, slotIndex in (TWO_SLOT_PAIRS if getattr(self, "hideSecond", False) else FOUR_SLOT_PAIRS):
+            for choiceIndex, slotIndex in (_TWO_SLOT_PAIRS if getattr(self, "hideSecond", False) else _FOUR_SLOT_PAIRS):
                 choice = choices[choiceIndex]
                 if not choice:
                     continue
@@ -279,7 +279,7 @@ class AttachBonusDialog(ui.ScriptWindow):
 
         fields = (self.sourceItemWindowType, self.sourceItemPos, self.targetItemWindowType, self.targetItemPos,
                   self.bonusType0, self.bonusType1, self.bonusType2, self.bonusType3)
-        net.SendChatPacket(COMMAND_FORMAT % tuple("%d" % int(field) for field in fields))
+        net.SendChatPacket(_COMMAND_FORMAT % tuple("%d" % int(field) for field in fields))
         snd.PlaySound("sound/ui/pickup_item_in_inventory.wav")
 
     def ResetAllValues(self):

@@ -15,12 +15,12 @@ import uiToolTip
 import exception
 
 # The seventh attribute slot carries the evolution level; without a fifth bonus a weapon cannot evolve.
-EVOLUTION_ATTR_SLOT = 6
-REQUIRED_ATTR_SLOT = 4
-MAX_EVOLUTION_LEVEL = 7
-SLOT_IMAGE_COUNT = 3
-ROW_STEP = 34
-SLOT_BASE = "d:/quor vuva/ui/public/slot_base.sub"
+_EVOLUTION_ATTR_SLOT = 6
+_REQUIRED_ATTR_SLOT = 4
+_MAX_EVOLUTION_LEVEL = 7
+_SLOT_IMAGE_COUNT = 3
+_ROW_STEP = 34
+_SLOT_BASE = "d:/quor vuva/ui/public/slot_base.sub"
 
 if app.QEL_ENABLE_REFINE_RENEWAL:
     # The material rows shown, in row order: a row's slot number indexes this list.
@@ -107,7 +107,7 @@ class AttachEvolutionDialog(ui.ScriptWindow):
         self.toolTip = toolTip
 
         self.slotList = []
-        for _ in range(SLOT_IMAGE_COUNT):
+        for _ in range(_SLOT_IMAGE_COUNT):
             slotImage = self.__MakeSlot()
             slotImage.SetParent(toolTip)
             slotImage.SetWindowVerticalAlignCenter()
@@ -129,7 +129,7 @@ class AttachEvolutionDialog(ui.ScriptWindow):
 
     def __MakeSlot(self):
         slotImage = ui.ImageBox()
-        slotImage.LoadImage(SLOT_BASE)
+        slotImage.LoadImage(_SLOT_BASE)
         slotImage.Show()
         self.children.append(slotImage)
         return slotImage
@@ -152,11 +152,11 @@ class AttachEvolutionDialog(ui.ScriptWindow):
         self.targetItemPos = targetItemPos
 
         attributes = [player.GetItemAttribute(targetItemPos, index) for index in range(player.ATTRIBUTE_SLOT_MAX_NUM)]
-        if attributes[REQUIRED_ATTR_SLOT][0] == 0:
+        if attributes[_REQUIRED_ATTR_SLOT][0] == 0:
             chat.AppendChat(chat.CHAT_TYPE_INFO, localeInfo.EVOLUTION_NEED_ENCHANT)
             return
-        level = attributes[EVOLUTION_ATTR_SLOT][1]
-        if level >= MAX_EVOLUTION_LEVEL:
+        level = attributes[_EVOLUTION_ATTR_SLOT][1]
+        if level >= _MAX_EVOLUTION_LEVEL:
             chat.AppendChat(chat.CHAT_TYPE_INFO, localeInfo.EVOLUTION_MAX_LEVEL)
             return
         self.Open(targetItemPos, level)
@@ -184,7 +184,7 @@ class AttachEvolutionDialog(ui.ScriptWindow):
         itemIndex = player.GetItemIndex(self.targetWindowType, targetItemPos)
         sockets = [player.GetItemVarekSocket(targetItemPos, index) for index in range(player.VAREK_SOCKET_MAX_NUM)]
         attributes = [player.GetItemAttribute(targetItemPos, index) for index in range(player.ATTRIBUTE_SLOT_MAX_NUM)]
-        attributes[EVOLUTION_ATTR_SLOT] = (item.APPLY_EVOLUTION, level + 1)
+        attributes[_EVOLUTION_ATTR_SLOT] = (item.APPLY_EVOLUTION, level + 1)
         self.toolTip.AddRefineItemData(itemIndex, sockets, attributes)
 
         item.SelectItem(itemIndex)
@@ -192,7 +192,7 @@ class AttachEvolutionDialog(ui.ScriptWindow):
         height = item.GetItemSize()[1]
         for slotImage in self.slotList:
             slotImage.Hide()
-        for index in range(min(height, SLOT_IMAGE_COUNT)):
+        for index in range(min(height, _SLOT_IMAGE_COUNT)):
             self.slotList[index].SetPosition(-35, index * 32 - (height - 1) * 16)
             self.slotList[index].Show()
 
@@ -250,7 +250,7 @@ class AttachEvolutionDialog(ui.ScriptWindow):
         textLine.Show()
         self.children.append(textLine)
 
-        self.dialogHeight += ROW_STEP
+        self.dialogHeight += _ROW_STEP
         self.UpdateDialog()
 
     def UpdateDialog(self):

@@ -12,7 +12,7 @@ import uiScriptLocale
 import uiToolTip
 import exception
 
-ACCEPTED_TYPES = (item.ITEM_TYPE_WEAPON, item.ITEM_TYPE_ARMOR)
+_ACCEPTED_TYPES = (item.ITEM_TYPE_WEAPON, item.ITEM_TYPE_ARMOR)
 
 
 def _CallHook(name):
@@ -99,7 +99,7 @@ class ChangerWindow(ui.ScriptWindow):
         self.srcItemVID = srcItemVID
 
         item.SelectItem(player.GetItemIndex(inv2, dstSlotPos))
-        if item.GetItemType() not in ACCEPTED_TYPES:
+        if item.GetItemType() not in _ACCEPTED_TYPES:
             chat.AppendChat(chat.CHAT_TYPE_INFO, _InvalidTargetText())
             return
 

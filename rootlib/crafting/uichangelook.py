@@ -13,9 +13,9 @@ import exception
 
 # The window asks the server to close once the character strays this far from where it opened
 # the window, on either axis.
-MAX_DISTANCE = 1000
+_MAX_DISTANCE = 1000
 # The material slot whose item makes the change free of charge.
-FREE_MATERIAL = 2
+_FREE_MATERIAL = 2
 
 if app.QEL_ENABLE_CHANGELOOK_SYSTEM:
     class ChangeLookWindow(ui.ScriptWindow):
@@ -103,7 +103,7 @@ if app.QEL_ENABLE_CHANGELOOK_SYSTEM:
             if not self.isOpen:
                 return
             (x, y, z) = player.GetMainCharacterPosition()
-            if abs(x - self.xStart) > MAX_DISTANCE or abs(y - self.yStart) > MAX_DISTANCE:
+            if abs(x - self.xStart) > _MAX_DISTANCE or abs(y - self.yStart) > _MAX_DISTANCE:
                 self.OnClose()
 
         def __ClearSlots(self):
@@ -113,7 +113,7 @@ if app.QEL_ENABLE_CHANGELOOK_SYSTEM:
         def __UpdateCostText(self):
             if not self.costText:
                 return
-            (present, cell) = changelook.GetAttachedItem(FREE_MATERIAL)
+            (present, cell) = changelook.GetAttachedItem(_FREE_MATERIAL)
             if present:
                 text = uiScriptLocale.CHANGELOOK_COST_FREE
             elif changelook.GetCost() == 0:

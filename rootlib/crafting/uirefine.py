@@ -6,14 +6,17 @@ import player
 import item
 import ui
 import uiToolTip
+import mouseModule
 import localeInfo
 import uiCommon
 import constInfo
 import chr
-import dbg
+import chat
 
-import exception
-from _py2compat import round_half_away
+import _py2compat
+
+# Bound for the modules that reach them through this one; the dialogs use neither.
+_IMPORTED_ONLY = (mouseModule, chat)
 
 if app.QEL_ENABLE_REFINE_RENEWAL:
     TOOLTIP_DATA = {"materials": [], "slot_count": 0}
@@ -35,6 +38,7 @@ def _passiveBonus():
     try:
         return int(constInfo.REFINEPROB)
     except (TypeError, ValueError):
+        import dbg
         dbg.TraceError("uirefine: passive refine bonus is not a number: %r" % (constInfo.REFINEPROB,))
         return 0
 
@@ -78,6 +82,7 @@ class RefineDialog(ui.ScriptWindow):
             pyScrLoader = ui.PythonScriptLoader()
             pyScrLoader.LoadScriptFile(self, "uiscript/refinedialog.py")
         except BaseException:
+            import exception
             exception.Abort("RefineDialog.__LoadScript.LoadObject")
 
         try:
@@ -87,6 +92,7 @@ class RefineDialog(ui.ScriptWindow):
             self.GetChild("AcceptButton").SetEvent(self.OpenQuestionDialog)
             self.GetChild("CancelButton").SetEvent(self.Close)
         except BaseException:
+            import exception
             exception.Abort("RefineDialog.__LoadScript.BindObject")
 
         if constInfo.ENABLE_REFINE_PCT:
@@ -115,6 +121,7 @@ class RefineDialog(ui.ScriptWindow):
             pyScrLoader = ui.PythonScriptLoader()
             pyScrLoader.LoadScriptFile(self.dlgQuestion, "uiscript/questiondialog2.py")
         except BaseException:
+            import exception
             exception.Abort("RefineDialog.__LoadQuestionDialog.LoadScript")
 
         try:
@@ -124,6 +131,7 @@ class RefineDialog(ui.ScriptWindow):
             GetObject("accept").SetEvent(ui.__mem_func__(self.Accept))
             GetObject("cancel").SetEvent(ui.__mem_func__(self.dlgQuestion.Hide))
         except BaseException:
+            import exception
             exception.Abort("RefineDialog.__LoadQuestionDialog.BindObject")
 
     @ui.WindowDestroy
@@ -214,6 +222,7 @@ class RefineDialogNew(ui.ScriptWindow):
             pyScrLoader = ui.PythonScriptLoader()
             pyScrLoader.LoadScriptFile(self, "uiscript/refinedialog.py")
         except BaseException:
+            import exception
             exception.Abort("RefineDialogNew.__LoadScript.LoadObject")
 
         try:
@@ -225,6 +234,7 @@ class RefineDialogNew(ui.ScriptWindow):
             self.GetChild("AcceptButton").SetEvent(self.OpenQuestionDialog)
             self.GetChild("CancelButton").SetEvent(self.CancelRefine)
         except BaseException:
+            import exception
             exception.Abort("RefineDialogNew.__LoadScript.BindObject")
 
         if constInfo.ENABLE_REFINE_PCT:
@@ -497,13 +507,13 @@ class RefineDialogNew(ui.ScriptWindow):
 
     def OnBoostChange(self):
         pos = self.boostSlider.GetSliderPos()
-        pos = round_half_away(pos * 20) / 20.0
+        pos = _py2compat.round_half_away(pos * 20) / 20.0
         if pos < 0:
             pos = 0.0
         if pos > 1:
             pos = 1.0
 
-        self.boostValue = int(round_half_away(pos * 100))
+        self.boostValue = int(_py2compat.round_half_away(pos * 100))
         self.boostTitle.SetText("%" + ("%.1f" % (pos * self.maxBoostPerc)) + " " + _boostCaption())
         self.__RefreshBoostCost()
 

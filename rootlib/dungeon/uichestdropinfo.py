@@ -13,9 +13,9 @@ import uiToolTip
 import exception
 
 # The chest whose list gains extra entries here: two fixed items and one by the character's job.
-EXTRA_CHEST_VNUM = 200154
-EXTRA_ITEMS = ((71153, 1), (27887, 1))
-JOB_ITEMS = {0: 99902, 1: 99901, 2: 99903, 3: 99908}
+_EXTRA_CHEST_VNUM = 200154
+_EXTRA_ITEMS = ((71153, 1), (27887, 1))
+_JOB_ITEMS = {0: 99902, 1: 99901, 2: 99903, 3: 99908}
 
 
 class ChestDropInfoWindow(ui.ScriptWindow):
@@ -115,7 +115,7 @@ class ChestDropInfoWindow(ui.ScriptWindow):
         for page, position, vnum, count in entries:
             self.DropDict.setdefault(page, {})[position] = (vnum, count)
 
-        if self.ItemVnum == EXTRA_CHEST_VNUM:
+        if self.ItemVnum == _EXTRA_CHEST_VNUM:
             self.__AppendExtraEntries()
 
         self.ScrollPos = 0
@@ -123,8 +123,8 @@ class ChestDropInfoWindow(ui.ScriptWindow):
 
     def __AppendExtraEntries(self):
         try:
-            extras = list(EXTRA_ITEMS)
-            jobItem = JOB_ITEMS.get(chr.RaceToJob(player.GetRace()), 0)
+            extras = list(_EXTRA_ITEMS)
+            jobItem = _JOB_ITEMS.get(chr.RaceToJob(player.GetRace()), 0)
             if jobItem != 0:
                 extras.append((jobItem, 1))
             for entry in extras:

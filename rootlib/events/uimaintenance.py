@@ -6,9 +6,9 @@ import net
 import chat
 import uiScriptLocale
 
-COLOR_NORMAL = 0xFFFFD38C
-COLOR_WARNING = 0xFFFF7766
-WARNING_SECONDS = 30
+_COLOR_NORMAL = 0xFFFFD38C
+_COLOR_WARNING = 0xFFFF7766
+_WARNING_SECONDS = 30
 
 HAZIR_SURELER = (
     ("preset1", 5),
@@ -94,7 +94,7 @@ class MaintenanceWindow(ui.ScriptWindow):
         self.maintime = zaman
         self.textLine1.SetText(uiScriptLocale.MAINTENANCE_INFO_DURATION % SureYazisi(sure))
         self.textLine2.SetText("")
-        self.textLine2.SetPackedFontColor(COLOR_NORMAL)
+        self.textLine2.SetPackedFontColor(_COLOR_NORMAL)
 
         self.OnUpdate()
         if self.maintime <= 0:
@@ -121,10 +121,10 @@ class MaintenanceWindow(ui.ScriptWindow):
             else:
                 text = "%02d:%02d" % (minutes, seconds)
             self.textLine2.SetText(text)
-            if left <= WARNING_SECONDS:
-                self.textLine2.SetPackedFontColor(COLOR_WARNING)
+            if left <= _WARNING_SECONDS:
+                self.textLine2.SetPackedFontColor(_COLOR_WARNING)
             else:
-                self.textLine2.SetPackedFontColor(COLOR_NORMAL)
+                self.textLine2.SetPackedFontColor(_COLOR_NORMAL)
         else:
             self.maintime = 0
             self.Hide()

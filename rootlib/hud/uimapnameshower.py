@@ -41,7 +41,7 @@ _COMMON_IMAGES = {
     "varek2_map_devilsCatacomb": "devil_basement.tga",
 }
 
-STANDARD_IMAGES = dict(_COMMON_IMAGES, **{
+_STANDARD_IMAGES = dict(_COMMON_IMAGES, **{
     "varek2_guild_village_01": "a4.tga",
     "varek2_guild_village_02": "b4.tga",
     "varek2_guild_village_03": "c4.tga",
@@ -54,7 +54,7 @@ STANDARD_IMAGES = dict(_COMMON_IMAGES, **{
     "varek2_map_spiderdungeon_03": "sd03.tga",
 })
 
-ARABIC_IMAGES = dict(_COMMON_IMAGES, **{
+_ARABIC_IMAGES = dict(_COMMON_IMAGES, **{
     "varek2_map_spiderdungeon": "spider1.tga",
     "varek2_map_dd": "devil_basement.tga",
     "season1/varek2_map_WL_01": "wl.tga",
@@ -79,7 +79,7 @@ class MapNameShower(ui.ExpandedImageBox):
     STATE_FADE_OUT = 3
 
     def __init__(self):
-        images = ARABIC_IMAGES if localeInfo.IsARABIC() else STANDARD_IMAGES
+        images = _ARABIC_IMAGES if localeInfo.IsARABIC() else _STANDARD_IMAGES
         self.MAP_NAME_IMAGE = {mapName: LOCALE_PATH + fileName for mapName, fileName in images.items()}
 
         ui.ExpandedImageBox.__init__(self, "TOP_MOST")

@@ -1,7 +1,5 @@
 """The panel shown after the player's own character died: restart on the spot or in town. The
 server performs the restart and closes the panel with a server command."""
-import sys
-
 import dbg
 import app
 import net
@@ -33,6 +31,7 @@ class RestartDialog(ui.ScriptWindow):
         return 1
 
     def __Abort(self):
+        import sys
         (errorType, errorValue) = sys.exc_info()[:2]
         dbg.TraceError("RestartDialog.LoadDialog - %s:%s" % (errorType, errorValue))
         app.Abort()

@@ -13,7 +13,6 @@ import uiToolTip
 import item
 import chrmgr
 import chat
-import dbg
 
 _IMPORTED_ONLY = (chat,)
 
@@ -55,6 +54,7 @@ def _FormatLocaleText(key, values):
     try:
         return text % values
     except (TypeError, ValueError) as error:
+        import dbg
         dbg.TraceError("uiTarget: locale text %s does not take %d values: %s" % (key, len(values), error))
         return text
 
@@ -995,6 +995,7 @@ class TargetBoard(ui.ThinBoard):
             try:
                 text = localeInfo.TOTAL_ATTACK_COUNT.format(count)
             except (IndexError, KeyError, ValueError) as error:
+                import dbg
                 dbg.TraceError("uiTarget: locale text TOTAL_ATTACK_COUNT does not take a count: %s" % error)
                 text = str(count)
             self.strokeInfo.SetText(text)
@@ -1101,6 +1102,7 @@ class TargetBoard(ui.ThinBoard):
                 try:
                     texts.append(self.GetInfoHide(field))
                 except ValueError:
+                    import dbg
                     dbg.TraceError("uiTarget: costume state %r is not a list of numbers" % costumeHide)
                     return
             self.toolTipHide.ClearToolTip()

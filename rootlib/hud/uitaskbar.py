@@ -1,8 +1,6 @@
 """The in-game task bar along the bottom of the screen (gauges, quick slots, mouse-button modes,
 menu buttons, item-shop coin, experience lock) and its companions: the expanded task bar, the
 energy bar and the gift box. The two mouse-button modes are kept in "Settings/mouse.cfg"."""
-import builtins
-
 import ui
 import net
 import item
@@ -39,6 +37,7 @@ def GetMouseButtonSettings():
 
 def _diskOpen(mode):
     # The bootstrap keeps the disk opener as old_open; the settings never live in the packs.
+    import builtins
     opener = getattr(builtins, "old_open", builtins.open)
     return opener(_MOUSE_SETTINGS_FILE, mode)
 

@@ -5,6 +5,8 @@ after defining it (so they are InventoryWindow's own, and private names are mang
 code reaches the engine modules and every name of uiinventory through the alias inv, so that a test that
 replaces one there is seen here too.
 """
+import chr
+
 import uiinventory as inv
 
 
@@ -31,7 +33,7 @@ class InventoryWindow(object):
                 inv.net.SendInstantChestOpenPacket(slotIndex)
             return
         if inv.app.QEL_ENABLE_TITLE_SYSTEM and 200116 <= vnum <= 200123 and \
-                inv.player.CheckAffect(inv.chr.NEW_AFFECT_TITLE_SYSTEM, 0):
+                inv.player.CheckAffect(chr.NEW_AFFECT_TITLE_SYSTEM, 0):
             self.__OpenTitleConfirm(slotIndex)
             return
         if inv.app.QEL_ENABLE_AUTO_SKILL_READER:
@@ -209,7 +211,10 @@ class InventoryWindow(object):
             else:
                 method(srcItemSlotPos, dstItemSlotPos)
 
-        if inv.item.IsRefineScroll(srcItemVID):
+        # The item module gains its seal-scroll test with the soul binding system.
+        if inv.app.ENABLE_SOULBIND_SYSTEM and getattr(inv.item, "IsSealScroll")(srcItemVID):
+            useOnTarget()
+        elif inv.item.IsRefineScroll(srcItemVID):
             if selfStack and inv.player.GetItemIndex(srcItemInv, srcItemSlotPos) == \
                     inv.player.GetItemIndex(dstWindow, dstItemSlotPos):
                 moveOntoTarget()

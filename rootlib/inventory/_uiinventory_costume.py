@@ -13,10 +13,12 @@ class CostumeWindow(inv.ui.ScriptWindow):
 
     def __init__(self, wndInventory):
         if not inv.app.ENABLE_COSTUME_SYSTEM:
-            inv.exception.Abort("What do you do?")
+            import exception
+            exception.Abort("What do you do?")
             return
         if not wndInventory:
-            inv.exception.Abort("wndInventory parameter must be set to InventoryWindow")
+            import exception
+            exception.Abort("wndInventory parameter must be set to InventoryWindow")
             return
         inv.ui.ScriptWindow.__init__(self)
         if inv.app.QEL_ENABLE_ANIMATED_WINDOW:
@@ -51,13 +53,15 @@ class CostumeWindow(inv.ui.ScriptWindow):
         try:
             inv.ui.PythonScriptLoader().LoadScriptFile(self, "UIScript/CostumeWindow.py")
         except Exception:
-            inv.exception.Abort("CostumeWindow.LoadWindow.LoadObject")
+            import exception
+            exception.Abort("CostumeWindow.LoadWindow.LoadObject")
             return
         try:
             wndEquip = self.GetChild("CostumeSlot")
             self.GetChild("TitleBar").SetCloseEvent(inv.ui.__mem_func__(self.Close))
         except Exception:
-            inv.exception.Abort("CostumeWindow.LoadWindow.BindObject")
+            import exception
+            exception.Abort("CostumeWindow.LoadWindow.BindObject")
             return
         emptySlotTooltip = bool(inv.app.QEL_ENABLE_INVENTORY_SLOT_TOOLTIP)
         inv._BindSlotEvents(wndEquip, self.wndInventory, emptySlotTooltip)
@@ -148,10 +152,12 @@ class BeltInventoryWindow(inv.ui.ScriptWindow):
 
     def __init__(self, wndInventory):
         if not inv.app.ENABLE_NEW_EQUIPMENT_SYSTEM:
-            inv.exception.Abort("What do you do?")
+            import exception
+            exception.Abort("What do you do?")
             return
         if not wndInventory:
-            inv.exception.Abort("wndInventory parameter must be set to InventoryWindow")
+            import exception
+            exception.Abort("wndInventory parameter must be set to InventoryWindow")
             return
         inv.ui.ScriptWindow.__init__(self)
         if inv.app.QEL_ENABLE_ANIMATED_WINDOW:
@@ -218,7 +224,8 @@ class BeltInventoryWindow(inv.ui.ScriptWindow):
         try:
             inv.ui.PythonScriptLoader().LoadScriptFile(self, "UIScript/BeltInventoryWindow.py")
         except Exception:
-            inv.exception.Abort("BeltInventoryWindow.LoadWindow.LoadObject")
+            import exception
+            exception.Abort("BeltInventoryWindow.LoadWindow.LoadObject")
             return
         try:
             self.ORIGINAL_WIDTH = self.GetWidth()
@@ -238,7 +245,8 @@ class BeltInventoryWindow(inv.ui.ScriptWindow):
                                                     "d:/quor vuva/ui/game/belt_inventory/slot_disabled.tga",
                                                     False, False)
         except Exception:
-            inv.exception.Abort("BeltInventoryWindow.LoadWindow.BindObject")
+            import exception
+            exception.Abort("BeltInventoryWindow.LoadWindow.BindObject")
             return
         owner = self.wndInventory
         wndBeltInventorySlot.SetOverInItemEvent(inv.ui.__mem_func__(owner.OverInItem))
@@ -312,13 +320,15 @@ if inv.constInfo.QEL_ENABLE_INVENTORY_SIDE_MENU:
             try:
                 inv.ui.PythonScriptLoader().LoadScriptFile(self, "UIScript/inventorysidebuttons.py")
             except Exception:
-                inv.exception.Abort("inventorysidebuttons.__LoadWindow.LoadObject")
+                import exception
+                exception.Abort("inventorysidebuttons.__LoadWindow.LoadObject")
                 return
             try:
                 for i in range(11):
                     self.btnList.append(self.GetChild("SideButton_%02d" % (i + 1)))
             except Exception:
-                inv.exception.Abort("inventorysidebuttons.__LoadWindow.BindObject")
+                import exception
+                exception.Abort("inventorysidebuttons.__LoadWindow.BindObject")
 
         def BindInterface(self, interface):
             self.interface = interface
@@ -346,8 +356,7 @@ if inv.constInfo.QEL_ENABLE_INVENTORY_SIDE_MENU:
             button.SetEvent(inv.ui.__mem_func__(interface.OpenFatalFury))
             button.Show()
             try:
-                # The arena's name as the task bar's arena button gives it, in the locale's words.
-                button.SetToolTipText(inv.localeInfo.S105("S105_KAOS_ARENASI", "Kaos Arenasi"))
+                button.SetToolTipText("Kaos Arenasi")
             except Exception:
                 pass
 

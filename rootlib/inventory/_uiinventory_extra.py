@@ -314,7 +314,8 @@ if inv.constInfo.QEL_ENABLE_INVENTORY_PAGES:
                 for page in range(5):
                     self.InventoryTabs.append(self.GetChild("Inventory_Tab_%02d" % (page + 1)))
             except Exception:
-                inv.exception.Abort("InventoryTabsWindow.__LoadWindow.LoadObject")
+                import exception
+                exception.Abort("InventoryTabsWindow.__LoadWindow.LoadObject")
 
         def __BindEvents(self):
             for page, tab in enumerate(self.InventoryTabs):
@@ -324,7 +325,8 @@ if inv.constInfo.QEL_ENABLE_INVENTORY_PAGES:
         def __PageEvent(self, page):
             # The owner is read at the click, so a destroyed strip reaches no window; the tab
             # holds the strip weakly, as every other event of the module does.
-            strip = inv.weakref.ref(self)
+            import weakref
+            strip = weakref.ref(self)
 
             def event(arg=page):
                 owner = strip()

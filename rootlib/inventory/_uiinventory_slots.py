@@ -46,12 +46,14 @@ class InventoryWindow(object):
         try:
             inv.ui.PythonScriptLoader().LoadScriptFile(self, self.__LayoutFile())
         except Exception:
-            inv.exception.Abort("InventoryWindow.LoadWindow.LoadObject")
+            import exception
+            exception.Abort("InventoryWindow.LoadWindow.LoadObject")
             return
         try:
             wndItem, wndEquip, mask1 = self.__BindChildren()
         except Exception:
-            inv.exception.Abort("InventoryWindow.LoadWindow.BindObject")
+            import exception
+            exception.Abort("InventoryWindow.LoadWindow.BindObject")
             return
 
         inv._BindSlotEvents(wndItem, self)

@@ -6,8 +6,6 @@ import ime
 import localeInfo
 import app
 
-import exception
-
 
 def _maxText(value):
     if localeInfo.IsARABIC():
@@ -59,6 +57,7 @@ class PickMoneyDialog(ui.ScriptWindow):
             else:
                 pyScrLoader.LoadScriptFile(self, "UIScript/PickMoneyDialog.py")
         except BaseException:
+            import exception
             exception.Abort("MoneyDialog.LoadDialog.LoadScript")
 
         try:
@@ -73,6 +72,7 @@ class PickMoneyDialog(ui.ScriptWindow):
                 self.pickChequeValueEditLine.OnMouseLeftButtonDown = ui.__mem_func__(self.__ClickChequeEditLine)
                 self.pickValueEditLine.OnMouseLeftButtonDown = ui.__mem_func__(self.__ClickValueEditLine)
         except BaseException:
+            import exception
             exception.Abort("MoneyDialog.LoadDialog.BindObject")
 
         self.pickValueEditLine.SetReturnEvent(ui.__mem_func__(self.OnAccept))

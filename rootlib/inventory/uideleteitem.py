@@ -15,13 +15,13 @@ import ui
 import uiCommon
 import exception
 
-GRID_WIDTH = 11
-GRID_HEIGHT = 9
-CELL_COUNT = GRID_WIDTH * GRID_HEIGHT
+_GRID_WIDTH = 11
+_GRID_HEIGHT = 9
+_CELL_COUNT = _GRID_WIDTH * _GRID_HEIGHT
 # Items the server never lets go of this way.
-REFUSED_VNUMS = (72726, 72730)
-ACTION_DELETE = "DELETE"
-ACTION_SELL = "SELL"
+_REFUSED_VNUMS = (72726, 72730)
+_ACTION_DELETE = "DELETE"
+_ACTION_SELL = "SELL"
 
 
 def _AcceptedSlotTypes():
@@ -125,7 +125,7 @@ class DeleteItem(ui.ScriptWindow):
 
     def ClearAll(self):
         self.itemStock = {}
-        self.grid = grid.Grid(GRID_WIDTH, GRID_HEIGHT)
+        self.grid = grid.Grid(_GRID_WIDTH, _GRID_HEIGHT)
         self.money = 0
         constInfo.ITEM_DELETE_LIST = {}
         self.Refresh()
@@ -133,7 +133,7 @@ class DeleteItem(ui.ScriptWindow):
     def Refresh(self):
         if not self.itemSlot:
             return
-        for index in range(CELL_COUNT):
+        for index in range(_CELL_COUNT):
             held = self.itemStock.get(index)
             if held is None:
                 self.itemSlot.ClearSlot(index)
@@ -203,7 +203,7 @@ class DeleteItem(ui.ScriptWindow):
         if invenType == player.INVENTORY and invenPos >= equipmentStart:
             chat.AppendChat(chat.CHAT_TYPE_INFO, localeInfo.DELETE_ITEM_ERROR_1)
             return False
-        if itemVnum in REFUSED_VNUMS:
+        if itemVnum in _REFUSED_VNUMS:
             chat.AppendChat(chat.CHAT_TYPE_INFO, localeInfo.DELETE_ITEM_ERROR_4)
             return False
         return True
@@ -247,16 +247,16 @@ class DeleteItem(ui.ScriptWindow):
         self.questionDialog = questionDialog
 
     def OnDeleteRequest(self):
-        self.__Ask(ACTION_DELETE, localeInfo.DELETE_ITEM_ERROR_3, localeInfo.DELETE_ITEM_DELETE_CHECK)
+        self.__Ask(_ACTION_DELETE, localeInfo.DELETE_ITEM_ERROR_3, localeInfo.DELETE_ITEM_DELETE_CHECK)
 
     def OnSellRequest(self):
-        self.__Ask(ACTION_SELL, localeInfo.DELETE_ITEM_ERROR_2, localeInfo.DELETE_ITEM_SELL_CHECK)
+        self.__Ask(_ACTION_SELL, localeInfo.DELETE_ITEM_ERROR_2, localeInfo.DELETE_ITEM_SELL_CHECK)
 
     def ExecuteAction(self, answer, type):
         if not self.questionDialog:
             return
         if answer:
-            send = {ACTION_DELETE: net.SendItemDestroyPacket, ACTION_SELL: net.SendItemSellPacket}.get(type)
+            send = {_ACTION_DELETE: net.SendItemDestroyPacket, _ACTION_SELL: net.SendItemSellPacket}.get(type)
             if send:
                 for (invenType, invenPos) in list(self.itemStock.values()):
                     send(invenPos, invenType)

@@ -10,7 +10,6 @@ import app
 import snd
 import item
 import chat
-import chr
 import uiScriptLocale
 import uiRefine
 import uiAttachVarek
@@ -21,9 +20,7 @@ import constInfo
 import ime
 import wndMgr
 import dbg
-import exception
 import _py2compat
-import weakref
 
 if app.QEL_ENABLE_EVOLUTION_SYSTEM:
     import uiattachevolution
@@ -47,7 +44,7 @@ import uiPrivateShopBuilder
 import _fragment
 
 # The fragments reach these names through this module, where tests replace them.
-_FRAGMENT_NAMES = (chr, uiRefine, uiAttachVarek, uiPickMoney, ime, dbg, exception, _py2compat, weakref, _chatlink)
+_FRAGMENT_NAMES = (uiRefine, uiAttachVarek, uiPickMoney, ime, dbg, _py2compat, _chatlink)
 if app.QEL_ENABLE_EVOLUTION_SYSTEM:
     _FRAGMENT_NAMES += (uiattachevolution,)
 if app.QEL_ENABLE_CHECKINOUT:

@@ -5,8 +5,6 @@ import ui
 import ime
 import localeInfo
 
-import exception
-
 
 class PickETCDialog(ui.ScriptWindow):
     # Opener-owned: the inventory stores the picked slot here right after Open.
@@ -26,6 +24,7 @@ class PickETCDialog(ui.ScriptWindow):
             pyScrLoader = ui.PythonScriptLoader()
             pyScrLoader.LoadScriptFile(self, "UIScript/PickETCDialog.py")
         except BaseException:
+            import exception
             exception.Abort("MoneyDialog.LoadDialog.LoadScript")
 
         try:
@@ -35,6 +34,7 @@ class PickETCDialog(ui.ScriptWindow):
             self.acceptButton = self.GetChild("accept_button")
             self.cancelButton = self.GetChild("cancel_button")
         except BaseException:
+            import exception
             exception.Abort("MoneyDialog.LoadDialog.BindObject")
 
         self.pickValueEditLine.SetReturnEvent(ui.__mem_func__(self.OnAccept))

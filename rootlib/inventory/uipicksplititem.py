@@ -8,7 +8,6 @@ import player
 import chat
 import uiscriptlocale
 
-import exception
 
 MIN_VALUE_COUNT = 1
 
@@ -33,6 +32,7 @@ class PickSplitItemDialog(ui.ScriptWindow):
             pyScrLoader = ui.PythonScriptLoader()
             pyScrLoader.LoadScriptFile(self, "UIScript/PickSplitItemDialog.py")
         except BaseException:
+            import exception
             exception.Abort("PickSplitItemDialog.LoadDialog.LoadScript")
 
         try:
@@ -42,6 +42,7 @@ class PickSplitItemDialog(ui.ScriptWindow):
             self.cancelButton = self.GetChild("cancel_button")
             self.itemSlot = self.GetChild("RewardSlots")
         except BaseException:
+            import exception
             exception.Abort("PickSplitItemDialog.LoadDialog.BindObject")
 
         self.AddFlag("float")

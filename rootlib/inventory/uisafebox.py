@@ -13,15 +13,8 @@ import app
 import localeInfo
 import uiScriptLocale
 
-import exception
-import uiPickMoney
-from _weakref import proxy
-
 if app.QEL_ENABLE_CHEST_DROP_INFO:
     import item
-
-# How far the main character may move from where a storage window opened, on either axis.
-USE_SAFEBOX_LIMIT_RANGE = 1000
 
 _SLOT_BASE_IMAGE = "d:/quor vuva/ui/public/Slot_Base.sub"
 _PAGE_BUTTON_IMAGES = ("d:/quor vuva/ui/game/windows/tab_button_middle_01.sub",
@@ -30,6 +23,8 @@ _PAGE_BUTTON_IMAGES = ("d:/quor vuva/ui/game/windows/tab_button_middle_01.sub",
 
 
 def _outOfRange(xStart, yStart):
+    # How far the main character may move from where a storage window opened, on either axis.
+    USE_SAFEBOX_LIMIT_RANGE = 1000
     (x, y, z) = player.GetMainCharacterPosition()
     return abs(x - xStart) > USE_SAFEBOX_LIMIT_RANGE or abs(y - yStart) > USE_SAFEBOX_LIMIT_RANGE
 
@@ -96,6 +91,7 @@ class PasswordDialog(ui.ScriptWindow):
             pyScrLoader = ui.PythonScriptLoader()
             pyScrLoader.LoadScriptFile(self, uiScriptLocale.LOCALE_UISCRIPT_PATH + "passworddialog.py")
         except BaseException:
+            import exception
             exception.Abort("PasswordDialog.__LoadDialog.LoadObject")
 
         try:
@@ -105,6 +101,7 @@ class PasswordDialog(ui.ScriptWindow):
             self.titleName = self.GetChild("TitleName")
             self.GetChild("titlebar").SetCloseEvent(ui.__mem_func__(self.CloseDialog))
         except BaseException:
+            import exception
             exception.Abort("PasswordDialog.__LoadDialog.BindObject")
 
         self.passwordValue.OnIMEReturn = ui.__mem_func__(self.OnAccept)
@@ -172,6 +169,7 @@ class ChangePasswordDialog(ui.ScriptWindow):
             self.dlgMessage.GetChild("message").SetText(localeInfo.SAFEBOX_WRONG_PASSWORD)
             self.dlgMessage.GetChild("accept").SetEvent(ui.__mem_func__(self.OnCloseMessageDialog))
         except BaseException:
+            import exception
             exception.Abort("ChangePasswordDialog.__LoadDialog.LoadMessageDialog")
 
     def LoadDialog(self):
@@ -179,6 +177,7 @@ class ChangePasswordDialog(ui.ScriptWindow):
             pyScrLoader = ui.PythonScriptLoader()
             pyScrLoader.LoadScriptFile(self, "uiscript/changepassworddialog.py")
         except BaseException:
+            import exception
             exception.Abort("ChangePasswordDialog.LoadDialog.LoadObject")
 
         try:
@@ -189,7 +188,10 @@ class ChangePasswordDialog(ui.ScriptWindow):
             newPassword = self.GetChild("new_password_value")
             newPasswordCheck = self.GetChild("new_password_check_value")
         except BaseException:
+            import exception
             exception.Abort("ChangePasswordDialog.LoadDialog.BindObject")
+
+        from _weakref import proxy
 
         def NextFocus(arg, dialog=proxy(self)):
             def move(dialog=dialog):
@@ -326,6 +328,7 @@ class SafeboxWindow(ui.ScriptWindow):
 
         wndItem = _itemGrid(self)
 
+        import uiPickMoney
         dlgPickMoney = uiPickMoney.PickMoneyDialog()
         dlgPickMoney.LoadDialog()
         dlgPickMoney.SetAcceptEvent(ui.__mem_func__(self.OnPickMoney))
@@ -368,6 +371,7 @@ class SafeboxWindow(ui.ScriptWindow):
         self.Show()
 
     def __MakePageButton(self, pageCount):
+        from _weakref import proxy
         self.curPageIndex = 0
         for button in self.pageButtonList:
             button.Hide()
@@ -538,6 +542,7 @@ class SafeboxWindow(ui.ScriptWindow):
 
     if app.QEL_ENABLE_CHEST_DROP_INFO:
         def BindInterface(self, interface):
+            from _weakref import proxy
             self.interface = proxy(interface)
 
     def OnUpdate(self):

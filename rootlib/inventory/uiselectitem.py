@@ -7,7 +7,6 @@ import wndMgr
 import net
 import app
 
-import exception
 
 _MAX_LISTED = 55
 _MAX_GRADE = 2
@@ -52,6 +51,7 @@ class SelectItemWindow(ui.ScriptWindow):
             pyScrLoader = ui.PythonScriptLoader()
             pyScrLoader.LoadScriptFile(self, "UIScript/selectitemwindow.py")
         except BaseException:
+            import exception
             exception.Abort("ItemSelectWindow.LoadDialog.LoadObject")
 
         try:
@@ -60,6 +60,7 @@ class SelectItemWindow(ui.ScriptWindow):
             self.itemSlot = self.GetChild("ItemSlot")
             self.btnExit = self.GetChild("ExitButton")
         except BaseException:
+            import exception
             exception.Abort("ItemSelectWindow.LoadDialog.BindObject")
 
         self.titleBar.SetCloseEvent(ui.__mem_func__(self.Close))

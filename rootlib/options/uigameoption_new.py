@@ -19,12 +19,12 @@ import background
 
 IMG_DIR = "new_game_options/"
 
-SEARCH_MIN_LENGTH = 3
-SCROLL_STEP = 51
-EXTRA_HEIGHT = 326
+_SEARCH_MIN_LENGTH = 3
+_SCROLL_STEP = 51
+_EXTRA_HEIGHT = 326
 # The task bar along the bottom of the screen, which the window's height already leaves free.
-TASKBAR_HEIGHT = 40
-AUTO_PICKUP_COOLDOWN = 10
+_TASKBAR_HEIGHT = 40
+_AUTO_PICKUP_COOLDOWN = 10
 
 viewChatMode = 0
 
@@ -33,14 +33,14 @@ if hasattr(systemSetting, "SetRainLevel"):
     option_data.append({"category": getattr(localeInfo, "GAME_OPTIONS_CATEGORY_8", "Gelismis Grafik")})
 
 # The terrain texture sets of the maps that have a classic and a green one.
-TEXTURE_SETS = {
+_TEXTURE_SETS = {
     "varek2_map_a1": ("textureset\\varek2_a1.txt", "textureset\\varek2_a1_old.txt"),
     "varek2_map_b1": ("textureset\\varek2_b1.txt", "textureset\\varek2_b1_old.txt"),
     "varek2_map_c1": ("textureset\\varek2_c1.txt", "textureset\\varek2_c1_old.txt"),
 }
 
 # The advanced graphics rows: button list, values by position, getter (the first three always).
-GRAFIK_ROWS = (
+_GRAFIK_ROWS = (
     ("grafikRainButtonList", (0, 1, 2, 3), "GetRainLevel"),
     ("grafikAnisoButtonList", (4, 8, 16), "GetAnisotropy"),
     ("grafikGlowButtonList", (0, 1), "GetHideOtherGlow"),
@@ -55,13 +55,13 @@ GRAFIK_ROWS = (
     ("grafikShadowFineButtonList", (0, 1), "GetShadowFine"),
 )
 
-PERFORMANCE_GRAPHICS = (("SetWindLevel", 0), ("SetGraphicsLevel", 0), ("SetFarView", 0), ("SetTreeLight", 0),
-                        ("SetTerrainLightSky", 0), ("SetNormalMapFull", 0), ("SetWetGround", 0),
-                        ("SetTerrainTile", 0), ("SetShadowFine", 0))
+_PERFORMANCE_GRAPHICS = (("SetWindLevel", 0), ("SetGraphicsLevel", 0), ("SetFarView", 0), ("SetTreeLight", 0),
+                         ("SetTerrainLightSky", 0), ("SetNormalMapFull", 0), ("SetWetGround", 0),
+                         ("SetTerrainTile", 0), ("SetShadowFine", 0))
 
-BEST_GRAPHICS = (("SetAnisotropy", 16), ("SetGraphicsLevel", 2), ("SetFarView", 1), ("SetTreeLight", 1),
-                 ("SetTerrainLightSky", 1), ("SetNormalMapFull", 1), ("SetWetGround", 1), ("SetTerrainTile", 1),
-                 ("SetShadowFine", 1), ("SetGrass", 1))
+_BEST_GRAPHICS = (("SetAnisotropy", 16), ("SetGraphicsLevel", 2), ("SetFarView", 1), ("SetTreeLight", 1),
+                  ("SetTerrainLightSky", 1), ("SetNormalMapFull", 1), ("SetWetGround", 1), ("SetTerrainTile", 1),
+                  ("SetShadowFine", 1), ("SetGrass", 1))
 
 
 def _HasSetting(*names):
@@ -166,7 +166,7 @@ class NewGameOptionsWindow(ui.BoardWithTitleBar):
             self.AddFlag("animate")
         self.SetCloseEvent(self.Close)
 
-        extraHeight = EXTRA_HEIGHT
+        extraHeight = _EXTRA_HEIGHT
 
         bg = ui.ExpandedImageBox()
         bg.SetParent(self)
@@ -183,11 +183,11 @@ class NewGameOptionsWindow(ui.BoardWithTitleBar):
         try:
             import wndMgr
             freeHeight = wndMgr.GetScreenHeight() - 40 - 41 - baseHeight
-            if freeHeight < EXTRA_HEIGHT:
+            if freeHeight < _EXTRA_HEIGHT:
                 extraHeight = max(freeHeight, 0)
                 self.qelKucukEkran = True
         except BaseException:
-            extraHeight = EXTRA_HEIGHT
+            extraHeight = _EXTRA_HEIGHT
             self.qelKucukEkran = False
 
         contentHeight = baseHeight + extraHeight
@@ -314,7 +314,7 @@ class NewGameOptionsWindow(ui.BoardWithTitleBar):
         # whole screen lowers it by half the bar: it is lifted to end where the bar begins.
         try:
             import wndMgr
-            lowest = wndMgr.GetScreenHeight() - TASKBAR_HEIGHT - self.GetHeight()
+            lowest = wndMgr.GetScreenHeight() - _TASKBAR_HEIGHT - self.GetHeight()
         except BaseException:
             return
         x, y = self.GetLocalPosition()
@@ -343,7 +343,7 @@ class NewGameOptionsWindow(ui.BoardWithTitleBar):
 
     def StartSearch(self):
         text = self.searchEdit.GetText().strip().lower()
-        if len(text) < SEARCH_MIN_LENGTH:
+        if len(text) < _SEARCH_MIN_LENGTH:
             chat.AppendChat(chat.CHAT_TYPE_INFO, localeInfo.GAME_OPTIONS_SEARCH_ERROR_1)
             return
 
@@ -900,7 +900,7 @@ class NewGameOptionsWindow(ui.BoardWithTitleBar):
             chat.AppendChat(chat.CHAT_TYPE_INFO, localeInfo.AUTO_PICKUP_COOLDOWN % int(self.autoPickupCooldown - now))
             return
 
-        self.autoPickupCooldown = now + AUTO_PICKUP_COOLDOWN
+        self.autoPickupCooldown = now + _AUTO_PICKUP_COOLDOWN
         self.__ClickRadioButton(self.autoPickupBtnList, 0 if enable else 1)
         net.SendChatPacket("/a9pdxfoql2qs")
 
@@ -939,7 +939,7 @@ class NewGameOptionsWindow(ui.BoardWithTitleBar):
         if not getattr(self, "autoPickupBtnList", None):
             return
         self.__ClickRadioButton(self.autoPickupBtnList, 0 if constInfo.auto_pickup_active else 1)
-        self.autoPickupCooldown = app.GetTime() + AUTO_PICKUP_COOLDOWN
+        self.autoPickupCooldown = app.GetTime() + _AUTO_PICKUP_COOLDOWN
 
     def __OnClickViewChatOnButton(self):
         global viewChatMode
@@ -1176,7 +1176,7 @@ class NewGameOptionsWindow(ui.BoardWithTitleBar):
         if not _HasSetting("SetRainLevel"):
             return
         rows = []
-        for order, (attribute, values, getter) in enumerate(GRAFIK_ROWS):
+        for order, (attribute, values, getter) in enumerate(_GRAFIK_ROWS):
             if order >= 3 and not _HasSetting(getter):
                 continue
             rows.append((getattr(self, attribute, []), values, getattr(systemSetting, getter)()))
@@ -1210,7 +1210,7 @@ class NewGameOptionsWindow(ui.BoardWithTitleBar):
             self.RefreshTextures()
             if not background.GetCurrentMapName():
                 return
-            sets = TEXTURE_SETS.get(str(background.GetCurrentMapName()))
+            sets = _TEXTURE_SETS.get(str(background.GetCurrentMapName()))
             if sets is None:
                 return
             background.TextureChange(sets[1] if green else sets[0])
@@ -1383,7 +1383,7 @@ class NewGameOptionsWindow(ui.BoardWithTitleBar):
             systemSetting.SetRainLevel(0)
             systemSetting.SetAnisotropy(4)
             systemSetting.SetHideOtherGlow(1)
-            for name, value in PERFORMANCE_GRAPHICS:
+            for name, value in _PERFORMANCE_GRAPHICS:
                 if _HasSetting(name):
                     getattr(systemSetting, name)(value)
             _Guarded(self.RefreshGrafikPlus)
@@ -1451,7 +1451,7 @@ class NewGameOptionsWindow(ui.BoardWithTitleBar):
 
     def ApplyBestPreset(self):
         try:
-            for name, value in BEST_GRAPHICS:
+            for name, value in _BEST_GRAPHICS:
                 if _HasSetting(name):
                     _Guarded(getattr(systemSetting, name), value)
             _Guarded(self.RefreshGrafikPlus)
@@ -1497,7 +1497,7 @@ class NewGameOptionsWindow(ui.BoardWithTitleBar):
                 content = max(content, y + row.GetHeight())
 
         overflow = max(content - self.qelGorunurY, 0)
-        overflow = (overflow + SCROLL_STEP - 1) // SCROLL_STEP * SCROLL_STEP
+        overflow = (overflow + _SCROLL_STEP - 1) // _SCROLL_STEP * _SCROLL_STEP
         offset = min(max(self.qelKaydirma.get(optionType, 0), 0), overflow)
         self.qelKaydirma[optionType] = offset
         self.qelFazla = overflow
@@ -1518,7 +1518,7 @@ class NewGameOptionsWindow(ui.BoardWithTitleBar):
             self.qelKurulum = True
             try:
                 scrollBar.SetMiddleBarSize(float(self.qelGorunurY) / max(1, content))
-                scrollBar.SetScrollStep(float(SCROLL_STEP) / overflow)
+                scrollBar.SetScrollStep(float(_SCROLL_STEP) / overflow)
                 scrollBar.SetPos(float(offset) / overflow)
             except BaseException:
                 pass
@@ -1536,8 +1536,8 @@ class NewGameOptionsWindow(ui.BoardWithTitleBar):
         if not scrollBar or not overflow > 0:
             return
         category = self.children.get("optionType", 0)
-        steps = int(scrollBar.GetPos() * overflow / float(SCROLL_STEP) + 0.5)
-        self.qelKaydirma[category] = steps * SCROLL_STEP
+        steps = int(scrollBar.GetPos() * overflow / float(_SCROLL_STEP) + 0.5)
+        self.qelKaydirma[category] = steps * _SCROLL_STEP
         self.__QelKaydirmaKur(category)
 
     def OnMouseWheel(self, nLen):
@@ -1546,9 +1546,9 @@ class NewGameOptionsWindow(ui.BoardWithTitleBar):
         category = self.children.get("optionType", 0)
         offset = self.qelKaydirma.get(category, 0)
         if nLen > 0:
-            offset = max(offset - SCROLL_STEP, 0)
+            offset = max(offset - _SCROLL_STEP, 0)
         else:
-            offset += SCROLL_STEP
+            offset += _SCROLL_STEP
         self.qelKaydirma[category] = offset
         self.__QelKaydirmaKur(category)
         return True

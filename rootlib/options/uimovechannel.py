@@ -10,7 +10,7 @@ import serverInfo
 import constInfo
 import exception
 
-CHANNEL_BUTTON_PATH = "d:/quor vuva/ui/game/myshop_deco/"
+_CHANNEL_BUTTON_PATH = "d:/quor vuva/ui/game/myshop_deco/"
 
 
 def GetServerID():
@@ -92,7 +92,7 @@ class MoveChannelWindow(ui.ScriptWindow):
 
         channels = _ChannelDict()
         for i in range(self.GetChannelCount()):
-            button = ui.MakeRadioButton(self.blackBoard, 6, 6 + self.ELEM_SIZE * i, CHANNEL_BUTTON_PATH,
+            button = ui.MakeRadioButton(self.blackBoard, 6, 6 + self.ELEM_SIZE * i, _CHANNEL_BUTTON_PATH,
                                         "select_btn_01.sub", "select_btn_02.sub", "select_btn_03.sub")
             self.channelButtonList.append(button)
             channel = channels.get(i)

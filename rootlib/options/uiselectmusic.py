@@ -15,7 +15,7 @@ FILE_NAME_LEN = 20
 DEFAULT_THEMA = localeInfo.MUSIC_VAREK2_DEFAULT_THEMA
 
 
-def IsSelectableMusic(fileName):
+def _IsSelectableMusic(fileName):
     """The default theme, or a bare music file name of the music folder; anything else (a
     folder, a path, a name with "..") is refused with a log line."""
     if fileName == DEFAULT_THEMA or _py2compat.is_music_file_name(fileName):
@@ -170,7 +170,7 @@ class FileListDialog(ui.ScriptWindow):
     def __OnOK(self):
         selItem = self.fileListBox.GetSelectedItem()
         if selItem:
-            if self.selectEvent and IsSelectableMusic(selItem.GetText()):
+            if self.selectEvent and _IsSelectableMusic(selItem.GetText()):
                 self.selectEvent(selItem.GetText())
             self.Hide()
         else:
@@ -194,7 +194,7 @@ class FileListDialog(ui.ScriptWindow):
         for fileName in app.GetFileList("Data/BGM/*." + filter):
             # A folder whose name matches, or a name the sound layer could not open as a bare
             # file of the music folder, is not offered.
-            if IsSelectableMusic(fileName):
+            if _IsSelectableMusic(fileName):
                 self.__AppendFile(fileName)
 
     def __AppendFile(self, fileName):

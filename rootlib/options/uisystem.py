@@ -21,7 +21,7 @@ if app.QEL_ENABLE_NEW_GAME_OPTIONS:
 SYSTEM_MENU_FOR_PORTAL = False
 
 
-def PatcherPath():
+def _PatcherPath():
     """The patcher program in the client folder, as an absolute path, when it is there and may be
     run; None otherwise. The configured name is a plain name inside the folder (constInfo refuses
     any other), and a link that leads out of the folder is refused as well."""
@@ -100,7 +100,7 @@ class SystemDialog(ui.ScriptWindow):
         # Without a patcher program in the client folder the button would do nothing: it goes.
         button = self.GetChild("patcher_button")
         button.SAFE_SetEvent(self.__ClickPatcherButton)
-        if PatcherPath() is None:
+        if _PatcherPath() is None:
             button.Hide()
 
     @ui.WindowDestroy
@@ -166,7 +166,7 @@ class SystemDialog(ui.ScriptWindow):
 
     def __ClickPatcherButton(self):
         self.Close()
-        path = PatcherPath()
+        path = _PatcherPath()
         if path is None:
             dbg.TraceError("SystemDialog: no patcher program %s in the client folder" % (constInfo.PATCHER_EXE_NAME,))
             return

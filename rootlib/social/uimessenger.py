@@ -16,8 +16,8 @@ if app.QEL_ENABLE_MESSENGER_BLOCK_SYSTEM:
     BLOCK = 2
 
 # Guild skill that calls a guild member to the player.
-GUILD_WARP_SKILL = 155
-ROW_STEP = 20
+_GUILD_WARP_SKILL = 155
+_ROW_STEP = 20
 
 
 def _NoWhisper(*args):
@@ -205,7 +205,7 @@ class MessengerGuildItem(MessengerMemberItem):
         # The warp skill names its target by a number, which a member row does not have: the
         # request carries the key only when it is one.
         if isinstance(self.key, int):
-            net.SendGuildUseSkillPacket(GUILD_WARP_SKILL, self.key)
+            net.SendGuildUseSkillPacket(_GUILD_WARP_SKILL, self.key)
 
 
 class MessengerGroupItem(MessengerItem):
@@ -450,7 +450,7 @@ class MessengerWindow(ui.ScriptWindow):
     def __LocateMember(self):
         if self.isLoaded == 0:
             return
-        pageRows = self.showingPageSize // ROW_STEP
+        pageRows = self.showingPageSize // _ROW_STEP
         rowCount = len(self.showingItemList)
         if pageRows >= rowCount:
             self.scrollBar.Hide()
@@ -467,12 +467,12 @@ class MessengerWindow(ui.ScriptWindow):
             item.SetPosition(20 + item.GetStepWidth(), yPos)
             item.SetTop()
             item.Show()
-            yPos += ROW_STEP
+            yPos += _ROW_STEP
             if yPos > heightLimit:
                 break
 
     def OnScroll(self):
-        scrollLineCount = len(self.showingItemList) - self.showingPageSize // ROW_STEP
+        scrollLineCount = len(self.showingItemList) - self.showingPageSize // _ROW_STEP
         startLine = int(scrollLineCount * self.scrollBar.GetPos())
         if startLine != self.startLine:
             self.startLine = startLine

@@ -3,17 +3,19 @@ leader's role buttons, and the party menu with break-up or leave, group heal and
 distribution mode. Driven by the engine's party events, which read the member data back from
 the player module."""
 import app
-import chr
-import chrmgr
-import grp
-import net
-import player
-
 import ui
-import constInfo
+import grp
+import player
+import uiToolTip
+import net
 import localeInfo
-import mouseModule
 import uiScriptLocale
+import constInfo
+import mouseModule
+
+if constInfo.QEL_ENABLE_POISON_GAUGE_EFFECT:
+    import chr
+    import chrmgr
 
 
 def _AttachedObject():
@@ -163,7 +165,6 @@ class PartyMemberInfoBoard(ui.ScriptWindow):
             image.Hide()
 
     def __CreateAffectToolTip(self):
-        import uiToolTip
         affectToolTip = uiToolTip.ToolTip(220)
         affectToolTip.Hide()
         self.affectToolTip = affectToolTip

@@ -7,6 +7,7 @@ import types
 import unittest
 
 import configfixture
+import constInfo
 from uifixture import overridden
 
 IMPORTS = (
@@ -15,6 +16,9 @@ IMPORTS = (
     ("costumewindow", "uiScriptLocale item app"),
     ("inventorytabswindow", "uiScriptLocale app"),
     ("chestdropinfowindow", "uiScriptLocale localeInfo"),
+    ("characterdetailswindow", "localeInfo uiScriptLocale"),
+    ("acce_absorbwindow", "uiScriptLocale item app"),
+    ("acce_combinewindow", "uiScriptLocale item app"),
     ("characterwindownew", "uiScriptLocale app"),
     ("biyolog_bonusselect_dialog", "uiScriptLocale localeInfo"),
     ("deleteitemwindow", "uiScriptLocale localeInfo"),
@@ -30,6 +34,43 @@ IMPORTS = (
                   "time"),
 )
 
+# Window modules whose modules are exactly these: a module used on one path only (the failure
+# branches' exception, a helper's) is imported where it is used. The module table's loader, which
+# modules reach their private helpers through, is not counted.
+EXACT_IMPORTS = (
+    ("uicommon", "ui localeInfo app ime uiScriptLocale"),
+    ("uiGameButton", "app ui player net"),
+    ("uiex", "app wndMgr systemSetting mouseModule ui"),
+    ("uiToolTip", "dbg player item grp wndMgr skill shop exchange grpText safebox localeInfo app uiScriptLocale "
+                  "background nonplayer uirendertarget chr pack ui mouseModule constInfo zubshop acce"),
+    ("uiTaskBar", "ui net item skill localeInfo wndMgr player constInfo mouseModule uiScriptLocale app chr chrmgr"),
+    ("uiCandidate", "ui ime wndMgr"),
+    ("uiPickETC", "wndMgr ui ime localeInfo"),
+    ("uiPickMoney", "wndMgr ui ime localeInfo app"),
+    ("uiPickSplitItem", "wndMgr ui ime uiToolTip player chat uiscriptlocale"),
+    ("uiRefine", "app net player item ui uiToolTip mouseModule localeInfo uiCommon constInfo chr chat"),
+    ("uiSelectItem", "ui player item wndMgr net app"),
+    ("uiAttachBonus", "player item net snd ui chat uiToolTip uiAttachBonusList app localeInfo"),
+    ("uiShop", "net player item snd shop wndMgr app chat ui uiCommon mouseModule localeInfo constInfo"),
+    ("uiSafebox", "ui mouseModule player net snd safebox chat app localeInfo uiScriptLocale item"),
+    ("uiParty", "app ui grp player uiToolTip net localeInfo uiScriptLocale constInfo mouseModule chr chrmgr"),
+    ("uiRestart", "dbg app net ui"),
+    ("uiMaintenance", "ui app net chat uiScriptLocale"),
+    ("uiMapNameShower", "app ui uiScriptLocale localeInfo"),
+    ("uiTarget", "app ui player net wndMgr messenger guild chr nonplayer localeInfo constInfo uiToolTip item chrmgr "
+                 "chat"),
+    ("uiInventory", "ui player mouseModule net app snd item chat uiScriptLocale uiRefine uiAttachVarek uiPickMoney "
+                    "uiCommon uiPrivateShopBuilder localeInfo constInfo ime uiattachevolution changelook wndMgr dbg "
+                    "exchange uiPickSplitItem acce zubshop uiAttachBonus"),
+    ("uicharacternew", "ui uiScriptLocale net app chr chrmgr player dbg snd mouseModule wndMgr skill "
+                       "playerSettingModule quest localeInfo uiToolTip constInfo emotion uiCharacterDetails colorInfo"),
+)
+
+
+def boundModules(module):
+    return sorted(name for name, value in vars(module).items() if isinstance(value, types.ModuleType)
+                  and not name.startswith("_") and name != "rootlib")
+
 
 class ModuleImportsTest(unittest.TestCase):
     def test_each_module_binds_what_it_imports(self):
@@ -41,6 +82,30 @@ class ModuleImportsTest(unittest.TestCase):
                 with self.subTest(module=moduleName, name=name):
                     self.assertIsInstance(vars(module).get(name), types.ModuleType)
 
+    def test_each_module_binds_only_the_modules_it_names(self):
+        for moduleName, names in EXACT_IMPORTS:
+            with self.subTest(module=moduleName):
+                self.assertEqual(boundModules(importlib.import_module(moduleName)), sorted(names.split()))
+
+    def test_the_poison_gauge_modules_come_only_with_its_switch(self):
+        for moduleName in ("uiParty", "uiTaskBar"):
+            for switch in (False, True):
+                with self.subTest(module=moduleName, switch=switch), \
+                        overridden(constInfo, QEL_ENABLE_POISON_GAUGE_EFFECT=switch), \
+                        configfixture.freshModule(moduleName) as module:
+                    self.assertEqual(("chr" in vars(module), "chrmgr" in vars(module)), (switch, switch))
+
+    def test_the_tooltip_takes_its_switched_modules_only_with_their_switches(self):
+        for switch, name in (("QEL_ENABLE_RENDER_TARGET_SYSTEM", "uirendertarget"),
+                             ("ENABLE_ZUBSHOP_RENEWAL", "zubshop"), ("ENABLE_ACCE_COSTUME_SYSTEM", "acce")):
+            for value in (0, 1):
+                with self.subTest(switch=switch, value=value), \
+                        configfixture.freshModule("uiToolTip", **{switch: value}) as module:
+                    self.assertEqual(name in vars(module), bool(value))
+
+    def test_the_tooltip_binds_the_emoji_function_of_the_configuration(self):
+        self.assertIs(importlib.import_module("uiToolTip").Emoji, constInfo.Emoji)
+
     def test_the_whisper_module_takes_the_constants_only_with_the_messenger_block(self):
         for switch in (0, 1):
             with self.subTest(switch=switch), configfixture.freshModule(
@@ -51,6 +116,20 @@ class ModuleImportsTest(unittest.TestCase):
 # Modules that define nothing but their classes, and classes that define nothing but methods and
 # nested classes.
 WITHOUT_VALUES = (
+    ("uiCandidate", None),
+    ("uiPickETC", None),
+    ("uiPickMoney", None),
+    ("uiSelectItem", None),
+    ("uiAttachBonus", None),
+    ("uiShop", None),
+    ("uiSafebox", None),
+    ("uiParty", None),
+    ("uiRestart", None),
+    ("uiMoveChannel", None),
+    ("uiBonusChanger", None),
+    ("uiChangeLook", None),
+    ("uiChestDropInfo", None),
+    ("uiDeleteItem", None),
     ("uiWhisper", None),
     ("uiWhisper", "WhisperDialog"),
     ("uiWhisperAdmin", None),
@@ -68,12 +147,91 @@ MODULE_VALUES = (
     ("introSelect", "LEAVE_BUTTON_FOR_POTAL NOT_NEED_DELETE_CODE ENABLE_ENGNUM_DELETE_CODE"),
     ("introCreate", "MAN WOMAN GENDER_LIST SHAPE0 SHAPE1 PAGE_COUNT USE_WOLFMAN_CHARACTER SLOT_COUNT BASE_CHR_ID"),
     ("interfacemodule", "IsQBHide"),
+    ("uiToolTip", "WARP_SCROLLS DESC_DEFAULT_MAX_COLS DESC_WESTERN_MAX_COLS DESC_WESTERN_MAX_WIDTH "
+                  "QEL_AFFECT_EXTRA_BONUSES_TOOLTIP"),
+    ("uiTaskBar", "MOUSE_SETTINGS"),
+    ("uiPickSplitItem", "MIN_VALUE_COUNT"),
+    ("uiRefine", "TOOLTIP_DATA"),
+    ("uiMaintenance", "HAZIR_SURELER"),
+    ("uiMapNameShower", "LOCALE_PATH"),
+    ("uiSelectMusic", "FILE_NAME_LEN DEFAULT_THEMA"),
+    ("uiChat", "ENABLE_LAST_SENTENCE_STACK ENABLE_INSULT_CHECK IPUCU_SURE IPUCU_YAZILARI chatInputSetList SOHBET_YENI "
+               "YENI_UI"),
+    ("uiAttachEvolution", "EVOLUTION_TOOLTIP_DATA"),
+    ("uiSystem", "SYSTEM_MENU_FOR_PORTAL"),
+    ("uiGameOption_New", "IMG_DIR viewChatMode option_data"),
+    ("uiMessenger", "FRIEND GUILD BLOCK"),
+    ("uiAffectShower", "SHOW_HORSE_STATE SHOW_LOVE_POINT DISABLE_COLOR poison_time slow_time overInImage affectDict"),
+    ("uicharacternew", "SHOW_ONLY_ACTIVE_SKILL SHOW_LIMIT_SUPPORT_SKILL_LIST HIDE_SUPPORT_SKILL_POINT "
+                       "ENABLE_CONQUEROR_UI CHARACTER_PANEL_OFFSET_X FACE_IMAGE_DICT ALIGNMENT_BOARD_IMAGE_TITLEBAR "
+                       "ALIGNMENT_BOARD_IMAGE_VALUE_BG_PATTERN ALIGNMENT_BONUS_LINE_HEIGHT "
+                       "ALIGNMENT_BONUS_BOX_PADDING"),
+)
+
+# Window classes whose own values are exactly these, in the order they define them.
+CLASS_VALUES = (
+    ("uiChat", "ChatWindow", "BOARD_START_COLOR BOARD_END_COLOR BOARD_MIDDLE_COLOR CHAT_OUTLINE_COLOR EDIT_LINE_HEIGHT "
+                             "CHAT_WINDOW_WIDTH EDIT_LINE_HIDE_HEIGHT"),
+    ("uiCandidate", "VerticalCandidateBoard",
+     "CORNER_WIDTH CORNER_HEIGHT LINE_WIDTH LINE_HEIGHT SLOT_WIDTH SLOT_HEIGHT"),
+    ("uiCandidate", "KORCandidateWindow", ""),
+    ("uiAffectShower", "LovePointImage", "FILE_PATH FILE_DICT"),
+    ("uiAffectShower", "HorseImage", ""),
+    ("uiAffectShower", "AffectImage", ""),
+    ("uiAffectShower", "AffectShower", "MALL_DESC_IDX_START IMAGE_STEP INFINITE_AFFECT_DURATION AFFECT_DATA_DICT"),
+    ("uiAffectShower", "MultiFarmImage", ""),
+    ("uiAffectShower", "AffectHideButton", "BTN_W BTN_H"),
+    ("uiCharacterDetails", "CharacterDetailsUI", ""),
+    ("uiCharacterDetails", "SearchSlotBoard", "CORNER_WIDTH CORNER_HEIGHT LINE_WIDTH LINE_HEIGHT LT LB RT RB L R T B"),
+)
+
+# Layout modules whose own values are exactly these, in the order they define them; the names the
+# loader gives a layout are left out unless the layout sets one of its own.
+LAYOUT_VALUES = (
+    ("autohunt", "BOARD_WIDTH BOARD_HEIGHT NEW_COLOR_1 NEW_COLOR_2 window"),
+    ("battlepassextendedwindow", "WINDOW_WIDTH WINDOW_HEIGHT window"),
+    ("beltinventorywindow", "EQUIPMENT_START_INDEX window"),
+    ("bonuschanger", "window"),
+    ("boss_manager", "MAX_RANK_COUNT ROW_HEIGHT BOARD_W Y X START_Y rows i window"),
+    ("characterwindow", "QUEST_ICON_BACKGROUND SMALL_VALUE_FILE MIDDLE_VALUE_FILE LARGE_VALUE_FILE ICON_SLOT_FILE "
+                        "FACE_SLOT_FILE ROOT_PATH LOCALE_PATH window"),
+    ("costumewindow", "COSTUME_START_INDEX BOARD_WIDTH BOARD_HEIGHT PARILTI window"),
+    ("dragonsoulwindow", "window"),
+    ("dungeon", "ROOT_PATH SLOT_BASE_PATH WINDOW_WIDTH WINDOW_HEIGHT TEXT_X TEXT_Y_START TEXT_Y_OFFSET LABEL_X "
+                "TITLE_COLOR DROP_GRID_COLS DROP_GRID_ROWS DROP_GRID_STEP DROP_GRID_X DROP_GRID_Y window"),
+    ("equipmentdialog", "window"),
+    ("inventorysidebuttons", "VISIBLE_COUNT PANEL_WIDTH TOP_PADDING BOTTOM_PADDING BUTTON_X BUTTON_STEP_Y "
+                             "PANEL_HEIGHT window"),
+    ("inventorytabswindow", "WINDOW_WIDTH WINDOW_HEIGHT BUTTON_WIDTH BUTTON_HEIGHT BUTTON_X BUTTON_Y BUTTON_Y_GAP "
+                            "window"),
+    ("inventorywindow", "window"),
+    ("inventorywindowex", "window"),
+    ("inventorywindownew", "WINDOW_WIDTH WINDOW_HEIGHT adres window"),
+    ("lootingsystem", "PATTERN_PATH WINDOW_WIDTH WINDOW_HEIGHT PATTERN_WINDOW_WIDTH PATTERN_WINDOW_HEIGHT "
+                      "PATTERN_X_COUNT PATTERN_Y_COUNT window"),
+    ("refinedialog", "window"),
+    ("shout", "BOARD_WIDTH BOARD_HEIGHT window"),
+    ("systemoptiondialog", "ROOT_PATH TEXT_TEMPORARY_X window"),
+    ("taskbar", "ROOT Y_ADD_POSITION window"),
+)
+
+# Modules whose own functions are exactly these, in the order they define them.
+MODULE_FUNCTIONS = (
+    ("uiToolTip", "chop SplitDescription"),
+    ("uiTaskBar", "InitMouseButtonSettings SetMouseButtonSetting GetMouseButtonSettings SaveMouseButtonSettings "
+                  "LoadMouseButtonSettings unsigned32"),
+    ("uiMaintenance", "SureYazisi"),
+    ("uiMoveChannel", "GetServerID"),
+    ("uiSelectMusic", ""),
+    ("uiSystem", ""),
+    ("uiChat", "InsertChatInputSetWindow RefreshChatMode DestroyChatInputSetWindow"),
+    ("uicommon", ""),
 )
 
 
 def ownValues(namespace):
     return [name for name, value in vars(namespace).items() if not name.startswith("_")
-            and not isinstance(value, (types.ModuleType, types.FunctionType, type))]
+            and not isinstance(value, (types.ModuleType, types.FunctionType, types.BuiltinFunctionType, type))]
 
 
 class NamespaceValuesTest(unittest.TestCase):
@@ -89,6 +247,28 @@ class NamespaceValuesTest(unittest.TestCase):
         for moduleName, names in MODULE_VALUES:
             with self.subTest(module=moduleName):
                 self.assertEqual(ownValues(importlib.import_module(moduleName)), names.split())
+
+    def test_the_classes_hold_their_own_values_only(self):
+        for moduleName, className, names in CLASS_VALUES:
+            with self.subTest(module=moduleName, cls=className):
+                self.assertEqual(ownValues(getattr(importlib.import_module(moduleName), className)), names.split())
+
+    def test_the_layouts_hold_their_own_values_only(self):
+        loaderNames = importlib.import_module("uiScriptNames").NAMES
+        for moduleName, names in LAYOUT_VALUES:
+            with overridden(builtins, SCREEN_WIDTH=1024, SCREEN_HEIGHT=768, DRAGON_SOUL_EQUIPMENT_SLOT_START=222):
+                module = importlib.import_module(moduleName)
+            values = [name for name in ownValues(module) if name not in loaderNames or name in names.split()]
+            with self.subTest(module=moduleName):
+                self.assertEqual(values, names.split())
+
+    def test_the_modules_define_their_own_functions_only(self):
+        for moduleName, names in MODULE_FUNCTIONS:
+            module = importlib.import_module(moduleName)
+            functions = [name for name, value in vars(module).items() if not name.startswith("_")
+                         and isinstance(value, types.FunctionType) and value.__module__ == module.__name__]
+            with self.subTest(module=moduleName):
+                self.assertEqual(functions, names.split())
 
 
 if __name__ == "__main__":

@@ -281,7 +281,7 @@ class ItemToolTip(object):
             previewFrame.SetParent(self)
             previewFrame.AddFlag("not_pick")
             previewFrame.SetSize(frameWidth, frameHeight)
-            previewFrame.SetPosition(-(frameWidth + tip.uitooltip.PREVIEW_GAP), 0)
+            previewFrame.SetPosition(-(frameWidth + tip.uitooltip._PREVIEW_GAP), 0)
 
             uiRT = tip.uirendertarget.RenderTargetPreview(self.PREVIEW_WIDTH, self.PREVIEW_HEIGHT)
             uiRT.SetParent(previewFrame)
@@ -379,6 +379,7 @@ class ItemToolTip(object):
         time = varekSlot[2]
         self.AppendSpace(5)
         affectText = self.__GetAffectString(affectType, affectValue)
+        # An effect of type 0 has no text: it gets no line rather than a failing empty one.
         if affectText is not None:
             self.AppendTextLine(affectText, self.NORMAL_COLOR)
         if time > 0:

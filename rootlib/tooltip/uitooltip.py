@@ -1,16 +1,48 @@
 """The tooltip board every hint box of the client is made of: text lines, gaps and separators
 stacked from top to bottom on a thin board in the top-most layer, which follows the pointer or
 stands at an anchor. The item and skill tooltips derive from it."""
+import dbg
+import player
+import item
 import grp
 import wndMgr
+import skill
+import shop
+import exchange
 import grpText
+import safebox
 import localeInfo
 import app
+import uiScriptLocale
+import background
+import nonplayer
+if app.QEL_ENABLE_RENDER_TARGET_SYSTEM:
+    import uirendertarget
+import chr
+import pack
 import ui
+import mouseModule
+import constInfo
+if app.ENABLE_ZUBSHOP_RENEWAL:
+    import zubshop
+from constInfo import Emoji
+if app.ENABLE_ACCE_COSTUME_SYSTEM:
+    import acce
 
 import rootlib
 
 _py2compat = rootlib.moduleImport("_py2compat")
+
+# The item and skill tooltips' fragments read these through their own imports; the module binds
+# them for the modules that reach them through it.
+_IMPORTED_ONLY = (dbg, player, item, skill, shop, exchange, safebox, uiScriptLocale, background, nonplayer, pack,
+                  mouseModule, constInfo, Emoji)
+if app.QEL_ENABLE_RENDER_TARGET_SYSTEM:
+    _IMPORTED_ONLY += (uirendertarget,)
+if app.ENABLE_ZUBSHOP_RENEWAL:
+    _IMPORTED_ONLY += (zubshop,)
+if app.ENABLE_ACCE_COSTUME_SYSTEM:
+    _IMPORTED_ONLY += (acce,)
 
 WARP_SCROLLS = [22011, 22000, 22010]
 
@@ -19,8 +51,6 @@ DESC_WESTERN_MAX_COLS = 40
 DESC_WESTERN_MAX_WIDTH = 220
 
 if app.QEL_ENABLE_AFFECT_POTION:
-    import chr
-
     QEL_AFFECT_EXTRA_BONUSES_TOOLTIP = {
         chr.AFFECT_TATLI: ((63, 5), (8, 10)),
         chr.AFFECT_PUNC: ((63, 5), (8, 10)),
@@ -32,10 +62,10 @@ if app.QEL_ENABLE_AFFECT_POTION:
 
 # How far the board stays from the pointer, and the band at the bottom of the screen in which
 # it goes above the pointer instead.
-POINTER_GAP_BELOW = 40
-POINTER_GAP_ABOVE = 30
-BOTTOM_BAND = 300
-PREVIEW_GAP = 5
+_POINTER_GAP_BELOW = 40
+_POINTER_GAP_ABOVE = 30
+_BOTTOM_BAND = 300
+_PREVIEW_GAP = 5
 
 
 def chop(n):
@@ -312,7 +342,7 @@ class ToolTip(ui.ThinBoard):
 
     def OnUpdate(self):
         if app.QEL_ENABLE_RENDER_TARGET_TOOLTIP and self.renderTargetPreviewFrame:
-            self.renderTargetPreviewFrame.SetPosition(-(self.renderTargetPreviewFrame.GetWidth() + PREVIEW_GAP), 0)
+            self.renderTargetPreviewFrame.SetPosition(-(self.renderTargetPreviewFrame.GetWidth() + _PREVIEW_GAP), 0)
 
         if not self.followFlag:
             return
@@ -325,10 +355,10 @@ class ToolTip(ui.ThinBoard):
 
         if -1 == self.xPos and -1 == self.yPos:
             (mouseX, mouseY) = wndMgr.GetMousePosition()
-            if mouseY < screenHeight - BOTTOM_BAND:
-                y = mouseY + POINTER_GAP_BELOW
+            if mouseY < screenHeight - _BOTTOM_BAND:
+                y = mouseY + _POINTER_GAP_BELOW
             else:
-                y = mouseY - height - POINTER_GAP_ABOVE
+                y = mouseY - height - _POINTER_GAP_ABOVE
             x = mouseX - halfWidth
         else:
             x = self.xPos - halfWidth

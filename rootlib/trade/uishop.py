@@ -13,8 +13,6 @@ import uiCommon
 import mouseModule
 import localeInfo
 import constInfo
-import chr
-import exception
 import _py2compat
 from _weakref import proxy
 
@@ -92,6 +90,7 @@ class ShopDialog(ui.ScriptWindow):
             pyScrLoader = ui.PythonScriptLoader()
             pyScrLoader.LoadScriptFile(self, "UIScript/shopdialog.py")
         except BaseException:
+            import exception
             exception.Abort("ShopDialog.LoadDialog.LoadObject")
 
         try:
@@ -107,6 +106,7 @@ class ShopDialog(ui.ScriptWindow):
             smallTab2 = GetObject("SmallTab2")
             smallTab3 = GetObject("SmallTab3")
         except BaseException:
+            import exception
             exception.Abort("ShopDialog.LoadDialog.BindObject")
 
         self.itemSlotWindow.SetSlotStyle(wndMgr.SLOT_STYLE_NONE)
@@ -195,6 +195,8 @@ class ShopDialog(ui.ScriptWindow):
         self.middleRadioButtonGroup = None
 
     def Open(self, vid):
+        # The module binds only the modules the shop names; the character query is this one's alone.
+        import chr
         isPrivateShop = not chr.IsNPC(vid)
         isMainPlayerPrivateShop = bool(player.IsMainCharacterIndex(vid))
 

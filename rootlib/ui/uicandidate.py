@@ -4,8 +4,6 @@ import ui
 import ime
 import wndMgr
 
-import exception
-
 
 class VerticalCandidateBoard(ui.Board):
     CORNER_WIDTH = 3
@@ -90,8 +88,6 @@ class VerticalCandidateBoard(ui.Board):
 
 
 class KORCandidateWindow(ui.ScriptWindow):
-    SLOT_COUNT = 9
-
     def __init__(self):
         # A plain window: the layout loader sets up the script-window bookkeeping in Load.
         ui.Window.__init__(self, "CURTAIN")
@@ -109,12 +105,14 @@ class KORCandidateWindow(ui.ScriptWindow):
             pyScrLoader = ui.PythonScriptLoader()
             pyScrLoader.LoadScriptFile(self, "UIScript/IMEKOR.py")
         except Exception:
+            import exception
             exception.Abort("CandidateWindow.__LoadScript")
 
     def __BindObject(self):
         try:
             self.candidateListBox = self.GetChild("CandidateList")
         except Exception:
+            import exception
             exception.Abort("CandidateWindow.__BindObject")
 
     def Clear(self):
@@ -124,7 +122,8 @@ class KORCandidateWindow(ui.ScriptWindow):
         self.candidateListBox.AppendItem(ui.CandidateListBox.Item(text))
 
     def Refresh(self):
-        for i in range(self.SLOT_COUNT):
+        # The strip always shows nine slots; those the input method leaves empty stay blank.
+        for i in range(9):
             text, length = ime.GetCandidate(i)
             self.Append(text)
         self.candidateListBox.SelectIndex(ime.GetCandidateSelection())

@@ -9,7 +9,7 @@ PATTERN_WINDOW_HEIGHT = 390
 PATTERN_X_COUNT = (PATTERN_WINDOW_WIDTH - 32) // 16
 PATTERN_Y_COUNT = (PATTERN_WINDOW_HEIGHT - 32) // 16
 
-LARGE_BUTTON = "d:/quor vuva/ui/public/large_button_0%d.sub"
+_LARGE_BUTTON = "d:/quor vuva/ui/public/large_button_0%d.sub"
 
 
 def _tile(name, kind, x, y, image, rect=None):
@@ -20,8 +20,8 @@ def _tile(name, kind, x, y, image, rect=None):
 
 
 def _button(name, x, text):
-    return {"name": name, "type": "button", "x": x, "y": 428, "default_image": LARGE_BUTTON % 1,
-            "over_image": LARGE_BUTTON % 2, "down_image": LARGE_BUTTON % 3, "text": text}
+    return {"name": name, "type": "button", "x": x, "y": 428, "default_image": _LARGE_BUTTON % 1,
+            "over_image": _LARGE_BUTTON % 2, "down_image": _LARGE_BUTTON % 3, "text": text}
 
 
 window = {

@@ -1,5 +1,8 @@
 import localeInfo
+import uiScriptLocale
 from uiScriptNames import SCREEN_HEIGHT
+
+_IMPORTED_ONLY = (uiScriptLocale,)
 
 MAINBOARD_WIDTH = 247
 MAINBOARD_HEIGHT = 379

@@ -10,7 +10,7 @@ FACE_SLOT_FILE = "d:/quor vuva/ui/game/windows/box_face.sub"
 ROOT_PATH = "d:/quor vuva/ui/game/windows/"
 LOCALE_PATH = uiScriptLocale.WINDOWS_PATH
 
-GROUP_TEXT_COLOR = 4294960045
+_GROUP_TEXT_COLOR = 4294960045
 
 
 def _value_text(name, x, y, text, **extra):
@@ -58,7 +58,7 @@ def _skill_slot(position, grade):
 
 
 def _group_button(name, x, text):
-    return {"name": name, "type": "radio_button", "x": x, "y": 2, "text": text, "text_color": GROUP_TEXT_COLOR,
+    return {"name": name, "type": "radio_button", "x": x, "y": 2, "text": text, "text_color": _GROUP_TEXT_COLOR,
             "default_image": ROOT_PATH + "skill_tab_button_01.sub", "over_image": ROOT_PATH + "skill_tab_button_02.sub",
             "down_image": ROOT_PATH + "skill_tab_button_03.sub"}
 
@@ -74,7 +74,7 @@ def _quest_texts():
     return tuple(texts)
 
 
-CHARACTER_PAGE = {
+_CHARACTER_PAGE = {
     "name": "Character_Page", "type": "window", "style": ("attach",), "x": 0, "y": 0, "width": 250, "height": 304,
     "children": (
         _title_bar("Character_TitleBar", 61, 185, uiScriptLocale.CHARACTER_MAIN),
@@ -148,7 +148,7 @@ CHARACTER_PAGE = {
     ),
 }
 
-SKILL_PAGE = {
+_SKILL_PAGE = {
     "name": "Skill_Page", "type": "window", "style": ("attach",), "x": 0, "y": 24, "width": 250, "height": 304,
     "children": (
         {"name": "Skill_Active_Title_Bar", "type": "horizontalbar", "x": 15, "y": 17, "width": 223,
@@ -159,13 +159,13 @@ SKILL_PAGE = {
              _group_button("Skill_Group_Button_1", 5, "Group1"),
              _group_button("Skill_Group_Button_2", 50, "Group2"),
              {"name": "Active_Skill_Group_Name", "type": "text", "x": 7, "y": 1, "text": "Active",
-              "vertical_align": "center", "text_vertical_align": "center", "color": GROUP_TEXT_COLOR},
+              "vertical_align": "center", "text_vertical_align": "center", "color": _GROUP_TEXT_COLOR},
          )},
         {"name": "Skill_ETC_Title_Bar", "type": "horizontalbar", "x": 15, "y": 200, "width": 223,
          "children": (
              {"name": "Support_Skill_Group_Name", "type": "text", "x": 7, "y": 1,
               "text": uiScriptLocale.SKILL_SUPPORT_TITLE, "vertical_align": "center", "text_vertical_align": "center",
-              "color": GROUP_TEXT_COLOR},
+              "color": _GROUP_TEXT_COLOR},
              {"name": "Support_Skill_Point_Label", "type": "image", "x": 145, "y": 3,
               "image": LOCALE_PATH + "label_uppt.sub",
               "children": (_value_text("Support_Skill_Point_Value", 62, 0, "99"),)},
@@ -181,7 +181,7 @@ SKILL_PAGE = {
     ),
 }
 
-EMOTICON_PAGE = {
+_EMOTICON_PAGE = {
     "name": "Emoticon_Page", "type": "window", "style": ("attach",), "x": 0, "y": 24, "width": 250, "height": 304,
     "children": (
         {"name": "Action_Bar", "type": "horizontalbar", "x": 12, "y": 11, "width": 223},
@@ -198,7 +198,7 @@ EMOTICON_PAGE = {
     ),
 }
 
-QUEST_PAGE = {
+_QUEST_PAGE = {
     "name": "Quest_Page", "type": "window", "style": ("attach",), "x": 0, "y": 24, "width": 250, "height": 304,
     "children": (
         {"name": "Quest_Slot", "type": "grid_table", "x": 18, "y": 20, "start_index": 0, "x_count": 1, "y_count": 5,
@@ -242,10 +242,10 @@ window = {
                      {"name": "Tab_Button_03", "type": "radio_button", "x": 130, "y": 5, "width": 61, "height": 27},
                      {"name": "Tab_Button_04", "type": "radio_button", "x": 192, "y": 5, "width": 55, "height": 27},
                  )},
-                CHARACTER_PAGE,
-                SKILL_PAGE,
-                EMOTICON_PAGE,
-                QUEST_PAGE,
+                _CHARACTER_PAGE,
+                _SKILL_PAGE,
+                _EMOTICON_PAGE,
+                _QUEST_PAGE,
             ),
         },
     ),

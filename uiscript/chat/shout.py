@@ -3,7 +3,7 @@ import uiScriptLocale
 BOARD_WIDTH = 491
 BOARD_HEIGHT = 154
 
-SELECT_BUTTON = "d:/quor vuva/ui/game/myshop_deco/select_btn_0%d.sub"
+_SELECT_BUTTON = "d:/quor vuva/ui/game/myshop_deco/select_btn_0%d.sub"
 
 window = {
     "name": "shout",
@@ -63,9 +63,9 @@ window = {
                             "type": "button",
                             "x": 10,
                             "y": 76,
-                            "default_image": SELECT_BUTTON % 1,
-                            "over_image": SELECT_BUTTON % 2,
-                            "down_image": SELECT_BUTTON % 3,
+                            "default_image": _SELECT_BUTTON % 1,
+                            "over_image": _SELECT_BUTTON % 2,
+                            "down_image": _SELECT_BUTTON % 3,
                             "text": uiScriptLocale.MESSAGE_START,
                         },
                         {
@@ -73,9 +73,9 @@ window = {
                             "type": "button",
                             "x": 161,
                             "y": 76,
-                            "default_image": SELECT_BUTTON % 1,
-                            "over_image": SELECT_BUTTON % 2,
-                            "down_image": SELECT_BUTTON % 3,
+                            "default_image": _SELECT_BUTTON % 1,
+                            "over_image": _SELECT_BUTTON % 2,
+                            "down_image": _SELECT_BUTTON % 3,
                             "text": uiScriptLocale.MESSAGE_STOP,
                         },
                         {
@@ -83,9 +83,9 @@ window = {
                             "type": "button",
                             "x": 312,
                             "y": 76,
-                            "default_image": SELECT_BUTTON % 1,
-                            "over_image": SELECT_BUTTON % 2,
-                            "down_image": SELECT_BUTTON % 3,
+                            "default_image": _SELECT_BUTTON % 1,
+                            "over_image": _SELECT_BUTTON % 2,
+                            "down_image": _SELECT_BUTTON % 3,
                             "text": uiScriptLocale.MESSAGE_CLEAR,
                         },
                     ),

@@ -1,4 +1,8 @@
 import uiScriptLocale
+import item
+import app
+
+_IMPORTED_ONLY = (item, app)
 
 window = {
     "name": "Acce_CombineWindow",

@@ -1,5 +1,8 @@
 import uiScriptLocale
 import item
+import app
+
+_IMPORTED_ONLY = (app,)
 
 COSTUME_START_INDEX = item.COSTUME_SLOT_START
 

@@ -1,7 +1,7 @@
 import localeInfo
 from uiScriptNames import SCREEN_WIDTH, SCREEN_HEIGHT
 
-PUBLIC = "d:/quor vuva/ui/public/"
+_PUBLIC = "d:/quor vuva/ui/public/"
 
 window = {
     "name": "ChangerWindow",
@@ -48,9 +48,9 @@ window = {
                     "y": 32,
                     "horizontal_align": "center",
                     "vertical_align": "bottom",
-                    "default_image": PUBLIC + "acceptbutton00.sub",
-                    "over_image": PUBLIC + "acceptbutton01.sub",
-                    "down_image": PUBLIC + "acceptbutton02.sub",
+                    "default_image": _PUBLIC + "acceptbutton00.sub",
+                    "over_image": _PUBLIC + "acceptbutton01.sub",
+                    "down_image": _PUBLIC + "acceptbutton02.sub",
                 },
                 {
                     "name": "CancelButton",
@@ -59,9 +59,9 @@ window = {
                     "y": 32,
                     "horizontal_align": "center",
                     "vertical_align": "bottom",
-                    "default_image": PUBLIC + "canclebutton00.sub",
-                    "over_image": PUBLIC + "canclebutton01.sub",
-                    "down_image": PUBLIC + "canclebutton02.sub",
+                    "default_image": _PUBLIC + "canclebutton00.sub",
+                    "over_image": _PUBLIC + "canclebutton01.sub",
+                    "down_image": _PUBLIC + "canclebutton02.sub",
                 },
             ),
         },

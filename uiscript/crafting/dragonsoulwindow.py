@@ -2,7 +2,7 @@ import uiScriptLocale
 import app
 from uiScriptNames import SCREEN_WIDTH, SCREEN_HEIGHT, DRAGON_SOUL_EQUIPMENT_SLOT_START
 
-ROOT_PATH = "d:/quor vuva/ui/dragonsoul/"
+_ROOT_PATH = "d:/quor vuva/ui/dragonsoul/"
 
 
 def _page_buttons():
@@ -12,9 +12,9 @@ def _page_buttons():
             "type": "radio_button",
             "x": 16 + 43 * (number - 1),
             "y": 331,
-            "default_image": ROOT_PATH + "btn_soul_%02d_1.tga" % number,
-            "over_image": ROOT_PATH + "btn_soul_%02d_2.tga" % number,
-            "down_image": ROOT_PATH + "btn_soul_%02d_3.tga" % number,
+            "default_image": _ROOT_PATH + "btn_soul_%02d_1.tga" % number,
+            "over_image": _ROOT_PATH + "btn_soul_%02d_2.tga" % number,
+            "down_image": _ROOT_PATH + "btn_soul_%02d_3.tga" % number,
         } for number in range(1, 7))
     texts = (uiScriptLocale.DRAGONSOUL_PAGE_BUTTON_1, uiScriptLocale.DRAGONSOUL_PAGE_BUTTON_2,
              uiScriptLocale.DRAGONSOUL_PAGE_BUTTON_3, uiScriptLocale.DRAGONSOUL_PAGE_BUTTON_4,
@@ -24,9 +24,9 @@ def _page_buttons():
         "type": "radio_button",
         "x": 16 + 51 * (number - 1),
         "y": 332,
-        "default_image": ROOT_PATH + "s_button01.tga",
-        "over_image": ROOT_PATH + "s_button02.tga",
-        "down_image": ROOT_PATH + "s_button03.tga",
+        "default_image": _ROOT_PATH + "s_button01.tga",
+        "over_image": _ROOT_PATH + "s_button02.tga",
+        "down_image": _ROOT_PATH + "s_button03.tga",
         "children": (
             {
                 "name": "Inventory_Tab_%02d_Print" % number,
@@ -70,7 +70,7 @@ window = {
                     "type": "expanded_image",
                     "x": 0,
                     "y": 0,
-                    "image": ROOT_PATH + "dragon_soul_bg.tga",
+                    "image": _ROOT_PATH + "dragon_soul_bg.tga",
                 },
             ) + _page_buttons() + (
                 {
@@ -100,18 +100,18 @@ window = {
                     "type": "toggle_button",
                     "x": 21,
                     "y": 230,
-                    "default_image": ROOT_PATH + "deck1_1.tga",
-                    "over_image": ROOT_PATH + "deck1_2.tga",
-                    "down_image": ROOT_PATH + "deck1_3.tga",
+                    "default_image": _ROOT_PATH + "deck1_1.tga",
+                    "over_image": _ROOT_PATH + "deck1_2.tga",
+                    "down_image": _ROOT_PATH + "deck1_3.tga",
                 },
                 {
                     "name": "deck2",
                     "type": "toggle_button",
                     "x": 234,
                     "y": 230,
-                    "default_image": ROOT_PATH + "deck2_1.tga",
-                    "over_image": ROOT_PATH + "deck2_2.tga",
-                    "down_image": ROOT_PATH + "deck2_3.tga",
+                    "default_image": _ROOT_PATH + "deck2_1.tga",
+                    "over_image": _ROOT_PATH + "deck2_2.tga",
+                    "down_image": _ROOT_PATH + "deck2_3.tga",
                 },
                 {
                     "name": "TitleBar",
@@ -146,7 +146,7 @@ window = {
                         "y": 0,
                         "width": 267,
                         "height": 30,
-                        "image": ROOT_PATH + "tap%02d.tga" % number,
+                        "image": _ROOT_PATH + "tap%02d.tga" % number,
                     } for number in range(1, 7)) + tuple({
                         "name": "Tab_Button_%02d" % number,
                         "type": "radio_button",
@@ -170,9 +170,9 @@ window = {
                     "x": 217,
                     "y": 492,
                     "text": uiScriptLocale.DRAGONSOUL_ACTIVATE,
-                    "default_image": ROOT_PATH + "m_button01.tga",
-                    "over_image": ROOT_PATH + "m_button02.tga",
-                    "down_image": ROOT_PATH + "m_button03.tga",
+                    "default_image": _ROOT_PATH + "m_button01.tga",
+                    "over_image": _ROOT_PATH + "m_button02.tga",
+                    "down_image": _ROOT_PATH + "m_button03.tga",
                 },
             ),
         },

@@ -1,7 +1,7 @@
 import uiScriptLocale
 from uiScriptNames import SCREEN_WIDTH, SCREEN_HEIGHT
 
-BUTTON_ROOT = "d:/quor vuva/ui/public/"
+_BUTTON_ROOT = "d:/quor vuva/ui/public/"
 
 window = {
     "name": "RefineDialog",
@@ -68,9 +68,9 @@ window = {
                     "text": uiScriptLocale.OK,
                     "horizontal_align": "center",
                     "vertical_align": "bottom",
-                    "default_image": BUTTON_ROOT + "Middle_Button_01.sub",
-                    "over_image": BUTTON_ROOT + "Middle_Button_02.sub",
-                    "down_image": BUTTON_ROOT + "Middle_Button_03.sub",
+                    "default_image": _BUTTON_ROOT + "Middle_Button_01.sub",
+                    "over_image": _BUTTON_ROOT + "Middle_Button_02.sub",
+                    "down_image": _BUTTON_ROOT + "Middle_Button_03.sub",
                 },
                 {
                     "name": "CancelButton",
@@ -80,9 +80,9 @@ window = {
                     "text": uiScriptLocale.CANCEL,
                     "horizontal_align": "center",
                     "vertical_align": "bottom",
-                    "default_image": BUTTON_ROOT + "Middle_Button_01.sub",
-                    "over_image": BUTTON_ROOT + "Middle_Button_02.sub",
-                    "down_image": BUTTON_ROOT + "Middle_Button_03.sub",
+                    "default_image": _BUTTON_ROOT + "Middle_Button_01.sub",
+                    "over_image": _BUTTON_ROOT + "Middle_Button_02.sub",
+                    "down_image": _BUTTON_ROOT + "Middle_Button_03.sub",
                 },
             ),
         },

@@ -18,7 +18,7 @@ DROP_GRID_STEP = 32
 DROP_GRID_X = (362 - DROP_GRID_COLS * DROP_GRID_STEP) // 2
 DROP_GRID_Y = (318 - DROP_GRID_ROWS * DROP_GRID_STEP) // 2
 
-BUTTON_IMAGES = {
+_BUTTON_IMAGES = {
     "default_image": ROOT_PATH + "btn-n.png",
     "over_image": ROOT_PATH + "btn-h.png",
     "down_image": ROOT_PATH + "btn-d.png",
@@ -74,11 +74,11 @@ def _button(name, x, text):
         "vertical_align": "bottom",
         "text": text,
     }
-    button.update(BUTTON_IMAGES)
+    button.update(_BUTTON_IMAGES)
     return button
 
 
-LABELS = (
+_LABELS = (
     ("label_region", uiScriptLocale.DUNGEON_WINDOW_LABEL_REGION),
     ("label_level", uiScriptLocale.DUNGEON_WINDOW_LABEL_LEVEL),
     ("label_cooldown", uiScriptLocale.DUNGEON_WINDOW_LABEL_COOLDOWN),
@@ -86,8 +86,8 @@ LABELS = (
     ("label_element", uiScriptLocale.DUNGEON_WINDOW_LABEL_ELEMENT),
     ("label_bonus", uiScriptLocale.DUNGEON_WINDOW_LABEL_BONUS),
 )
-VALUES = ("dungeon_region_text", "dungeon_level_text", "dungeon_cooldown_text", "dungeon_party_status_text",
-          "dungeon_element_text", "dungeon_bonus_text")
+_VALUES = ("dungeon_region_text", "dungeon_level_text", "dungeon_cooldown_text", "dungeon_party_status_text",
+           "dungeon_element_text", "dungeon_bonus_text")
 
 window = {
     "name": "DungeonListWindow",
@@ -138,8 +138,8 @@ window = {
                         _title("title_1", 10, uiScriptLocale.DUNGEON_WINDOW_TITLE_1),
                         _title("title_2", 184, uiScriptLocale.DUNGEON_WINDOW_TITLE_2),
                         _title("title_3", 265, uiScriptLocale.DUNGEON_WINDOW_TITLE_3),
-                    ) + tuple(_label(name, row, text) for row, (name, text) in enumerate(LABELS))
-                      + tuple(_value(name, row) for row, name in enumerate(VALUES)) + (
+                    ) + tuple(_label(name, row, text) for row, (name, text) in enumerate(_LABELS))
+                      + tuple(_value(name, row) for row, name in enumerate(_VALUES)) + (
                         {
                             "name": "dungeon_ticket_name_text",
                             "type": "text",

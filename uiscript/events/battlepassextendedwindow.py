@@ -4,7 +4,7 @@ from uiScriptNames import SCREEN_WIDTH, SCREEN_HEIGHT
 WINDOW_WIDTH = 484
 WINDOW_HEIGHT = 540
 
-BUTTON_IMAGES = {
+_BUTTON_IMAGES = {
     "default_image": "battlepass/btn-n.png",
     "over_image": "battlepass/btn-h.png",
     "down_image": "battlepass/btn-d.png",
@@ -20,7 +20,7 @@ def _category_button(index, x, text):
         "y": 110,
         "text": text,
     }
-    button.update(BUTTON_IMAGES)
+    button.update(_BUTTON_IMAGES)
     return button
 
 

@@ -84,8 +84,8 @@ def MakeRow(index):
 
 
 rows = ()
-for _index in range(MAX_RANK_COUNT):
-    rows = rows + MakeRow(_index)
+for i in range(MAX_RANK_COUNT):
+    rows = rows + MakeRow(i)
 
 window = {
     "name": "MainBoard",

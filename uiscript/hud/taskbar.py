@@ -4,7 +4,8 @@ from uiScriptNames import SCREEN_WIDTH, SCREEN_HEIGHT
 ROOT = "d:/quor vuva/ui/game/"
 Y_ADD_POSITION = 0
 
-COIN_FRAMES = tuple("locale/common/ui/mall/coin_%04d.sub" % frame for frame in list(range(0, 10)) + list(range(11, 17)))
+_COIN_FRAMES = tuple("locale/common/ui/mall/coin_%04d.sub" % frame
+                     for frame in list(range(0, 10)) + list(range(11, 17)))
 
 
 def _frames(folder):
@@ -93,9 +94,9 @@ window = {
             "image": ROOT + "taskbar/gauge.sub",
             "children": (
                 {"name": "RampageGauge", "type": "ani_image", "x": 8, "y": 4, "width": 40, "height": 40,
-                 "delay": 6, "images": COIN_FRAMES},
+                 "delay": 6, "images": _COIN_FRAMES},
                 {"name": "RampageGauge2", "type": "ani_image", "x": 8, "y": 4, "width": 40, "height": 40,
-                 "delay": 6, "images": COIN_FRAMES},
+                 "delay": 6, "images": _COIN_FRAMES},
                 {
                     "name": "HPGauge_Board",
                     "type": "window",

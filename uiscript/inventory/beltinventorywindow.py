@@ -6,22 +6,22 @@ _IMPORTED_ONLY = (uiScriptLocale,)
 
 EQUIPMENT_START_INDEX = 90
 
-BELT_PATH = "d:/quor vuva/ui/game/belt_inventory/"
+_BELT_PATH = "d:/quor vuva/ui/game/belt_inventory/"
 
 
-def button_images(kind):
+def _button_images(kind):
     return {
-        "default_image": BELT_PATH + "btn_%s_normal.tga" % kind,
-        "over_image": BELT_PATH + "btn_%s_over.tga" % kind,
-        "down_image": BELT_PATH + "btn_%s_down.tga" % kind,
-        "disable_image": BELT_PATH + "btn_%s_disabled.tga" % kind,
+        "default_image": _BELT_PATH + "btn_%s_normal.tga" % kind,
+        "over_image": _BELT_PATH + "btn_%s_over.tga" % kind,
+        "down_image": _BELT_PATH + "btn_%s_down.tga" % kind,
+        "disable_image": _BELT_PATH + "btn_%s_disabled.tga" % kind,
     }
 
 
-expand = {"name": "ExpandBtn", "type": "button", "x": 2, "y": 15}
-expand.update(button_images("expand"))
-minimize = {"name": "MinimizeBtn", "type": "button", "x": 2, "y": 15, "width": 10}
-minimize.update(button_images("minimize"))
+_expand = {"name": "ExpandBtn", "type": "button", "x": 2, "y": 15}
+_expand.update(_button_images("expand"))
+_minimize = {"name": "MinimizeBtn", "type": "button", "x": 2, "y": 15, "width": 10}
+_minimize.update(_button_images("minimize"))
 
 window = {
     "name": "BeltInventoryWindow",
@@ -30,9 +30,9 @@ window = {
     "width": 148,
     "height": 139,
     "type": "image",
-    "image": BELT_PATH + "bg.tga",
+    "image": _BELT_PATH + "bg.tga",
     "children": (
-        expand,
+        _expand,
         {
             "name": "BeltInventoryLayer",
             "x": 5,
@@ -40,7 +40,7 @@ window = {
             "width": 148,
             "height": 139,
             "children": (
-                minimize,
+                _minimize,
                 {
                     "name": "BeltInventoryBoard",
                     "type": "board",

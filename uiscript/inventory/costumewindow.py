@@ -12,7 +12,7 @@ PARILTI = hasattr(item, "EQUIPMENT_GLOW_WEAPON")
 if PARILTI:
     BOARD_HEIGHT = 369
 
-COSTUME_CELLS = (
+_COSTUME_CELLS = (
     (item.COSTUME_SLOT_BODY, 60, 45, 32, 64),
     (item.COSTUME_SLOT_HAIR, 60, 9, 32, 32),
     (item.COSTUME_SLOT_MOUNT, 38, 126, 32, 32),
@@ -22,7 +22,7 @@ COSTUME_CELLS = (
 ) + tuple((getattr(item, "EQUIPMENT_RING_%d" % (ring + 1)), 6 + 32 * (ring % 3), 164 + 38 * (ring // 3), 32, 32)
           for ring in range(9))
 
-HIDE_COSTUME_BUTTONS = (
+_HIDE_COSTUME_BUTTONS = (
     ("CostumeBodyToolTipButton", 83, 42),
     ("CostumeHairToolTipButton", 83, 6),
     ("CostumeWeaponToolTipButton", 38, 10),
@@ -33,12 +33,12 @@ HIDE_COSTUME_BUTTONS = (
 )
 
 
-def cells(table):
+def _cells(table):
     return tuple({"index": index, "x": x, "y": y, "width": width, "height": height}
                  for index, x, y, width, height in table)
 
 
-def hide_costume_button(name, x, y):
+def _hide_costume_button(name, x, y):
     return {
         "name": name,
         "type": "toggle_button",
@@ -101,9 +101,9 @@ window = {
                             "y": 3,
                             "width": 113,
                             "height": 287,
-                            "slot": cells(COSTUME_CELLS),
+                            "slot": _cells(_COSTUME_CELLS),
                         },
-                    ) + tuple(hide_costume_button(name, x, y) for name, x, y in HIDE_COSTUME_BUTTONS),
+                    ) + tuple(_hide_costume_button(name, x, y) for name, x, y in _HIDE_COSTUME_BUTTONS),
                 },
             ),
         },
@@ -111,8 +111,8 @@ window = {
 }
 
 if PARILTI:
-    board = window["children"][0]
-    board["children"] = board["children"] + (
+    _board = window["children"][0]
+    _board["children"] = _board["children"] + (
         {
             "name": "GlowSlot",
             "type": "slot",
@@ -121,6 +121,6 @@ if PARILTI:
             "width": 72,
             "height": 32,
             "image": "d:/quor vuva/ui/public/slot_base.sub",
-            "slot": cells(((item.EQUIPMENT_GLOW_WEAPON, 0, 0, 32, 32), (item.EQUIPMENT_GLOW_ARMOR, 40, 0, 32, 32))),
+            "slot": _cells(((item.EQUIPMENT_GLOW_WEAPON, 0, 0, 32, 32), (item.EQUIPMENT_GLOW_ARMOR, 40, 0, 32, 32))),
         },
     )

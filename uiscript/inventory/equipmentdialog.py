@@ -1,7 +1,7 @@
 # The cell numbers are the position numbers of the server's equipment view, not inventory cells:
 # 0 to 10 stand where the inventory's equipment page shows body armour to shield, 23 where it
 # shows the belt.
-EQUIPMENT_CELLS = (
+_EQUIPMENT_CELLS = (
     (0, 39, 37, 32, 64),
     (1, 39, 2, 32, 32),
     (2, 39, 145, 32, 32),
@@ -51,7 +51,7 @@ window = {
                             "width": 150,
                             "height": 182,
                             "slot": tuple({"index": index, "x": x, "y": y, "width": width, "height": height}
-                                          for index, x, y, width, height in EQUIPMENT_CELLS),
+                                          for index, x, y, width, height in _EQUIPMENT_CELLS),
                         },
                     ),
                 },

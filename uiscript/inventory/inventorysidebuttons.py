@@ -9,7 +9,7 @@ BUTTON_X = 1
 BUTTON_STEP_Y = 36
 PANEL_HEIGHT = TOP_PADDING + BUTTON_STEP_Y * VISIBLE_COUNT + BOTTOM_PADDING
 
-TOOLTIPS = (
+_TOOLTIPS = (
     uiScriptLocale.FAST_MENU_BUTTON_1,
     uiScriptLocale.FAST_MENU_BUTTON_2,
     uiScriptLocale.FAST_MENU_BUTTON_3,
@@ -24,13 +24,13 @@ TOOLTIPS = (
 )
 
 
-def side_button(n):
+def _side_button(n):
     return {
         "name": "SideButton_%02d" % n,
         "type": "button",
         "x": BUTTON_X,
         "y": TOP_PADDING + BUTTON_STEP_Y * (n - 1),
-        "tooltip_text": TOOLTIPS[n - 1],
+        "tooltip_text": _TOOLTIPS[n - 1],
         "tooltip_x": -60,
         "tooltip_y": 8,
         "default_image": "inventory/menu/btn-%d-n.png" % n,
@@ -54,7 +54,7 @@ window = {
             "y": 6,
             "width": PANEL_WIDTH,
             "height": PANEL_HEIGHT,
-            "children": tuple(side_button(n) for n in range(1, VISIBLE_COUNT + 1)),
+            "children": tuple(_side_button(n) for n in range(1, VISIBLE_COUNT + 1)),
         },
     ),
 }

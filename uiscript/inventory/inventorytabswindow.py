@@ -12,10 +12,10 @@ BUTTON_X = 5
 BUTTON_Y = 0
 BUTTON_Y_GAP = 22
 
-CAPTIONS = ("I", "II", "III", "IV", "V")
+_CAPTIONS = ("I", "II", "III", "IV", "V")
 
 
-def page_tab(k):
+def _page_tab(k):
     name = "Inventory_Tab_%02d" % (k + 1)
     return {
         "name": name,
@@ -28,7 +28,7 @@ def page_tab(k):
         "over_image": "inventory/side_button.png",
         "down_image": "inventory/side_button.png",
         "children": (
-            {"name": name + "_Print", "type": "text", "x": 3, "y": -2, "all_align": "center", "text": CAPTIONS[k]},
+            {"name": name + "_Print", "type": "text", "x": 3, "y": -2, "all_align": "center", "text": _CAPTIONS[k]},
         ),
     }
 
@@ -48,7 +48,7 @@ window = {
             "y": 0,
             "width": WINDOW_WIDTH,
             "height": WINDOW_HEIGHT,
-            "children": tuple(page_tab(k) for k in range(5)),
+            "children": tuple(_page_tab(k) for k in range(5)),
         },
     ),
 }

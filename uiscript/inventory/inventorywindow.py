@@ -4,7 +4,7 @@ import app
 import utils
 from uiScriptNames import SCREEN_WIDTH, SCREEN_HEIGHT
 
-EQUIPMENT_CELLS = (
+_EQUIPMENT_CELLS = (
     (item.EQUIPMENT_BODY, 39, 37, 32, 64),
     (item.EQUIPMENT_HEAD, 39, 2, 32, 32),
     (item.EQUIPMENT_SHOES, 39, 145, 32, 32),
@@ -18,19 +18,19 @@ EQUIPMENT_CELLS = (
     (item.EQUIPMENT_SHIELD, 75, 35, 32, 32),
 )
 
-SMALL_TAB_IMAGES = {
+_SMALL_TAB_IMAGES = {
     "default_image": "d:/quor vuva/ui/game/windows/tab_button_small_01.sub",
     "over_image": "d:/quor vuva/ui/game/windows/tab_button_small_02.sub",
     "down_image": "d:/quor vuva/ui/game/windows/tab_button_small_03.sub",
 }
-LARGE_TAB_IMAGES = {
+_LARGE_TAB_IMAGES = {
     "default_image": "d:/quor vuva/ui/game/windows/tab_button_large_01.sub",
     "over_image": "d:/quor vuva/ui/game/windows/tab_button_large_02.sub",
     "down_image": "d:/quor vuva/ui/game/windows/tab_button_large_03.sub",
 }
 
 
-def tab(name, x, y, caption, images, tooltip=None):
+def _tab(name, x, y, caption, images, tooltip=None):
     element = {
         "name": name,
         "type": "radio_button",
@@ -98,16 +98,17 @@ window = {
                             "height": 182,
                             "slot": tuple(
                                 {"index": index, "x": x, "y": y, "width": width, "height": height}
-                                for index, x, y, width, height in EQUIPMENT_CELLS
+                                for index, x, y, width, height in _EQUIPMENT_CELLS
                             ),
                         },
-                        tab("Equipment_Tab_01", 86, 161, "I", SMALL_TAB_IMAGES),
-                        tab("Equipment_Tab_02", 118, 161, "II", SMALL_TAB_IMAGES),
+                        _tab("Equipment_Tab_01", 86, 161, "I", _SMALL_TAB_IMAGES),
+                        _tab("Equipment_Tab_02", 118, 161, "II", _SMALL_TAB_IMAGES),
                     ),
                 },
-                tab("Inventory_Tab_01", 10, 224, "I", LARGE_TAB_IMAGES, uiScriptLocale.INVENTORY_PAGE_BUTTON_TOOLTIP_1),
-                tab(
-                    "Inventory_Tab_02", 88, 224, "II", LARGE_TAB_IMAGES, uiScriptLocale.INVENTORY_PAGE_BUTTON_TOOLTIP_2
+                _tab("Inventory_Tab_01", 10, 224, "I", _LARGE_TAB_IMAGES,
+                     uiScriptLocale.INVENTORY_PAGE_BUTTON_TOOLTIP_1),
+                _tab(
+                    "Inventory_Tab_02", 88, 224, "II", _LARGE_TAB_IMAGES, uiScriptLocale.INVENTORY_PAGE_BUTTON_TOOLTIP_2
                 ),
                 {
                     "name": "ItemSlot",

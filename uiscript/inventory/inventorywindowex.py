@@ -3,7 +3,7 @@ import localeInfo
 import item
 from uiScriptNames import SCREEN_WIDTH, SCREEN_HEIGHT
 
-EQUIPMENT_CELLS = (
+_EQUIPMENT_CELLS = (
     (item.EQUIPMENT_BODY, 38, 33, 32, 64),
     (item.EQUIPMENT_HEAD, 38, 1, 32, 32),
     (item.EQUIPMENT_SHOES, 38, 144, 32, 32),
@@ -20,7 +20,7 @@ EQUIPMENT_CELLS = (
     (item.EQUIPMENT_RING_11, 74, 105, 32, 32),
 )
 
-COSTUME_CELLS = (
+_COSTUME_CELLS = (
     (item.COSTUME_SLOT_BODY, 78, 55, 32, 64),
     (item.COSTUME_SLOT_HAIR, 78, 13, 32, 32),
     (item.COSTUME_SLOT_MOUNT, 60, 136, 32, 32),
@@ -30,7 +30,7 @@ COSTUME_CELLS = (
 )
 
 # Body, hair, weapon, sash, wing, pet and mount, in the order the panel lists them.
-HIDE_COSTUME_BUTTONS = (
+_HIDE_COSTUME_BUTTONS = (
     ("BodyToolTipButton", 99, 49),
     ("HairToolTipButton", 99, 13),
     ("WeaponToolTipButton", 54, 17),
@@ -40,31 +40,31 @@ HIDE_COSTUME_BUTTONS = (
     ("MountToolTipButton", 66, 128),
 )
 
-SMALL_TAB_IMAGES = {
+_SMALL_TAB_IMAGES = {
     "default_image": "d:/quor vuva/ui/game/windows/tab_button_small_01.sub",
     "over_image": "d:/quor vuva/ui/game/windows/tab_button_small_02.sub",
     "down_image": "d:/quor vuva/ui/game/windows/tab_button_small_03.sub",
 }
-HALF_TAB_IMAGES = {
+_HALF_TAB_IMAGES = {
     "default_image": "d:/quor vuva/ui/game/windows/tab_button_large_half_01.sub",
     "over_image": "d:/quor vuva/ui/game/windows/tab_button_large_half_02.sub",
     "down_image": "d:/quor vuva/ui/game/windows/tab_button_large_half_03.sub",
 }
-PAGE_TOOLTIPS = (
+_PAGE_TOOLTIPS = (
     uiScriptLocale.INVENTORY_PAGE_BUTTON_TOOLTIP_1,
     uiScriptLocale.INVENTORY_PAGE_BUTTON_TOOLTIP_2,
     uiScriptLocale.INVENTORY_PAGE_BUTTON_TOOLTIP_3,
     uiScriptLocale.INVENTORY_PAGE_BUTTON_TOOLTIP_4,
 )
-PAGE_CAPTIONS = ("I", "II", "III", "IV")
+_PAGE_CAPTIONS = ("I", "II", "III", "IV")
 
 
-def cells(table):
+def _cells(table):
     return tuple({"index": index, "x": x, "y": y, "width": width, "height": height}
                  for index, x, y, width, height in table)
 
 
-def tab(name, x, y, caption, images, tooltip=None):
+def _tab(name, x, y, caption, images, tooltip=None):
     element = {
         "name": name,
         "type": "radio_button",
@@ -80,13 +80,13 @@ def tab(name, x, y, caption, images, tooltip=None):
     return element
 
 
-def button(name, x, y, images, tooltip):
+def _button(name, x, y, images, tooltip):
     default, over, down = images
     return {"name": name, "type": "button", "x": x, "y": y, "tooltip_text": tooltip,
             "default_image": default, "over_image": over, "down_image": down}
 
 
-def hide_costume_button(name, x, y):
+def _hide_costume_button(name, x, y):
     return {
         "name": name,
         "type": "toggle_button",
@@ -99,7 +99,7 @@ def hide_costume_button(name, x, y):
     }
 
 
-def panel_page(number, image, slot_cells, children=()):
+def _panel_page(number, image, slot_cells, children=()):
     return {
         "name": "Unique%d_Base" % number,
         "type": "expanded_image",
@@ -181,37 +181,37 @@ window = {
                             "y": 3,
                             "width": 150,
                             "height": 182,
-                            "slot": cells(EQUIPMENT_CELLS),
+                            "slot": _cells(_EQUIPMENT_CELLS),
                         },
-                        button("DSSButton", 114, 107, ("d:/quor vuva/ui/dragonsoul/dss_inventory_button_01.tga",
-                                                       "d:/quor vuva/ui/dragonsoul/dss_inventory_button_02.tga",
-                                                       "d:/quor vuva/ui/dragonsoul/dss_inventory_button_03.tga"),
-                               uiScriptLocale.TASKBAR_DRAGON_SOUL),
-                        button("ShopButton", 117, 108, ("inventory/private_button_01.png",
-                                                        "inventory/private_button_02.png",
-                                                        "inventory/private_button_03.png"),
-                               uiScriptLocale.INVENTORY_SHOP),
-                        button("MallButton", 117, 147, ("d:/quor vuva/ui/game/TaskBar/Mall_Button_01.tga",
-                                                        "d:/quor vuva/ui/game/TaskBar/Mall_Button_02.tga",
-                                                        "d:/quor vuva/ui/game/TaskBar/Mall_Button_03.tga"),
-                               uiScriptLocale.STORAGE_TITLE),
-                        button("CostumeButton", 77, 4, ("d:/quor vuva/ui/game/taskbar/costume_Button_01.tga",
-                                                        "d:/quor vuva/ui/game/taskbar/costume_Button_02.tga",
-                                                        "d:/quor vuva/ui/game/taskbar/costume_Button_03.tga"),
-                               uiScriptLocale.COSTUME_TITLE),
+                        _button("DSSButton", 114, 107, ("d:/quor vuva/ui/dragonsoul/dss_inventory_button_01.tga",
+                                                        "d:/quor vuva/ui/dragonsoul/dss_inventory_button_02.tga",
+                                                        "d:/quor vuva/ui/dragonsoul/dss_inventory_button_03.tga"),
+                                uiScriptLocale.TASKBAR_DRAGON_SOUL),
+                        _button("ShopButton", 117, 108, ("inventory/private_button_01.png",
+                                                         "inventory/private_button_02.png",
+                                                         "inventory/private_button_03.png"),
+                                uiScriptLocale.INVENTORY_SHOP),
+                        _button("MallButton", 117, 147, ("d:/quor vuva/ui/game/TaskBar/Mall_Button_01.tga",
+                                                         "d:/quor vuva/ui/game/TaskBar/Mall_Button_02.tga",
+                                                         "d:/quor vuva/ui/game/TaskBar/Mall_Button_03.tga"),
+                                uiScriptLocale.STORAGE_TITLE),
+                        _button("CostumeButton", 77, 4, ("d:/quor vuva/ui/game/taskbar/costume_Button_01.tga",
+                                                         "d:/quor vuva/ui/game/taskbar/costume_Button_02.tga",
+                                                         "d:/quor vuva/ui/game/taskbar/costume_Button_03.tga"),
+                                uiScriptLocale.COSTUME_TITLE),
                     ),
                 },
-                panel_page(0, "inventory/inventory_2.png", cells(COSTUME_CELLS),
-                           (hide_costume_button(name, x, y) for name, x, y in HIDE_COSTUME_BUTTONS)),
-                panel_page(1, "inventory/inventory_3.png", ()),
-                panel_page(2, "inventory/inventory_4.png", ()),
-                panel_page(3, "inventory/inventory_5.png", ()),
-                tab("Equipment_Tab_01", 86, 161, "I", SMALL_TAB_IMAGES),
-                tab("Equipment_Tab_02", 118, 161, "II", SMALL_TAB_IMAGES),
+                _panel_page(0, "inventory/inventory_2.png", _cells(_COSTUME_CELLS),
+                            (_hide_costume_button(name, x, y) for name, x, y in _HIDE_COSTUME_BUTTONS)),
+                _panel_page(1, "inventory/inventory_3.png", ()),
+                _panel_page(2, "inventory/inventory_4.png", ()),
+                _panel_page(3, "inventory/inventory_5.png", ()),
+                _tab("Equipment_Tab_01", 86, 161, "I", _SMALL_TAB_IMAGES),
+                _tab("Equipment_Tab_02", 118, 161, "II", _SMALL_TAB_IMAGES),
             ),
         },
-    ) + tuple(tab("Inventory_Tab_%02d" % (page + 1), 9 + 39 * page, 223, PAGE_CAPTIONS[page], HALF_TAB_IMAGES,
-                  PAGE_TOOLTIPS[page]) for page in range(4)) + (
+    ) + tuple(_tab("Inventory_Tab_%02d" % (page + 1), 9 + 39 * page, 223, _PAGE_CAPTIONS[page], _HALF_TAB_IMAGES,
+                   _PAGE_TOOLTIPS[page]) for page in range(4)) + (
         {
             "name": "ItemSlot",
             "type": "grid_table",

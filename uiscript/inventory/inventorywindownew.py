@@ -6,9 +6,9 @@ WINDOW_WIDTH = 197
 WINDOW_HEIGHT = 421
 adres = "specialstorage/"
 
-TAB_IMAGE = "d:/quor vuva/ui/game/windows/tab_button_large_half_0%d.sub"
-TAB_TEXTS = ("I", "II", "III", "IV")
-CATEGORY_IMAGES = ("item", "book", "stone", "enchant", "chest")
+_TAB_IMAGE = "d:/quor vuva/ui/game/windows/tab_button_large_half_0%d.sub"
+_TAB_TEXTS = ("I", "II", "III", "IV")
+_CATEGORY_IMAGES = ("item", "book", "stone", "enchant", "chest")
 
 
 def _page_tab(number, tooltip):
@@ -18,19 +18,19 @@ def _page_tab(number, tooltip):
         "type": "radio_button",
         "x": 18 + 40 * (number - 1),
         "y": 332,
-        "default_image": TAB_IMAGE % 1,
-        "over_image": TAB_IMAGE % 2,
-        "down_image": TAB_IMAGE % 3,
+        "default_image": _TAB_IMAGE % 1,
+        "over_image": _TAB_IMAGE % 2,
+        "down_image": _TAB_IMAGE % 3,
         "tooltip_text": tooltip,
         "children": (
             {"name": name + "_Print", "type": "text", "x": 0, "y": 0, "all_align": "center",
-             "text": TAB_TEXTS[number - 1]},
+             "text": _TAB_TEXTS[number - 1]},
         ),
     }
 
 
 def _category_button(number):
-    image = adres + CATEGORY_IMAGES[number - 1]
+    image = adres + _CATEGORY_IMAGES[number - 1]
     return {
         "name": "Inventory_Special_%d" % number,
         "type": "radio_button",

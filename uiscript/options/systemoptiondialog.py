@@ -6,7 +6,7 @@ import app
 ROOT_PATH = "d:/quor vuva/ui/public/"
 TEXT_TEMPORARY_X = -10
 
-TITLE_BAR = {
+_TITLE_BAR = {
     "name": "titlebar",
     "type": "titlebar",
     "style": ("attach",),
@@ -27,8 +27,8 @@ TITLE_BAR = {
     ),
 }
 
-ROWS = (
-    TITLE_BAR,
+_ROWS = (
+    _TITLE_BAR,
     {
         "name": "music_name",
         "type": "text",
@@ -175,7 +175,7 @@ ROWS = (
     },
 )
 
-ENVIRONMENT_ROWS = (
+_ENVIRONMENT_ROWS = (
     {
         "name": "night_mode",
         "type": "text",
@@ -260,11 +260,11 @@ ENVIRONMENT_ROWS = (
 )
 
 if app.ENABLE_ENVIRONMENT_EFFECT_OPTION:
-    HEIGHT = 300
-    BOARD_CHILDREN = ROWS + ENVIRONMENT_ROWS
+    _HEIGHT = 300
+    _BOARD_CHILDREN = _ROWS + _ENVIRONMENT_ROWS
 else:
-    HEIGHT = 255
-    BOARD_CHILDREN = ROWS
+    _HEIGHT = 255
+    _BOARD_CHILDREN = _ROWS
 
 window = {
     "name": "SystemOptionDialog",
@@ -272,8 +272,9 @@ window = {
     "x": 0,
     "y": 0,
     "width": 305,
-    "height": HEIGHT,
+    "height": _HEIGHT,
     "children": (
-        {"name": "board", "type": "board", "x": 0, "y": 0, "width": 305, "height": HEIGHT, "children": BOARD_CHILDREN},
+        {"name": "board", "type": "board", "x": 0, "y": 0, "width": 305, "height": _HEIGHT,
+         "children": _BOARD_CHILDREN},
     ),
 }

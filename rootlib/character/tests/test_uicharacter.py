@@ -6,6 +6,7 @@ import os
 import types
 import unittest
 
+import event
 import player
 import wndMgrTest
 
@@ -214,8 +215,8 @@ class WindowTestCase(unittest.TestCase):
         self.registry = Registry()
         self.mouse = MouseController()
         self.contexts = [sx.pictures(),
-                         overridden(uiCharacter, net=self.net, chat=self.chat, quest=self.questStore,
-                                    event=self.events),
+                         overridden(uiCharacter, net=self.net, chat=self.chat, quest=self.questStore),
+                         overridden(event, QuestButtonClick=self.events.QuestButtonClick),
                          overridden(uiCharacter.playerSettingModule, RegisterSkill=self.registry.RegisterSkill),
                          overridden(uiCharacter.mouseModule, mouseController=self.mouse)]
         for context in self.contexts:

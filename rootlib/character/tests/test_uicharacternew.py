@@ -15,6 +15,9 @@ from sysdialogfixture import ui, overridden
 from gamefixture import RecordingStandIn, recordedEngineModule
 
 import app  # noqa: E402
+import chat  # noqa: E402
+import event  # noqa: E402
+import exception  # noqa: E402
 import player  # noqa: E402
 import skill  # noqa: E402
 import wndMgr  # noqa: E402
@@ -83,6 +86,7 @@ _alignmentModule.__dict__.update(
 sys.modules["_uicharacternew_alignment"] = _alignmentModule
 
 import uiCharacterNew  # noqa: E402
+import _uicharacter_common  # noqa: E402
 
 M = uiCharacterNew
 W = uiCharacterNew.CharacterWindow
@@ -178,7 +182,8 @@ class WindowTestCase(unittest.TestCase):
         self.addCleanup(self.dropWindow)
         self.enterContext(sx.pictures())
         self.net = self.enterContext(recordedEngineModule(M, "net"))
-        self.event = self.enterContext(recordedEngineModule(M, "event"))
+        self.questClicks = []
+        self.enterContext(overridden(event, QuestButtonClick=lambda *args: self.questClicks.append(args)))
         self.quests = Quests()
         self.enterContext(overridden(M, quest=self.quests))
         # The skill registration of the loading phase is written down, not made.
@@ -320,7 +325,7 @@ class LifecycleTest(WindowTestCase):
         def abort(title):
             aborted.append(title)
             raise SystemExit(title)
-        with overridden(M, _LAYOUT_FILE="UIScript/nosuchlayout.py"), overridden(M.exception, Abort=abort):
+        with overridden(M, _LAYOUT_FILE="UIScript/nosuchlayout.py"), overridden(exception, Abort=abort):
             with self.assertRaises(SystemExit):
                 W()
         self.assertEqual(aborted, ["CharacterWindow.__LoadWindow"])
@@ -422,7 +427,7 @@ class StatusTest(WindowTestCase):
         for free, resets, text, plusShown, minusShown in cases:
             with self.subTest(free=free, resets=resets):
                 player.SetStatus(player.STAT, free)
-                player.SetStatus(M.POINT_STAT_RESET_COUNT, resets)
+                player.SetStatus(_uicharacter_common.POINT_STAT_RESET_COUNT, resets)
                 self.window.RefreshStatus()
                 self.assertEqual(self.window.statusPlusValue.GetText(), text)
                 self.assertEqual(self.window.statusPlusLabel.IsShow(), plusShown)
@@ -462,15 +467,26 @@ class StatToolTipTest(WindowTestCase):
         self.call("OverOutStatButton")
         self.assertFalse(self.window.toolTip.IsShow())
 
+    def test_the_buttons_own_hover_events_show_and_hide_the_tooltip(self):
+        # The buttons pass their key to the hide callback as well as to the show callback.
+        player.SetStatus(_uicharacter_common.POINT_STAT_RESET_COUNT, 2)
+        for buttons, key in ((self.window.statusPlusButtonDict, "STR"), (self.window.statusMinusButtonDict, "STR-")):
+            with self.subTest(key=key):
+                buttons[key].ShowToolTip()
+                self.assertTrue(self.window.toolTip.IsShow())
+                buttons[key].HideToolTip()
+                self.assertFalse(self.window.toolTip.IsShow())
+                self.assertEqual(self.window.refreshToolTip, 0)
+
     def test_a_conqueror_key_shows_nothing(self):
         self.call("OverInStatButton", "SMH_STR")
         self.assertFalse(self.window.toolTip.IsShow())
 
     def test_the_minus_text_follows_the_reset_count_while_the_pointer_stays(self):
-        player.SetStatus(M.POINT_STAT_RESET_COUNT, 4)
+        player.SetStatus(_uicharacter_common.POINT_STAT_RESET_COUNT, 4)
         self.call("OverInStatMinusButton", "DEX-")
         self.assertEqual(self.lines(), [L.STAT_MINUS_DESCRIPTION["DEX-"] % 4])
-        player.SetStatus(M.POINT_STAT_RESET_COUNT, 3)
+        player.SetStatus(_uicharacter_common.POINT_STAT_RESET_COUNT, 3)
         self.window.RefreshStatus()
         self.assertEqual(self.lines(), [L.STAT_MINUS_DESCRIPTION["DEX-"] % 3])
         self.call("OverOutStatMinusButton")
@@ -481,7 +497,7 @@ class EmotionTest(WindowTestCase):
     def setUp(self):
         WindowTestCase.setUp(self)
         self.chat = sx.Chat()
-        self.enterContext(overridden(M, chat=self.chat))
+        self.enterContext(overridden(chat, AppendChat=self.chat.AppendChat))
         self.target = 0
         self.acting = False
         self.characters = {7: ("Friend", False, False), 8: ("Guard", True, False), 9: ("Enemy", False, True)}
@@ -508,7 +524,7 @@ class EmotionTest(WindowTestCase):
         self.target = 7
         self.call("ClickEmotionSlot", partner)
         self.assertEqual(self.sent(), [command + " Friend"])
-        self.assertEqual(len(self.chat.lines), 4)
+        self.assertEqual(self.chat.lines, [(chat.CHAT_TYPE_INFO, L.EMOTION_CHOOSE_ONE)] * 4)
 
     def test_picking_up_an_emotion_and_its_tooltip(self):
         mouse = RecordingStandIn()
@@ -669,7 +685,7 @@ class QuestPageTest(WindowTestCase):
                 self.window.OnQuestScroll()
             self.assertEqual(self.window.questShowingStartIndex, first)
         self.call("SelectQuest", 1)
-        self.assertEqual(self.event.called("QuestButtonClick"), [(-2147483648 + 103,)])
+        self.assertEqual(self.questClicks, [(-2147483648 + 103,)])
 
     def test_quests_ending_while_scrolled_keep_the_rows_in_the_list(self):
         self.fill(7)

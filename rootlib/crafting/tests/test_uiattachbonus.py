@@ -317,7 +317,7 @@ class AttachBonusDialogTest(unittest.TestCase):
     def test_bonus_buttons_open_the_one_bonus_list(self):
         self.open()
         BonusList.created.clear()
-        with modules(uiAttachBonusList=bonusListModule()):
+        with overridden(uiAttachBonus, uiAttachBonusList=bonusListModule()):
             self.dialog.attrButtonList[2].CallEvent()
             self.dialog.attrButtonList[0].CallEvent()
         self.assertEqual(len(BonusList.created), 1)

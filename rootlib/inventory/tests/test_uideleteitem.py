@@ -228,9 +228,9 @@ class DeleteItemTest(unittest.TestCase):
             self.window.AddItemWithoutMouse(player.INVENTORY, cell)
         self.net.calls[:] = []
         self.window.OnSellRequest()
-        self.window.ExecuteAction(True, uiDeleteItem.ACTION_SELL)
+        self.window.ExecuteAction(True, uiDeleteItem._ACTION_SELL)
         self.assertEqual(sorted(self.net.calls), [("SendItemSellPacket", cell, player.INVENTORY) for cell in (2, 3)])
-        self.window.ExecuteAction(True, uiDeleteItem.ACTION_SELL)
+        self.window.ExecuteAction(True, uiDeleteItem._ACTION_SELL)
         self.assertEqual(len(self.net.calls), 2)
 
     def test_a_question_text_without_its_number_is_shown_as_it_stands(self):

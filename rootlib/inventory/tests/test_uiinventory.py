@@ -382,6 +382,7 @@ class InventoryLifeTest(InventoryTestCase):
         self.window.wndSideButtons.Show()
         self.assertFalse(buttons[10].IsShow())
         self.assertTrue(buttons[5].IsShow())
+        self.assertEqual(buttons[5].ToolTipText.GetText(), "Kaos Arenasi")
 
     # A word the tooltip of the button that runs the handler must hold.
     SIDE_BUTTON_WORDS = {
@@ -836,6 +837,16 @@ class InventoryDropRulesTest(InventoryTestCase):
         self.drop(player.SLOT_TYPE_INVENTORY, 3, POTION, 184)
         self.assertEqual(self.sent(), [("SendItemUsePacket", 1, 8)])
 
+    def test_a_seal_scroll_is_used_on_the_item_only_with_soul_binding(self):
+        for switch, requests in ((0, [("SendItemMovePacket", 1, 3, 1, 8, 0)]),
+                                 (1, [("SendItemUseToItemPacket", 1, 3, 1, 8)])):
+            with self.subTest(switch=switch), overridden(M.app, ENABLE_SOULBIND_SYSTEM=switch), \
+                    overridden(M.item, IsSealScroll=lambda vnum: vnum == POTION, IsRefineScroll=lambda vnum: False,
+                               GetUseType=lambda vnum: "USE_NONE"):
+                self.clearCalls()
+                self.drop(player.SLOT_TYPE_INVENTORY, 3, POTION, 8)
+                self.assertEqual(self.sent(), requests)
+
     def test_socket_removal_items_ask_first(self):
         with overridden(M.item, GetUseType=lambda vnum: "USE_CLEAN_SOCKET"):
             self.drop(player.SLOT_TYPE_INVENTORY, 3, 200059, 8)
@@ -1104,6 +1115,12 @@ class InventoryWithoutSpecialStorageTest(InventoryTestCase):
                 action()
                 self.assertEqual(self.sent(), requests)
                 self.assertIsNone(self.mouse.carried)
+
+    def test_a_seal_scroll_is_used_in_the_main_inventory_form(self):
+        with overridden(self.module.app, ENABLE_SOULBIND_SYSTEM=1), \
+                overridden(self.module.item, IsSealScroll=lambda vnum: vnum == POTION):
+            self.drop((player.SLOT_TYPE_INVENTORY, 3, POTION, 5), 8)
+        self.assertEqual(self.sent(), [("SendItemUseToItemPacket", 3, 8)])
 
     def drop(self, carried, target):
         self.mouse.carry(*carried)

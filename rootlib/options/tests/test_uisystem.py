@@ -311,7 +311,7 @@ class PatcherTest(unittest.TestCase):
             with self.subTest(case=case):
                 path = os.path.join(self.folder, "patcher")
                 make(path)
-                self.assertIsNone(uiSystem.PatcherPath())
+                self.assertIsNone(uiSystem._PatcherPath())
                 self.assertFalse(self.menu().GetChild("patcher_button").IsShow())
                 if os.path.islink(path) or os.path.isfile(path):
                     os.remove(path)

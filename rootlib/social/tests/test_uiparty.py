@@ -3,7 +3,6 @@ health, bonuses and the leader's role row; the party menu's buttons and distribu
 window's column driven by the engine's party events (the player module's party answers are
 seeded per test, the tooltip is a recording stand-in)."""
 import builtins
-import sys
 import types
 import unittest
 
@@ -49,22 +48,9 @@ class ToolTip:
 def setUpModule():
     fx.startDevice(640, 480)
     _contexts.append(overridden(builtins, QEL_ENABLE_EXTRA_CYTHON=1))
-    saved = sys.modules.get("uiToolTip")
-    sys.modules["uiToolTip"] = types.SimpleNamespace(ToolTip=ToolTip)
+    _contexts.append(overridden(uiparty, uiToolTip=types.SimpleNamespace(ToolTip=ToolTip)))
     for context in _contexts:
         context.__enter__()
-    _contexts.append(_Restore("uiToolTip", saved))
-
-
-class _Restore:
-    def __init__(self, name, module):
-        self.name, self.module = name, module
-
-    def __exit__(self, *exc):
-        if self.module is None:
-            sys.modules.pop(self.name, None)
-        else:
-            sys.modules[self.name] = self.module
 
 
 def tearDownModule():
