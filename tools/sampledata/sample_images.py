@@ -693,7 +693,8 @@ def character_window_pictures():
         files.update(sub_sprite(public + name + ".sub", width, 18, 0xFF202020))
     files.update(sub_sprite(public + "Slot_Base.sub", 32, 32, 0xFF202020))
     files.update(sub_sprite(root + "box_face.sub", 50, 50, 0xFF605040))
-    files.update(sub_sprite(root + "face_warrior.sub", 44, 44, 0xFFC0A080))
+    for job in ("warrior", "assassin", "sura", "shaman"):
+        files.update(sub_sprite(root + "face_%s.sub" % job, 44, 44, 0xFFC0A080))
     for race in ("warrior_m", "warrior_w", "assassin_m", "assassin_w", "sura_m", "sura_w", "shaman_m", "shaman_w",
                  "wolfman_m"):
         files["icon/face/%s.tga" % race] = tga(44, 44, 0xFFC0A080)

@@ -1,0 +1,242 @@
+"""Drawn symbols and short words painted onto the interface pictures that stand for one but are
+plain squares in the sample set: the close, scroll, belt and intro arrow buttons, plus and minus,
+the character window's tab strip, its stat icons and bar icons, the race faces, and the
+inventory's side buttons. Each picture keeps its size and its face (every state of a button keeps
+its shade) and gets the symbol in the middle. Each entry maps a pack file name to its bytes and
+replaces the plain picture of the same name; the skill icons, which have no plain picture, are
+drawn whole (skill_icons)."""
+from button_labels import picture_of
+from drawing import Canvas, GLYPH_HEIGHT, shade, text_width
+
+SYMBOL = 0xFFF0E0B0
+SHADOW = 0xFF000000
+
+WINDOWS = "d:/quor vuva/ui/game/windows/"
+PUBLIC = "d:/quor vuva/ui/public/"
+INTRO = "d:/quor vuva/ui/intro/"
+BELT = "d:/quor vuva/ui/game/belt_inventory/"
+
+
+def _states(pattern, states):
+    return tuple(pattern % state for state in states)
+
+
+NUMBERED = ("01", "02", "03")
+NAMED = ("up", "over", "down")
+
+
+def _scroll_buttons(kind, direction):
+    return _states(PUBLIC + "scrollbar_%s%s_button_%%s.sub" % (kind, direction), NUMBERED)
+
+
+# The pictures of each element and what it shows: ("close",), ("arrow", direction), ("plus",),
+# ("minus",) or ("word", text), with the layout elements or scripts that use them.
+SYMBOLS = (
+    (_states(PUBLIC + "close_button_%s.sub", NUMBERED), ("close",)),  # every board's close button
+    (_scroll_buttons("", "up"), ("arrow", "up")),  # ScrollBar
+    (_scroll_buttons("", "down"), ("arrow", "down")),
+    (_scroll_buttons("thin_", "up"), ("arrow", "up")),  # ThinScrollBar
+    (_scroll_buttons("thin_", "down"), ("arrow", "down")),
+    (_scroll_buttons("small_thin_", "up"), ("arrow", "up")),  # SmallThinScrollBar
+    (_scroll_buttons("small_thin_", "down"), ("arrow", "down")),
+    (_states(INTRO + "select/left_button_%s.sub", NUMBERED), ("arrow", "left")),  # left_button
+    (_states(INTRO + "select/right_button_%s.sub", NUMBERED), ("arrow", "right")),  # right_button
+    # The belt opens to the left of the bag and folds back to the right.
+    (_states(BELT + "btn_expand_%s.tga", ("normal", "over", "down")), ("arrow", "left")),  # expandBtn
+    (_states(BELT + "btn_minimize_%s.tga", ("normal", "over", "down")), ("arrow", "right")),  # MinimizeBtn
+    (_states(WINDOWS + "btn_plus_%s.sub", NAMED), ("plus",)),  # HTH_Plus ... sungma_*_plus
+    (_states(WINDOWS + "btn_minus_%s.sub", NAMED), ("minus",)),  # HTH_Minus ...
+    # The character window's stat icons, left of their values.
+    ((WINDOWS + "char_info_con.sub",), ("word", "VIT")),  # HTH_IMG
+    ((WINDOWS + "char_info_int.sub",), ("word", "INT")),  # INT_IMG
+    ((WINDOWS + "char_info_str.sub",), ("word", "STR")),  # STR_IMG
+    ((WINDOWS + "char_info_dex.sub",), ("word", "DEX")),  # DEX_IMG
+    ((WINDOWS + "char_info_hp.sub",), ("word", "HP")),  # HEL_IMG
+    ((WINDOWS + "char_info_sp.sub",), ("word", "SP")),  # SP_IMG
+    ((WINDOWS + "char_info_att.sub",), ("word", "ATK")),  # ATT_IMG
+    ((WINDOWS + "char_info_def.sub",), ("word", "DEF")),  # DEF_IMG
+    ((WINDOWS + "char_info_movespeed.sub",), ("word", "MOV")),  # MSPD_IMG
+    ((WINDOWS + "char_info_attspeed.sub",), ("word", "ASPD")),  # ASPD_IMG
+    ((WINDOWS + "char_info_magspeed.sub",), ("word", "CSPD")),  # CSPD_IMG
+    ((WINDOWS + "char_info_magatt.sub",), ("word", "MATK")),  # MATT_IMG
+    ((WINDOWS + "char_info_magdef.sub",), ("word", "MDEF")),  # MDEF_IMG
+    ((WINDOWS + "char_info_hitpct.sub",), ("word", "HIT")),  # ER_IMG
+    ((WINDOWS + "char_info_sungma_str.sub",), ("word", "STR")),  # SUNGMA_STR_IMG
+    ((WINDOWS + "char_info_sungma_hp.sub",), ("word", "HP")),  # SUNGMA_HP_IMG
+    ((WINDOWS + "char_info_sungma_move.sub",), ("word", "MOV")),  # SUNGMA_MOVE_IMG
+    ((WINDOWS + "char_info_sungma_immune.sub",), ("word", "IMM")),  # SUNGMA_IMMUNE_IMG
+    # The title bars' icons of the support skills and of the emotion page's three rows.
+    ((WINDOWS + "support_skill_bar_icon.sub",), ("plus",)),  # Support_Skill_ToolTip
+    ((WINDOWS + "action_bar_img.sub",), ("word", "A")),  # Action_Bar_Img
+    ((WINDOWS + "reaction_bar_img.sub",), ("word", "R")),  # Reaction_Bar_Img
+    ((WINDOWS + "special_action_bar_img.sub",), ("word", "S")),  # Special_Action_Bar_Img
+    # The value row's caption and the free points' caption, left of the value field laid over it.
+    ((WINDOWS + "char_info_status_img.sub",), ("word", "STATUS")),  # Char_Info_Status_img
+    ((WINDOWS + "char_info_status_plus_img.sub",), ("caption", "PT", 19)),  # Status_Plus_Label
+)
+
+# The inventory's side buttons 1 to 11 and the windows they open: automatic hunting, shop search,
+# switchbot, trade log, rewards, arena, automatic selling, encyclopedia, remote shop, TV and
+# treasure hunt.
+SIDE_BUTTON_WORDS = ("HUNT", "FIND", "BONUS", "LOG", "GIFT", "ARENA", "SELL", "WIKI", "NPC", "TV", "DIG")
+SYMBOLS += tuple((_states("inventory/menu/btn-%d-%%s.png" % number, "nhd"), ("word", word))
+                 for number, word in enumerate(SIDE_BUTTON_WORDS, 1))
+
+# The character window's tab strip: one picture per chosen tab, the four tabs' words over the
+# radio buttons laid on it (left and width of each), the chosen tab raised.
+CHARACTER_TABS = (("STATUS", 6, 53), ("SKILLS", 61, 67), ("ACTIONS", 130, 61), ("QUEST", 192, 55))
+TAB_TOP, TAB_HEIGHT = 5, 27
+TAB_STRIP, TAB_FACE, TAB_CHOSEN, TAB_EDGE = 0xFF201810, 0xFF3A2E22, 0xFF6A5434, 0xFFB09060
+
+# The race faces of the character window, the duel window and the guild and boss lists: a head
+# with the class's initial on its chest, or on the small ones the initial on a disc of the class's
+# colour.
+_CLASS_COLOURS = {"warrior": 0xFFB03030, "assassin": 0xFF308030, "sura": 0xFF6030A0, "shaman": 0xFF3060B0,
+                  "wolfman": 0xFF806040}
+_JOBS = ("warrior", "assassin", "sura", "shaman")
+FACES = (tuple(("icon/face/%s_%s.tga" % (job, sex), job) for job in _JOBS for sex in ("m", "w"))
+         + (("icon/face/wolfman_m.tga", "wolfman"),)
+         + tuple((WINDOWS + "face_%s.sub" % job, job) for job in _JOBS)
+         + tuple(("icon/emoji/%s_%s.tga" % (job, sex), job) for job in _JOBS for sex in ("m", "w")))
+SMALL_FACE = 24
+
+
+def initial(job):
+    """The class's letter: the shaman's is H, as the tooltips' class signs have it."""
+    return "H" if job == "shaman" else job[0].upper()
+
+
+def _arrow_points(direction, cx, cy, size):
+    half = size / 2.0
+    tips = {"up": ((cx, cy - half), (cx + half, cy + half / 2), (cx - half, cy + half / 2)),
+            "down": ((cx, cy + half), (cx - half, cy - half / 2), (cx + half, cy - half / 2)),
+            "left": ((cx - half / 2 - half / 2, cy), (cx + half / 2, cy - half), (cx + half / 2, cy + half)),
+            "right": ((cx + half / 2 + half / 2, cy), (cx - half / 2, cy + half), (cx - half / 2, cy - half))}
+    return list(tips[direction])
+
+
+def _draw_arrow(c, direction):
+    # The thin scroll bars' and the belt's buttons are narrow: their arrows fill more of them.
+    side = min(c.width, c.height)
+    size = side * (0.55 if side >= 16 else 0.8)
+    cx, cy = c.width / 2.0, c.height / 2.0
+    c.polygon([(x + 1, y + 1) for x, y in _arrow_points(direction, cx, cy, size)], SHADOW)
+    c.polygon(_arrow_points(direction, cx, cy, size), SYMBOL)
+
+
+def _bar(c, horizontal):
+    """One bar of a plus or a minus sign through the middle, a fifth of the picture thick."""
+    length = max(4, int(min(c.width, c.height) * 0.6))
+    thickness = max(2, min(c.width, c.height) // 5)
+    left, top = (c.width - length) // 2, (c.height - thickness) // 2
+    if horizontal:
+        c.rect(left + 1, top + 1, left + length + 1, top + thickness + 1, SHADOW)
+        return left, top, left + length, top + thickness
+    left, top = (c.width - thickness) // 2, (c.height - length) // 2
+    c.rect(left + 1, top + 1, left + thickness + 1, top + length + 1, SHADOW)
+    return left, top, left + thickness, top + length
+
+
+def _draw_sign(c, plus):
+    bars = [_bar(c, True)] + ([_bar(c, False)] if plus else [])
+    for left, top, right, bottom in bars:
+        c.rect(left, top, right, bottom, SYMBOL)
+
+
+def _draw_close(c):
+    inset = max(2, min(c.width, c.height) // 4)
+    thickness = max(1, min(c.width, c.height) // 8)
+    right, bottom = c.width - 1 - inset, c.height - 1 - inset
+    for offset, colour in ((1, SHADOW), (0, SYMBOL)):
+        c.line(inset + offset, inset + offset, right + offset, bottom + offset, colour, thickness)
+        c.line(inset + offset, bottom + offset, right + offset, inset + offset, colour, thickness)
+
+
+def _draw_word(c, word, left=0, width=None):
+    """The word in the middle of the columns left to left + width; a picture too small for it
+    is refused, as the button labels are."""
+    width = c.width - left if width is None else width
+    if text_width(word) + 1 > width or GLYPH_HEIGHT + 1 > c.height:
+        raise ValueError("the word %r does not fit %d x %d" % (word, width, c.height))
+    scale = 2 if text_width(word, 2) + 2 <= width - 2 and GLYPH_HEIGHT * 2 + 2 <= c.height - 2 else 1
+    x = left + (width - text_width(word, scale)) // 2
+    y = (c.height - GLYPH_HEIGHT * scale) // 2
+    c.text(x, y, word, SYMBOL, scale, SHADOW)
+
+
+def drawn(data, symbol):
+    """The picture with its symbol painted in its middle."""
+    c = Canvas.read(data)
+    kind = symbol[0]
+    if kind == "arrow":
+        _draw_arrow(c, symbol[1])
+    elif kind in ("plus", "minus"):
+        _draw_sign(c, kind == "plus")
+    elif kind == "close":
+        _draw_close(c)
+    elif kind == "word":
+        _draw_word(c, symbol[1])
+    elif kind == "caption":
+        _draw_word(c, symbol[1], 0, symbol[2])
+    else:
+        raise ValueError("no symbol %r" % (kind,))
+    return c.encode_like(data)
+
+
+def tab_strip(data, chosen):
+    """The character window's tab strip with its four words, the tab at index chosen raised."""
+    c = Canvas.read(data)
+    c.rect(0, 0, c.width, c.height, TAB_STRIP)
+    bottom = min(c.height, TAB_TOP + TAB_HEIGHT)
+    for index, (word, left, width) in enumerate(CHARACTER_TABS):
+        face = TAB_CHOSEN if index == chosen else TAB_FACE
+        top = TAB_TOP - 2 if index == chosen else TAB_TOP
+        c.rect(left, top, left + width, bottom, face)
+        c.frame(left, top, left + width, bottom, shade(TAB_EDGE, 0 if index == chosen else -50))
+        x = left + (width - text_width(word)) // 2
+        c.text(x, top + (bottom - top - GLYPH_HEIGHT) // 2, word, SYMBOL, 1, SHADOW)
+    return c.encode_like(data)
+
+
+def face(data, job):
+    """A head and shoulders in skin colour over the class's colour, its initial on the chest; a
+    small face is the initial on a disc of that colour, clear around it."""
+    c = Canvas.read(data)
+    colour = _CLASS_COLOURS[job]
+    w, h = c.width, c.height
+    if min(w, h) < SMALL_FACE:
+        c.pixels = [0] * (w * h)
+        c.circle((w - 1) / 2.0, (h - 1) / 2.0, min(w, h) / 2.0 - 0.5, colour)
+        c.text((w - text_width(initial(job))) // 2, (h - GLYPH_HEIGHT) // 2, initial(job), SYMBOL)
+        return c.encode_like(data)
+    c.rect(0, 0, w, h, shade(colour, -60))
+    c.circle(w / 2.0, h * 0.58 + h * 0.5, h * 0.55, colour)
+    c.circle(w / 2.0, h * 0.36, h * 0.22, 0xFFE0B090)
+    for eye in (-1, 1):
+        c.rect(w / 2.0 + eye * h * 0.09 - 1, h * 0.33, w / 2.0 + eye * h * 0.09 + 1, h * 0.33 + 2, 0xFF201008)
+    c.text((w - text_width(initial(job))) // 2, h - GLYPH_HEIGHT - 2, initial(job), SYMBOL, 1, SHADOW)
+    return c.encode_like(data)
+
+
+def symbols(files):
+    """The redrawn pictures of every element in the tables."""
+    redrawn = {}
+    for names, symbol in SYMBOLS:
+        for name in names:
+            key = picture_of(files, name)
+            redrawn[key] = drawn(files[key], symbol)
+    for tab in range(len(CHARACTER_TABS)):
+        key = picture_of(files, WINDOWS + "char_tab_0%d.sub" % (tab + 1))
+        redrawn[key] = tab_strip(files[key], tab)
+    for name, job in FACES:
+        key = picture_of(files, name)
+        redrawn[key] = face(files[key], job)
+    return redrawn
+
+
+def symbol_names():
+    """Every picture name (as the layouts may give it) that carries a drawn symbol or word."""
+    names = {name.lower() for names, _ in SYMBOLS for name in names}
+    names.update((WINDOWS + "char_tab_0%d.sub" % (tab + 1)).lower() for tab in range(len(CHARACTER_TABS)))
+    names.update(name.lower() for name, _ in FACES)
+    return names

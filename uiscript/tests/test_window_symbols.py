@@ -1,0 +1,199 @@
+"""The sample set draws what an element is for onto the pictures that were plain squares: every
+picture in the symbol tables keeps the size of its plain picture and shows its symbol (an arrow
+that points its way, a plus, a minus, a cross, or a word that reads back letter by letter), the
+character window's tab strip names its four tabs with the chosen one raised, the race faces carry
+their class's initial, every skill of the sample skill table has its icon where the client looks
+for it, and every symbol picture is one a layout or a script shows."""
+import os
+import sys
+import unittest
+
+import test_layout_table as table
+import checkoutfixture
+import configfixture  # noqa: E402
+from bootstrapfixture import SAMPLE  # noqa: E402
+import test_button_labels as labels
+import test_layout_text_fit as fit
+
+setUpModule, tearDownModule = fit.setUpModule, fit.tearDownModule
+
+_LOADED_FOR_ITS_BODY = (configfixture, table)
+
+window_symbols, game_phase_data = SAMPLE.window_symbols, SAMPLE.game_phase_data
+# The tools' drawing module, loaded with the generator.
+drawing = sys.modules["drawing"]
+Canvas, GLYPHS = drawing.Canvas, drawing._GLYPHS
+GLYPH_WIDTH, GLYPH_HEIGHT = drawing.GLYPH_WIDTH, drawing.GLYPH_HEIGHT
+
+
+def mask(canvas, colour, left=0, right=None):
+    """The set of (x, y) whose pixel has exactly this colour, between the columns left and right."""
+    right = canvas.width if right is None else right
+    return {(x, y) for y in range(canvas.height) for x in range(left, right)
+            if canvas.pixels[y * canvas.width + x] == colour}
+
+
+def read_word(points):
+    """The letters the points spell in the tools' 5 x 7 font, at scale 2 or 1, or None when they
+    spell nothing: each letter cell must be a glyph of the font and every point must lie in one."""
+    if not points:
+        return None
+    left, top = min(x for x, _ in points), min(y for _, y in points)
+    right = max(x for x, _ in points)
+    for scale in (2, 1):
+        step = (GLYPH_WIDTH + 1) * scale
+        for start in range(left - (GLYPH_WIDTH - 1) * scale, left + 1):
+            letters, covered, x0 = [], set(), start
+            while x0 <= right:
+                cells = tuple("".join("#" if (x0 + column * scale, top + row * scale) in points else "."
+                                      for column in range(GLYPH_WIDTH)) for row in range(GLYPH_HEIGHT))
+                letter = next((name for name, glyph in GLYPHS.items() if glyph == cells), None)
+                if letter is None:
+                    break
+                letters.append(letter)
+                covered.update((x0 + cx, top + cy) for cx in range(GLYPH_WIDTH * scale)
+                               for cy in range(GLYPH_HEIGHT * scale))
+                x0 += step
+            word = "".join(letters).strip()
+            if word and x0 > right and points <= covered:
+                return word
+    return None
+
+
+def direction(points):
+    """Where an arrow points: its tip lies opposite the heavier side of its bounding box."""
+    xs, ys = [x for x, _ in points], [y for _, y in points]
+    dx = sum(xs) / len(xs) - (min(xs) + max(xs)) / 2.0
+    dy = sum(ys) / len(ys) - (min(ys) + max(ys)) / 2.0
+    if abs(dx) > abs(dy):
+        return "left" if dx > 0 else "right"
+    return "up" if dy > 0 else "down"
+
+
+def sign(points):
+    """"plus", "minus" or "close" by the symbol's shape: a cross of bars, one bar, or two
+    diagonals (the middle of each side of the bounding box empty)."""
+    xs, ys = [x for x, _ in points], [y for _, y in points]
+    width, height = max(xs) - min(xs) + 1, max(ys) - min(ys) + 1
+    cx, cy = (min(xs) + max(xs)) // 2, (min(ys) + max(ys)) // 2
+    if height * 2 < width:
+        return "minus"
+    if (cx, min(ys)) in points and (min(xs), cy) in points and (min(xs), min(ys)) not in points:
+        return "plus"
+    if (min(xs), min(ys)) in points and (max(xs), max(ys)) in points and (cx, min(ys)) not in points:
+        return "close"
+    return None
+
+
+def shown(canvas, symbol):
+    """The symbol the picture shows, in the form of the table's entries; None for none."""
+    kind = symbol[0]
+    points = mask(canvas, window_symbols.SYMBOL, 0, symbol[2] if kind == "caption" else None)
+    if not points:
+        return None
+    if kind == "arrow":
+        return ("arrow", direction(points))
+    if kind in ("word", "caption"):
+        return (kind, read_word(points)) + symbol[2:]
+    return (sign(points),)
+
+
+class WindowSymbolTest(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.plain = SAMPLE.plain_pack_files("SOREL105")
+        cls.files = SAMPLE.sample_pack_files()
+
+    def picture(self, name):
+        key = SAMPLE.button_labels.picture_of(self.files, name)
+        plain, drawn = Canvas.read(self.plain[key]), Canvas.read(self.files[key])
+        self.assertEqual((drawn.width, drawn.height), (plain.width, plain.height))
+        return plain, drawn
+
+    def test_each_picture_shows_its_symbol_and_keeps_its_size(self):
+        for names, symbol in window_symbols.SYMBOLS:
+            for name in names:
+                with self.subTest(picture=name):
+                    plain, drawn = self.picture(name)
+                    self.assertIsNone(shown(plain, symbol))
+                    self.assertEqual(shown(drawn, symbol), symbol)
+
+    def test_a_symbol_changes_only_the_pixels_it_covers(self):
+        # Every state of a button keeps its face around the symbol and its shadow.
+        drawn_colours = {window_symbols.SYMBOL, window_symbols.SHADOW}
+        for names, _ in window_symbols.SYMBOLS:
+            for name in names:
+                with self.subTest(picture=name):
+                    plain, drawn = self.picture(name)
+                    changed = [(a, b) for a, b in zip(plain.pixels, drawn.pixels) if a != b]
+                    self.assertTrue(changed)
+                    self.assertEqual([b for _, b in changed if b not in drawn_colours], [])
+
+    def test_the_character_tab_strip_names_its_tabs_and_raises_the_chosen_one(self):
+        for chosen in range(len(window_symbols.CHARACTER_TABS)):
+            name = window_symbols.WINDOWS + "char_tab_0%d.sub" % (chosen + 1)
+            with self.subTest(strip=name):
+                _, strip = self.picture(name)
+                for index, (word, left, width) in enumerate(window_symbols.CHARACTER_TABS):
+                    self.assertEqual(read_word(mask(strip, window_symbols.SYMBOL, left, left + width)), word)
+                    face = strip.pixels[(window_symbols.TAB_TOP + 3) * strip.width + left + 2]
+                    raised = window_symbols.TAB_CHOSEN if index == chosen else window_symbols.TAB_FACE
+                    self.assertEqual(face, raised, word)
+
+    def test_each_race_face_carries_its_class_initial(self):
+        for name, job in window_symbols.FACES:
+            with self.subTest(face=name):
+                plain, drawn = self.picture(name)
+                self.assertEqual(len(set(plain.pixels)), 1)
+                self.assertEqual(read_word(mask(drawn, window_symbols.SYMBOL)), window_symbols.initial(job))
+
+    def test_every_skill_has_an_icon_with_its_initials_for_each_grade_the_client_reads(self):
+        rows = [line.split("\t") for line in game_phase_data.skill_desc().splitlines()]
+        self.assertEqual(len(rows), len(game_phase_data.skills()))
+        # One icon per skill: no two skills of a kind share their initials.
+        marks = {(row[1], game_phase_data.initials(row[2])) for row in rows}
+        self.assertEqual(len(marks), len(rows))
+        folders = {"WARRIOR": "warrior", "ASSASSIN": "assassin", "SURA": "sura", "SHAMAN": "shaman",
+                   "PASSIVE": "passive", "SUPPORT": "common/support", "HORSE": "common/horse", "GUILD": "common/guild"}
+        graded = ("WARRIOR", "ASSASSIN", "SURA", "SHAMAN", "PASSIVE")
+        for row in rows:
+            number, kind, name, icon = int(row[0]), row[1], row[2], row[12]
+            with self.subTest(skill=number):
+                self.assertNotIn(str(number), name)
+                folder = "d:/quor vuva/ui/skill/%s/" % ("common/support" if number == 130 else folders[kind])
+                names = ([folder + icon + "_%02d.sub" % grade for grade in (1, 2, 3)]
+                         if kind in graded or number == 130 else [folder + icon + ".sub"])
+                rims = set()
+                for sprite in names:
+                    key = SAMPLE.button_labels.picture_of(self.files, sprite)
+                    picture = Canvas.read(self.files[key])
+                    self.assertEqual((picture.width, picture.height), (32, 32))
+                    self.assertEqual(read_word(mask(picture, 0xFFFFFFFF)), game_phase_data.initials(name))
+                    rims.add(picture.pixels[0])
+                self.assertEqual(len(rims), len(names))
+
+    def test_every_symbol_picture_is_shown_by_a_layout_or_a_script(self):
+        shown_by_layouts = {str(element.get(key)).lower() for _, element in labels.every_layout_element()
+                            for key in labels.PICTURE_KEYS + ("image",) if element.get(key)}
+        sources = []
+        for module, path in sorted(checkoutfixture.scriptSources("rootlib").items()):
+            with open(path, encoding="utf-8", errors="replace") as stream:
+                sources.append(stream.read().lower())
+        source = "\n".join(sources)
+        missing = [name for name in sorted(window_symbols.symbol_names())
+                   if name not in shown_by_layouts and os.path.basename(name) not in source]
+        self.assertEqual(missing, [])
+
+    def test_the_readers_tell_a_wrong_picture(self):
+        # A word drawn one letter short and an arrow turned the other way are told apart.
+        canvas = Canvas(40, 16, 0xFF303030)
+        canvas.text(2, 4, "VI", window_symbols.SYMBOL)
+        self.assertEqual(read_word(mask(canvas, window_symbols.SYMBOL)), "VI")
+        canvas = Canvas(16, 16, 0xFF303030)
+        canvas.polygon([(12, 8), (4, 3), (4, 13)], window_symbols.SYMBOL)
+        self.assertEqual(direction(mask(canvas, window_symbols.SYMBOL)), "right")
+        self.assertIsNone(read_word(set()))
+
+
+if __name__ == "__main__":
+    unittest.main()
