@@ -9,10 +9,12 @@ import sys
 import unittest
 
 import test_layout_table as table
+import chr
 import checkoutfixture
 import configfixture  # noqa: E402
+import player
+import uiScriptNames
 from bootstrapfixture import SAMPLE  # noqa: E402
-import test_button_labels as labels
 import test_layout_text_fit as fit
 
 setUpModule, tearDownModule = fit.setUpModule, fit.tearDownModule
@@ -24,6 +26,7 @@ window_symbols, game_phase_data = SAMPLE.window_symbols, SAMPLE.game_phase_data
 drawing = sys.modules["drawing"]
 Canvas, GLYPHS = drawing.Canvas, drawing._GLYPHS
 GLYPH_WIDTH, GLYPH_HEIGHT = drawing.GLYPH_WIDTH, drawing.GLYPH_HEIGHT
+PICTURE_KEYS = ("default_image", "over_image", "down_image", "disable_image", "up_image", "image")
 
 
 def mask(canvas, colour, left=0, right=None):
@@ -96,6 +99,33 @@ def shown(canvas, symbol):
     if kind in ("word", "caption"):
         return (kind, read_word(points)) + symbol[2:]
     return (sign(points),)
+
+
+def pictures_of(description):
+    """The picture names of description and every element below it, in lower case."""
+    if not isinstance(description, dict):
+        return set()
+    found = {str(description[key]).lower() for key in PICTURE_KEYS if description.get(key)}
+    for child in description.get("children", ()) or ():
+        found |= pictures_of(child)
+    return found
+
+
+def layout_pictures():
+    """Every picture a built-in layout or a layout file of the sample set names."""
+    width, height = fit.SIZES[-1]
+    uiScriptNames.publish({"SCREEN_WIDTH": width, "SCREEN_HEIGHT": height,
+                           "PLAYER_NAME_MAX_LEN": chr.PLAYER_NAME_MAX_LEN,
+                           "DRAGON_SOUL_EQUIPMENT_SLOT_START": player.DRAGON_SOUL_EQUIPMENT_SLOT_START})
+    try:
+        found = set()
+        for name in table.present_layouts():
+            found |= pictures_of(fit.built_in(name, width, height))
+        for name, text in sorted(table.sample_data_layouts().items()):
+            found |= pictures_of(fit.packed(text, width, height))
+        return found
+    finally:
+        uiScriptNames.withdraw()
 
 
 class WindowSymbolTest(unittest.TestCase):
@@ -173,8 +203,7 @@ class WindowSymbolTest(unittest.TestCase):
                 self.assertEqual(len(rims), len(names))
 
     def test_every_symbol_picture_is_shown_by_a_layout_or_a_script(self):
-        shown_by_layouts = {str(element.get(key)).lower() for _, element in labels.every_layout_element()
-                            for key in labels.PICTURE_KEYS + ("image",) if element.get(key)}
+        shown_by_layouts = layout_pictures()
         sources = []
         for module, path in sorted(checkoutfixture.scriptSources("rootlib").items()):
             with open(path, encoding="utf-8", errors="replace") as stream:
