@@ -1,10 +1,11 @@
 """Drawn symbols and short words painted onto the interface pictures that stand for one but are
 plain squares in the sample set: the close, scroll, belt and intro arrow buttons, plus and minus,
-the character window's tab strip, its stat icons and bar icons, the race faces, and the
-inventory's side buttons. Each picture keeps its size and its face (every state of a button keeps
-its shade) and gets the symbol in the middle. Each entry maps a pack file name to its bytes and
-replaces the plain picture of the same name; the skill icons, which have no plain picture, are
-drawn whole (skill_icons)."""
+the character window's tab strip, its stat icons and bar icons, the dungeon window's page bar,
+the battle pass's mission icons and completion button, the race faces, and the inventory's side
+buttons. Each picture keeps its size and its face (every state of a button keeps its shade) and
+gets the symbol in the middle. Each entry maps a pack file name to its bytes and replaces the
+plain picture of the same name. The skill icons, which have no plain picture, are drawn whole
+with the skill table (game_phase_data)."""
 from button_labels import picture_of
 from drawing import Canvas, GLYPH_HEIGHT, shade, text_width
 
@@ -82,10 +83,22 @@ SIDE_BUTTON_WORDS = ("HUNT", "FIND", "BONUS", "LOG", "GIFT", "ARENA", "SELL", "W
 SYMBOLS += tuple((_states("inventory/menu/btn-%d-%%s.png" % number, "nhd"), ("word", word))
                  for number, word in enumerate(SIDE_BUTTON_WORDS, 1))
 
-# The character window's tab strip: one picture per chosen tab, the four tabs' words over the
-# radio buttons laid on it (left and width of each), the chosen tab raised.
+# The battle pass's mission icons by mission kind (the kill and gather missions' icons are named by
+# the number of their monster or item) and its cards' completion button.
+BATTLE_PASS_ICONS = (("time", "TIME"), ("level", "LEVEL"), ("fish", "FISH"), ("mining", "MINE"),
+                     ("delete", "DEL"), ("passive_skill", "PASSIVE"), ("skill", "SKILL"), ("shop", "SHOP"),
+                     ("chat", "CHAT"), ("image", "?"), ("101", "KILL"), ("27001", "ITEM"))
+SYMBOLS += tuple((("battlepass/icon/%s.png" % stem,), ("word", word)) for stem, word in BATTLE_PASS_ICONS)
+SYMBOLS += ((_states("battlepass/btn2-%s.png", "nhd"), ("word", "OK")),)
+
+# The tab strips whose tabs are buttons without a text laid over one picture per chosen tab: the
+# character window's four tabs and the dungeon window's page bar. Each: the picture name pattern
+# and the number of its first picture, the tabs' words with the left and width of the button
+# over each, and the buttons' top and height; the chosen tab is raised.
 CHARACTER_TABS = (("STATUS", 6, 53), ("SKILLS", 61, 67), ("ACTIONS", 130, 61), ("QUEST", 192, 55))
-TAB_TOP, TAB_HEIGHT = 5, 27
+DUNGEON_PAGES = (("DUNGEONS", 14, 56), ("BOSSES", 76, 56), ("WORLD", 139, 56))
+TAB_STRIPS = ((WINDOWS + "char_tab_0%d.sub", 1, CHARACTER_TABS, 5, 27),  # Tab_Button_01 ...
+              ("dungeoninfo/page_%d.png", 0, DUNGEON_PAGES, 5, 28))  # page_btn_0 ...
 TAB_STRIP, TAB_FACE, TAB_CHOSEN, TAB_EDGE = 0xFF201810, 0xFF3A2E22, 0xFF6A5434, 0xFFB09060
 
 # The race faces of the character window, the duel window and the guild and boss lists: a head
@@ -183,19 +196,25 @@ def drawn(data, symbol):
     return c.encode_like(data)
 
 
-def tab_strip(data, chosen):
-    """The character window's tab strip with its four words, the tab at index chosen raised."""
+def tab_strip(data, tabs, top, height, chosen):
+    """A tab strip with its tabs' words, the tab at index chosen raised."""
     c = Canvas.read(data)
     c.rect(0, 0, c.width, c.height, TAB_STRIP)
-    bottom = min(c.height, TAB_TOP + TAB_HEIGHT)
-    for index, (word, left, width) in enumerate(CHARACTER_TABS):
+    bottom = min(c.height, top + height)
+    for index, (word, left, width) in enumerate(tabs):
         face = TAB_CHOSEN if index == chosen else TAB_FACE
-        top = TAB_TOP - 2 if index == chosen else TAB_TOP
-        c.rect(left, top, left + width, bottom, face)
-        c.frame(left, top, left + width, bottom, shade(TAB_EDGE, 0 if index == chosen else -50))
+        tab_top = top - 2 if index == chosen else top
+        c.rect(left, tab_top, left + width, bottom, face)
+        c.frame(left, tab_top, left + width, bottom, shade(TAB_EDGE, 0 if index == chosen else -50))
         x = left + (width - text_width(word)) // 2
-        c.text(x, top + (bottom - top - GLYPH_HEIGHT) // 2, word, SYMBOL, 1, SHADOW)
+        c.text(x, tab_top + (bottom - tab_top - GLYPH_HEIGHT) // 2, word, SYMBOL, 1, SHADOW)
     return c.encode_like(data)
+
+
+def tab_strip_names():
+    """(picture name, tabs, top, height, chosen tab) of every tab strip picture."""
+    return [(pattern % (first + chosen), tabs, top, height, chosen)
+            for pattern, first, tabs, top, height in TAB_STRIPS for chosen in range(len(tabs))]
 
 
 def face(data, job):
@@ -225,9 +244,9 @@ def symbols(files):
         for name in names:
             key = picture_of(files, name)
             redrawn[key] = drawn(files[key], symbol)
-    for tab in range(len(CHARACTER_TABS)):
-        key = picture_of(files, WINDOWS + "char_tab_0%d.sub" % (tab + 1))
-        redrawn[key] = tab_strip(files[key], tab)
+    for name, tabs, top, height, chosen in tab_strip_names():
+        key = picture_of(files, name)
+        redrawn[key] = tab_strip(files[key], tabs, top, height, chosen)
     for name, job in FACES:
         key = picture_of(files, name)
         redrawn[key] = face(files[key], job)
@@ -237,6 +256,6 @@ def symbols(files):
 def symbol_names():
     """Every picture name (as the layouts may give it) that carries a drawn symbol or word."""
     names = {name.lower() for names, _ in SYMBOLS for name in names}
-    names.update((WINDOWS + "char_tab_0%d.sub" % (tab + 1)).lower() for tab in range(len(CHARACTER_TABS)))
+    names.update(name.lower() for name, _, _, _, _ in tab_strip_names())
     names.update(name.lower() for name, _ in FACES)
     return names

@@ -1,10 +1,12 @@
 """The sample set draws what an element is for onto the pictures that were plain squares: every
 picture in the symbol tables keeps the size of its plain picture and shows its symbol (an arrow
 that points its way, a plus, a minus, a cross, or a word that reads back letter by letter), the
-character window's tab strip names its four tabs with the chosen one raised, the race faces carry
-their class's initial, every skill of the sample skill table has its icon where the client looks
-for it, and every symbol picture is one a layout or a script shows."""
+character window's tab strip and the dungeon window's page bar name their tabs with the chosen
+one raised, the race faces carry their class's initial, every skill of the sample skill table
+has its icon where the client looks for it, and every symbol picture is one a layout or a script
+shows."""
 import os
+import re
 import sys
 import unittest
 
@@ -159,14 +161,14 @@ class WindowSymbolTest(unittest.TestCase):
                     self.assertTrue(changed)
                     self.assertEqual([b for _, b in changed if b not in drawn_colours], [])
 
-    def test_the_character_tab_strip_names_its_tabs_and_raises_the_chosen_one(self):
-        for chosen in range(len(window_symbols.CHARACTER_TABS)):
-            name = window_symbols.WINDOWS + "char_tab_0%d.sub" % (chosen + 1)
+    def test_each_tab_strip_names_its_tabs_and_raises_the_chosen_one(self):
+        # The character window's tabs and the dungeon window's page bar.
+        for name, tabs, top, _, chosen in window_symbols.tab_strip_names():
             with self.subTest(strip=name):
                 _, strip = self.picture(name)
-                for index, (word, left, width) in enumerate(window_symbols.CHARACTER_TABS):
+                for index, (word, left, width) in enumerate(tabs):
                     self.assertEqual(read_word(mask(strip, window_symbols.SYMBOL, left, left + width)), word)
-                    face = strip.pixels[(window_symbols.TAB_TOP + 3) * strip.width + left + 2]
+                    face = strip.pixels[(top + 3) * strip.width + left + 2]
                     raised = window_symbols.TAB_CHOSEN if index == chosen else window_symbols.TAB_FACE
                     self.assertEqual(face, raised, word)
 
@@ -209,8 +211,11 @@ class WindowSymbolTest(unittest.TestCase):
             with open(path, encoding="utf-8", errors="replace") as stream:
                 sources.append(stream.read().lower())
         source = "\n".join(sources)
+        # A script may build the name from a number ("page_%d.png") or from a table of stems.
         missing = [name for name in sorted(window_symbols.symbol_names())
-                   if name not in shown_by_layouts and os.path.basename(name) not in source]
+                   if name not in shown_by_layouts and os.path.basename(name) not in source
+                   and re.sub(r"\d+", "%d", os.path.basename(name)) not in source
+                   and '"%s"' % os.path.splitext(os.path.basename(name))[0] not in source]
         self.assertEqual(missing, [])
 
     def test_the_readers_tell_a_wrong_picture(self):
