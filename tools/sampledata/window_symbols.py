@@ -31,7 +31,8 @@ def _scroll_buttons(kind, direction):
 
 
 # The pictures of each element and what it shows: ("close",), ("arrow", direction), ("plus",),
-# ("minus",) or ("word", text), with the layout elements or scripts that use them.
+# ("minus",), ("eye",), ("magnifier",), ("swap",), ("word", text) or ("caption", text, width: the
+# word over the picture's left columns only), with the layout elements or scripts that use them.
 SYMBOLS = (
     (_states(PUBLIC + "close_button_%s.sub", NUMBERED), ("close",)),  # every board's close button
     (_scroll_buttons("", "up"), ("arrow", "up")),  # ScrollBar
@@ -90,6 +91,31 @@ BATTLE_PASS_ICONS = (("time", "TIME"), ("level", "LEVEL"), ("fish", "FISH"), ("m
                      ("chat", "CHAT"), ("image", "?"), ("101", "KILL"), ("27001", "ITEM"))
 SYMBOLS += tuple((("battlepass/icon/%s.png" % stem,), ("word", word)) for stem, word in BATTLE_PASS_ICONS)
 SYMBOLS += ((_states("battlepass/btn2-%s.png", "nhd"), ("word", "OK")),)
+
+# The minimap's hide and atlas buttons, the info buttons of the ranking, treasure hunt and looting
+# windows, the target board's buttons (information, drop list, automatic hunting, costume eye) and
+# the encyclopedia's search, mode, link and banner pictures.
+MINIMAP = "d:/quor vuva/ui/minimap/"
+WIKI = "d:/quor vuva/ui/game/wiki/"
+SYMBOLS += (
+    (_states(MINIMAP + "minimap_close_%s.sub", ("default", "over", "down")), ("close",)),  # MiniMapHideButton
+    (_states(MINIMAP + "atlas_open_%s.sub", ("default", "over", "down")), ("word", "MAP")),  # AtlasShowButton
+    (_states("d:/quor vuva/ui/pattern/q_mark_%s.tga", ("01", "02")), ("word", "?")),  # InfoButton, info_btn
+    (_states("target_button/xl_info_1_%s.png", "123"), ("word", "?")),  # infoButton
+    (_states("target_button/share_%s.png", "123"), ("word", "D")),  # dropButton
+    (_states("target_button/click_%s.png", "123"), ("word", "A")),  # autoFarmBtn
+    (("target_button/xl_eye_1.png",), ("eye",)),  # HideCostume
+    (_states(WIKI + "search_btn_s_%s.png", "012"), ("magnifier",)),  # search buttons
+    (_states(WIKI + "change_btn_s_%s.png", "012"), ("swap",)),  # mode-switch buttons
+    (("d:/quor vuva/ui/link_icon.tga",), ("arrow", "right")),  # article links
+    ((WIKI + "guide_title.png",), ("word", "GAME GUIDE")),  # the guide article's title picture
+)
+# The encyclopedia's category banners, by file stem.
+WIKI_BANNERS = (("equipments", "EQUIPMENT"), ("weapon_skins", "SKINS"), ("body_costumes", "COSTUMES"),
+                ("hair_styles", "HAIR"), ("acce_system", "SASHES"), ("acce_costumes", "SASH LOOKS"),
+                ("aura", "AURAS"), ("mounts", "MOUNTS"), ("pets", "PETS"), ("chests", "CHESTS"),
+                ("bosses", "BOSSES"), ("varek_stones", "STONES"), ("crafting", "CRAFTING"), ("guide", "GUIDE"))
+SYMBOLS += tuple(((WIKI + "category/%s.png" % stem,), ("word", word)) for stem, word in WIKI_BANNERS)
 
 # The tab strips whose tabs are buttons without a text laid over one picture per chosen tab: the
 # character window's four tabs and the dungeon window's page bar. Each: the picture name pattern
@@ -177,6 +203,40 @@ def _draw_word(c, word, left=0, width=None):
     c.text(x, y, word, SYMBOL, scale, SHADOW)
 
 
+def _draw_eye(c):
+    """An eye: a lens of the symbol's colour with a dark pupil."""
+    cx, cy = (c.width - 1) / 2.0, (c.height - 1) / 2.0
+    half_width, half_height = c.width * 0.45, c.height * 0.2
+    points = [(cx - half_width, cy), (cx - half_width / 2, cy - half_height), (cx + half_width / 2, cy - half_height),
+              (cx + half_width, cy), (cx + half_width / 2, cy + half_height), (cx - half_width / 2, cy + half_height)]
+    # A dark rim keeps the lens apart from a light face.
+    c.polygon([(cx + (x - cx) * 1.1, cy + (y - cy) * 1.5) for x, y in points], SHADOW)
+    c.polygon(points, SYMBOL)
+    c.circle(cx, cy, max(1.0, half_height * 0.6), SHADOW)
+
+
+def _draw_magnifier(c):
+    """A lens ring with a handle to the lower right."""
+    side = min(c.width, c.height)
+    cx, cy, radius = c.width / 2.0 - side * 0.1, c.height / 2.0 - side * 0.1, side * 0.28
+    thickness = max(1, side // 8)
+    c.line(cx + radius * 0.7, cy + radius * 0.7, cx + radius * 1.6, cy + radius * 1.6, SYMBOL, thickness + 1)
+    for y in range(c.height):
+        for x in range(c.width):
+            distance = ((x - cx) ** 2 + (y - cy) ** 2) ** 0.5
+            if radius - thickness <= distance <= radius:
+                c.pixels[y * c.width + x] = SYMBOL
+
+
+def _draw_swap(c):
+    """Two arrows, one pointing left over one pointing right."""
+    side = min(c.width, c.height)
+    size = side * 0.4
+    for direction, cy in (("left", c.height * 0.3), ("right", c.height * 0.7)):
+        c.polygon(_arrow_points(direction, c.width / 2.0, cy, size), SYMBOL)
+        c.rect(c.width / 2.0 - size, cy - 1, c.width / 2.0 + size, cy + 1, SYMBOL)
+
+
 def drawn(data, symbol):
     """The picture with its symbol painted in its middle."""
     c = Canvas.read(data)
@@ -187,6 +247,12 @@ def drawn(data, symbol):
         _draw_sign(c, kind == "plus")
     elif kind == "close":
         _draw_close(c)
+    elif kind == "eye":
+        _draw_eye(c)
+    elif kind == "magnifier":
+        _draw_magnifier(c)
+    elif kind == "swap":
+        _draw_swap(c)
     elif kind == "word":
         _draw_word(c, symbol[1])
     elif kind == "caption":

@@ -1,10 +1,10 @@
 """The sample set draws what an element is for onto the pictures that were plain squares: every
 picture in the symbol tables keeps the size of its plain picture and shows its symbol (an arrow
-that points its way, a plus, a minus, a cross, or a word that reads back letter by letter), the
-character window's tab strip and the dungeon window's page bar name their tabs with the chosen
-one raised, the race faces carry their class's initial, every skill of the sample skill table
-has its icon where the client looks for it, and every symbol picture is one a layout or a script
-shows."""
+that points its way, a plus, a minus, a cross, an eye, a magnifier, a pair of arrows, or a word
+that reads back letter by letter), the character window's tab strip and the dungeon window's
+page bar name their tabs with the chosen one raised, the race faces carry their class's initial,
+every skill of the sample skill table has its icon where the client looks for it, and every
+symbol picture is one a layout or a script shows."""
 import os
 import re
 import sys
@@ -90,6 +90,27 @@ def sign(points):
     return None
 
 
+def figure(canvas, points):
+    """"eye", "magnifier" or "swap" by the figure's shape: a wide lens round a dark pupil; a ring
+    round a hole with a handle to the lower right; an arrow pointing left over one pointing right."""
+    xs, ys = [x for x, _ in points], [y for _, y in points]
+    cx, cy = (min(xs) + max(xs)) // 2, (min(ys) + max(ys)) // 2
+    pupil = canvas.pixels[cy * canvas.width + cx] == window_symbols.SHADOW
+    if pupil and max(xs) - min(xs) > 2 * (max(ys) - min(ys)):
+        return "eye"
+    upper = {(x, y) for x, y in points if y < canvas.height // 2}
+    lower = points - upper
+    if upper and lower and direction(upper) == "left" and direction(lower) == "right":
+        return "swap"
+    ring = {(x, y) for x, y in points if x < canvas.width * 0.7 and y < canvas.height * 0.7}
+    rx = [x for x, _ in ring]
+    ry = [y for _, y in ring]
+    middle = ((min(rx) + max(rx)) // 2, (min(ry) + max(ry)) // 2)
+    if middle not in points and (max(xs), max(ys)) in points:
+        return "magnifier"
+    return None
+
+
 def shown(canvas, symbol):
     """The symbol the picture shows, in the form of the table's entries; None for none."""
     kind = symbol[0]
@@ -100,6 +121,8 @@ def shown(canvas, symbol):
         return ("arrow", direction(points))
     if kind in ("word", "caption"):
         return (kind, read_word(points)) + symbol[2:]
+    if kind in ("eye", "magnifier", "swap"):
+        return (figure(canvas, points),)
     return (sign(points),)
 
 
@@ -128,6 +151,15 @@ def layout_pictures():
         return found
     finally:
         uiScriptNames.withdraw()
+
+
+def named_forms(name):
+    """The forms in which a script may name a picture: its file name, that name with its number
+    put in by a format ("page_%d.png"), or its stem as a table entry or a stem to which a state
+    number is added ("change_btn_s")."""
+    base = os.path.basename(name)
+    stem = os.path.splitext(base)[0]
+    return (base, re.sub(r"\d+", "%d", base), '"%s"' % stem, '"%s"' % re.sub(r"_\d+$", "", stem))
 
 
 class WindowSymbolTest(unittest.TestCase):
@@ -210,12 +242,11 @@ class WindowSymbolTest(unittest.TestCase):
         for module, path in sorted(checkoutfixture.scriptSources("rootlib").items()):
             with open(path, encoding="utf-8", errors="replace") as stream:
                 sources.append(stream.read().lower())
+        # The sample set's own texts (the encyclopedia's article names its pictures).
+        sources += [data.lower() for data in self.files.values() if isinstance(data, str)]
         source = "\n".join(sources)
-        # A script may build the name from a number ("page_%d.png") or from a table of stems.
         missing = [name for name in sorted(window_symbols.symbol_names())
-                   if name not in shown_by_layouts and os.path.basename(name) not in source
-                   and re.sub(r"\d+", "%d", os.path.basename(name)) not in source
-                   and '"%s"' % os.path.splitext(os.path.basename(name))[0] not in source]
+                   if name not in shown_by_layouts and not any(form in source for form in named_forms(name))]
         self.assertEqual(missing, [])
 
     def test_the_readers_tell_a_wrong_picture(self):
