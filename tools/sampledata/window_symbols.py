@@ -31,8 +31,9 @@ def _scroll_buttons(kind, direction):
 
 
 # The pictures of each element and what it shows: ("close",), ("arrow", direction), ("plus",),
-# ("minus",), ("eye",), ("magnifier",), ("swap",), ("word", text) or ("caption", text, width: the
-# word over the picture's left columns only), with the layout elements or scripts that use them.
+# ("minus",), ("eye",), ("magnifier",), ("swap",), ("word", text), ("caption", text, width: the
+# word over the picture's left columns only) or ("captions", ((word, centre column), ...), top),
+# with the layout elements or scripts that use them.
 SYMBOLS = (
     (_states(PUBLIC + "close_button_%s.sub", NUMBERED), ("close",)),  # every board's close button
     (_scroll_buttons("", "up"), ("arrow", "up")),  # ScrollBar
@@ -110,6 +111,12 @@ SYMBOLS += (
     (("d:/quor vuva/ui/link_icon.tga",), ("arrow", "right")),  # article links
     ((WIKI + "guide_title.png",), ("word", "GAME GUIDE")),  # the guide article's title picture
 )
+# The captions of the encyclopedia's crafting entries over the values the entry centres at x 174
+# (the money cost) and 272 (the gem cost) from y 155: each word centred on its value's column,
+# its top at CAPTION_TOP. The chance value carries its own word.
+CUBE_CAPTIONS = (("COST", 174), ("GEMS", 272))
+CAPTION_TOP = 143
+SYMBOLS += (((WIKI + "cubebg.png",), ("captions", CUBE_CAPTIONS, CAPTION_TOP)),)  # ListBoxCube
 # The encyclopedia's category banners, by file stem.
 WIKI_BANNERS = (("equipments", "EQUIPMENT"), ("weapon_skins", "SKINS"), ("body_costumes", "COSTUMES"),
                 ("hair_styles", "HAIR"), ("acce_system", "SASHES"), ("acce_costumes", "SASH LOOKS"),
@@ -257,6 +264,9 @@ def drawn(data, symbol):
         _draw_word(c, symbol[1])
     elif kind == "caption":
         _draw_word(c, symbol[1], 0, symbol[2])
+    elif kind == "captions":
+        for word, centre in symbol[1]:
+            c.text(centre - text_width(word) // 2, symbol[2], word, SYMBOL, 1, SHADOW)
     else:
         raise ValueError("no symbol %r" % (kind,))
     return c.encode_like(data)

@@ -123,6 +123,12 @@ def shown(canvas, symbol):
         return (kind, read_word(points)) + symbol[2:]
     if kind in ("eye", "magnifier", "swap"):
         return (figure(canvas, points),)
+    if kind == "captions":
+        words = []
+        for word, centre in symbol[1]:
+            half = drawing.text_width(word) // 2 + 3
+            words.append((read_word({(x, y) for x, y in points if abs(x - centre) <= half}), centre))
+        return (kind, tuple(words), min(y for _, y in points))
     return (sign(points),)
 
 
