@@ -73,6 +73,10 @@ SYMBOLS = (
     ((WINDOWS + "action_bar_img.sub",), ("word", "A")),  # Action_Bar_Img
     ((WINDOWS + "reaction_bar_img.sub",), ("word", "R")),  # Reaction_Bar_Img
     ((WINDOWS + "special_action_bar_img.sub",), ("word", "S")),  # Special_Action_Bar_Img
+    # The captions of the level and experience bar (over the level and the experience tooltip
+    # areas) and of the bar over the second block of stats.
+    ((WINDOWS + "level_exp_info.sub",), ("captions", (("LEVEL", 27), ("EXPERIENCE", 140)), 9)),  # Lv_Exp_BackImg
+    ((WINDOWS + "status_extent_bar.sub",), ("word", "ABILITIES")),  # Status_Extent_Label
     # The value row's caption and the free points' caption, left of the value field laid over it.
     ((WINDOWS + "char_info_status_img.sub",), ("word", "STATUS")),  # Char_Info_Status_img
     ((WINDOWS + "char_info_status_plus_img.sub",), ("caption", "PT", 19)),  # Status_Plus_Label
