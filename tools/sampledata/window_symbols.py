@@ -98,14 +98,15 @@ SYMBOLS += tuple((("battlepass/icon/%s.png" % stem,), ("word", word)) for stem, 
 SYMBOLS += ((_states("battlepass/btn2-%s.png", "nhd"), ("word", "OK")),)
 
 # The minimap's hide and atlas buttons, the info buttons of the ranking, treasure hunt and looting
-# windows, the target board's buttons (information, drop list, automatic hunting, costume eye) and
-# the encyclopedia's search, mode, link and banner pictures.
+# windows, the ranking's claim button, the target board's buttons (information, drop list,
+# automatic hunting, costume eye) and the encyclopedia's search, mode, link and banner pictures.
 MINIMAP = "d:/quor vuva/ui/minimap/"
 WIKI = "d:/quor vuva/ui/game/wiki/"
 SYMBOLS += (
     (_states(MINIMAP + "minimap_close_%s.sub", ("default", "over", "down")), ("close",)),  # MiniMapHideButton
     (_states(MINIMAP + "atlas_open_%s.sub", ("default", "over", "down")), ("word", "MAP")),  # AtlasShowButton
     (_states("d:/quor vuva/ui/pattern/q_mark_%s.tga", ("01", "02")), ("word", "?")),  # InfoButton, info_btn
+    (_states("ranking/btn-%s.png", "nhd"), ("arrow", "right")),  # RewardButton, pointing at the reward
     (_states("target_button/xl_info_1_%s.png", "123"), ("word", "?")),  # infoButton
     (_states("target_button/share_%s.png", "123"), ("word", "D")),  # dropButton
     (_states("target_button/click_%s.png", "123"), ("word", "A")),  # autoFarmBtn

@@ -1,14 +1,18 @@
-"""Over the sample pack and its locale texts, the feature windows' texts lie clear of the elements
+"""Over the sample pack and its locale texts, the feature windows' elements lie clear of those
 beside them: the battle pass's caption shows between its header picture and the category
-buttons, inside the board, over none of the buttons."""
+buttons, inside the board, over none of the buttons; the ranking's claim button, shown with a
+reward to claim, stands inside the detail panel beside the reward slot, not over it."""
 import gc
 import unittest
 
 import configfixture
 import samplepicturesfixture as samples
 
+from uifixture import overridden
+
 import app
 import uiBattlePassExtended as bp
+import uiRank
 
 _LOADED_FOR_ITS_BODY = (configfixture,)
 
@@ -70,6 +74,33 @@ class BattlePassFitTest(unittest.TestCase):
             with self.subTest(button=index):
                 self.assertFalse(overlap(caption, button), (caption, button))
                 self.assertLessEqual(caption[3], button[1])
+
+
+class RankingFitTest(unittest.TestCase):
+    def test_the_claim_button_stands_beside_the_reward_slot(self):
+        previous = app.QEL_ENABLE_ANIMATED_WINDOW
+        app.QEL_ENABLE_ANIMATED_WINDOW = 0
+        # Category 5 has last week's reward: the slot shows it and the claim button appears.
+        uiRank.WINNER_ITEM[5] = [[27001, 1]]
+        try:
+            stamp = [1000]
+            with overridden(app, GetGlobalTimeStamp=lambda: stamp[0]):
+                window = uiRank.RankingGUI()
+                window.Open()
+                # A second past the opening's own load, as the load's cooldown asks.
+                stamp[0] += 1
+                window.LoadInfo(5)
+            button, slot = window.RewardButton, window.rewardItems
+            self.assertTrue(button.IsShow())
+            self.assertFalse(overlap(rectangle(button), rectangle(slot)), (rectangle(button), rectangle(slot)))
+            self.assertTrue(inside(rectangle(button), rectangle(window.TextImg)))
+            window.Hide()
+            window.Destroy()
+            window = None
+            gc.collect()
+        finally:
+            uiRank.WINNER_ITEM.clear()
+            app.QEL_ENABLE_ANIMATED_WINDOW = previous
 
 
 if __name__ == "__main__":
