@@ -1,11 +1,11 @@
 """Drawn symbols and short words painted onto the interface pictures that stand for one but are
 plain squares in the sample set: the close, scroll, belt and intro arrow buttons, plus and minus,
 the character window's tab strip, its stat icons and bar icons, the dungeon window's page bar,
-the battle pass's mission icons and completion button, the race faces, and the inventory's side
-buttons. Each picture keeps its size and its face (every state of a button keeps its shade) and
-gets the symbol in the middle. Each entry maps a pack file name to its bytes and replaces the
-plain picture of the same name. The skill icons, which have no plain picture, are drawn whole
-with the skill table (game_phase_data)."""
+the battle pass's mission icons and completion button, the race faces, the inventory's side
+buttons, and the task bar's mouse buttons and chat button. Each picture keeps its size and its
+face (every state of a button keeps its shade) and gets the symbol in the middle. Each entry maps
+a pack file name to its bytes and replaces the plain picture of the same name. The skill icons,
+which have no plain picture, are drawn whole with the skill table (game_phase_data)."""
 from button_labels import picture_of
 from drawing import Canvas, GLYPH_HEIGHT, shade, text_width
 
@@ -31,9 +31,10 @@ def _scroll_buttons(kind, direction):
 
 
 # The pictures of each element and what it shows: ("close",), ("arrow", direction), ("plus",),
-# ("minus",), ("eye",), ("magnifier",), ("swap",), ("word", text), ("caption", text, width: the
-# word over the picture's left columns only) or ("captions", ((word, centre column), ...), top),
-# with the layout elements or scripts that use them.
+# ("minus",), ("eye",), ("magnifier",), ("swap",), ("bubble", width: a speech bubble over the
+# picture's left columns only), ("word", text), ("caption", text, width: the word over the
+# picture's left columns only) or ("captions", ((word, centre column), ...), top), with the layout
+# elements or scripts that use them.
 SYMBOLS = (
     (_states(PUBLIC + "close_button_%s.sub", NUMBERED), ("close",)),  # every board's close button
     (_scroll_buttons("", "up"), ("arrow", "up")),  # ScrollBar
@@ -81,6 +82,19 @@ SYMBOLS = (
     ((WINDOWS + "char_info_status_img.sub",), ("word", "STATUS")),  # Char_Info_Status_img
     ((WINDOWS + "char_info_status_plus_img.sub",), ("caption", "PT", 19)),  # Status_Plus_Label
 )
+
+# The task bar's mouse buttons show the picture of the mode chosen for each button in the mode
+# windows above them, which share one picture per mode between the left and the right button: each
+# picture names its mode (the skill mode's is hidden under the chosen skill's icon once one is
+# chosen). The chat log's button beside the quick slots shows a speech bubble in the columns the
+# second quick slot row, laid over its right part, leaves free.
+TASKBAR = "d:/quor vuva/ui/game/taskbar/"
+MOUSE_MODES = (("Move", "MOVE"), ("Attack", "ATK"), ("Auto_Attack", "AUTO"), ("Camera", "CAM"), ("Skill", "SKILL"))
+SYMBOLS += tuple((_states(TASKBAR + "Mouse_Button_%s_%%s.sub" % mode, NUMBERED), ("word", word))
+                 for mode, word in MOUSE_MODES)
+# The button stands at 128 in the quick slot board, the second row from 142.
+CHAT_BUTTON_FREE = 142 - 128
+SYMBOLS += ((_states(TASKBAR + "Chat_Button_%s.sub", NUMBERED), ("bubble", CHAT_BUTTON_FREE)),)  # ExpandButton
 
 # The inventory's side buttons 1 to 11 and the windows they open: automatic hunting, shop search,
 # switchbot, trade log, rewards, arena, automatic selling, encyclopedia, remote shop, TV and
@@ -249,6 +263,27 @@ def _draw_swap(c):
         c.rect(c.width / 2.0 - size, cy - 1, c.width / 2.0 + size, cy + 1, SYMBOL)
 
 
+def _draw_bubble(c, width):
+    """A speech bubble over the picture's left columns up to width: a rounded body with its tail
+    down to the lower left, three dark dots of speech in it."""
+    left, right = width * 0.1, width * 0.9
+    height = min(c.height * 0.42, (right - left) * 0.65)
+    top = c.height * 0.45 - height / 2.0
+    bottom = top + height
+    radius = height / 2.0
+    tail = [(left + radius * 0.6, bottom - 1), (left + radius * 1.6, bottom - 1),
+            (left + radius * 0.2, bottom + height * 0.6)]
+    for offset, colour in ((1, SHADOW), (0, SYMBOL)):
+        c.circle(left + radius + offset, top + radius + offset, radius, colour)
+        c.circle(right - radius + offset, top + radius + offset, radius, colour)
+        c.rect(left + radius + offset, top + offset, right - radius + offset, bottom + offset, colour)
+        c.polygon([(x + offset, y + offset) for x, y in tail], colour)
+    dot = max(1, int(width // 16))
+    for step in (-1, 0, 1):
+        x = (left + right) / 2.0 + step * (right - left) / 4.0
+        c.rect(x - dot / 2.0, top + radius - dot / 2.0, x + dot / 2.0, top + radius + dot / 2.0, SHADOW)
+
+
 def drawn(data, symbol):
     """The picture with its symbol painted in its middle."""
     c = Canvas.read(data)
@@ -265,6 +300,8 @@ def drawn(data, symbol):
         _draw_magnifier(c)
     elif kind == "swap":
         _draw_swap(c)
+    elif kind == "bubble":
+        _draw_bubble(c, symbol[1])
     elif kind == "word":
         _draw_word(c, symbol[1])
     elif kind == "caption":

@@ -1,7 +1,7 @@
 """The sample set draws what an element is for onto the pictures that were plain squares: every
 picture in the symbol tables keeps the size of its plain picture and shows its symbol (an arrow
-that points its way, a plus, a minus, a cross, an eye, a magnifier, a pair of arrows, or a word
-that reads back letter by letter), the character window's tab strip and the dungeon window's
+that points its way, a plus, a minus, a cross, an eye, a magnifier, a pair of arrows, a speech
+bubble, or a word that reads back letter by letter), the character window's tab strip and the dungeon window's
 page bar name their tabs with the chosen one raised, the race faces carry their class's initial,
 every skill of the sample skill table has its icon where the client looks for it, and every
 symbol picture is one a layout or a script shows."""
@@ -90,9 +90,23 @@ def sign(points):
     return None
 
 
+def bubble(points):
+    """Whether the figure is a speech bubble: a body wider than high with its tail, narrower than
+    the body, hanging from its left half below it."""
+    xs, ys = [x for x, _ in points], [y for _, y in points]
+    rows = {y: [x for x, yy in points if yy == y] for y in set(ys)}
+    widest = max(len(row) for row in rows.values())
+    cx = (min(xs) + max(xs)) / 2.0
+    low = rows[max(ys)]
+    body = [y for y, row in rows.items() if len(row) * 10 >= widest * 9]
+    return (max(xs) - min(xs) > max(body) - min(body) and max(low) < cx and len(low) * 2 < widest
+            and max(ys) > max(body) + 2)
+
+
 def figure(canvas, points):
-    """"eye", "magnifier" or "swap" by the figure's shape: a wide lens round a dark pupil; a ring
-    round a hole with a handle to the lower right; an arrow pointing left over one pointing right."""
+    """"eye", "magnifier", "swap" or "bubble" by the figure's shape: a wide lens round a dark pupil;
+    a ring round a hole with a handle to the lower right; an arrow pointing left over one pointing
+    right; a speech bubble."""
     xs, ys = [x for x, _ in points], [y for _, y in points]
     cx, cy = (min(xs) + max(xs)) // 2, (min(ys) + max(ys)) // 2
     pupil = canvas.pixels[cy * canvas.width + cx] == window_symbols.SHADOW
@@ -102,6 +116,8 @@ def figure(canvas, points):
     lower = points - upper
     if upper and lower and direction(upper) == "left" and direction(lower) == "right":
         return "swap"
+    if bubble(points):
+        return "bubble"
     ring = {(x, y) for x, y in points if x < canvas.width * 0.7 and y < canvas.height * 0.7}
     rx = [x for x, _ in ring]
     ry = [y for _, y in ring]
@@ -114,7 +130,8 @@ def figure(canvas, points):
 def shown(canvas, symbol):
     """The symbol the picture shows, in the form of the table's entries; None for none."""
     kind = symbol[0]
-    points = mask(canvas, window_symbols.SYMBOL, 0, symbol[2] if kind == "caption" else None)
+    right = symbol[2] if kind == "caption" else symbol[1] if kind == "bubble" else None
+    points = mask(canvas, window_symbols.SYMBOL, 0, right)
     if not points:
         return None
     if kind == "arrow":
@@ -123,6 +140,10 @@ def shown(canvas, symbol):
         return (kind, read_word(points)) + symbol[2:]
     if kind in ("eye", "magnifier", "swap"):
         return (figure(canvas, points),)
+    if kind == "bubble":
+        # Nothing of it lies under the quick slots over the picture's right part.
+        whole = mask(canvas, window_symbols.SYMBOL)
+        return ("bubble" if bubble(points) else figure(canvas, points), symbol[1] if whole == points else None)
     if kind == "captions":
         words = []
         for word, centre in symbol[1]:
@@ -157,6 +178,17 @@ def layout_pictures():
         return found
     finally:
         uiScriptNames.withdraw()
+
+
+def element(description, name):
+    """The element of that name at or below description."""
+    if description.get("name") == name:
+        return description
+    for child in description.get("children", ()) or ():
+        found = element(child, name) if isinstance(child, dict) else None
+        if found:
+            return found
+    return None
 
 
 def named_forms(name):
@@ -255,6 +287,12 @@ class WindowSymbolTest(unittest.TestCase):
                    if name not in shown_by_layouts and not any(form in source for form in named_forms(name))]
         self.assertEqual(missing, [])
 
+    def test_the_chat_button_bubble_stays_clear_of_the_quick_slots_over_it(self):
+        width, height = fit.SIZES[-1]
+        board = element(fit.built_in("taskbar", width, height), "quickslot_board")
+        free = element(board, "quick_slot_2")["x"] - element(board, "ExpandButton")["x"]
+        self.assertEqual(window_symbols.CHAT_BUTTON_FREE, free)
+
     def test_the_readers_tell_a_wrong_picture(self):
         # A word drawn one letter short and an arrow turned the other way are told apart.
         canvas = Canvas(40, 16, 0xFF303030)
@@ -264,6 +302,11 @@ class WindowSymbolTest(unittest.TestCase):
         canvas.polygon([(12, 8), (4, 3), (4, 13)], window_symbols.SYMBOL)
         self.assertEqual(direction(mask(canvas, window_symbols.SYMBOL)), "right")
         self.assertIsNone(read_word(set()))
+        # A body without its tail, or with the tail on the right, is no speech bubble.
+        body = {(x, y) for x in range(5, 27) for y in range(6, 20)}
+        self.assertTrue(bubble(body | {(x, y) for y in range(20, 27) for x in range(7, 12 - (y - 20) // 2)}))
+        self.assertFalse(bubble(body))
+        self.assertFalse(bubble(body | {(x, y) for y in range(20, 27) for x in range(20, 25 - (y - 20) // 2)}))
 
 
 if __name__ == "__main__":
