@@ -25,8 +25,8 @@ NUMBERED = ("01", "02", "03")
 NAMED = ("default", "over", "down")
 LETTERED = ("n", "h", "d")
 # The pictures of each labelled button and its word, with the layout elements that use them.
-# The mouse buttons' mode pictures and the chat button stay plain: the task bar's quick slots and
-# the chosen skill's icon lie over parts of them. The minimap's feature buttons are too small for a
+# The mouse buttons' mode pictures and the chat button show drawn symbols and words
+# (window_symbols). The minimap's feature buttons are too small for a
 # word on the map's rim: they show drawn symbols (sample_images).
 LABELS = (
     (_states(TASKBAR + "character_button_%s.sub", NUMBERED), "CHAR"),  # CharacterButton

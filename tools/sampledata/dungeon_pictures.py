@@ -43,6 +43,9 @@ def boss_damage_table_pictures():
 
 
 RANKING_FOLDER = "ranking/"
+# The claim button: the layout puts it at x 146 of the detail panel and the reward slot at x 158,
+# so a button of this size stands left of the slot instead of over it.
+RANKING_CLAIM_SIZE = (12, 20)
 
 
 def ranking_window_pictures():
@@ -54,7 +57,7 @@ def ranking_window_pictures():
     }
     for state, shade in _STATES:
         files[RANKING_FOLDER + "min-btn-%s.png" % state] = png(169, 21, 0xFF403828 + shade)
-        files[RANKING_FOLDER + "btn-%s.png" % state] = png(40, 20, 0xFF705030 + shade)
+        files[RANKING_FOLDER + "btn-%s.png" % state] = png(*RANKING_CLAIM_SIZE, 0xFF705030 + shade)
     for empire, argb in ((1, 0xFFC03030), (2, 0xFFC0C030), (3, 0xFF3050C0)):
         files[RANKING_FOLDER + "flag/%d.png" % empire] = png(20, 14, argb)
     for number, argb in ((1, 0xFFE0C040), (2, 0xFFF0E080)):

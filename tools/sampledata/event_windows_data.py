@@ -63,8 +63,13 @@ def arena_pictures():
     return files
 
 
+# The battle pass's header picture: the layout centres the caption 51 pixels below the picture's
+# middle, so a picture of this height leaves the caption between it and the category buttons.
+BATTLE_PASS_HEADER_SIZE = (464, 36)
+
+
 def battle_pass_pictures():
-    files = {BATTLE_PASS + "img.png": png(464, 70, 0xFF302010),
+    files = {BATTLE_PASS + "img.png": png(*BATTLE_PASS_HEADER_SIZE, 0xFF302010),
              BATTLE_PASS + "list-n.png": png(450, 62, 0xFF282018),
              BATTLE_PASS + "efsun_n.png": png(26, 26, 0xFF4080C0),
              BATTLE_PASS + "efsun_h.png": png(26, 26, 0xFF60A0E0),

@@ -32,8 +32,11 @@ The set holds every file a start reads and nothing from a real deployment:
                         writer); the interface's click, key and login sounds (sound_data.py);
                         the shopkeeper's and the monsters' races with their models, collision
                         spheres and motions (npc_data.py);
-                        the skill descriptions and the common tables the game phase's
-                        locale data needs (game_phase_data.py); the sample world's map
+                        the skill descriptions with an icon per skill and the common tables
+                        the game phase's locale data needs (game_phase_data.py); the symbols
+                        and words drawn onto the close, scroll, arrow, plus and minus buttons,
+                        the character window's tabs and stat icons, the race faces and the
+                        inventory's side buttons (window_symbols.py); the sample world's map
                         "map_sample" with its cells, texture set, environment and pictures
                         (map_data.py, which also documents where the start and warp positions lie);
                         the add-on shader effects' compiled shaders, written by our shader
@@ -72,6 +75,7 @@ import locale_texts  # noqa: E402
 import login_layout  # noqa: E402
 import board_frames  # noqa: E402
 import button_labels  # noqa: E402
+import window_symbols  # noqa: E402
 import sample_images  # noqa: E402
 import game_option_pages  # noqa: E402
 import taskbar_layouts  # noqa: E402
@@ -490,11 +494,12 @@ def main(argv):
 
 def sample_pack_files(title="SOREL105"):
     """The sample pack's files by pack file name. Pieces that name the same shared picture (a
-    dialog button) give it alike; the later wins. The board pieces are then drawn as frames and
-    the word buttons get their labels."""
+    dialog button) give it alike; the later wins. The board pieces are then drawn as frames, the
+    word buttons get their labels and the symbol pictures their symbols."""
     files = plain_pack_files(title)
     files.update(board_frames.frames(files))
     files.update(button_labels.labels(files))
+    files.update(window_symbols.symbols(files))
     return files
 
 

@@ -576,6 +576,8 @@ def taskbar_pictures():
     # Every animation starts at a random frame: one colour per animation keeps pictures of it stable.
     for frame in list(range(0, 10)) + list(range(11, 17)):
         files.update(sub_sprite("locale/common/ui/mall/coin_%04d.sub" % frame, 40, 40, 0xFFE0B020))
+    # The task bar's floating camera picture is the camera mode's own: names are looked up
+    # regardless of case, so a second picture under a lower-case name would stand for it unseen.
     for name in ("Mouse_Button_Move", "Mouse_Button_Attack", "Mouse_Button_Auto_Attack", "Mouse_Button_Camera",
                  "Mouse_Button_Skill", "Character_Button", "Inventory_Button", "Community_Button", "System_Button",
                  "Chat_Button"):
@@ -584,7 +586,6 @@ def taskbar_pictures():
         _button_states(files, game + name + "_0%d.sub", 9, 6, _BUTTON_COLOURS)
     for label in ("1", "2", "3", "4", "f1", "f2", "f3", "f4"):
         files.update(sub_sprite(game + label + ".sub", 7, 7, 0xFFE0E0E0))
-    files.update(sub_sprite(game + "mouse_button_camera_01.sub", 32, 32, 0xFF50A0A0))
     for state, argb in zip((1, 2, 3), _BUTTON_COLOURS):
         files["taskbar/varek_queue_%d.png" % state] = png(32, 32, argb)
         files["event_calendar/calendario_%d.tga" % state] = tga(32, 32, argb)
@@ -693,7 +694,8 @@ def character_window_pictures():
         files.update(sub_sprite(public + name + ".sub", width, 18, 0xFF202020))
     files.update(sub_sprite(public + "Slot_Base.sub", 32, 32, 0xFF202020))
     files.update(sub_sprite(root + "box_face.sub", 50, 50, 0xFF605040))
-    files.update(sub_sprite(root + "face_warrior.sub", 44, 44, 0xFFC0A080))
+    for job in ("warrior", "assassin", "sura", "shaman"):
+        files.update(sub_sprite(root + "face_%s.sub" % job, 44, 44, 0xFFC0A080))
     for race in ("warrior_m", "warrior_w", "assassin_m", "assassin_w", "sura_m", "sura_w", "shaman_m", "shaman_w",
                  "wolfman_m"):
         files["icon/face/%s.tga" % race] = tga(44, 44, 0xFFC0A080)
