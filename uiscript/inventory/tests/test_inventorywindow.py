@@ -104,7 +104,10 @@ class InventoryLayoutTest(unittest.TestCase):
         cases = [("UIScript/InventoryWindow.py", (1024, 768), (648, 166)),
                  ("UIScript/InventoryWindow.py", (1024, 602), (648, 0)),
                  ("UIScript/InventoryWindowEx.py", (1024, 768), (848, 166)),
-                 ("UIScript/InventoryWindowEx.py", (800, 600), (624, -2)),
+                 # Too short to stand below the minimap: at the top, left of it.
+                 ("UIScript/InventoryWindowEx.py", (800, 600), (488, 0)),
+                 ("UIScript/InventoryWindowEx.py", (1024, 739), (848, 137)),
+                 ("UIScript/InventoryWindowEx.py", (1024, 738), (712, 0)),
                  ("UIScript/BeltInventoryWindow.py", (1024, 768), (700, 407)),
                  ("UIScript/CostumeWindow.py", (1024, 768), (717, 166)),
                  ("UIScript/InventoryTabsWindow.py", (1024, 768), (822, 188)),
