@@ -1,5 +1,5 @@
 import uiScriptLocale
-from uiScriptNames import SCREEN_WIDTH
+from uiScriptNames import SCREEN_WIDTH, SCREEN_HEIGHT
 
 SMALL_BUTTON = {
     "default_image": "d:/quor vuva/ui/public/small_button_01.sub",
@@ -29,9 +29,15 @@ def _button(name, kind, x, images, width=None, text=None, **keys):
     return element
 
 
+# The dialog stands left of the inventory (and its side buttons), which stands at the right
+# edge; on a screen too short to hold the inventory below the minimap it stands left of the
+# minimap instead (136 pixels further in), and the dialog with it.
+MINIMAP_WIDTH = 136
+INVENTORY_MOVED_IN = SCREEN_HEIGHT - 37 - 565 < 137
+
 window = {
     "name": "ShopDialog",
-    "x": SCREEN_WIDTH - 400,
+    "x": SCREEN_WIDTH - 400 - (MINIMAP_WIDTH if INVENTORY_MOVED_IN else 0),
     "y": 10,
     "style": ("movable", "float"),
     "width": 184,

@@ -116,6 +116,15 @@ class InventoryLayoutTest(unittest.TestCase):
             with self.subTest(path=path, screen=screen):
                 self.assertEqual(tuple(load(path, screen).GetLocalPosition()), position)
 
+    def test_the_shop_dialog_stands_beside_the_inventory_and_its_side_buttons(self):
+        for screen in ((1024, 768), (800, 600)):
+            with self.subTest(screen=screen):
+                inventory = load("UIScript/InventoryWindowEx.py", screen)
+                shop = load("UIScript/ShopDialog.py", screen)
+                shopRight = shop.GetLocalPosition()[0] + shop.GetWidth()
+                self.assertLessEqual(shopRight, inventory.GetLocalPosition()[0] - 38)
+                self.assertGreaterEqual(shop.GetLocalPosition()[0], 0)
+
     def test_root_sizes(self):
         cases = [("UIScript/InventoryWindow.py", (176, 565)), ("UIScript/InventoryWindowEx.py", (176, 565)),
                  ("UIScript/BeltInventoryWindow.py", (148, 139)), ("UIScript/CostumeWindow.py", (134, 369)),
