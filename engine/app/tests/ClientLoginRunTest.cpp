@@ -482,18 +482,23 @@ double Spread(const Screen& screen, const Area& area)
     return std::sqrt(std::max(0.0, squares / double(count) - mean * mean));
 }
 
-// Waits until the figure in the area is drawn as fully as a second before (two captures a
-// second apart with the same spread within a twentieth).
+// Waits until the figure in the area is drawn as fully as a second before: three captures with
+// a second and some frames of the client's between them, the same spread within a twentieth.
+// (A busy machine can hold the client for a second or more: two captures of one frame in the
+// middle of a fade-in are no figure drawn in full.)
 bool WaitForSteadyFigure(platform::ChildProcess& client, const std::string& title, Screen& screen, const Area& area)
 {
     double before = -1;
+    int alike = 0;
     return WaitForScreen(client, title, screen, [&](const Screen& s) {
         const double now = Spread(s, area);
-        const bool steady = before > 0 && std::abs(now - before) <= before / 20;
+        alike = before > 0 && std::abs(now - before) <= before / 20 ? alike + 1 : 0;
         before = now;
-        if (!steady)
-            std::this_thread::sleep_for(1s);
-        return steady;
+        if (alike >= 2)
+            return true;
+        std::this_thread::sleep_for(1s);
+        static_cast<void>(WaitForChangingFrames(client, title, 3));
+        return false;
     });
 }
 
@@ -761,9 +766,9 @@ void PlayAsANewUser(const Places& p)
     const Area heroModel{p.X(340), p.Y(235), p.X(460), p.Y(392)};
     const Area traderModel{p.X(120), p.Y(245), p.X(225), p.Y(392)};
     const Area shopkeeper{p.X(560), p.Y(240), p.X(680), p.Y(400)};
-    // The monsters stand 500 units south of the Hero, along the bottom of the field by the task
-    // bar, their names above them, and wander a step every few seconds.
-    const Area monsters{0, p.Y(360), p.width, p.taskBarTop};
+    // The monsters stand 500 units south of the Hero, along the bottom of the field down to the
+    // task bar (37 rows high), their names above them, and wander a step every few seconds.
+    const Area monsters{0, p.Y(360), p.width, p.height - 37};
     // The Hero's shadow, which its wait motion moves too, falls beside it on the ground, east
     // or west as the camera has turned.
     const Area heroAndShadow{p.X(300), p.Y(230), p.X(520), p.Y(400)};
@@ -915,8 +920,12 @@ void PlayAsANewUser(const Places& p)
     const auto pressedOnce = [&](const char* key) {
         return [&, key] { return platform::PressKeyInWindowWithTitle(title.c_str(), key); };
     };
+    // The tip's own orange, which no name over the monsters passing behind has.
     const auto tipShown = [&](const Screen& s) {
-        return s.Counted(chatTip.left, chatTip.top, chatTip.right, chatTip.bottom, Bright) > 30;
+        return s.Counted(chatTip.left, chatTip.top, chatTip.right, chatTip.bottom, [](uint32_t pixel) {
+            return std::abs(int((pixel >> 16) & 0xFF) - 0xD8) <= 16 &&
+                   std::abs(int((pixel >> 8) & 0xFF) - 0xA3) <= 16 && (pixel & 0xFF) <= 0x50;
+        }) > 30;
     };
     toggled("chat", pressedOnce("Return"), {{chat}, {chat}, tipShown});
     ASSERT_FALSE(::testing::Test::HasFatalFailure());
