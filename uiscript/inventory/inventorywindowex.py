@@ -1,6 +1,7 @@
 import uiScriptLocale
 import localeInfo
 import item
+import utils
 from uiScriptNames import SCREEN_WIDTH, SCREEN_HEIGHT
 
 EQUIPMENT_CELLS = (
@@ -120,15 +121,11 @@ def panel_page(number, image, slot_cells, children=()):
     }
 
 
-# The window stands at the right edge with its bottom above the task bar, below the minimap in
-# the top right corner (136 x 137); a screen too short to hold it there (800 x 600 put it over the
-# minimap, 2 pixels above the top) has it stand at the top, just left of the minimap.
-MINIMAP_WIDTH = 136
-MINIMAP_HEIGHT = 137
-if SCREEN_HEIGHT - 37 - 565 >= MINIMAP_HEIGHT:
-    WINDOW_X, WINDOW_Y = SCREEN_WIDTH - 176, SCREEN_HEIGHT - 37 - 565
-else:
-    WINDOW_X, WINDOW_Y = SCREEN_WIDTH - MINIMAP_WIDTH - 176, 0
+# The window stands at the right edge with its bottom above the task bar, below the minimap;
+# a screen too short to hold it there (800 x 600 put it over the minimap, 2 pixels above the top)
+# has it stand at the top, just left of the minimap.
+WINDOW_X = SCREEN_WIDTH - utils.InventoryMoveIn(SCREEN_HEIGHT) - 176
+WINDOW_Y = 0 if utils.InventoryMovedIn(SCREEN_HEIGHT) else SCREEN_HEIGHT - 37 - 565
 
 window = {
     "name": "InventoryWindow",

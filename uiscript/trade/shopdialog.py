@@ -1,4 +1,5 @@
 import uiScriptLocale
+import utils
 from uiScriptNames import SCREEN_WIDTH, SCREEN_HEIGHT
 
 SMALL_BUTTON = {
@@ -29,15 +30,11 @@ def _button(name, kind, x, images, width=None, text=None, **keys):
     return element
 
 
-# The dialog stands left of the inventory (and its side buttons), which stands at the right
-# edge; on a screen too short to hold the inventory below the minimap it stands left of the
-# minimap instead (136 pixels further in), and the dialog with it.
-MINIMAP_WIDTH = 136
-INVENTORY_MOVED_IN = SCREEN_HEIGHT - 37 - 565 < 137
-
+# The dialog stands left of the inventory (and its side buttons) and moves in with it on a
+# screen too short to hold the inventory below the minimap.
 window = {
     "name": "ShopDialog",
-    "x": SCREEN_WIDTH - 400 - (MINIMAP_WIDTH if INVENTORY_MOVED_IN else 0),
+    "x": SCREEN_WIDTH - 400 - utils.InventoryMoveIn(SCREEN_HEIGHT),
     "y": 10,
     "style": ("movable", "float"),
     "width": 184,
