@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # Makes the kept pictures anew from the client as it now draws them: those of the end-to-end run
-# (engine/app/tests/pictures/NAME.png) and those of the script tests (the pictures/ folders
-# beside them). After a change of the sample data's models, pictures or texts, run this, look at
-# the new pictures and commit them; no other way of making them is kept.
-#   scripts/update-pictures.sh                 every picture (login, creation, selection, loading, game, scripts)
-#   scripts/update-pictures.sh game loading    only those named ("scripts": every script test's picture)
+# (engine/app/tests/pictures/NAME-WIDTHxHEIGHT.png, at 1024 x 768 and 800 x 600) and those of the
+# script tests (the pictures/ folders beside them). After a change of the sample data's models,
+# pictures or texts, run this, look at the new pictures and commit them; no other way of making
+# them is kept. The run's pictures: login, creation, selection, loading, game and the windows
+# inventory, character, skills, quest, chat, messenger, system-menu, game-options and shop.
+#   scripts/update-pictures.sh                                 every picture (the run's and the scripts')
+#   scripts/update-pictures.sh game-800x600 loading-1024x768   only those named ("scripts": every script test's picture)
 # It runs the tests in the sanitizer build (scripts/test.sh builds it), under Xvfb when there is
 # no display; the screenshots of every step of the run go to build/sanitize/run-screenshots.
 set -euo pipefail

@@ -19,8 +19,12 @@ def packFile(name):
 
 def setUpModule():
     sx.startDevice()
-    # The layouts the sample data packs hold, where the pack lookups below find them; the
-    # locale folder's layouts go to the locale folder of this run.
+    writePackLayouts()
+
+
+def writePackLayouts():
+    """The layouts the sample data packs hold, where the pack lookups of a test find them; the
+    locale folder's layouts go to the locale folder of this run."""
     localeFolder = os.path.dirname(uiScriptLocale.LOCALE_UISCRIPT_PATH.rstrip("/"))
     for name, data in SAMPLE.sample_pack_files().items():
         if not name.lower().endswith(".py"):

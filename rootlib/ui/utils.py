@@ -136,3 +136,22 @@ def ReplaceElement(name, nvalue, data):
 def AppendChildren(name, children, data):
     element = FindElement(name, data)
     element["children"] = element.get("children", ()) + children
+
+
+# The inventory stands at the right edge below the minimap in the top right corner (136 x 137),
+# its bottom above the task bar; a screen too short to hold it there has it stand at the top,
+# just left of the minimap, and the windows the layouts place beside it move in with it.
+MINIMAP_WIDTH = 136
+MINIMAP_HEIGHT = 137
+_INVENTORY_HEIGHT = 565
+_TASK_BAR_HEIGHT = 37
+
+
+def InventoryMovedIn(screenHeight):
+    """Whether the inventory stands left of the minimap on a screen of that height."""
+    return screenHeight - _TASK_BAR_HEIGHT - _INVENTORY_HEIGHT < MINIMAP_HEIGHT
+
+
+def InventoryMoveIn(screenHeight):
+    """How far in from the right edge the inventory, and the windows beside it, move."""
+    return MINIMAP_WIDTH if InventoryMovedIn(screenHeight) else 0

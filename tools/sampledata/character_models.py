@@ -29,8 +29,13 @@ SWING = SOUND_FOLDER + "swing.wav"
 HIT = SOUND_FOLDER + "hit.wav"
 FALL = SOUND_FOLDER + "fall.wav"
 
-# Bone, parent, rest position relative to the parent.
-HUMAN_BONES = (
+# The people stand 170 units tall (0.85 of the skeleton below, whose head reaches 200): the
+# selection's and the creation's preview cameras frame a body that size under the screen's top
+# band, where a taller one loses its head.
+HUMAN_SCALE = 0.85
+
+# Bone, parent, rest position relative to the parent, at full size.
+_HUMAN_SKELETON = (
     ("Bip01", None, (0, 0, 0)),
     ("Bip01 Pelvis", "Bip01", (0, 0, 92)),
     ("Bip01 Spine", "Bip01 Pelvis", (0, 0, 8)),
@@ -49,6 +54,7 @@ HUMAN_BONES = (
     # The warrior's races hang their weapon on a bone of this name: it is the right hand.
     ("equip_right_hand", "equip_right", (0, 0, 0)),
 )
+HUMAN_BONES = tuple((name, parent, tuple(c * HUMAN_SCALE for c in rest)) for name, parent, rest in _HUMAN_SKELETON)
 HUMAN_PELVIS = HUMAN_BONES[1][2]
 
 
@@ -624,7 +630,7 @@ def human_bones(shoulders):
     bones = []
     for name, parent, (x, y, z) in HUMAN_BONES:
         if name.endswith("UpperArm"):
-            x = shoulders if x > 0 else -shoulders
+            x = (shoulders if x > 0 else -shoulders) * HUMAN_SCALE
         bones.append((name, parent, (x, y, z)))
     return tuple(bones)
 
@@ -659,7 +665,12 @@ def human_body(textures, chest, hips, long_hair=False, skirt=False, armour=False
         ]
         if armour:
             parts.append(("Bip01 %s UpperArm" % side, box((0, 0, 2), (10, 10, 5)), t["trim"]))
-    return parts
+    return [(bone, _scaled(shape, HUMAN_SCALE), texture) for bone, shape, texture in parts]
+
+
+def _scaled(shape, factor):
+    vertices, indices = shape
+    return [(tuple(c * factor for c in position), normal, uv) for position, normal, uv in vertices], indices
 
 
 def beast_body(textures, length, height, width, leg, head):

@@ -1,4 +1,5 @@
 import localeInfo
+import utils
 from uiScriptNames import SCREEN_WIDTH, SCREEN_HEIGHT
 
 _PUBLIC = "d:/quor vuva/ui/public/"
@@ -6,7 +7,8 @@ _PUBLIC = "d:/quor vuva/ui/public/"
 window = {
     "name": "ChangerWindow",
     "style": ("movable", "float"),
-    "x": SCREEN_WIDTH - 400,
+    # Left of the inventory, moving in with it on a screen too short to hold it below the minimap.
+    "x": SCREEN_WIDTH - 400 - utils.InventoryMoveIn(SCREEN_HEIGHT),
     # The root only stands here while hidden after loading; a zero screen height must not end the load.
     "y": 56000 // SCREEN_HEIGHT if SCREEN_HEIGHT else 0,
     "width": 0,

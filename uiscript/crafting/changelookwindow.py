@@ -1,11 +1,13 @@
 import uiScriptLocale
+import utils
 from uiScriptNames import SCREEN_WIDTH, SCREEN_HEIGHT
 
 BUTTON_ROOT = "d:/quor vuva/ui/public/"
 
 window = {
     "name": "ChangeLookWindow",
-    "x": SCREEN_WIDTH - 176 - 287 - 10,
+    # Left of the inventory, moving in with it on a screen too short to hold it below the minimap.
+    "x": SCREEN_WIDTH - 176 - 287 - 10 - utils.InventoryMoveIn(SCREEN_HEIGHT),
     "y": SCREEN_HEIGHT - 37 - 525,
     "style": ("movable", "float"),
     "width": 206,

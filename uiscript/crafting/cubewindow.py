@@ -1,5 +1,6 @@
 import localeInfo
 import uiScriptLocale
+import utils
 from uiScriptNames import SCREEN_WIDTH, SCREEN_HEIGHT
 
 BUTTON_IMAGES = {
@@ -30,7 +31,8 @@ def _row(number, y):
 window = {
     "name": "CubeWindow",
     "style": ("movable", "float"),
-    "x": SCREEN_WIDTH - 176 - 200 - 80,
+    # Left of the inventory, moving in with it on a screen too short to hold it below the minimap.
+    "x": SCREEN_WIDTH - 176 - 200 - 80 - utils.InventoryMoveIn(SCREEN_HEIGHT),
     "y": SCREEN_HEIGHT - 37 - 563,
     "width": 285,
     "height": 521,

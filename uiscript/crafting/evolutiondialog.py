@@ -1,4 +1,5 @@
 import uiScriptLocale
+import utils
 from uiScriptNames import SCREEN_WIDTH, SCREEN_HEIGHT
 
 ROOT = "d:/quor vuva/ui/public/"
@@ -6,7 +7,8 @@ ROOT = "d:/quor vuva/ui/public/"
 window = {
     "name": "EvolutionDialog",
     "style": ("movable", "float"),
-    "x": SCREEN_WIDTH - 497,
+    # Left of the inventory, moving in with it on a screen too short to hold it below the minimap.
+    "x": SCREEN_WIDTH - 497 - utils.InventoryMoveIn(SCREEN_HEIGHT),
     # A zero screen height must not end the load: the dialog then starts at the top.
     "y": 54250 // SCREEN_HEIGHT if SCREEN_HEIGHT else 0,
     "width": 0,

@@ -1,5 +1,6 @@
 import uiScriptLocale
-from uiScriptNames import SCREEN_WIDTH
+import utils
+from uiScriptNames import SCREEN_WIDTH, SCREEN_HEIGHT
 
 SMALL_BUTTON = {
     "default_image": "d:/quor vuva/ui/public/small_button_01.sub",
@@ -29,9 +30,11 @@ def _button(name, kind, x, images, width=None, text=None, **keys):
     return element
 
 
+# The dialog stands left of the inventory (and its side buttons) and moves in with it on a
+# screen too short to hold the inventory below the minimap.
 window = {
     "name": "ShopDialog",
-    "x": SCREEN_WIDTH - 400,
+    "x": SCREEN_WIDTH - 400 - utils.InventoryMoveIn(SCREEN_HEIGHT),
     "y": 10,
     "style": ("movable", "float"),
     "width": 184,

@@ -2,13 +2,16 @@
 // account and the game server on the sample world's map, the client runs its own main script on
 // the sample data set, and the player picks the server and the channel with the mouse, types a
 // new account, a password and a PIN, chooses an empire, creates a character in the empty
-// selection, starts it, goes through the loading window into the game and plays: walks with the
-// keys and a click on the ground, up to the wall that blocks the way north, attacks, chats and
-// opens the inventory and the character window, for a minute of play. The test gives the input
-// at the display (through its test extension), looks at the window, keeps a screenshot of every
-// step in the run's folder, compares the login, creation, selection, loading and game screens
-// with kept pictures (GoldenPicture; scripts/update-pictures.sh makes them anew) and reads the
-// error log at the end; the peer's record file shows what the client asked for.
+// selection, starts it, goes through the loading window into the game, opens the windows a
+// player opens most one after another and plays: walks with the keys and a click on the ground,
+// up to the wall that blocks the way north, attacks, chats and opens the inventory and the
+// character window, for a minute of play; once on the sample settings' screen (1024 x 768) and
+// once on the smallest the layouts are made for (800 x 600). The test gives the input at the
+// display (through its test extension), looks at the window, keeps a screenshot of every step in
+// the run's folder, compares the login, creation, selection, loading and game screens and each
+// window with kept pictures of that screen size (GoldenPicture; scripts/update-pictures.sh makes
+// them anew) and reads the error log at the end; the peer's record file shows what the client
+// asked for.
 #include "ClientRunSupport.h"
 #include "GoldenPicture.h"
 
@@ -31,45 +34,14 @@
 #include <map>
 #include <sstream>
 #include <thread>
+#include <tuple>
 
 using namespace clientrun;
 
 namespace
 {
-// The run plays at the sample settings' own screen size. The layouts place their windows from
-// it: the login's boards centred (the login board a fixed distance above the bottom edge), the
-// empire's, the selection's and the creation's boards at a share of the screen's size.
-constexpr int kWidth = 1024, kHeight = 768;
-constexpr int ScaledX(int x)
-{
-    return kWidth * x / 800;
-}
-constexpr int ScaledY(int y)
-{
-    return kHeight * y / 600;
-}
-// The login window's background in the sample layout file, its server board (320 x 250, in the
-// middle) and login board (260 x 150), and the parts of them the player clicks.
+// The colours the run waits for. The login window's background in the sample layout file.
 constexpr uint32_t kLoginBackground = 0xFF14202C;
-constexpr int kServerBoardX = (kWidth - 320) / 2, kServerBoardY = (kHeight - 250) / 2;
-constexpr int kLoginBoardX = (kWidth - 260) / 2, kLoginBoardY = kHeight - 330 - 150;
-const Area kServerBoard{kServerBoardX, kServerBoardY, kServerBoardX + 320, kServerBoardY + 250};
-// The login board and the saved-account board below it come where the server board stood: the
-// lower part of the saved-account board lies below the server board, the server board's left
-// edge beside the login side's boards.
-const Area kSavedAccounts{kLoginBoardX, kServerBoardY + 260, kLoginBoardX + 260, kHeight - 140};
-const Area kServerBoardEdge{kServerBoardX, kServerBoardY, kServerBoardX + 18, kServerBoardY + 250};
-// The login board's fields.
-const Area kLoginFields{kLoginBoardX, kLoginBoardY + 10, kLoginBoardX + 260, kLoginBoardY + 100};
-constexpr int kServerRowX = kServerBoardX + 56, kServerRowY = kServerBoardY + 44;
-constexpr int kChannelRowX = kServerBoardX + 208, kChannelRowY = kServerRowY;
-constexpr int kServerSelectX = kServerBoardX + 120, kServerSelectY = kServerBoardY + 220;
-// The account, password and PIN fields of the login board: left edge and tops.
-constexpr int kFieldLeft = kLoginBoardX + 110;
-constexpr int kIdFieldTop = kLoginBoardY + 14, kPasswordFieldTop = kLoginBoardY + 42, kPinFieldTop = kLoginBoardY + 70;
-// The selection's board and its start button.
-constexpr int kSelectionBoardX = ScaledX(65), kSelectionBoardY = ScaledY(220);
-constexpr int kStartX = kSelectionBoardX + 104, kStartY = kSelectionBoardY + 261;
 // The phase curtain, a black bar over every window, fades out after each change of phase and
 // darkens every colour while it does: the colours of the sample pictures show only once it has
 // lifted. The selection's bands along the top and the bottom of the screen (their line
@@ -77,26 +49,63 @@ constexpr int kStartX = kSelectionBoardX + 104, kStartY = kSelectionBoardY + 261
 constexpr uint32_t kSelectionBand = 0xFF402818;
 constexpr int kSelectionBandHeight = 42;
 constexpr uint32_t kMinimapBoard = 0xFF203028;
-// The selection shows the selected character's model in the lower middle of the screen, between
-// the two turn buttons, the creation the model of the race shown: their wait motions move them
-// from frame to frame. The 3D scenes scale with the screen.
-const Area kSelectionModel{ScaledX(430), ScaledY(20), ScaledX(640), ScaledY(505)};
-// The class name picture above the selection's board.
-const Area kSelectionClassName{kSelectionBoardX - 29, kSelectionBoardY - 154, kSelectionBoardX + 139,
-                               kSelectionBoardY - 104};
-const Area kCreationModel{ScaledX(320), 0, kWidth, ScaledY(558)};
 constexpr int kBandBesideModels = 330;
-// The Hero's position as the client shows it below the minimap in the game screen's top right
-// corner (in whole hundreds of units; the clock above it changes every second), and a point of
-// the ground north-east of the Hero that a click walks it to.
-const Area kPositionText{kWidth - 120, 179, kWidth - 10, 193};
-constexpr int kGroundClickX = kWidth / 2 + 140, kGroundClickY = kHeight / 2 + 40;
-// The task bar along the bottom of the game screen.
-constexpr int kTaskBarTop = kHeight - 40;
-// The empire window's select button (its board's place and the button's in it, the button's
-// middle), the creation's name field (the board, the name row and the field in it).
-constexpr int kEmpireSelectX = ScaledX(40) + 14 + 44, kEmpireSelectY = ScaledY(211) + 277 + 10;
-constexpr int kNameFieldLeft = ScaledX(65) + 43 + 42, kNameFieldTop = ScaledY(215) + 217 + 5;
+
+// The places the run looks at and clicks on a screen of that size. The layouts place their
+// windows from it: the login's boards centred (the login board a fixed distance above the bottom
+// edge), the empire's, the selection's and the creation's boards at a share of the screen's size.
+struct Places
+{
+    int width, height;
+
+    int X(int x) const { return width * x / 800; }
+    int Y(int y) const { return height * y / 600; }
+    // The kept pictures of a screen are named after it and the screen's size.
+    std::string Picture(const char* name) const { return fmt::format("{}-{}x{}", name, width, height); }
+
+    // The login window's server board (320 x 250, in the middle) and login board (260 x 150),
+    // and the parts of them the player clicks.
+    int serverBoardX = (width - 320) / 2, serverBoardY = (height - 250) / 2;
+    int loginBoardX = (width - 260) / 2, loginBoardY = height - 330 - 150;
+    Area serverBoard{serverBoardX, serverBoardY, serverBoardX + 320, serverBoardY + 250};
+    // The login board and the saved-account board below it come where the server board stood:
+    // the lower part of the saved-account board lies below the server board, the server board's
+    // left edge beside the login side's boards.
+    Area savedAccounts{loginBoardX, serverBoardY + 260, loginBoardX + 260, height - 140};
+    Area serverBoardEdge{serverBoardX, serverBoardY, serverBoardX + 18, serverBoardY + 250};
+    // The login board's fields.
+    Area loginFields{loginBoardX, loginBoardY + 10, loginBoardX + 260, loginBoardY + 100};
+    int serverRowX = serverBoardX + 56, serverRowY = serverBoardY + 44;
+    int channelRowX = serverBoardX + 208, channelRowY = serverRowY;
+    int serverSelectX = serverBoardX + 120, serverSelectY = serverBoardY + 220;
+    // The account, password and PIN fields of the login board: left edge and tops.
+    int fieldLeft = loginBoardX + 110;
+    int idFieldTop = loginBoardY + 14, passwordFieldTop = loginBoardY + 42, pinFieldTop = loginBoardY + 70;
+    // The selection's board and its start button.
+    int selectionBoardX = X(65), selectionBoardY = Y(220);
+    int startX = selectionBoardX + 104, startY = selectionBoardY + 261;
+    // The selection shows the selected character's model in the lower middle of the screen,
+    // between the two turn buttons, the creation the model of the race shown: their wait motions
+    // move them from frame to frame. The 3D scenes scale with the screen.
+    Area selectionModel{X(430), Y(20), X(640), Y(505)};
+    // The class name picture above the selection's board.
+    Area selectionClassName{selectionBoardX - 29, selectionBoardY - 154, selectionBoardX + 139, selectionBoardY - 104};
+    Area creationModel{X(320), 0, width, Y(558)};
+    // The Hero's position as the client shows it below the minimap in the game screen's top right
+    // corner (in whole hundreds of units; the clock above it changes every second), and a point of
+    // the ground north-east of the Hero that a click walks it to.
+    Area positionText{width - 120, 179, width - 10, 193};
+    int groundClickX = width / 2 + 140, groundClickY = height / 2 + 40;
+    // The task bar along the bottom of the game screen.
+    int taskBarTop = height - 40;
+    // The empire window's select button (its board's place and the button's in it, the button's
+    // middle), the creation's name field (the board, the name row and the field in it).
+    int empireSelectX = X(40) + 14 + 44, empireSelectY = Y(211) + 277 + 10;
+    int nameFieldLeft = X(65) + 43 + 42, nameFieldTop = Y(215) + 217 + 5;
+};
+// The sample settings' own screen size, and the smallest the layouts are made for.
+const Places kSampleScreen{1024, 768};
+const Places kSmallScreen{800, 600};
 // The creation's first race and shape, and so the selection's class name and model, come from
 // the client's random numbers: the run seeds them (a test build's CLIENT_RANDOM_SEED), so that
 // both screens come out the same every time.
@@ -107,7 +116,7 @@ bool Bright(uint32_t pixel)
     return ((pixel >> 16) & 0xFF) > 0xD0 || ((pixel >> 8) & 0xFF) > 0xD0;
 }
 // The kept pictures of the screens (scripts/update-pictures.sh makes them anew).
-GoldenPicture Golden(const char* name)
+GoldenPicture Golden(const std::string& name)
 {
     return GoldenPicture(CLIENT_TEST_PICTURES_DIR, name);
 }
@@ -238,8 +247,8 @@ bool HoverAndClick(platform::ChildProcess& client, const std::string& title, int
 
 // Types the text into the focused field, one key at a time, each once the window shows the
 // one before (the field's text grows).
-bool Type(platform::ChildProcess& client, const std::string& title, const std::string& text, int fieldTop,
-          int fieldLeft = kFieldLeft)
+bool Type(platform::ChildProcess& client, const std::string& title, const std::string& text, int fieldLeft,
+          int fieldTop)
 {
     for (const char character : text)
     {
@@ -473,18 +482,23 @@ double Spread(const Screen& screen, const Area& area)
     return std::sqrt(std::max(0.0, squares / double(count) - mean * mean));
 }
 
-// Waits until the figure in the area is drawn as fully as a second before (two captures a
-// second apart with the same spread within a twentieth).
+// Waits until the figure in the area is drawn as fully as a second before: three captures with
+// a second and some frames of the client's between them, the same spread within a twentieth.
+// (A busy machine can hold the client for a second or more: two captures of one frame in the
+// middle of a fade-in are no figure drawn in full.)
 bool WaitForSteadyFigure(platform::ChildProcess& client, const std::string& title, Screen& screen, const Area& area)
 {
     double before = -1;
+    int alike = 0;
     return WaitForScreen(client, title, screen, [&](const Screen& s) {
         const double now = Spread(s, area);
-        const bool steady = before > 0 && std::abs(now - before) <= before / 20;
+        alike = before > 0 && std::abs(now - before) <= before / 20 ? alike + 1 : 0;
         before = now;
-        if (!steady)
-            std::this_thread::sleep_for(1s);
-        return steady;
+        if (alike >= 2)
+            return true;
+        std::this_thread::sleep_for(1s);
+        static_cast<void>(WaitForChangingFrames(client, title, 3));
+        return false;
     });
 }
 
@@ -514,6 +528,35 @@ bool WaitForNextWindow(platform::ChildProcess& client, const std::string& title,
                                     s.Showing(0, 0, kBandBesideModels, kSelectionBandHeight, kSelectionBand) == band;
                          }) &&
            WaitForStillScreen(client, title, screen, moving);
+}
+
+// The areas with the windows cut out of them: what is left of each outside every window.
+std::vector<Area> Around(const std::vector<Area>& areas, const std::vector<Area>& windows)
+{
+    std::vector<Area> left = areas;
+    for (const Area& window : windows)
+    {
+        std::vector<Area> cut;
+        for (const Area& a : left)
+        {
+            if (!a.Overlaps(window))
+            {
+                cut.push_back(a);
+                continue;
+            }
+            const int top = std::max(a.top, window.top), bottom = std::min(a.bottom, window.bottom);
+            if (a.top < window.top)
+                cut.push_back({a.left, a.top, a.right, window.top});
+            if (window.bottom < a.bottom)
+                cut.push_back({a.left, window.bottom, a.right, a.bottom});
+            if (a.left < window.left)
+                cut.push_back({a.left, top, window.left, bottom});
+            if (window.right < a.right)
+                cut.push_back({window.right, top, a.right, bottom});
+        }
+        left = cut;
+    }
+    return left;
 }
 
 // The error log's lines without their time stamps ("MMDD HH:MM:SSmmm :: ").
@@ -568,17 +611,16 @@ std::string Lines(const std::vector<std::string>& lines)
         text += "  " + line + "\n";
     return text;
 }
-} // namespace
 
-TEST(ClientLoginRun, ANewUserLogsInCreatesACharacterAndPlaysOnTheSampleMap)
+// The run on a screen of that size (the sample settings hold it).
+void PlayAsANewUser(const Places& p)
 {
-    if (!HasDisplay())
-        GTEST_SKIP() << "needs a display (the tests run under Xvfb in CI)";
     TestFolder folder;
     std::filesystem::remove_all(folder.path() / "Temp");
     const std::string title = UniqueTitle();
     RunTool({CLIENT_PYTHON, "-I", CLIENT_SAMPLEDATA_TOOL, "--packtool", CLIENT_PACKTOOL, "--out",
-             folder.path().string(), "--library", CLIENT_SCRIPT_LIBRARY_DIR, "--title", title});
+             folder.path().string(), "--library", CLIENT_SCRIPT_LIBRARY_DIR, "--title", title, "--screen",
+             fmt::format("{}x{}", p.width, p.height)});
 
     // The local server, as the run command starts it: on the sample world's map, listening on
     // ports of its own choosing, which it names. It lets the client into the world only once the
@@ -612,47 +654,48 @@ TEST(ClientLoginRun, ANewUserLogsInCreatesACharacterAndPlaysOnTheSampleMap)
     // middle of it, the login board not yet shown.
     Screen screen;
     ASSERT_TRUE(WaitForScreen(client, title, screen,
-                              [](const Screen& s) {
+                              [&](const Screen& s) {
                                   return s.Dominant() == kLoginBackground &&
-                                         s.Differing(kServerBoard.left, kServerBoard.top, kServerBoard.right,
-                                                     kServerBoard.bottom, kLoginBackground) > 20000;
+                                         s.Differing(p.serverBoard.left, p.serverBoard.top, p.serverBoard.right,
+                                                     p.serverBoard.bottom, kLoginBackground) > 20000;
                               }))
         << client.Output() << ErrorLog(folder);
-    ASSERT_EQ(screen.width, kWidth);
-    ASSERT_EQ(screen.height, kHeight);
-    EXPECT_LT(screen.Differing(kSavedAccounts.left, kSavedAccounts.top, kSavedAccounts.right, kSavedAccounts.bottom,
+    ASSERT_EQ(screen.width, p.width);
+    ASSERT_EQ(screen.height, p.height);
+    EXPECT_LT(screen.Differing(p.savedAccounts.left, p.savedAccounts.top, p.savedAccounts.right, p.savedAccounts.bottom,
                                kLoginBackground),
               100u)
         << "the login side waits";
 
     // Server, channel, confirm: the login board appears.
-    ASSERT_TRUE(HoverAndClick(client, title, kServerRowX, kServerRowY)) << ErrorLog(folder);
+    ASSERT_TRUE(HoverAndClick(client, title, p.serverRowX, p.serverRowY)) << ErrorLog(folder);
     // The channel rows appear with the server's channels.
-    ASSERT_TRUE(WaitForScreen(client, title, screen, [](const Screen& s) {
-        return s.Differing(kChannelRowX - 30, kChannelRowY - 6, kChannelRowX + 30, kChannelRowY + 6, 0xFF000000) > 10;
+    ASSERT_TRUE(WaitForScreen(client, title, screen, [&](const Screen& s) {
+        return s.Differing(p.channelRowX - 30, p.channelRowY - 6, p.channelRowX + 30, p.channelRowY + 6, 0xFF000000) >
+               10;
     })) << ErrorLog(folder);
-    ASSERT_TRUE(HoverAndClick(client, title, kChannelRowX, kChannelRowY)) << ErrorLog(folder);
-    ASSERT_TRUE(HoverAndClick(client, title, kServerSelectX, kServerSelectY)) << ErrorLog(folder);
-    ASSERT_TRUE(WaitForScreen(client, title, screen, [](const Screen& s) {
-        return s.Differing(kSavedAccounts.left, kSavedAccounts.top, kSavedAccounts.right, kSavedAccounts.bottom,
+    ASSERT_TRUE(HoverAndClick(client, title, p.channelRowX, p.channelRowY)) << ErrorLog(folder);
+    ASSERT_TRUE(HoverAndClick(client, title, p.serverSelectX, p.serverSelectY)) << ErrorLog(folder);
+    ASSERT_TRUE(WaitForScreen(client, title, screen, [&](const Screen& s) {
+        return s.Differing(p.savedAccounts.left, p.savedAccounts.top, p.savedAccounts.right, p.savedAccounts.bottom,
                            kLoginBackground) > 5000 &&
-               s.Differing(kServerBoardEdge.left, kServerBoardEdge.top, kServerBoardEdge.right, kServerBoardEdge.bottom,
-                           kLoginBackground) < 200;
+               s.Differing(p.serverBoardEdge.left, p.serverBoardEdge.top, p.serverBoardEdge.right,
+                           p.serverBoardEdge.bottom, kLoginBackground) < 200;
     })) << ErrorLog(folder);
     EXPECT_TRUE(std::filesystem::exists(folder.path() / "Data" / "channel.inf"));
     // The account field's caret blinks.
-    const Area caret{kFieldLeft - 4, kIdFieldTop - 2, kFieldLeft + 100, kIdFieldTop + 20};
+    const Area caret{p.fieldLeft - 4, p.idFieldTop - 2, p.fieldLeft + 100, p.idFieldTop + 20};
     ASSERT_TRUE(WaitForStillScreen(client, title, screen, {caret}));
     EXPECT_TRUE(screen.Save(shots / "1-login.png"));
-    EXPECT_EQ(Golden("login").Check(screen, {{caret}, {}, {kLoginFields}}), "");
+    EXPECT_EQ(Golden(p.Picture("login")).Check(screen, {{caret}, {}, {p.loginFields}}), "");
 
     // A new account: the account, Tab, the password, Tab, the PIN and Return log in; the server
     // knows no empire and no character of it, so the empire window follows.
-    ASSERT_TRUE(Type(client, title, "walker", kIdFieldTop)) << ErrorLog(folder);
+    ASSERT_TRUE(Type(client, title, "walker", p.fieldLeft, p.idFieldTop)) << ErrorLog(folder);
     ASSERT_TRUE(platform::PressKeyInWindowWithTitle(title.c_str(), "Tab"));
-    ASSERT_TRUE(Type(client, title, "secret", kPasswordFieldTop)) << ErrorLog(folder);
+    ASSERT_TRUE(Type(client, title, "secret", p.fieldLeft, p.passwordFieldTop)) << ErrorLog(folder);
     ASSERT_TRUE(platform::PressKeyInWindowWithTitle(title.c_str(), "Tab"));
-    ASSERT_TRUE(Type(client, title, "1234", kPinFieldTop)) << ErrorLog(folder);
+    ASSERT_TRUE(Type(client, title, "1234", p.fieldLeft, p.pinFieldTop)) << ErrorLog(folder);
     const Screen login = screen;
     ASSERT_TRUE(platform::PressKeyInWindowWithTitle(title.c_str(), "Return"));
     ASSERT_TRUE(WaitForNextWindow(client, title, login, screen, {})) << ErrorLog(folder) << peer.Output();
@@ -660,7 +703,7 @@ TEST(ClientLoginRun, ANewUserLogsInCreatesACharacterAndPlaysOnTheSampleMap)
 
     // The empire: the select button sends the choice (record 90) and the empty selection follows.
     const Screen empire = screen;
-    ASSERT_TRUE(HoverAndClick(client, title, kEmpireSelectX, kEmpireSelectY)) << ErrorLog(folder);
+    ASSERT_TRUE(HoverAndClick(client, title, p.empireSelectX, p.empireSelectY)) << ErrorLog(folder);
     ASSERT_TRUE(WaitForRecord(client, records, 0, [](const Record& r) { return HasHeader(r, 90); }))
         << ErrorLog(folder) << peer.Output();
     ASSERT_TRUE(WaitForNextWindow(client, title, empire, screen, {})) << ErrorLog(folder);
@@ -669,41 +712,46 @@ TEST(ClientLoginRun, ANewUserLogsInCreatesACharacterAndPlaysOnTheSampleMap)
     // The create button (where the start button stands once a slot is filled): with every slot
     // empty the empire is chosen again (record 90 once more), then the creation opens.
     const Screen emptySelection = screen;
-    ASSERT_TRUE(HoverAndClick(client, title, kStartX, kStartY)) << ErrorLog(folder);
+    ASSERT_TRUE(HoverAndClick(client, title, p.startX, p.startY)) << ErrorLog(folder);
     ASSERT_TRUE(WaitForNextWindow(client, title, emptySelection, screen, {})) << ErrorLog(folder);
     const Screen reselection = screen;
     std::size_t seen = PeerRecords(records).size();
-    ASSERT_TRUE(HoverAndClick(client, title, kEmpireSelectX, kEmpireSelectY)) << ErrorLog(folder);
+    ASSERT_TRUE(HoverAndClick(client, title, p.empireSelectX, p.empireSelectY)) << ErrorLog(folder);
     ASSERT_TRUE(WaitForRecord(client, records, seen, [](const Record& r) { return HasHeader(r, 90); }))
         << ErrorLog(folder) << peer.Output();
-    ASSERT_TRUE(WaitForNextWindow(client, title, reselection, screen, {kCreationModel})) << ErrorLog(folder);
+    ASSERT_TRUE(WaitForNextWindow(client, title, reselection, screen, {p.creationModel})) << ErrorLog(folder);
     EXPECT_TRUE(screen.Save(shots / "4-creation.png"));
     // The seeded random numbers open it on the same race and shape every time: its name,
     // description and starting points are compared, its model as a figure in motion.
-    EXPECT_EQ(Golden("creation").Check(screen, {{}, {kCreationModel}, {}}), "");
+    EXPECT_EQ(Golden(p.Picture("creation")).Check(screen, {{}, {p.creationModel}, {}}), "");
 
     // A name and Return create the character (record 4); the server makes it, and the selection
     // shows it in the first slot.
-    ASSERT_TRUE(Type(client, title, "Walker", kNameFieldTop, kNameFieldLeft)) << ErrorLog(folder);
+    ASSERT_TRUE(Type(client, title, "Walker", p.nameFieldLeft, p.nameFieldTop)) << ErrorLog(folder);
     const Screen creation = screen;
     seen = PeerRecords(records).size();
     ASSERT_TRUE(platform::PressKeyInWindowWithTitle(title.c_str(), "Return"));
     ASSERT_TRUE(WaitForRecord(client, records, seen, [](const Record& r) { return HasHeader(r, 4); }))
         << ErrorLog(folder) << peer.Output();
-    ASSERT_TRUE(WaitForNextWindow(client, title, creation, screen, {kSelectionModel})) << ErrorLog(folder);
+    ASSERT_TRUE(WaitForNextWindow(client, title, creation, screen, {p.selectionModel})) << ErrorLog(folder);
     EXPECT_TRUE(screen.Save(shots / "5-selection.png"));
-    EXPECT_EQ(Golden("selection").Check(screen, {{}, {kSelectionModel}, {kSelectionClassName}}), "");
+    EXPECT_EQ(Golden(p.Picture("selection")).Check(screen, {{}, {p.selectionModel}, {p.selectionClassName}}), "");
+    // The character stands wholly below the top band: the rows just under it show the empty
+    // selection there.
+    const Area underTheBand{p.selectionModel.left, kSelectionBandHeight, p.selectionModel.right,
+                            kSelectionBandHeight + 8};
+    EXPECT_EQ(screen.Changed(emptySelection, underTheBand), 0u) << "the character's head reaches the top band";
 
     // The start button: the client connects anew and goes through the loading window; once the
     // map is loaded it asks to enter the game (record 10), which the server holds back until the
     // loading window has been looked at.
     seen = PeerRecords(records).size();
-    ASSERT_TRUE(HoverAndClick(client, title, kStartX, kStartY)) << ErrorLog(folder);
+    ASSERT_TRUE(HoverAndClick(client, title, p.startX, p.startY)) << ErrorLog(folder);
     ASSERT_TRUE(WaitForRecord(client, records, seen, [](const Record& r) { return r == Record{10}; }))
         << ErrorLog(folder) << peer.Output();
     ASSERT_TRUE(WaitForStillScreen(client, title, screen, {})) << ErrorLog(folder);
     EXPECT_TRUE(screen.Save(shots / "6-loading.png"));
-    EXPECT_EQ(Golden("loading").Check(screen, {}), "");
+    EXPECT_EQ(Golden(p.Picture("loading")).Check(screen, {}), "");
     const auto entered = std::chrono::steady_clock::now();
     TestFolder::Write(gate, "\n");
 
@@ -712,31 +760,31 @@ TEST(ClientLoginRun, ANewUserLogsInCreatesACharacterAndPlaysOnTheSampleMap)
     // the Trader west of it, the Shopkeeper east, a house to the north-west and the wolves south.
     // What changes from run to run: the minimap's clock and the player's coordinates beneath it,
     // and the animated button beside the minimap, whose frames cycle.
-    const std::vector<Area> changing = {{kWidth - 150, 150, kWidth, 195}, {kWidth - 200, 20, kWidth - 150, 80}};
+    const std::vector<Area> changing = {{p.width - 150, 150, p.width, 195}, {p.width - 200, 20, p.width - 150, 80}};
     // The Hero and the Trader with their names above them, which their wait motions lift and
     // lower with their heads.
-    const Area heroModel{ScaledX(340), ScaledY(235), ScaledX(460), ScaledY(392)};
-    const Area traderModel{ScaledX(120), ScaledY(245), ScaledX(225), ScaledY(392)};
-    const Area shopkeeper{ScaledX(560), ScaledY(240), ScaledX(680), ScaledY(400)};
-    // The monsters stand 500 units south of the Hero, along the bottom of the field by the task
-    // bar, their names above them, and wander a step every few seconds.
-    const Area monsters{0, ScaledY(360), kWidth, kTaskBarTop};
+    const Area heroModel{p.X(340), p.Y(235), p.X(460), p.Y(392)};
+    const Area traderModel{p.X(120), p.Y(245), p.X(225), p.Y(392)};
+    const Area shopkeeper{p.X(560), p.Y(240), p.X(680), p.Y(400)};
+    // The monsters stand 500 units south of the Hero, along the bottom of the field down to the
+    // task bar (37 rows high), their names above them, and wander a step every few seconds.
+    const Area monsters{0, p.Y(360), p.width, p.height - 37};
     // The Hero's shadow, which its wait motion moves too, falls beside it on the ground, east
     // or west as the camera has turned.
-    const Area heroAndShadow{ScaledX(300), ScaledY(230), ScaledX(520), ScaledY(400)};
+    const Area heroAndShadow{p.X(300), p.Y(230), p.X(520), p.Y(400)};
     std::vector<Area> moving = changing;
     for (const Area& area : {heroAndShadow, traderModel, shopkeeper, monsters})
         moving.push_back(area);
     const Screen loading = screen;
     ASSERT_TRUE(WaitForScreen(client, title, screen, [&](const Screen& s) {
         return s.Changed(loading, 0, 0, s.width, s.height) > loading.pixels.size() / 4 &&
-               s.Differing(0, kTaskBarTop, s.width, s.height, 0xFF000000) > 20000;
+               s.Differing(0, p.taskBarTop, s.width, s.height, 0xFF000000) > 20000;
     })) << ErrorLog(folder);
     // The characters come with the world's records after the interface: their names stand above
     // them (the Hero's, its guild's and the Shopkeeper's).
     ASSERT_TRUE(WaitForScreen(client, title, screen, [&](const Screen& s) {
-        return s.Counted(heroModel.left, heroModel.top, heroModel.right, ScaledY(272), Bright) > 40 &&
-               s.Counted(ScaledX(580), ScaledY(245), ScaledX(665), ScaledY(265), Bright) > 20;
+        return s.Counted(heroModel.left, heroModel.top, heroModel.right, p.Y(272), Bright) > 40 &&
+               s.Counted(p.X(580), p.Y(245), p.X(665), p.Y(265), Bright) > 20;
     })) << ErrorLog(folder);
     // They fade in as they appear: the Hero is looked at once it is drawn as fully as a second
     // before.
@@ -747,8 +795,186 @@ TEST(ClientLoginRun, ANewUserLogsInCreatesACharacterAndPlaysOnTheSampleMap)
     ignored.push_back(traderModel);
     ignored.push_back(shopkeeper);
     ignored.push_back(monsters);
-    const Area house{0, 0, ScaledX(310), ScaledY(240)};
-    EXPECT_EQ(Golden("game").Check(screen, {ignored, {heroModel}, {house}}), "");
+    const Area house{0, 0, p.X(310), p.Y(240)};
+    EXPECT_EQ(Golden(p.Picture("game")).Check(screen, {ignored, {heroModel}, {house}}), "");
+
+    // The windows a player opens most, one after another where the Hero stands, each kept as a
+    // picture once it stands still: a key or a click opens it (its place shows it) and the same
+    // key or click closes it again (its place shows what it showed before). Each window is
+    // compared whole (the world's moving parts are left out only around it), the Hero as a figure
+    // where no window covers it. The pointer rests where it entered the game (on the ground)
+    // between the clicks, so that no button shows its tooltip.
+    // Monsters wandering in the field move their marks on the minimap by a few pixels; a closed
+    // window leaves at most as many behind (its place is drawn anew).
+    constexpr std::size_t kMinimapMarks = 400, kWindowGone = 400;
+    struct Shown
+    {
+        std::vector<Area> windows;
+        // What changes on its own within them (the chat line's tip, which turns every few
+        // seconds, and its caret).
+        std::vector<Area> changing;
+        // What shows a see-through window, behind which the world's moving parts pass (the chat's
+        // board and line stand over the field's monsters): such a window is told by its mark, and
+        // its pixels are not compared.
+        std::function<bool(const Screen&)> mark;
+    };
+    const auto outsideMoving = [&](int x, int y) {
+        return std::none_of(moving.begin(), moving.end(), [&](const Area& a) { return a.Contains(x, y); });
+    };
+    const auto pixelsOf = [](const std::vector<Area>& areas) {
+        std::size_t pixels = 0;
+        for (const Area& a : areas)
+            pixels += std::size_t(a.right - a.left) * std::size_t(a.bottom - a.top);
+        return pixels;
+    };
+    const auto changedIn = [](const Screen& s, const Screen& before, const std::vector<Area>& areas) {
+        std::size_t changed = 0;
+        for (const Area& a : areas)
+            changed += s.Changed(before, a);
+        return changed;
+    };
+    // What the window's place shows where nothing moves behind it.
+    const auto inStillPlace = [&](const std::vector<Area>& areas) {
+        return [&](int x, int y) {
+            return outsideMoving(x, y) &&
+                   std::any_of(areas.begin(), areas.end(), [&](const Area& a) { return a.Contains(x, y); });
+        };
+    };
+    const auto keepWindow = [&](const char* name, const std::function<bool()>& open, const Shown& shown) {
+        std::vector<Area> still = moving;
+        still.insert(still.end(), shown.changing.begin(), shown.changing.end());
+        Screen before;
+        ASSERT_TRUE(WaitForStillScreen(client, title, before, still, kMinimapMarks)) << name << ErrorLog(folder);
+        ASSERT_TRUE(open()) << name << ErrorLog(folder);
+        ASSERT_TRUE(WaitForScreen(client, title, screen,
+                                  [&](const Screen& s) {
+                                      return changedIn(s, before, shown.windows) > pixelsOf(shown.windows) / 2 &&
+                                             (!shown.mark || shown.mark(s));
+                                  }))
+            << name << " opens" << ErrorLog(folder);
+        ASSERT_TRUE(platform::MovePointerInWindowWithTitle(title.c_str(), p.startX, p.startY));
+        ASSERT_TRUE(WaitForStillScreen(client, title, screen, still, kMinimapMarks)) << name << ErrorLog(folder);
+        EXPECT_TRUE(screen.Save(shots / (p.Picture(name) + ".png")));
+        std::vector<Area> around = Around(ignored, shown.windows);
+        around.insert(around.end(), shown.changing.begin(), shown.changing.end());
+        const bool heroCovered = std::any_of(shown.windows.begin(), shown.windows.end(),
+                                             [&](const Area& w) { return w.Overlaps(heroModel); });
+        std::vector<Area> figures;
+        if (heroCovered)
+            around.push_back(heroModel);
+        else
+            figures.push_back(heroModel);
+        const std::vector<Area> features = shown.mark ? std::vector<Area>{} : shown.windows;
+        EXPECT_EQ(Golden(p.Picture(name)).Check(screen, {around, figures, features}), "");
+    };
+    // Closed, the window's place shows what it showed before, but for what moves behind it.
+    const auto closeWindow = [&](const char* name, const std::function<bool()>& close, const Screen& before,
+                                 const Shown& shown) {
+        ASSERT_TRUE(close()) << name << ErrorLog(folder);
+        ASSERT_TRUE(platform::MovePointerInWindowWithTitle(title.c_str(), p.startX, p.startY));
+        Screen closed;
+        ASSERT_TRUE(WaitForScreen(client, title, closed,
+                                  [&](const Screen& s) {
+                                      return s.CountedWhere(before, inStillPlace(shown.windows)) <= kWindowGone &&
+                                             (!shown.mark || !shown.mark(s));
+                                  }))
+            << name << " closes" << ErrorLog(folder);
+    };
+    const auto pressing = [&](const char* key) {
+        return [&, key] { return PressKeyUntil(title, key, [&] { return WaitForChangingFrames(client, title, 2); }); };
+    };
+    const auto toggled = [&](const char* name, const std::function<bool()>& toggle, const Shown& shown) {
+        Screen before;
+        ASSERT_TRUE(WaitForStillScreen(client, title, before, moving, kMinimapMarks)) << name << ErrorLog(folder);
+        keepWindow(name, toggle, shown);
+        ASSERT_FALSE(::testing::Test::HasFatalFailure());
+        closeWindow(name, toggle, before, shown);
+    };
+    // Where the layouts place the windows on this screen: the inventory with its side buttons
+    // left of it, below the minimap or, on a screen too short for that, left of it; the character
+    // window (each of its pages) at the left, the messenger at the right, the chat above the task
+    // bar's middle (its board over the line, whose tip turns), the system menu in the middle, the
+    // game options above the task bar, the shop dialog left of the inventory.
+    constexpr int kMinimapWidth = 136, kMinimapHeight = 137, kSideButtons = 38;
+    const int inventoryTop = std::max(p.height - 37 - 565, 0);
+    const int inventoryRight = inventoryTop >= kMinimapHeight ? p.width : p.width - kMinimapWidth;
+    const Area inventory{inventoryRight - 176 - kSideButtons, inventoryTop, inventoryRight, inventoryTop + 565};
+    const Area character{24, p.height / 2 - 199, 277, p.height / 2 - 199 + 378};
+    const Area messenger{p.width - 200, p.height - 450, p.width - 30, p.height - 450 + 310};
+    const Area chat{(p.width - 600) / 2, p.height - 180, (p.width + 600) / 2, p.height - 37};
+    const Area chatTip{chat.left + 50, p.height - 62, chat.right - 100, p.height - 37};
+    const int menuX = (p.width - 200) / 2, menuY = (p.height - 287) / 2;
+    const Area systemMenu{menuX, menuY, menuX + 200, menuY + 287};
+    const Area gameOptions{(p.width - 579) / 2, 0, (p.width - 579) / 2 + 579, p.height - 40};
+    const int shopX = p.width - 400 - (inventoryRight == p.width ? 0 : kMinimapWidth);
+    const Area shop{shopX, 10, shopX + 184, 338};
+    for (const auto& [name, key, window] :
+         {std::tuple{"inventory", "i", inventory}, std::tuple{"character", "c", character},
+          std::tuple{"skills", "v", character}, std::tuple{"quest", "n", character}})
+    {
+        toggled(name, pressing(key), {{window}, {}, {}});
+        ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    }
+    // Return and Esc go to the focused edit line as well, so they are pressed once, not held
+    // (a held Return would reach the opened chat line and close it again).
+    const auto pressedOnce = [&](const char* key) {
+        return [&, key] { return platform::PressKeyInWindowWithTitle(title.c_str(), key); };
+    };
+    // The tip's own orange, which no name over the monsters passing behind has.
+    const auto tipShown = [&](const Screen& s) {
+        return s.Counted(chatTip.left, chatTip.top, chatTip.right, chatTip.bottom, [](uint32_t pixel) {
+            return std::abs(int((pixel >> 16) & 0xFF) - 0xD8) <= 16 &&
+                   std::abs(int((pixel >> 8) & 0xFF) - 0xA3) <= 16 && (pixel & 0xFF) <= 0x50;
+        }) > 30;
+    };
+    toggled("chat", pressedOnce("Return"), {{chat}, {chat}, tipShown});
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    toggled("messenger", [&] { return HoverAndClick(client, title, p.width - 76 + 16, p.height - 18); },
+            {{messenger}, {}, {}});
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    // The system menu's game-option button closes the menu and opens the game options, which Esc
+    // closes.
+    Screen beforeMenu;
+    ASSERT_TRUE(WaitForStillScreen(client, title, beforeMenu, moving, kMinimapMarks)) << ErrorLog(folder);
+    keepWindow("system-menu", [&] { return HoverAndClick(client, title, p.width - 26, p.height - 18); },
+               {{systemMenu}, {}, {}});
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    keepWindow("game-options", [&] { return HoverAndClick(client, title, menuX + 100, menuY + 87 + 10); },
+               {{gameOptions}, {}, {}});
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    closeWindow("game-options", pressedOnce("Escape"), beforeMenu, {{gameOptions, systemMenu}, {}, {}});
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    // A click on the Shopkeeper (VID 2000, east of the Hero) asks the server, whose shop record
+    // opens the shop dialog with the inventory beside it; Esc closes the dialog, and the server
+    // hears the shop's end.
+    constexpr uint8_t kOnClick = 26, kShop = 50, kShopEnd = 0;
+    Screen beforeShop;
+    ASSERT_TRUE(WaitForStillScreen(client, title, beforeShop, moving, kMinimapMarks)) << ErrorLog(folder);
+    seen = PeerRecords(records).size();
+    keepWindow("shop",
+               [&] {
+                   return platform::MovePointerInWindowWithTitle(title.c_str(), p.X(620), p.Y(330)) &&
+                          WaitForChangingFrames(client, title, 3) &&
+                          platform::ClickWindowWithTitle(title.c_str(), p.X(620), p.Y(330)) &&
+                          WaitForRecord(client, records, seen, [](const Record& r) {
+                              return r == Record{kOnClick, 0xD0, 0x07, 0, 0};
+                          });
+               },
+               {{shop, inventory}, {}, {}});
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    seen = PeerRecords(records).size();
+    closeWindow("shop",
+                [&] {
+                    return platform::PressKeyInWindowWithTitle(title.c_str(), "Escape") &&
+                           WaitForRecord(client, records, seen, [](const Record& r) {
+                               return r.size() >= 2 && r[0] == kShop && r[1] == kShopEnd;
+                           });
+                },
+                beforeShop, {{shop}, {}, {}});
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    // The inventory stays open (on a small screen it stands where the walks below click).
+    closeWindow("inventory", pressing("i"), beforeShop, {{inventory}, {}, {}});
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
 
     // Walking: the client tells the server where a walk starts (a move record with the move
     // function), where it has got to while it goes on (more of them) and where it ends (the wait
@@ -764,7 +990,7 @@ TEST(ClientLoginRun, ANewUserLogsInCreatesACharacterAndPlaysOnTheSampleMap)
     ASSERT_TRUE(walk.Until([&](const Move& move) { return move.y < wall.bottom + 1500; }))
         << "last move at " << Where(walk.last) << ErrorLog(folder);
     ASSERT_TRUE(WaitForChangingFrames(client, title, 3) &&
-                WaitForStillWhere(client, title, screen, [](int x, int y) { return kPositionText.Contains(x, y); }))
+                WaitForStillWhere(client, title, screen, [&](int x, int y) { return p.positionText.Contains(x, y); }))
         << ErrorLog(folder);
     ASSERT_TRUE(walk.End()) << ErrorLog(folder);
     EXPECT_TRUE(screen.Save(shots / "13-wall.png"));
@@ -801,7 +1027,7 @@ TEST(ClientLoginRun, ANewUserLogsInCreatesACharacterAndPlaysOnTheSampleMap)
     for (const KeyWalk& keyWalk : {KeyWalk{"s", 0, 1, kRoom}, KeyWalk{"w", 0, -1, kSteps}, KeyWalk{"s", 0, 1, kSteps},
                                    KeyWalk{"Down", 0, 1, kSteps}, KeyWalk{"Up", 0, -1, kSteps}})
         walkWithKey(keyWalk);
-    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
     // A key is let go of only once the server has heard of its steps, so on a busy machine a walk
     // runs on past them, by as much as the client's frames are slow: the walks north can bring the
     // Hero back to the wall. The click's walk north-east needs the room, so the Hero first goes
@@ -818,10 +1044,10 @@ TEST(ClientLoginRun, ANewUserLogsInCreatesACharacterAndPlaysOnTheSampleMap)
     // A click on the ground north-east of the Hero walks it there: it starts, arrives and stops
     // by itself. The pointer goes there first; once the client has drawn a few frames since, it
     // knows where the pointer is.
-    ASSERT_TRUE(platform::MovePointerInWindowWithTitle(title.c_str(), kGroundClickX, kGroundClickY));
+    ASSERT_TRUE(platform::MovePointerInWindowWithTitle(title.c_str(), p.groundClickX, p.groundClickY));
     ASSERT_TRUE(WaitForChangingFrames(client, title, 3));
     seen = PeerRecords(records).size();
-    ASSERT_TRUE(platform::ClickWindowWithTitle(title.c_str(), kGroundClickX, kGroundClickY));
+    ASSERT_TRUE(platform::ClickWindowWithTitle(title.c_str(), p.groundClickX, p.groundClickY));
     const Move standing = walk.stopped;
     ASSERT_TRUE(walk.Follow(client, records, seen, standing)) << ErrorLog(folder);
     EXPECT_GT(walk.East(), 50) << walk.Describe();
@@ -832,7 +1058,7 @@ TEST(ClientLoginRun, ANewUserLogsInCreatesACharacterAndPlaysOnTheSampleMap)
     for (const KeyWalk& keyWalk : {KeyWalk{"a", -1, 0, kSteps}, KeyWalk{"d", 1, 0, kSteps},
                                    KeyWalk{"Left", -1, 0, kSteps}, KeyWalk{"Right", 1, 0, kSteps}})
         walkWithKey(keyWalk);
-    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
 
     // Attacking: the space bar swings (north of the town, where nothing stands to be hit and strike
     // back); the client tells the server of the combo (a move record with the combo function, 3).
@@ -862,7 +1088,7 @@ TEST(ClientLoginRun, ANewUserLogsInCreatesACharacterAndPlaysOnTheSampleMap)
     EXPECT_TRUE(WaitForRecord(client, records, seen, [](const Record& r) { return IsChat(r, "hello"); }))
         << ErrorLog(folder);
     EXPECT_TRUE(WaitForScreen(client, title, screen, [&](const Screen& s) {
-        return s.Changed(typed, 90, kHeight - 82, 400, kHeight - 60) > 50;
+        return s.Changed(typed, 90, p.height - 82, 400, p.height - 60) > 50;
     })) << "the echo is shown in the chat window";
     EXPECT_TRUE(screen.Save(shots / "10-chat.png"));
     ASSERT_TRUE(platform::PressKeyInWindowWithTitle(title.c_str(), "Return"));
@@ -873,14 +1099,14 @@ TEST(ClientLoginRun, ANewUserLogsInCreatesACharacterAndPlaysOnTheSampleMap)
     const Screen beforeWindows = screen;
     EXPECT_TRUE(PressKeyUntil(title, "i", [&] {
         return WaitForScreen(client, title, screen, [&](const Screen& s) {
-            return s.Changed(beforeWindows, kWidth / 2, 0, s.width, kTaskBarTop) > 20000;
+            return s.Changed(beforeWindows, p.width / 2, 0, s.width, p.taskBarTop) > 20000;
         });
     })) << "the inventory opens";
     EXPECT_TRUE(screen.Save(shots / "11-inventory.png"));
     const Screen withInventory = screen;
     EXPECT_TRUE(PressKeyUntil(title, "c", [&] {
         return WaitForScreen(client, title, screen, [&](const Screen& s) {
-            return s.Changed(withInventory, 0, 0, kWidth / 2, kTaskBarTop) > 20000;
+            return s.Changed(withInventory, 0, 0, p.width / 2, p.taskBarTop) > 20000;
         });
     })) << "the character window opens";
     EXPECT_TRUE(screen.Save(shots / "12-character.png"));
@@ -907,6 +1133,23 @@ TEST(ClientLoginRun, ANewUserLogsInCreatesACharacterAndPlaysOnTheSampleMap)
     EXPECT_FALSE(HasFaultReport(log + client.Output())) << log << client.Output();
     ExpectOnlyBoxes(folder);
 }
+} // namespace
+
+TEST(ClientLoginRun, ANewUserLogsInCreatesACharacterAndPlaysOnTheSampleMap)
+{
+    if (!HasDisplay())
+        GTEST_SKIP() << "needs a display (the tests run under Xvfb in CI)";
+    PlayAsANewUser(kSampleScreen);
+}
+
+// The smallest screen the layouts are made for: every window of the run stands on it as the kept
+// pictures show.
+TEST(ClientLoginRun, ANewUserPlaysOnTheSmallestScreen)
+{
+    if (!HasDisplay())
+        GTEST_SKIP() << "needs a display (the tests run under Xvfb in CI)";
+    PlayAsANewUser(kSmallScreen);
+}
 
 // Two visits of the world in one run: the saved account logs in by itself, enters the sample
 // map, opens the Shopkeeper's shop, walks, goes back to the selection with the system menu's
@@ -918,6 +1161,7 @@ TEST(ClientLoginRun, TheSecondVisitAfterTheSelectionPlaysAsTheFirst)
 {
     if (!HasDisplay())
         GTEST_SKIP() << "needs a display (the tests run under Xvfb in CI)";
+    const Places& p = kSampleScreen;
     TestFolder folder;
     std::filesystem::remove_all(folder.path() / "Temp");
     const std::string title = UniqueTitle();
@@ -951,9 +1195,9 @@ TEST(ClientLoginRun, TheSecondVisitAfterTheSelectionPlaysAsTheFirst)
     // below the minimap's board (the clock and the position follow it), the shop dialog's place.
     constexpr uint8_t kOnClick = 26, kShop = 50, kShopEnd = 0;
     const Record clickShopkeeper{kOnClick, 0xD0, 0x07, 0, 0};
-    constexpr int kShopkeeperX = ScaledX(620), kShopkeeperY = ScaledY(330);
-    const Area channelLabel{kWidth - 150, 148, kWidth, 164};
-    const Area shopDialog{kWidth - 400, 10, kWidth - 216, 338};
+    const int kShopkeeperX = p.X(620), kShopkeeperY = p.Y(330);
+    const Area channelLabel{p.width - 150, 148, p.width, 164};
+    const Area shopDialog{p.width - 400, 10, p.width - 216, 338};
     const auto visit = [&](int number, Screen& label) {
         const std::string name = std::to_string(number);
         std::size_t seen = PeerRecords(records).size();
@@ -963,9 +1207,8 @@ TEST(ClientLoginRun, TheSecondVisitAfterTheSelectionPlaysAsTheFirst)
         Screen screen;
         ASSERT_TRUE(WaitForScreen(client, title, screen,
                                   [&](const Screen& s) {
-                                      return s.Differing(0, kTaskBarTop, s.width, s.height, 0xFF000000) > 20000 &&
-                                             s.Counted(ScaledX(580), ScaledY(245), ScaledX(665), ScaledY(265), Bright) >
-                                                 20 &&
+                                      return s.Differing(0, p.taskBarTop, s.width, s.height, 0xFF000000) > 20000 &&
+                                             s.Counted(p.X(580), p.Y(245), p.X(665), p.Y(265), Bright) > 20 &&
                                              s.Counted(channelLabel.left, channelLabel.top, channelLabel.right,
                                                        channelLabel.bottom, Bright) > 20;
                                   }))
@@ -991,7 +1234,7 @@ TEST(ClientLoginRun, TheSecondVisitAfterTheSelectionPlaysAsTheFirst)
         // The bag opens beside it; the world below the dialogs moves, the clock and the position below the
         // minimap change.
         ASSERT_TRUE(WaitForStillScreen(client, title, screen,
-                                       {{0, ScaledY(200), kWidth, kHeight}, {kWidth - 200, 20, kWidth, 195}}))
+                                       {{0, p.Y(200), p.width, p.height}, {p.width - 200, 20, p.width, 195}}))
             << name << ErrorLog(folder);
         EXPECT_TRUE(screen.Save(shots / ("visit-" + name + "-shop.png")));
         seen = PeerRecords(records).size();
@@ -1015,13 +1258,13 @@ TEST(ClientLoginRun, TheSecondVisitAfterTheSelectionPlaysAsTheFirst)
     // Back to the selection: the task bar's menu button opens the system menu (200 x 287 in the
     // middle of the screen), whose character button asks the server. The menu's place is looked at
     // once the camera has come to rest behind the Hero (its wait motion stirs a few pixels there).
-    constexpr int kMenuX = (kWidth - 200) / 2, kMenuY = (kHeight - 287) / 2;
+    const int kMenuX = (p.width - 200) / 2, kMenuY = (p.height - 287) / 2;
     const Area systemMenu{kMenuX, kMenuY, kMenuX + 200, kMenuY + 287};
     constexpr std::size_t kHeroStirs = 3000;
     Screen beforeMenu;
     ASSERT_TRUE(WaitForStillWhere(
         client, title, beforeMenu, [&](int x, int y) { return systemMenu.Contains(x, y); }, kHeroStirs));
-    ASSERT_TRUE(HoverAndClick(client, title, kWidth - 27, kHeight - 20)) << ErrorLog(folder);
+    ASSERT_TRUE(HoverAndClick(client, title, p.width - 27, p.height - 20)) << ErrorLog(folder);
     Screen menu;
     ASSERT_TRUE(WaitForScreen(client, title, menu, [&](const Screen& s) {
         return s.Changed(beforeMenu, systemMenu) > std::size_t(200 * 287 / 2);

@@ -116,11 +116,12 @@ TEST_F(SampleRaceData, EveryShapeOfEveryRaceIsATexturedBodyOnTheSkeleton)
                     front = std::min(front, vertex.Position[1]);
                 }
             }
-            // Feet on the ground, the head at a person's height, the toes pointing at the
-            // model previews' camera on the negative y axis.
+            // Feet on the ground, the head at a person's height (about 170, which the selection's
+            // and the creation's preview cameras frame below the screen's top band), the toes
+            // pointing at the model previews' camera on the negative y axis.
             EXPECT_NEAR(lowest, 0.0f, 5.0f);
-            EXPECT_GT(highest, 170.0f);
-            EXPECT_LT(highest, 210.0f);
+            EXPECT_GT(highest, 165.0f);
+            EXPECT_LT(highest, 175.0f);
             EXPECT_LT(front, -12.0f);
         }
 }

@@ -78,13 +78,15 @@ class BonusChangerTest(unittest.TestCase):
         return drawn
 
     def test_the_layout_places_the_buttons_and_the_root_by_screen_size(self):
-        for (width, height), y in (((800, 600), 93), ((1024, 768), 72), ((1920, 1080), 51)):
+        # An 800 x 600 screen has the inventory, and the window left of it, move in by the minimap's width.
+        for (width, height), x, y in (((800, 600), 800 - 400 - 136, 93), ((1024, 768), 1024 - 400, 72),
+                                      ((1920, 1080), 1920 - 400, 51)):
             with self.subTest(size=(width, height)):
                 with overridden(uiBonusChanger.ui.wndMgr, GetScreenWidth=lambda: width,
                                 GetScreenHeight=lambda: height):
                     window = uiBonusChanger.ChangerWindow()
                     window.LoadWindow()
-                self.assertEqual(tuple(window.GetLocalPosition()), (width - 400, y))
+                self.assertEqual(tuple(window.GetLocalPosition()), (x, y))
                 self.assertEqual(window.GetChild("TitleName").GetText(), L.EFSUN_EKLE)
                 window.Destroy()
         self.addPair()

@@ -112,7 +112,8 @@ class ChangeLookTest(unittest.TestCase):
         self.assertEqual(self.window.accept.GetText(), uiChangeLook.uiScriptLocale.CHANGELOOK_REFINE)
         self.assertEqual(self.window.cancel.GetText(), uiChangeLook.uiScriptLocale.CHANGELOOK_CANCEL)
         self.assertEqual((self.window.GetWidth(), self.window.GetHeight()), (206, 264))
-        self.assertEqual(tuple(self.window.GetLocalPosition()), (sx.SCREEN_WIDTH - 473, sx.SCREEN_HEIGHT - 562))
+        # Left of the inventory, which an 800 x 600 screen has stand left of the minimap.
+        self.assertEqual(tuple(self.window.GetLocalPosition()), (sx.SCREEN_WIDTH - 473 - 136, sx.SCREEN_HEIGHT - 562))
         self.assertEqual([self.window.slot.HasSlot(index) for index in (0, 1, 2, 3)], [1, 1, 1, 0])
 
     def test_open_after_destroy_loads_and_binds_again(self):

@@ -377,6 +377,22 @@ class HealthAndUpdateTest(TargetBoardTestCase):
         self.assertEqual(tuple(self.board.name.GetLocalPosition()), (23, 13))
         self.assertEqual(self.board.hpValues.SplitText, [L.DottedNumber(0), "(0%)"])
 
+    def test_the_board_and_its_information_fit_the_screen(self):
+        # The longest name a character can have, with the level and grade before it.
+        self.world.add(500, "W" * 24, kind=0, race=101, level=75, grade=nonplayer.BOSS)
+        for width in (800, 1024):
+            with self.subTest(width=width), overridden(wndMgr, GetScreenWidth=lambda: width):
+                self.board.ResetTargetBoard()
+                self.board.SetEnemyVID(500)
+                self.board.SetHP(50, 10, 20)
+                info = self.board.infoButton.showWnd
+                info.Open(self.board, 101, False)
+                for window in (self.board, info):
+                    left = window.GetGlobalPosition()[0]
+                    self.assertGreaterEqual(left, 0)
+                    self.assertLessEqual(left + window.GetWidth(), width)
+                info.Close()
+
     def test_health_is_shown_as_a_number_and_a_percentage(self):
         self.monster()
         cases = ((100, 180, "180 (100%)"), (50, 90, "90 (50%)"), (0, -1, "0 (0%)"), (100, 12345, "12.345 (100%)"))

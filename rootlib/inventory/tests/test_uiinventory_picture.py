@@ -38,7 +38,8 @@ _LOADED_FOR_THEIR_BODIES = (configfixture,)
 ITEM_DATA = SAMPLE.item_data
 PICTURE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "pictures", "inventory.png")
 # The window with the side-button column at its left: 38 pixels left of its left edge.
-REGION_X, REGION_WIDTH = SCREEN_WIDTH - 176 - 38, 176 + 38
+SIDE_BUTTONS_WIDTH = 38
+REGION_WIDTH = 176 + SIDE_BUTTONS_WIDTH
 
 # Cell: item number and count, from the sample item table.
 CELLS = {0: (27001, 50), 1: (27004, 20), 2: (27002, 200), 3: (30010, 7), 4: (30011, 3), 5: (19, 1), 6: (1009, 1),
@@ -121,7 +122,8 @@ class InventoryPictureTest(unittest.TestCase):
                 window.Show()
                 fx.moveAway()
                 fx.frame()
-                actual = pf.screenRows(REGION_WIDTH, SCREEN_HEIGHT, REGION_X, 0)
+                left = window.GetGlobalPosition()[0] - SIDE_BUTTONS_WIDTH
+                actual = pf.screenRows(REGION_WIDTH, SCREEN_HEIGHT, left, 0)
                 window.Hide()
                 window.Destroy()
                 window = None

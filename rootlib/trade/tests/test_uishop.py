@@ -136,7 +136,8 @@ TABS = ("MiddleTab1", "MiddleTab2", "SmallTab1", "SmallTab2", "SmallTab3")
 
 class ShopStructureTest(ShopCase):
     def test_the_layout_binds_and_hides_every_tab(self):
-        self.assertEqual(self.dialog.GetLeft(), sx.SCREEN_WIDTH - 400)
+        # Left of the inventory, which an 800 x 600 screen has stand left of the minimap.
+        self.assertEqual(self.dialog.GetLeft(), sx.SCREEN_WIDTH - 400 - 136)
         self.assertEqual((self.dialog.GetWidth(), self.dialog.GetHeight()), (184, 328))
         self.assertEqual(self.dialog.itemSlotWindow.GetSlotCount(), 40)
         self.dialog.Show()

@@ -50,7 +50,8 @@ class DragonSoulLayoutTest(unittest.TestCase):
 
 class CubeLayoutsTest(unittest.TestCase):
     def test_cube_window_root_and_rows(self):
-        for size, position in (((1024, 768), (568, 168)), ((800, 600), (344, 0))):
+        # An 800 x 600 screen has the inventory, and the cube left of it, move in by the minimap's width.
+        for size, position in (((1024, 768), (568, 168)), ((800, 600), (344 - 136, 0))):
             window = load("cubewindow", *size)
             self.assertEqual((window["x"], window["y"]), position)
         board = children(window)["board"]

@@ -62,7 +62,11 @@ class TaskBarLayoutTest(unittest.TestCase):
     def test_places_follow_the_screen_size(self):
         cases = {
             (1024, 768): (731, 384, 426, 717, (846, 880, 914, 948, 982), 1.97265625),
-            (800, 600): (563, 272, 314, 605, (622, 656, 690, 724, 758), 1.09765625),
+            # Too narrow for the layout's places: the mouse-mode buttons and the quick slots close up
+            # between the experience board and the calendar button.
+            (800, 600): (563, 266, 301, 587, (622, 656, 690, 724, 758), 1.09765625),
+            (828, 600): (563, 273, 315, 608, (650, 684, 718, 752, 786), (828 - 519) / 256.0),
+            (830, 600): (563, 287, 329, 620, (652, 686, 720, 754, 788), (830 - 519) / 256.0),
             (1365, 768): (731, 554, 596, 887, (1187, 1221, 1255, 1289, 1323), (1365 - 519) / 256.0),
         }
         menu = ("CalendarButton", "CharacterButton", "InventoryButton", "MessengerButton", "SystemButton")
@@ -78,6 +82,17 @@ class TaskBarLayoutTest(unittest.TestCase):
                 rect = next(e for e in elements(layoutModule("taskbar", size).window)
                             if e["name"] == "Base_Board_01")["rect"]
                 self.assertEqual(rect, (0.0, 0.0, stretch, 0.0))
+
+    def test_the_bar_buttons_never_overlap(self):
+        for width in range(800, 1921):
+            with self.subTest(width=width):
+                byName = {e["name"]: e for e in elements(layoutModule("taskbar", (width, 600)).window)}
+                left, board, right, calendar = (byName[name]["x"] for name in (
+                    "LeftMouseButton", "quickslot_board", "RightMouseButton", "CalendarButton"))
+                self.assertLessEqual(263, left)
+                self.assertLessEqual(left + 32, board)
+                self.assertLessEqual(board + byName["quickslot_board"]["width"], right)
+                self.assertLessEqual(right + 32, calendar)
 
     def test_the_tree(self):
         description = layoutModule("taskbar").window

@@ -104,7 +104,10 @@ class InventoryLayoutTest(unittest.TestCase):
         cases = [("UIScript/InventoryWindow.py", (1024, 768), (648, 166)),
                  ("UIScript/InventoryWindow.py", (1024, 602), (648, 0)),
                  ("UIScript/InventoryWindowEx.py", (1024, 768), (848, 166)),
-                 ("UIScript/InventoryWindowEx.py", (800, 600), (624, -2)),
+                 # Too short to stand below the minimap: at the top, left of it.
+                 ("UIScript/InventoryWindowEx.py", (800, 600), (488, 0)),
+                 ("UIScript/InventoryWindowEx.py", (1024, 739), (848, 137)),
+                 ("UIScript/InventoryWindowEx.py", (1024, 738), (712, 0)),
                  ("UIScript/BeltInventoryWindow.py", (1024, 768), (700, 407)),
                  ("UIScript/CostumeWindow.py", (1024, 768), (717, 166)),
                  ("UIScript/InventoryTabsWindow.py", (1024, 768), (822, 188)),
@@ -112,6 +115,39 @@ class InventoryLayoutTest(unittest.TestCase):
         for path, screen, position in cases:
             with self.subTest(path=path, screen=screen):
                 self.assertEqual(tuple(load(path, screen).GetLocalPosition()), position)
+
+    def test_the_shop_dialog_stands_beside_the_inventory_and_its_side_buttons(self):
+        for screen in ((1024, 768), (800, 600)):
+            with self.subTest(screen=screen):
+                inventory = load("UIScript/InventoryWindowEx.py", screen)
+                shop = load("UIScript/ShopDialog.py", screen)
+                shopRight = shop.GetLocalPosition()[0] + shop.GetWidth()
+                self.assertLessEqual(shopRight, inventory.GetLocalPosition()[0] - 38)
+                self.assertGreaterEqual(shop.GetLocalPosition()[0], 0)
+
+    def test_the_windows_beside_the_inventory_move_in_with_it_on_a_short_screen(self):
+        # Each layout places its window this far from the right edge, left of the inventory; the
+        # dialogs of width 0 take their width when they open and grow to the right from there.
+        # The cube's layout runs it 5 pixels under the inventory's left edge, on every screen.
+        cases = (("UIScript/RefineDialog.py", 497, 0), ("UIScript/EvolutionDialog.py", 497, 0),
+                 ("UIScript/BonusChanger.py", 400, 0), ("UIScript/CubeWindow.py", 456, 5),
+                 ("UIScript/ChangeLookWindow.py", 473, 0))
+        for path, distance, overlap in cases:
+            with self.subTest(path=path):
+                wideInventory = load("UIScript/InventoryWindowEx.py", (1024, 768)).GetLocalPosition()[0]
+                wide = load(path, (1024, 768))
+                self.assertEqual(wide.GetLocalPosition()[0], 1024 - distance)
+                room = wideInventory - wide.GetLocalPosition()[0]
+                self.assertEqual(max(0, wide.GetWidth() - room), overlap)
+
+                inventory = load("UIScript/InventoryWindowEx.py", (800, 600)).GetLocalPosition()[0]
+                window = load(path, (800, 600))
+                left, top = window.GetLocalPosition()
+                self.assertEqual(left, 800 - distance - 136)
+                self.assertEqual(inventory - left, room)
+                self.assertGreaterEqual(left, 0)
+                self.assertGreaterEqual(top, 0)
+                self.assertLessEqual(top + window.GetHeight(), 600)
 
     def test_root_sizes(self):
         cases = [("UIScript/InventoryWindow.py", (176, 565)), ("UIScript/InventoryWindowEx.py", (176, 565)),
