@@ -11,24 +11,24 @@ _COIN_FRAMES = tuple("locale/common/ui/mall/coin_%04d.sub" % frame
 # Below about 830 pixels the layout's places for the mouse-mode buttons and the quick-slot board
 # run the right button into the calendar button: there the three close up in equal gaps between
 # the experience board (whose right edge is where the background board starts) and the calendar.
-EXP_BOARD_RIGHT = 263
-MOUSE_BUTTON_WIDTH = 32
-QUICKSLOT_BOARD_WIDTH = 283
-CALENDAR_X = SCREEN_WIDTH - 178
+_EXP_BOARD_RIGHT = 263
+_MOUSE_BUTTON_WIDTH = 32
+_QUICKSLOT_BOARD_WIDTH = 283
+_CALENDAR_X = SCREEN_WIDTH - 178
 
 
 def _barPlaces():
     left = SCREEN_WIDTH // 2 - 128
     right = SCREEN_WIDTH // 2 + 128 + 66 + 11
-    if right + MOUSE_BUTTON_WIDTH <= CALENDAR_X:
+    if right + _MOUSE_BUTTON_WIDTH <= _CALENDAR_X:
         return left, SCREEN_WIDTH // 2 - 128 + 32 + 10, right
-    gap = (CALENDAR_X - EXP_BOARD_RIGHT - 2 * MOUSE_BUTTON_WIDTH - QUICKSLOT_BOARD_WIDTH) // 4
-    left = EXP_BOARD_RIGHT + gap
-    board = left + MOUSE_BUTTON_WIDTH + gap
-    return left, board, board + QUICKSLOT_BOARD_WIDTH + gap
+    gap = (_CALENDAR_X - _EXP_BOARD_RIGHT - 2 * _MOUSE_BUTTON_WIDTH - _QUICKSLOT_BOARD_WIDTH) // 4
+    left = _EXP_BOARD_RIGHT + gap
+    board = left + _MOUSE_BUTTON_WIDTH + gap
+    return left, board, board + _QUICKSLOT_BOARD_WIDTH + gap
 
 
-LEFT_MOUSE_X, QUICKSLOT_BOARD_X, RIGHT_MOUSE_X = _barPlaces()
+_LEFT_MOUSE_X, _QUICKSLOT_BOARD_X, _RIGHT_MOUSE_X = _barPlaces()
 
 
 def _frames(folder):
@@ -170,21 +170,21 @@ window = {
                 _expGauge("EXPGauge_04", 80),
             ),
         },
-        _taskbarButton("LeftMouseButton", LEFT_MOUSE_X, None, "Mouse_Button_Move"),
-        _taskbarButton("RightMouseButton", RIGHT_MOUSE_X, None, "Mouse_Button_Move"),
+        _taskbarButton("LeftMouseButton", _LEFT_MOUSE_X, None, "Mouse_Button_Move"),
+        _taskbarButton("RightMouseButton", _RIGHT_MOUSE_X, None, "Mouse_Button_Move"),
         _taskbarButton("CharacterButton", SCREEN_WIDTH - 144, uiScriptLocale.TASKBAR_CHARACTER, "Character_Button"),
         _taskbarButton("InventoryButton", SCREEN_WIDTH - 110, uiScriptLocale.TASKBAR_INVENTORY, "Inventory_Button"),
         _taskbarButton("MessengerButton", SCREEN_WIDTH - 76, uiScriptLocale.TASKBAR_MESSENGER, "Community_Button"),
         _taskbarButton("SystemButton", SCREEN_WIDTH - 42, uiScriptLocale.TASKBAR_SYSTEM, "System_Button"),
-        _button("CalendarButton", CALENDAR_X, 3 + Y_ADD_POSITION, uiScriptLocale.CALENDAR_TITLE,
+        _button("CalendarButton", _CALENDAR_X, 3 + Y_ADD_POSITION, uiScriptLocale.CALENDAR_TITLE,
                 "event_calendar/calendario_1.tga", "event_calendar/calendario_2.tga",
                 "event_calendar/calendario_3.tga"),
         {
             "name": "quickslot_board",
             "type": "window",
-            "x": QUICKSLOT_BOARD_X,
+            "x": _QUICKSLOT_BOARD_X,
             "y": 0 + Y_ADD_POSITION,
-            "width": QUICKSLOT_BOARD_WIDTH,
+            "width": _QUICKSLOT_BOARD_WIDTH,
             "height": 37,
             "children": (
                 _button("ExpandButton", 128, 1, uiScriptLocale.TASKBAR_EXPAND, ROOT + "TaskBar/Chat_Button_01.sub",

@@ -124,14 +124,14 @@ def _panel_page(number, image, slot_cells, children=()):
 # The window stands at the right edge with its bottom above the task bar, below the minimap;
 # a screen too short to hold it there (800 x 600 put it over the minimap, 2 pixels above the top)
 # has it stand at the top, just left of the minimap.
-WINDOW_X = SCREEN_WIDTH - utils.InventoryMoveIn(SCREEN_HEIGHT) - 176
-WINDOW_Y = 0 if utils.InventoryMovedIn(SCREEN_HEIGHT) else SCREEN_HEIGHT - 37 - 565
+_WINDOW_X = SCREEN_WIDTH - utils.InventoryMoveIn(SCREEN_HEIGHT) - 176
+_WINDOW_Y = 0 if utils.InventoryMovedIn(SCREEN_HEIGHT) else SCREEN_HEIGHT - 37 - 565
 
 window = {
     "name": "InventoryWindow",
     "style": ("movable", "float"),
-    "x": WINDOW_X,
-    "y": WINDOW_Y,
+    "x": _WINDOW_X,
+    "y": _WINDOW_Y,
     "width": 176,
     "height": 565,
     "children": (
