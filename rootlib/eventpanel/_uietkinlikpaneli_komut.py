@@ -452,9 +452,6 @@ def _TkGonder(komut, pencere, sessiz=False):
         for girdi in panel._tk_kuyruk:
             if girdi[0] == komut and girdi[1] is pencere:
                 return "sirada"
-        if len(panel._tk_kuyruk) >= panel._TK_KUYRUK_SINIRI:
-            panel.dbg.TraceError("uietkinlikpaneli._TkGonder: queue full, refused %r" % (komut,))
-            return ""
         panel._tk_kuyruk.append((komut, pencere, sessiz))
         return "sirada"
     return "gitti" if panel.KomutGonder(komut, pencere) else ""

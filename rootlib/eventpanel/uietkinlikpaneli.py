@@ -509,9 +509,8 @@ MESAJLAR = {
 }
 
 # The server sends the calendar's rows one command each; a list that never ends must not grow
-# without bound, nor may the queue of calendar commands waiting for the channel.
+# without bound.
 _TAKVIM_SATIR_SINIRI = 1000
-_TK_KUYRUK_SINIRI = 32
 
 _idx = None
 _bekleyen = None

@@ -430,13 +430,13 @@ class CalendarTest(PanelFixture):
         self.assertEqual(self.net.inputs, ["TKLISTE", "TKGUN 7:1", "TKGUN 7:1"])
         self.assertEqual(second.texts, [])
 
-    def test_the_queue_is_bounded_and_emptied_on_close(self):
+    def test_the_queue_keeps_one_entry_per_command_and_window_and_is_emptied_on_close(self):
         panel.IndexAyarla("3")
         panel._TkGonder("TKLISTE", None)
-        windows = [Window() for _ in range(panel._TK_KUYRUK_SINIRI + 1)]
-        results = [panel._TkGonder("TKLISTE", w) for w in windows]
-        self.assertEqual(results[-1], "")
-        self.assertEqual(len(panel._tk_kuyruk), panel._TK_KUYRUK_SINIRI)
+        windows = [Window() for _ in range(40)]
+        results = [panel._TkGonder("TKLISTE", w) for w in windows + windows]
+        self.assertEqual(results, ["sirada"] * 80)
+        self.assertEqual([window for _, window, _ in panel._tk_kuyruk], windows)
         panel.Kapat()
         self.assertEqual(panel._tk_kuyruk, [])
 
