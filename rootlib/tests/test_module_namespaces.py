@@ -60,6 +60,7 @@ WITHOUT_VALUES = (
     ("uiTaskBar", "EnergyBar"),
     ("uiTaskBar", "GiftBox"),
     ("game", "GameWindow"),
+    ("uiweb", None),
 )
 
 
