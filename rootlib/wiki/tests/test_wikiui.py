@@ -131,6 +131,19 @@ class HelperTest(unittest.TestCase):
         self.assertIsNone(store.GetFlag("maxSize"))
 
 
+class ModuleBodyTest(unittest.TestCase):
+    def test_the_public_classes_and_functions_come_in_the_order_of_the_body(self):
+        kinds = (type, type(lambda: None))
+        names = [name for name, value in vars(wikiui).items()
+                 if not name.startswith("_") and isinstance(value, kinds) and value.__module__ == "wikiui"]
+        self.assertEqual(names, [
+            "calculateRect", "ChildToList", "RenderWindow", "RenderWindowMultiple", "CategoryList", "CategoryItem",
+            "CategorySubItem", "ScrollBarNew", "ListBox", "DefaultWikiWindow", "DefaultWikiImage", "ListBoxEx",
+            "AutoLoad", "ListBoxGrid", "calculatePos", "TextlineLink", "HorizontalScrollBarNew", "CanEquipItem",
+            "GetOtherSexRace", "GetValidRace", "IsCanModelPreview", "GetCharTypeHairCamera", "SetItemToModelPreview",
+            "getRealVnum", "MakeStringToList", "GetArgToString", "GetResultPageImage", "IsArticleCategory"])
+
+
 class RaceTest(unittest.TestCase):
     def test_who_may_wear_it(self):
         cases = ((WARRIOR_ONLY, 1, 1), (WARRIOR_ONLY, 0, 0), (NO_MALE, 0, 2), (NO_MALE, 1, 0),
