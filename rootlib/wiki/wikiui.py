@@ -842,7 +842,8 @@ class ListBoxEx(ui.Window):
         self.scrollBar = scrollBar
 
     def OnRunMouseWheel(self, nLen):
-        if not self.scrollBar or not self.mouseWhell:
+        # The wheel works only while the flag equals True (1 does); any other value stops it.
+        if not self.scrollBar or self.mouseWhell != True:
             return False
         return _WheelStep(self.scrollBar, nLen)
 

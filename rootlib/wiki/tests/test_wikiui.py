@@ -285,8 +285,10 @@ class ListTest(WidgetCase):
         listBox.SetScrollBar(bar)
         bar.SetPos(1.0)
         self.assertEqual(listBox.basePos, 2, "the bar's end shows the last run")
-        listBox.SetOnMouseWhell(False)
-        self.assertFalse(listBox.OnRunMouseWheel(1))
+        for flag, used in ((True, True), (1, True), (2, False), ("yes", False), (False, False), (None, False)):
+            with self.subTest(flag=flag):
+                listBox.SetOnMouseWhell(flag)
+                self.assertIs(listBox.OnRunMouseWheel(1), used)
         self.assertEqual((listBox.IsEmpty(), wikiui.ListBoxEx().IsEmpty()), (0, 1))
         listBox.SelectIndex(12)
         self.assertIsNone(listBox.GetSelectedItem())
