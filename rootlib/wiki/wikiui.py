@@ -473,7 +473,7 @@ class ScrollBarNew(ui.Window):
             ui._MakeFivePieceThumb(self, IMG_DIR + "scrollbar_ex/scrollbar_top.tga",
                                    IMG_DIR + "scrollbar_ex/scrollbar_scale.tga",
                                    IMG_DIR + "scrollbar_ex/scrollbar_bottom.tga",
-                                   IMG_DIR + "scrollbar_ex/scrollbar_mid.tga")
+                                   IMG_DIR + "scrollbar_ex/scrollbar_mid.tga", ui.ExpandedImageBox)
 
         def SetSize(self, height):
             ui._SizeFivePieceThumb(self, height)

@@ -314,6 +314,10 @@ class ScrollBarTest(WidgetCase):
         bar.OnUp()
         self.assertAlmostEqual(bar.GetPos(), 0.8, delta=0.02)
         self.assertEqual(bar.middleBar.GetWidth(), 10)
+        # Every piece of the thumb is a stretchable image box, the caps included.
+        for name in ("top", "topScale", "bottom", "bottomScale", "middle"):
+            with self.subTest(piece=name):
+                self.assertIsInstance(getattr(bar.middleBar, name), ui.ExpandedImageBox)
 
     def test_horizontal_bar(self):
         bar = self.keep(wikiui.HorizontalScrollBarNew())
