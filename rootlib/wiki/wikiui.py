@@ -537,6 +537,10 @@ class ScrollBarNew(ui.Window):
         self.middleBar.SetPosition(self.SCROLL_BTN_XDIST, self.SCROLL_BTN_YDIST)
 
 
+# ---------------------------------------------------------------------------------------------
+# Lists
+
+
 def _ContentBottom(itemList):
     bottom = 0
     for entry in itemList:
@@ -1033,10 +1037,6 @@ class TextlineLink(ui.Window):
         self.TextLine.SetFontName(fontname)
 
 
-# ---------------------------------------------------------------------------------------------
-# Races, items and model previews
-
-
 class HorizontalScrollBarNew(ui.Window):
     WINDOW_HEIGHT = 10
     CORRECT_MIDDLE_BAR_Y = 0
@@ -1151,7 +1151,7 @@ class HorizontalScrollBarNew(ui.Window):
 
 
 # ---------------------------------------------------------------------------------------------
-# Lists
+# Races, items and model previews
 
 
 def _AntiFlags():
@@ -1359,7 +1359,11 @@ def MakeStringToList(args, buf):
             # A marker that ends the word raises here, so that the whole text stays as written.
             if not "0" <= word[position + 1] <= "9":
                 continue
-            new_buf = new_buf.replace(word, _Replacement(marker, int(word[1:])))
+            digits = word[1:]
+            # Digit-group underscores ("I1_0") make no number, as before Python 3: the text stays.
+            if "_" in digits:
+                raise ValueError(word)
+            new_buf = new_buf.replace(word, _Replacement(marker, int(digits)))
             break
     return new_buf
 

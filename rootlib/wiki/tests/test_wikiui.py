@@ -92,6 +92,7 @@ class HelperTest(unittest.TestCase):
             ("M4242 gone", "None gone"),
             ("pay Y1500", "pay " + configfixture.localeInfo.NumberToString(1500)),
             ("skill S1", "skill S1"),
+            ("I1_9 x", "I1_9 x"),
             (5, 5),
         )
         for text, result in cases:
