@@ -26,24 +26,20 @@ SOREL2_EKIPMAN_HIZ = 0.03
 IMG_DIR = "d:/quor vuva/ui/game/wiki/"
 raceNum = 4
 
-PREVIEW_BACKGROUND = "d:/quor vuva/ui/game/render/preview_back.tga"
-MODEL_ICON = "icon/item/27995.tga"
-HEADER_PREFIX = "|cFF0080FF"
-LINE_PREFIX = "|Eothers/e_wiki|e "
-UNKNOWN_ITEM_VNUM = 60001
-RESUME_DELAY = 0.15
-PAUSE_DELAY = 999999
-JOB_BUTTON_X = (198, 330, 594, 462, 726)
-ARTICLE_FILES = {0: "wiki/basic_guide.txt"}
-ARTICLE_FONT = "Verdana:14"
+_PREVIEW_BACKGROUND = "d:/quor vuva/ui/game/render/preview_back.tga"
+_HEADER_PREFIX = "|cFF0080FF"
+_LINE_PREFIX = "|Eothers/e_wiki|e "
+_ARTICLE_FILES = {0: "wiki/basic_guide.txt"}
+_ARTICLE_FONT = "Verdana:14"
 
-PAGE_ITEM, PAGE_MONSTER, PAGE_KEY = 0, 1, 3
+# The kinds of page ShowItemInfo opens.
+_PAGE_ITEM, _PAGE_MONSTER, _PAGE_KEY = 0, 1, 3
 
 
 def _IconName():
     """The selected item's icon, or the stand-in picture when the table names a model file."""
     name = item.GetIconImageFileName()
-    return MODEL_ICON if "gr2" in name else name
+    return "icon/item/27995.tga" if "gr2" in name else name
 
 
 def _ShortName(name, limit=15, keep=13):
@@ -202,7 +198,7 @@ class EncyclopediaofGame(ui.BoardWithTitleBar):
             button.SetUpVisual(IMG_DIR + "character4/%d_0.png" % index)
             button.SetOverVisual(IMG_DIR + "character4/%d_1.png" % index)
             button.SetDownVisual(IMG_DIR + "character4/%d_2.png" % index)
-            button.SetPosition(JOB_BUTTON_X[index], 151)
+            button.SetPosition((198, 330, 594, 462, 726)[index], 151)
             button.Hide()
             self.children["job_%d_characterBtn" % index] = button
         scrollBar = _NewWidget(ui.SlimScrollBar, self)
@@ -298,12 +294,12 @@ class EncyclopediaofGame(ui.BoardWithTitleBar):
     def searchItemWithName(self, vnum):
         self.Show()
         self.ClearEditlineItem()
-        self.ShowItemInfo(vnum, PAGE_ITEM)
+        self.ShowItemInfo(vnum, _PAGE_ITEM)
 
     def searchBossWithVnum(self, vnum):
         self.Show()
         self.ClearEditlineItem()
-        self.ShowItemInfo(vnum, PAGE_MONSTER)
+        self.ShowItemInfo(vnum, _PAGE_MONSTER)
 
     def get_length(self, x):
         return byte_length(x[0])
@@ -375,7 +371,7 @@ class EncyclopediaofGame(ui.BoardWithTitleBar):
 
     def StartSearchItem(self):
         if self.children["selectedItem"] != 0:
-            self.ShowItemInfo(self.children["selectedItem"], PAGE_ITEM)
+            self.ShowItemInfo(self.children["selectedItem"], _PAGE_ITEM)
             self.ClearEditlineItem()
 
     def UpdateMobsList(self):
@@ -394,7 +390,7 @@ class EncyclopediaofGame(ui.BoardWithTitleBar):
 
     def StartSearchMob(self):
         if self.children["selectedMob"] != 0:
-            self.ShowItemInfo(self.children["selectedMob"], PAGE_MONSTER)
+            self.ShowItemInfo(self.children["selectedMob"], _PAGE_MONSTER)
             self.ClearEditlineMob()
 
     # ----------------------------------------------------------------------------------------
@@ -525,14 +521,14 @@ class EncyclopediaofGame(ui.BoardWithTitleBar):
         self.children["resultpageListbox"].AppendItem(entry)
 
     def ShowItemInfo(self, vnum, arg):
-        if arg == PAGE_KEY:
+        if arg == _PAGE_KEY:
             self.__SelectType(vnum)
             return
-        if arg not in (PAGE_ITEM, PAGE_MONSTER):
+        if arg not in (_PAGE_ITEM, _PAGE_MONSTER):
             return
         listBox = self.children["resultpageListbox"]
         scrollBar = self.children["resultpageListboxScrollbar"]
-        if arg == PAGE_ITEM:
+        if arg == _PAGE_ITEM:
             self.selectArg = "Equipment#0"
             self.ClearResultListbox(self.selectArg.split("#"), True)
             scrollBar.Hide()
@@ -564,7 +560,8 @@ class EncyclopediaofGame(ui.BoardWithTitleBar):
         loader = self.AIAppendAlgoritm
         if loader is None:
             return
-        loader.SetFlag("nexTime", app.GetTime() + (RESUME_DELAY if isOpen else PAUSE_DELAY))
+        # Opening resumes the loading 0.15 seconds later; closing holds it.
+        loader.SetFlag("nexTime", app.GetTime() + (0.15 if isOpen else 999999))
 
     def __LoadEntry(self, loader, loadType, index):
         """The new entry of one loader step, or None (a reused costume row, or an index the
@@ -835,9 +832,9 @@ class EquipmentItem(WikiUI.DefaultWikiImage):
         if parent is None:
             return
         if vnum != 0:
-            parent.ShowItemInfo(vnum + wikipedia.GetRefineMaxLevel(vnum), PAGE_ITEM)
+            parent.ShowItemInfo(vnum + wikipedia.GetRefineMaxLevel(vnum), _PAGE_ITEM)
         else:
-            parent.ShowItemInfo(self.itemVnum, PAGE_ITEM)
+            parent.ShowItemInfo(self.itemVnum, _PAGE_ITEM)
 
     def InsertRefine(self, id, item_vnum_0, item_count_0, item_vnum_1, item_count_1, item_vnum_2, item_count_2,
                      item_vnum_3, item_count_3, item_vnum_4, item_count_4, cost, prob, refine_count):
@@ -867,19 +864,20 @@ def _SourceLines(owner, listBox, vnum):
     """The chest list of an item's sources under its heading: the chests that hold the item
     or, for a refined item, its refine ladder. Gives the base number, whether the item is
     refined and the line where the monster list starts."""
-    item.SelectItem(UNKNOWN_ITEM_VNUM)
+    # Item 60001's name is the table's word for an unknown source.
+    item.SelectItem(60001)
     unknownName = item.GetItemName()
     (baseVnum, refinable) = WikiUI.getRealVnum(vnum)
     y = 5
     for index, chestVnum in enumerate(wikipedia.GetItemDropFromChest(baseVnum, refinable)):
         if index == 0:
-            _AppendListLine(owner, listBox, HEADER_PREFIX + localeInfo.WIKI_CHESTS + ":", 5, y)
+            _AppendListLine(owner, listBox, _HEADER_PREFIX + localeInfo.WIKI_CHESTS + ":", 5, y)
             y += 14
         item.SelectItem(chestVnum)
         name = item.GetItemName()
         if name == unknownName:
             name = localeInfo.WIKI_UNKOWN_ITEM % chestVnum
-        _AppendListLine(owner, listBox, LINE_PREFIX + name, 5, y)
+        _AppendListLine(owner, listBox, _LINE_PREFIX + name, 5, y)
         y += 14
     if listBox.itemList:
         y += 28
@@ -948,7 +946,7 @@ class MonsterItemSpecial(WikiUI.DefaultWikiImage):
         vnum = self.vnum
         if self.isType == 0:
             self.__ModelView()
-            renderTarget.SetBackground(self.renderIndex, PREVIEW_BACKGROUND)
+            renderTarget.SetBackground(self.renderIndex, _PREVIEW_BACKGROUND)
             renderTarget.SelectModel(self.renderIndex, vnum)
             renderTarget.SetVisibility(self.renderIndex, True)
         else:
@@ -1018,7 +1016,7 @@ class MonsterItemSpecial(WikiUI.DefaultWikiImage):
         listBox = self.__InnerList(128)
         (baseVnum, refinable, y) = _SourceLines(self, listBox, vnum)
         if wikipedia.GetItemDropFromMonster(baseVnum, refinable):
-            _AppendListLine(self, listBox, HEADER_PREFIX + localeInfo.WIKI_MONSTER + ":", 5, y)
+            _AppendListLine(self, listBox, _HEADER_PREFIX + localeInfo.WIKI_MONSTER + ":", 5, y)
         self.__ScrollBarIfNeeded(listBox)
         return listBox
 
@@ -1106,29 +1104,29 @@ class MonsterStatics(WikiUI.DefaultWikiImage):
         (baseVnum, refinable, y) = _SourceLines(self, listBox, self.mobVnum)
         for index, mobVnum in enumerate(wikipedia.GetItemDropFromMonster(baseVnum, refinable)):
             if index == 0:
-                self.AppendTextLine(listBox, HEADER_PREFIX + localeInfo.WIKI_MONSTER + ":", 5, y)
+                self.AppendTextLine(listBox, _HEADER_PREFIX + localeInfo.WIKI_MONSTER + ":", 5, y)
                 y += 14
             level = nonplayer.GetMonsterLevel(mobVnum)
             if level <= 0:
-                text = LINE_PREFIX + localeInfo.WIKI_UNKOWN_MOB % mobVnum
+                text = _LINE_PREFIX + localeInfo.WIKI_UNKOWN_MOB % mobVnum
             else:
-                text = LINE_PREFIX + nonplayer.GetMonsterName(mobVnum) + " - Lv." + str(level)
+                text = _LINE_PREFIX + nonplayer.GetMonsterName(mobVnum) + " - Lv." + str(level)
             self.AppendTextLine(listBox, text, 5, y)
             y += 14
 
     def __LoadStatistics(self, listBox):
         vnum = self.mobVnum
-        self.AppendTextLine(listBox, LINE_PREFIX + localeInfo.WIKI_LEVEL_MOB_TEXT % nonplayer.GetMonsterLevel(vnum),
+        self.AppendTextLine(listBox, _LINE_PREFIX + localeInfo.WIKI_LEVEL_MOB_TEXT % nonplayer.GetMonsterLevel(vnum),
                             5, 3)
         raceTexts = _RaceTexts(nonplayer.GetMonsterRaceFlag(vnum), nonplayer.IsMonsterStone(vnum))
-        self.AppendTextLine(listBox, LINE_PREFIX + localeInfo.WIKI_STATICS_INFO_TYPE % raceTexts, 5, 21)
+        self.AppendTextLine(listBox, _LINE_PREFIX + localeInfo.WIKI_STATICS_INFO_TYPE % raceTexts, 5, 21)
         (mindmg, maxdmg) = nonplayer.GetMonsterDamage(vnum)
-        self.AppendTextLine(listBox, LINE_PREFIX + localeInfo.WIKI_STATICS_INFO_DMG % (
+        self.AppendTextLine(listBox, _LINE_PREFIX + localeInfo.WIKI_STATICS_INFO_DMG % (
             mindmg, maxdmg, nonplayer.GetMonsterMaxHP(vnum)), 5, 42)
         (minyang, maxyang) = nonplayer.GetMonsterPrice(vnum)
-        self.AppendTextLine(listBox, LINE_PREFIX + localeInfo.WIKI_STATICS_INFO_YNG % (
+        self.AppendTextLine(listBox, _LINE_PREFIX + localeInfo.WIKI_STATICS_INFO_YNG % (
             minyang, maxyang, nonplayer.GetMonsterExp(vnum)), 5, 63)
-        self.AppendTextLine(listBox, LINE_PREFIX + localeInfo.WIKI_STATICS_INFO_DEFENSES, 5, 84)
+        self.AppendTextLine(listBox, _LINE_PREFIX + localeInfo.WIKI_STATICS_INFO_DEFENSES, 5, 84)
         for row, (resist, label) in enumerate(_Resists()):
             resistText = label % nonplayer.GetMonsterResist(vnum, resist)
             self.AppendTextLine(listBox, "|Eothers/e_wiki|e %s" % resistText, 13, 3 * 7 * (5 + row))
@@ -1184,9 +1182,9 @@ class ListBoxItemSpecial(WikiUI.DefaultWikiImage):
             model = _NewWidget(ui.RenderTarget, self, 1, 1)
             model.SetSize(47, 87)
             model.SetRenderTarget(number)
-            model.SetEvent(ui.__mem_func__(self.OnClickItem), "mouse_click", PAGE_MONSTER, self.itemVnum)
+            model.SetEvent(ui.__mem_func__(self.OnClickItem), "mouse_click", _PAGE_MONSTER, self.itemVnum)
             self.renderTargetMob = self.__Add(model)
-            renderTarget.SetBackground(number, PREVIEW_BACKGROUND)
+            renderTarget.SetBackground(number, _PREVIEW_BACKGROUND)
             renderTarget.SelectModel(number, self.itemVnum)
             renderTarget.SetVisibility(number, True)
         else:
@@ -1335,6 +1333,134 @@ class ListBoxCube(WikiUI.DefaultWikiImage):
         self.Listbox = listBox
 
 
+def _FloatText(value):
+    """A number as Python 2's str wrote a float: twelve significant digits, always with a
+    decimal point or an exponent."""
+    text = "%.12g" % value
+    if "." not in text and "e" not in text and "inf" not in text and "nan" not in text:
+        text += ".0"
+    return text
+
+
+def _ReadTextFile(fileName):
+    """The lines of a text file from the packs or the disk, as a file's lines were read: split
+    after each line feed only, so a lone carriage return stays inside its line."""
+    with open(fileName, "rb") as stream:
+        data = stream.read()
+    if not isinstance(data, str):
+        data = data.decode(codec_name(), "surrogateescape")
+    return text_lines(data)
+
+
+class ArticleGUI(WikiUI.DefaultWikiImage):
+    def __init__(self, index):
+        WikiUI.DefaultWikiImage.__init__(self)
+        self.index = index
+        self.scrollPos = 0.0
+        if isinstance(index, str) and "#" in index:
+            parts = index.split("#")
+            if len(parts) == 2:
+                self.index = int(parts[0])
+                self.scrollPos = float(parts[1])
+        self.LoadImage(IMG_DIR + "slot/article_bg.png")
+        self.children.append(self)
+
+    def __del__(self):
+        WikiUI.DefaultWikiImage.__del__(self)
+
+    def Destroy(self):
+        self.index = 0
+        self.scrollPos = 0.0
+        WikiUI.DefaultWikiImage.Destroy(self)
+
+    def LoadItemInfos(self):
+        if self.IsLoaded:
+            return
+        self.IsLoaded = True
+        listBox = WikiUI.ListBoxGrid()
+        listBox.SetParent(self)
+        listBox.SetPosition(0, 0)
+        listBox.SetSize(max(0, self.GetWidth() - 15), max(0, self.GetHeight() - 15))
+        listBox.AddRenderEvent(self.OnRender)
+        self.ReadArticle(listBox, self.index)
+        self.CheckScrollBarNeed(listBox)
+        listBox.Show()
+        self.Listbox = listBox
+        self.OnRender()
+        self.Show()
+
+    def GetFileName(self, index):
+        if type(index) is not int or index not in _ARTICLE_FILES:
+            return ""
+        return app.GetLocalePath() + "/" + _ARTICLE_FILES[index]
+
+    def ParseToken(self, data):
+        data = data.replace("\r", "").replace("\n", "")
+        if not data or data[0] != "[":
+            return (False, {}, data)
+        end = data.find("]")
+        if end == -1:
+            return (False, {}, data)
+        tokenMap = {}
+        for entry in data[1:end].split(";"):
+            parts = entry.strip().split("=")
+            key = lower_ascii(parts[0]).strip()
+            tokenMap[key] = True if len(parts) == 1 else lower_ascii(parts[1]).strip()
+        return (True, tokenMap, data[end + 1:])
+
+    def GetColorFromString(self, strCol):
+        value = int(strCol, 16)
+        if value <= 0xFFFFFF:
+            return [((value >> 16) & 0xFF) / 255.0, ((value >> 8) & 0xFF) / 255.0, (value & 0xFF) / 255.0, 1.0]
+        value &= 0xFFFFFFFF
+        return [((value >> shift) & 0xFF) / 255.0 for shift in (24, 16, 8, 0)]
+
+    def DirectionEvent(self, emptyArg, type, index, pos):
+        parent = constInfo.GetMainParent()
+        if not parent:
+            return
+        if type == "item":
+            parent.ShowItemInfo(index, _PAGE_ITEM)
+        elif type == "mob":
+            parent.ShowItemInfo(index, _PAGE_MONSTER)
+        elif type == "article":
+            parent.ShowItemInfo("System#%d#%s" % (index, _FloatText(pos)), _PAGE_KEY)
+
+    def ReadArticle(self, Listbox, index):
+        fileName = self.GetFileName(index)
+        if fileName == "":
+            return
+        try:
+            lines = _ReadTextFile(fileName)
+        except (IOError, OSError):
+            return
+        reader = _ArticleReader(self, Listbox)
+        for number, line in enumerate(lines, 1):
+            (tagged, tokenMap, text) = self.ParseToken(line)
+            try:
+                if tagged:
+                    reader.Elements(tokenMap)
+                    if text == "":
+                        continue
+                reader.Text(tokenMap, text)
+            except (ValueError, TypeError) as error:
+                # A value the mark-up cannot take ends the article at that line; what came
+                # before it stays on the page.
+                dbg.TraceError("ArticleGUI: %s line %d: %s" % (fileName, number, error))
+                return
+
+    def CheckScrollBarNeed(self, Listbox):
+        if not Listbox.isNeedScrollBar():
+            return
+        bar = _NewWidget(ui.SlimScrollBar, self, self.GetWidth() - 15 + 8, 2)
+        bar.SetScrollBarSize(337)
+        bar.Show()
+        self.children.append(bar)
+        Listbox.SetScrollBar(bar)
+        bar.SetPos(self.scrollPos)
+        Listbox.OnScroll()
+
+
 class SpecialClass(WikiUI.DefaultWikiWindow):
     def __del__(self):
         WikiUI.DefaultWikiWindow.__del__(self)
@@ -1415,134 +1541,6 @@ class SpecialClass(WikiUI.DefaultWikiWindow):
 # Articles
 
 
-def _FloatText(value):
-    """A number as Python 2's str wrote a float: twelve significant digits, always with a
-    decimal point or an exponent."""
-    text = "%.12g" % value
-    if "." not in text and "e" not in text and "inf" not in text and "nan" not in text:
-        text += ".0"
-    return text
-
-
-def _ReadTextFile(fileName):
-    """The lines of a text file from the packs or the disk, as a file's lines were read: split
-    after each line feed only, so a lone carriage return stays inside its line."""
-    with open(fileName, "rb") as stream:
-        data = stream.read()
-    if not isinstance(data, str):
-        data = data.decode(codec_name(), "surrogateescape")
-    return text_lines(data)
-
-
-class ArticleGUI(WikiUI.DefaultWikiImage):
-    def __init__(self, index):
-        WikiUI.DefaultWikiImage.__init__(self)
-        self.index = index
-        self.scrollPos = 0.0
-        if isinstance(index, str) and "#" in index:
-            parts = index.split("#")
-            if len(parts) == 2:
-                self.index = int(parts[0])
-                self.scrollPos = float(parts[1])
-        self.LoadImage(IMG_DIR + "slot/article_bg.png")
-        self.children.append(self)
-
-    def __del__(self):
-        WikiUI.DefaultWikiImage.__del__(self)
-
-    def Destroy(self):
-        self.index = 0
-        self.scrollPos = 0.0
-        WikiUI.DefaultWikiImage.Destroy(self)
-
-    def LoadItemInfos(self):
-        if self.IsLoaded:
-            return
-        self.IsLoaded = True
-        listBox = WikiUI.ListBoxGrid()
-        listBox.SetParent(self)
-        listBox.SetPosition(0, 0)
-        listBox.SetSize(max(0, self.GetWidth() - 15), max(0, self.GetHeight() - 15))
-        listBox.AddRenderEvent(self.OnRender)
-        self.ReadArticle(listBox, self.index)
-        self.CheckScrollBarNeed(listBox)
-        listBox.Show()
-        self.Listbox = listBox
-        self.OnRender()
-        self.Show()
-
-    def GetFileName(self, index):
-        if type(index) is not int or index not in ARTICLE_FILES:
-            return ""
-        return app.GetLocalePath() + "/" + ARTICLE_FILES[index]
-
-    def ParseToken(self, data):
-        data = data.replace("\r", "").replace("\n", "")
-        if not data or data[0] != "[":
-            return (False, {}, data)
-        end = data.find("]")
-        if end == -1:
-            return (False, {}, data)
-        tokenMap = {}
-        for entry in data[1:end].split(";"):
-            parts = entry.strip().split("=")
-            key = lower_ascii(parts[0]).strip()
-            tokenMap[key] = True if len(parts) == 1 else lower_ascii(parts[1]).strip()
-        return (True, tokenMap, data[end + 1:])
-
-    def GetColorFromString(self, strCol):
-        value = int(strCol, 16)
-        if value <= 0xFFFFFF:
-            return [((value >> 16) & 0xFF) / 255.0, ((value >> 8) & 0xFF) / 255.0, (value & 0xFF) / 255.0, 1.0]
-        value &= 0xFFFFFFFF
-        return [((value >> shift) & 0xFF) / 255.0 for shift in (24, 16, 8, 0)]
-
-    def DirectionEvent(self, emptyArg, type, index, pos):
-        parent = constInfo.GetMainParent()
-        if not parent:
-            return
-        if type == "item":
-            parent.ShowItemInfo(index, PAGE_ITEM)
-        elif type == "mob":
-            parent.ShowItemInfo(index, PAGE_MONSTER)
-        elif type == "article":
-            parent.ShowItemInfo("System#%d#%s" % (index, _FloatText(pos)), PAGE_KEY)
-
-    def ReadArticle(self, Listbox, index):
-        fileName = self.GetFileName(index)
-        if fileName == "":
-            return
-        try:
-            lines = _ReadTextFile(fileName)
-        except (IOError, OSError):
-            return
-        reader = _ArticleReader(self, Listbox)
-        for number, line in enumerate(lines, 1):
-            (tagged, tokenMap, text) = self.ParseToken(line)
-            try:
-                if tagged:
-                    reader.Elements(tokenMap)
-                    if text == "":
-                        continue
-                reader.Text(tokenMap, text)
-            except (ValueError, TypeError) as error:
-                # A value the mark-up cannot take ends the article at that line; what came
-                # before it stays on the page.
-                dbg.TraceError("ArticleGUI: %s line %d: %s" % (fileName, number, error))
-                return
-
-    def CheckScrollBarNeed(self, Listbox):
-        if not Listbox.isNeedScrollBar():
-            return
-        bar = _NewWidget(ui.SlimScrollBar, self, self.GetWidth() - 15 + 8, 2)
-        bar.SetScrollBarSize(337)
-        bar.Show()
-        self.children.append(bar)
-        Listbox.SetScrollBar(bar)
-        bar.SetPos(self.scrollPos)
-        Listbox.OnScroll()
-
-
 def _Number(tokenMap, key, default, convert=int):
     """A numeric key, removed once read; a bare flag counts as 1."""
     if key not in tokenMap:
@@ -1572,8 +1570,8 @@ class _ArticleReader(object):
 
     def __Font(self, tokenMap):
         if "font_size" in tokenMap:
-            return ARTICLE_FONT.split(":")[0] + ":" + _Text(tokenMap, "font_size")
-        return ARTICLE_FONT
+            return _ARTICLE_FONT.split(":")[0] + ":" + _Text(tokenMap, "font_size")
+        return _ARTICLE_FONT
 
     def __Color(self, tokenMap):
         red, green, blue, alpha = self.page.GetColorFromString(_Text(tokenMap, "color"))
@@ -1666,7 +1664,7 @@ class _ArticleReader(object):
         model.SetRenderTarget(targetIndex)
         model.SetEvent(ui.__mem_func__(self.page.DirectionEvent), "mouse_click", "mob", mobVnum, 0)
         model.Show()
-        renderTarget.SetBackground(targetIndex, PREVIEW_BACKGROUND)
+        renderTarget.SetBackground(targetIndex, _PREVIEW_BACKGROUND)
         renderTarget.SelectModel(targetIndex, mobVnum)
         renderTarget.SetVisibility(targetIndex, True)
         self.y = _Number(tokenMap, "y", self.y)

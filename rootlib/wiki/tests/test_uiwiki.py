@@ -81,6 +81,14 @@ class WikiCase(unittest.TestCase):
             self.window.OnUpdate()
 
 
+class ModuleBodyTest(unittest.TestCase):
+    def test_the_classes_come_in_the_order_of_the_body(self):
+        names = [name for name, value in vars(uiwiki).items()
+                 if not name.startswith("_") and isinstance(value, type) and value.__module__ == "uiwiki"]
+        self.assertEqual(names, ["EncyclopediaofGame", "EquipmentItem", "MonsterItemSpecial", "MonsterStatics",
+                                 "ListBoxItemSpecial", "ListBoxCube", "ArticleGUI", "SpecialClass"])
+
+
 class ConstructionTest(WikiCase):
     def test_a_new_window_shows_the_guide_and_registers_itself(self):
         window = self.window
