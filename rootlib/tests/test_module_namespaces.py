@@ -61,6 +61,14 @@ WITHOUT_VALUES = (
     ("uiTaskBar", "GiftBox"),
     ("game", "GameWindow"),
     ("uiweb", None),
+    ("uiwiki", "EncyclopediaofGame"),
+    ("uiwiki", "EquipmentItem"),
+    ("uiwiki", "MonsterItemSpecial"),
+    ("uiwiki", "MonsterStatics"),
+    ("uiwiki", "ListBoxItemSpecial"),
+    ("uiwiki", "ListBoxCube"),
+    ("uiwiki", "ArticleGUI"),
+    ("uiwiki", "SpecialClass"),
 )
 
 

@@ -676,11 +676,16 @@ class EncyclopediaofGame(ui.BoardWithTitleBar):
 # ---------------------------------------------------------------------------------------------
 # Result entries
 
+# The equipment entry's layout by the number of material slots of its refine ladder: the money
+# line of a refine column, the item icons, the money label and the size of the column list.
+_REFINE_PRICE_Y = {2: 140, 3: 180, 4: 230, 5: 275}
+_EQUIPMENT_ICON_POSITIONS = {2: (10, 55), 3: (10, 70), 4: (10, 80), 5: (10, 115)}
+_EQUIPMENT_ZAVE_Y = {2: 140, 3: 180, 4: 230, 5: 275}
+_EQUIPMENT_LIST_SIZES = {2: (411, 136), 3: (411, 180), 4: (411, 228), 5: (411, 276)}
+
 
 class EquipmentItem(WikiUI.DefaultWikiImage):
     class RefineItem(WikiUI.DefaultWikiWindow):
-        PRICE_Y = {2: 140, 3: 180, 4: 230, 5: 275}
-
         def __del__(self):
             WikiUI.DefaultWikiWindow.__del__(self)
 
@@ -701,7 +706,7 @@ class EquipmentItem(WikiUI.DefaultWikiImage):
             self.__Add(tooltipImage)
             self.__Add(_TextLine(self, "+%d" % refine, 21, 5, True))
             price = _MoneyText(refineData["cost"]) if SHOW_NEXT_ITEM_REFINE or refine != 0 else ""
-            self.__Add(_TextLine(self, price, 21, self.PRICE_Y.get(refineCount, 140) - 21, True))
+            self.__Add(_TextLine(self, price, 21, _REFINE_PRICE_Y.get(refineCount, 140) - 21, True))
             for i in range(refineCount):
                 refineItem = refineData["item_vnum_%d" % i]
                 needInsertIcon = refineItem != 0
@@ -730,10 +735,6 @@ class EquipmentItem(WikiUI.DefaultWikiImage):
                     else:
                         label = _TextLine(self, str(count), 30, 45 + 47 * i)
                     self.__Add(label)
-
-    ICON_POSITIONS = {2: (10, 55), 3: (10, 70), 4: (10, 80), 5: (10, 115)}
-    ZAVE_Y = {2: 140, 3: 180, 4: 230, 5: 275}
-    LIST_SIZES = {2: (411, 136), 3: (411, 180), 4: (411, 228), 5: (411, 276)}
 
     def __del__(self):
         WikiUI.DefaultWikiImage.__del__(self)
@@ -792,20 +793,20 @@ class EquipmentItem(WikiUI.DefaultWikiImage):
         else:
             icon = _ItemIcon(self, self, self.itemVnum)
             icon.SetEvent(ui.__mem_func__(self.OnClickItem), "mouse_click", 0)
-        icon.SetPosition(*self.ICON_POSITIONS[slots])
+        icon.SetPosition(*_EQUIPMENT_ICON_POSITIONS[slots])
         self.__Add(icon)
         self.__Add(_TextLine(self, localeInfo.WIKI_UPGRADE_COSTS, 53, 24))
-        self.__Add(_TextLine(self, localeInfo.WIKI_ZAVE_COSTS, 62, self.ZAVE_Y[slots]))
+        self.__Add(_TextLine(self, localeInfo.WIKI_ZAVE_COSTS, 62, _EQUIPMENT_ZAVE_Y[slots]))
         refinedVnum = item.GetRefinedVnum()
         if refinedVnum != 0:
             item.SelectItem(refinedVnum)
             nextIcon = _ItemIcon(self, self, refinedVnum)
             nextIcon.SetEvent(ui.__mem_func__(self.OnClickItem), "mouse_click", refinedVnum)
-            nextIcon.SetPosition(75, self.ICON_POSITIONS[slots][1])
+            nextIcon.SetPosition(75, _EQUIPMENT_ICON_POSITIONS[slots][1])
             self.__Add(nextIcon)
         columns = WikiUI.ListBoxEx(True)
         columns.SetParent(self)
-        (width, height) = self.LIST_SIZES[slots]
+        (width, height) = _EQUIPMENT_LIST_SIZES[slots]
         columns.SetSize(width, height)
         columns.SetPosition(130, 20)
         columns.SetItemStep(41)
@@ -1250,7 +1251,11 @@ class ListBoxItemSpecial(WikiUI.DefaultWikiImage):
 
 
 class ListBoxCube(WikiUI.DefaultWikiImage):
-    COUNT_OFFSETS = (10, 8, 7, 4, 3, 1)
+    def __del__(self):
+        WikiUI.DefaultWikiImage.__del__(self)
+
+    def Destroy(self):
+        WikiUI.DefaultWikiImage.Destroy(self)
 
     def __init__(self, index, itemVnum, mobVnum, zaveCost, gemCost, upgradeChance):
         WikiUI.DefaultWikiImage.__init__(self)
@@ -1262,12 +1267,6 @@ class ListBoxCube(WikiUI.DefaultWikiImage):
         self.upgradeChance = upgradeChance
         self.LoadImage(IMG_DIR + "cubebg.png")
         self.children.append(self)
-
-    def __del__(self):
-        WikiUI.DefaultWikiImage.__del__(self)
-
-    def Destroy(self):
-        WikiUI.DefaultWikiImage.Destroy(self)
 
     def __Add(self, widget):
         widget.Show()
@@ -1324,7 +1323,9 @@ class ListBoxCube(WikiUI.DefaultWikiImage):
             text = str(materialCount)
             label = _NewWidget(ui.TextLine, listBox)
             label.SetText(text)
-            offset = self.COUNT_OFFSETS[len(text) - 1] if len(text) <= len(self.COUNT_OFFSETS) else 0
+            # A material count is centred under its icon by the number of its digits.
+            offsets = (10, 8, 7, 4, 3, 1)
+            offset = offsets[len(text) - 1] if len(text) <= len(offsets) else 0
             label.SetPosition(x + offset, 107, True)
             label.itsNeedDoubleRender = True
             label.Show()

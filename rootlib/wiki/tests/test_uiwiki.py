@@ -88,6 +88,11 @@ class ModuleBodyTest(unittest.TestCase):
         self.assertEqual(names, ["EncyclopediaofGame", "EquipmentItem", "MonsterItemSpecial", "MonsterStatics",
                                  "ListBoxItemSpecial", "ListBoxCube", "ArticleGUI", "SpecialClass"])
 
+    def test_the_nested_refine_column_defines_no_class_attributes(self):
+        values = [name for name, value in vars(uiwiki.EquipmentItem.RefineItem).items()
+                  if not name.startswith("_") and not callable(value)]
+        self.assertEqual(values, [])
+
 
 class ConstructionTest(WikiCase):
     def test_a_new_window_shows_the_guide_and_registers_itself(self):
