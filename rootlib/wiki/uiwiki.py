@@ -1144,13 +1144,12 @@ class ListBoxItemSpecial(WikiUI.DefaultWikiImage):
         self.renderTargetMob = None
         WikiUI.DefaultWikiImage.Destroy(self)
 
-    def __init__(self, index, itemVnum, mobVnum, type, zaveCost=0):
+    def __init__(self, index, itemVnum, mobVnum, type):
         WikiUI.DefaultWikiImage.__init__(self)
         self.listIndex = index
         self.itemVnum = itemVnum
         self.mobVnum = mobVnum
         self.isType = type
-        self.zaveCost = int(zaveCost)
         self.LoadImage(IMG_DIR + "slot/slot.tga")
         self.children.append(self)
 
