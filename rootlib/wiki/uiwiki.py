@@ -1546,6 +1546,9 @@ def _Number(tokenMap, key, default, convert=int):
     if key not in tokenMap:
         return default
     value = tokenMap.pop(key)
+    # Digit-group underscores ("1_9") make no number here, as before Python 3.
+    if isinstance(value, str) and "_" in value:
+        raise ValueError("%s=%s is no number" % (key, value))
     return convert(1 if value is True else value)
 
 

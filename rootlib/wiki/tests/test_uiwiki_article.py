@@ -186,7 +186,8 @@ class ReaderTest(ReaderCase):
         self.assertEqual(self.main.children["resultpagebtn"].name, "d:/quor vuva/ui/game/wiki/category/guide.png")
 
     def test_a_bad_value_stops_at_its_line(self):
-        for line in ("[item=x]", "[img;x=1]", "[link=item;linkpos=far]", "[color=red]text"):
+        for line in ("[item=x]", "[img;x=1]", "[link=item;linkpos=far]", "[color=red]text", "[item=1_9]",
+                     "[link=item;linkpos=0_5]"):
             with self.subTest(line=line):
                 article = self.read("before\n%s\nafter\n" % line)
                 self.assertEqual([piece.GetText() for piece in self.pieces(article)
