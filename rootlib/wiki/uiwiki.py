@@ -1409,6 +1409,9 @@ class ArticleGUI(WikiUI.DefaultWikiImage):
         return (True, tokenMap, data[end + 1:])
 
     def GetColorFromString(self, strCol):
+        # A colour with digit-group underscores ("ff_00_00") is no colour, as before Python 3.
+        if isinstance(strCol, str) and "_" in strCol:
+            raise ValueError("colour %s is no hexadecimal number" % strCol)
         value = int(strCol, 16)
         if value <= 0xFFFFFF:
             return [((value >> 16) & 0xFF) / 255.0, ((value >> 8) & 0xFF) / 255.0, (value & 0xFF) / 255.0, 1.0]

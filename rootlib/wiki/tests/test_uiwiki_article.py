@@ -79,8 +79,9 @@ class MarkUpTest(unittest.TestCase):
             with self.subTest(value=value):
                 self.assertEqual([round(part, 6) for part in self.page.GetColorFromString(value)],
                                  [round(part, 6) for part in colour])
-        with self.assertRaises(ValueError):
-            self.page.GetColorFromString("red")
+        for value in ("red", "ff_00_00"):
+            with self.subTest(value=value), self.assertRaises(ValueError):
+                self.page.GetColorFromString(value)
 
     def test_article_references(self):
         self.assertEqual(self.page.GetFileName(0), app.GetLocalePath() + "/wiki/basic_guide.txt")
