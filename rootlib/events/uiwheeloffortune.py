@@ -40,6 +40,9 @@ _SEGMENT_ENDS = (58, 94, 126, 160, 196, 232, 268, 304)
 
 
 def _Int(text):
+    # The server's words carry no digit-group underscores; Python 3's int would take "1_0".
+    if isinstance(text, str) and "_" in text:
+        return None
     try:
         return int(text)
     except (TypeError, ValueError):

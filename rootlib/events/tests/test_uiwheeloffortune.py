@@ -563,9 +563,12 @@ class MessageTest(WheelCase):
         self.assertFalse(self.message().IsShow())
 
     def test_a_notice_without_numbers_is_refused(self):
-        self.window.GetWheelGiftData("x", "1")
-        self.assertFalse(self.message().IsShow())
-        self.assertEqual(len(self.errors), 1)
+        for (vnum, count) in (("x", "1"), (str(SWORD), "1_0"), ("1_9", "1")):
+            with self.subTest(vnum=vnum, count=count):
+                del self.errors[:]
+                self.window.GetWheelGiftData(vnum, count)
+                self.assertFalse(self.message().IsShow())
+                self.assertEqual(len(self.errors), 1)
 
 
 class PrizeIconTest(unittest.TestCase):
