@@ -28,6 +28,8 @@ IMPORTS = (
                        "pack treasureHunt"),
     ("uiMiniMap", "ui uiScriptLocale wndMgr player miniMap localeInfo net app colorInfo constInfo background chr "
                   "time"),
+    ("uiwheeloffortune", "ui math constInfo localeInfo chat uiCommon app item net wndMgr nonplayer background chr "
+                         "player uiItemShopNew"),
 )
 
 
@@ -72,6 +74,9 @@ WITHOUT_VALUES = (
 )
 
 
+_WHEEL_CONSTANTS = ("IMG_DIR WHEEL_COUNT SLOT_SIZE_X SLOT_SIZE_Y SLOT_X SLOT_Y SLOT_IMAGE BUTTON_X BUTTON_XS BUTTON_Y "
+                    "ButtonName TICKET_X TICKET_Y")
+
 # Modules whose own values are exactly these, in the order they define them.
 MODULE_VALUES = (
     ("introSelect", "LEAVE_BUTTON_FOR_POTAL NOT_NEED_DELETE_CODE ENABLE_ENGNUM_DELETE_CODE"),
@@ -81,6 +86,8 @@ MODULE_VALUES = (
     ("wikiui", "IMG_DIR IMG_DIR_CATEGORY HIDE_Y_DIFFERENCE HAIRSTYLE_CAMERA_CFG"),
     ("uiwiki", "USE_ITEM_COUNT_NUMBER_LINE SHOW_NEXT_ITEM_REFINE SHOW_ITEM_LOWER_TO_BIG AUTOLOAD_SPEED "
                "AUTOLOAD_MONSTER_SPEED SOREL2_EKIPMAN_HIZ IMG_DIR raceNum"),
+    ("uiwheeloffortune", _WHEEL_CONSTANTS),
+    ("uiwheeloffortune_old", _WHEEL_CONSTANTS),
     ("uietkinlikpaneli", "YAZI YAZI_ORTA YAZI_KUCUK YAZI_KALIN YAZI_KUCUK_KALIN ACIKLAMA_RENK YAZI_BASLIK BEJ GRI "
                          "SONUK YESIL TURUNCU SARI BASLIK_RENK ALTIN SATIR_ZEMIN IKON_YOL KUCUK_IKON_YOL BOS_KARE "
                          "PUBLIC_DUGME SEKME_DUGME BASLIKLAR GRUPLAR SEKMELER ORAN_GOREV ETKINLIKLER "
