@@ -40,10 +40,6 @@ TICKET_Y = 326
 # The paid wheel: its spins cost item-shop coins instead of ticket items.
 _PAID_WHEEL = 5
 _WHEEL_ITEM_COUNT = 10
-# Lower bound of every segment, by segment; a stop angle lies 4 to 28 degrees past it.
-_SEGMENT_STARTS = (0, 20, 58, 94, 126, 160, 196, 232, 268, 304, 341)
-# Upper bound of segments 1 to 8; above the last lies segment 9, and 341 and up is segment 0.
-_SEGMENT_ENDS = (58, 94, 126, 160, 196, 232, 268, 304)
 
 
 def _Int(text):
@@ -626,7 +622,8 @@ class WheelFortuneWindow(ui.Window):
         r = int(rotation) % 360
         if r >= 341 or r <= 20:
             return 0
-        for segment, end in enumerate(_SEGMENT_ENDS, 1):
+        # Upper bound of segments 1 to 8; above the last lies segment 9.
+        for segment, end in enumerate((58, 94, 126, 160, 196, 232, 268, 304), 1):
             if r <= end:
                 return segment
         return 9
@@ -637,7 +634,9 @@ class WheelFortuneWindow(ui.Window):
                 return 341 + app.GetRandom(4, 18)
             return app.GetRandom(4, 19)
         if 0 < giftIndex < _WHEEL_ITEM_COUNT:
-            return _SEGMENT_STARTS[giftIndex] + app.GetRandom(4, 28)
+            # Lower bound of every segment; a stop angle lies 4 to 28 degrees past it.
+            starts = (0, 20, 58, 94, 126, 160, 196, 232, 268, 304, 341)
+            return starts[giftIndex] + app.GetRandom(4, 28)
         # A segment the wheel does not have stops inside segment 0, so the spin still ends.
         return app.GetRandom(4, 19)
 
