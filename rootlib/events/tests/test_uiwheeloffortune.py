@@ -19,6 +19,7 @@ import chr
 import constInfo
 import dbg
 import item
+import player
 import ui
 import uiwheeloffortune as wheel
 
@@ -391,6 +392,18 @@ class TicketTest(WheelCase):
         self.window.SendServerDone()
         self.assertIsNot(self.child("TicketItemCountText"), count)
         self.assertFalse(count.IsShow(), "the older number line is gone: only one shows")
+
+    def test_the_number_is_the_players_holding_not_the_price(self):
+        self.contents()
+        setNumber = ui.NumberLine.SetNumber
+        for held in (0, 7):
+            shown = []
+            with self.subTest(held=held), \
+                    overridden(player, GetItemCountByVnum=lambda vnum: held if vnum == TICKET else 99), \
+                    overridden(ui.NumberLine, SetNumber=lambda line, number: (shown.append(number),
+                                                                              setNumber(line, number))):
+                self.window.SendServerDone()
+            self.assertEqual(shown, [str(held)])
 
     def test_the_paid_wheel_hides_the_ticket(self):
         self.contents()
