@@ -28,6 +28,7 @@ IMPORTS = (
                        "pack treasureHunt"),
     ("uiMiniMap", "ui uiScriptLocale wndMgr player miniMap localeInfo net app colorInfo constInfo background chr "
                   "time"),
+    ("uitreasurehuntdungeon", "app ui net localeInfo uiCommon nonplayer dbg"),
     ("uiwheeloffortune", "ui math constInfo localeInfo chat uiCommon app item net wndMgr nonplayer background chr "
                          "player uiItemShopNew"),
 )
@@ -86,6 +87,8 @@ MODULE_VALUES = (
     ("wikiui", "IMG_DIR IMG_DIR_CATEGORY HIDE_Y_DIFFERENCE HAIRSTYLE_CAMERA_CFG"),
     ("uiwiki", "USE_ITEM_COUNT_NUMBER_LINE SHOW_NEXT_ITEM_REFINE SHOW_ITEM_LOWER_TO_BIG AUTOLOAD_SPEED "
                "AUTOLOAD_MONSTER_SPEED SOREL2_EKIPMAN_HIZ IMG_DIR raceNum"),
+    ("uitreasurehuntdungeon", "TREASURE_HUNT_GOBLIN_VNUM GOBLIN_NAME_FALLBACK PHASE_ESCORT PHASE_CHEST_FAIL "
+                              "PHASE_CHEST_SUCCESS SHOW_GOBLIN_UI_PHASES BUFF_LOCALE"),
     ("uiwheeloffortune", _WHEEL_CONSTANTS),
     ("uiwheeloffortune_old", _WHEEL_CONSTANTS),
     ("uietkinlikpaneli", "YAZI YAZI_ORTA YAZI_KUCUK YAZI_KALIN YAZI_KUCUK_KALIN ACIKLAMA_RENK YAZI_BASLIK BEJ GRI "
