@@ -1558,7 +1558,8 @@ class AccumulatedRewardListWindow(ui.ScriptWindow):
         try:
             if not self.descTextLines:
                 x0, y0 = self.descBoard.GetLocalPosition()
-                lines = []
+                # Kept as it fills: lines made before a failure stay the window's own.
+                self.descTextLines = lines = []
                 for i in range(ACCUMULATED_DESC_VISIBLE_LINE_COUNT):
                     line = ui.TextLine()
                     line.SetParent(self.board)
@@ -1569,7 +1570,6 @@ class AccumulatedRewardListWindow(ui.ScriptWindow):
                     line.AddFlag("not_pick")
                     line.Show()
                     lines.append(line)
-                self.descTextLines = lines
             self.descStart = 0
             self.__ShowDescPage()
         except Exception:

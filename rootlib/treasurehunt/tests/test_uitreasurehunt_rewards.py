@@ -83,6 +83,28 @@ class LifecycleTest(RewardListCase):
         self.assertIs(window.OnPressEscapeKey(), True)
         self.assertFalse(window.IsShow())
 
+    def test_description_lines_made_before_a_failure_stay_the_windows_own(self):
+        window = self.make()
+        made = []
+        setColor = uiTreasureHunt.ui.TextLine.SetPackedFontColor
+
+        def failOnThird(line, color):
+            if color == uiTreasureHunt.DESC_COLOR:
+                made.append(line)
+                if len(made) == 3:
+                    raise RuntimeError("no colour")
+            setColor(line, color)
+
+        with overridden(uiTreasureHunt.ui.TextLine, SetPackedFontColor=failOnThird):
+            window.Open()
+        self.assertTrue(self.errors.lines[-1].startswith("DAZADA: tur odulu aciklamasi (RuntimeError"))
+        self.assertEqual(window.descTextLines, made[:2])
+        window.Close()
+        window.Open()
+        self.assertEqual(window.descTextLines, made[:2], "the next opening fills them, it makes no more")
+        self.assertEqual([line.GetText() for line in made[:2]],
+                         [shown(line) for line in uiTreasureHunt.LEYLA_TUR_ACIKLAMA[:2]])
+
     def test_a_failed_build_notifies_once_and_sends_nothing(self):
         window = self.make()
         chat = sx.Chat()
