@@ -28,6 +28,7 @@ IMPORTS = (
                        "pack treasureHunt"),
     ("uiMiniMap", "ui uiScriptLocale wndMgr player miniMap localeInfo net app colorInfo constInfo background chr "
                   "time"),
+    ("treasurehuntrewardlistwindow", "uiScriptLocale"),
     ("uitreasurehuntdungeon", "app ui net localeInfo uiCommon nonplayer dbg"),
     ("uiwheeloffortune", "ui math constInfo localeInfo chat uiCommon app item net wndMgr nonplayer background chr "
                          "player uiItemShopNew"),
@@ -101,6 +102,15 @@ MODULE_VALUES = (
 )
 
 
+# Layout modules whose public names, functions included, are exactly these: the screen size names
+# their loader gives them aside, anything else they define is private.
+LAYOUT_NAMES = (
+    ("treasurehuntrewardlistwindow", "ROOT_PATH WINDOW_WIDTH WINDOW_HEIGHT OUTLINE_WIDTH OUTLINE_HEIGHT SLOT_WIDTH "
+                                     "SLOT_HEIGHT window"),
+)
+_LOADER_NAMES = ("SCREEN_WIDTH", "SCREEN_HEIGHT")
+
+
 def ownValues(namespace):
     return [name for name, value in vars(namespace).items() if not name.startswith("_")
             and not isinstance(value, (types.ModuleType, types.FunctionType, type))]
@@ -119,6 +129,15 @@ class NamespaceValuesTest(unittest.TestCase):
         for moduleName, names in MODULE_VALUES:
             with self.subTest(module=moduleName):
                 self.assertEqual(ownValues(importlib.import_module(moduleName)), names.split())
+
+    def test_the_layouts_name_only_their_constants_and_window(self):
+        for moduleName, names in LAYOUT_NAMES:
+            with overridden(builtins, SCREEN_WIDTH=1024, SCREEN_HEIGHT=768):
+                module = importlib.import_module(moduleName)
+            own = [name for name, value in vars(module).items() if not name.startswith("_")
+                   and name not in _LOADER_NAMES and not isinstance(value, types.ModuleType)]
+            with self.subTest(module=moduleName):
+                self.assertEqual(own, names.split())
 
 
 if __name__ == "__main__":
