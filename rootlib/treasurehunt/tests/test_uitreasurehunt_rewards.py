@@ -235,6 +235,54 @@ class PagesAndClaimTest(RewardListCase):
         window.OnUpdate()
         self.assertEqual((window.flashOn, window.flashCounter), (False, counter))
 
+    def test_the_paging_buttons_and_the_status_line_follow_the_page(self):
+        window = self.make()
+        window.SetData(0, 0, rounds())
+        states = []
+
+        def record(name, state):
+            return lambda: states.append((name, state))
+        for name in ("prevButton", "nextButton"):
+            button = getattr(window, name)
+            button.Enable, button.Disable = record(name, True), record(name, False)
+        colours = []
+        window.statusText.SetPackedFontColor = colours.append
+        ready = shown(localeInfo.S105("S105_LEYLA_ODUL_HAZIR", "Ödül hazır! Ödülü Al'a bas."))
+        preview = shown(localeInfo.S105("S105_LEYLA_ONIZLEME", "Önizleme: bu turu bitirince alırsın."))
+        twoRounds = rounds((0, [(POTION, 1)]), (2, [(POTION, 1)]))
+        # Current round, claim, round data, shown page; then the buttons' states and the status line.
+        cases = ((0, 0, rounds(), 0, False, False, preview, 0xFFBFA88A),
+                 (0, 1, twoRounds, 0, False, True, ready, 0xFF70CC5C),
+                 (0, 1, twoRounds, 1, True, True, preview, 0xFFBFA88A),
+                 (2, 0, twoRounds, 2, True, False, preview, 0xFFBFA88A))
+        for current, canClaim, data, page, prev, following, status, colour in cases:
+            with self.subTest(current=current, page=page):
+                window.SetData(current, canClaim, data)
+                window.viewRound = page
+                del states[:], colours[:]
+                private(window, "Refresh")()
+                self.assertEqual(states, [("prevButton", prev), ("nextButton", following)])
+                self.assertEqual((window.statusText.GetText(), colours), (status, [colour]))
+                self.assertEqual(window.countText.GetText(), "%d / 10" % (page + 1))
+
+    def test_a_failing_status_line_is_logged_and_the_glow_still_goes(self):
+        window = self.make()
+        window.SetData(1, 1, rounds((0, [(POTION, 1)]), (1, [(POTION, 1)])))
+        window.rewardGlow.Show()
+        window.flashOn, window.flashCounter = True, 12
+
+        def broken(text):
+            raise RuntimeError("no text")
+        window.statusText.SetText = broken
+        window.rewardCountText.SetText("before")
+        window.viewRound = 0
+        private(window, "Refresh")()
+        self.assertEqual(self.errors.lines, ["DAZADA: tur penceresi durum yazisi (RuntimeError: no text)"])
+        # The rest of the block is skipped; the glow step is not.
+        self.assertEqual(window.rewardCountText.GetText(), "before")
+        self.assertFalse(window.rewardGlow.IsShow())
+        self.assertEqual((window.flashOn, window.flashCounter), (False, 0))
+
     def test_reward_entries(self):
         window = self.make()
         window.SetData(0, 0, rounds((0, [(POTION, 2, 9), (POTION, 1, 0, 1, 7)])))
