@@ -1521,29 +1521,6 @@ class AccumulatedRewardListWindow(ui.ScriptWindow):
         if self.isLoaded:
             self.__Refresh()
 
-    def SetData(self, currentRound, canClaim, roundList):
-        self.__LoadWindow()
-        if not self.isLoaded:
-            return
-        oldRound = self.currentRound
-        r = max(0, min(MAX_ROUND_INDEX, int(currentRound)))
-        self.currentRound = r
-        self.canClaim = canClaim == 1
-        if roundList:
-            self.roundList = roundList
-        self.__RecalcMaxRound()
-        if r > oldRound:
-            self.viewRound = r
-        if self.viewRound > MAX_ROUND_INDEX:
-            self.viewRound = MAX_ROUND_INDEX
-        if self.viewRound > self.maxRound:
-            self.viewRound = self.maxRound
-        if self.viewRound < 0:
-            self.viewRound = 0
-        self.__Refresh()
-        if self.IsShow():
-            self.SetTop()
-
     def __RecalcMaxRound(self):
         last = 0
         for i in range(min(MAX_ROUND_INDEX + 1, len(self.roundList))):
@@ -1652,6 +1629,29 @@ class AccumulatedRewardListWindow(ui.ScriptWindow):
             self.rewardGlow.Hide()
 
     # Rounds, paging and claim
+
+    def SetData(self, currentRound, canClaim, roundList):
+        self.__LoadWindow()
+        if not self.isLoaded:
+            return
+        oldRound = self.currentRound
+        r = max(0, min(MAX_ROUND_INDEX, int(currentRound)))
+        self.currentRound = r
+        self.canClaim = canClaim == 1
+        if roundList:
+            self.roundList = roundList
+        self.__RecalcMaxRound()
+        if r > oldRound:
+            self.viewRound = r
+        if self.viewRound > MAX_ROUND_INDEX:
+            self.viewRound = MAX_ROUND_INDEX
+        if self.viewRound > self.maxRound:
+            self.viewRound = self.maxRound
+        if self.viewRound < 0:
+            self.viewRound = 0
+        self.__Refresh()
+        if self.IsShow():
+            self.SetTop()
 
     def __ClickPrev(self):
         if self.viewRound > 0:

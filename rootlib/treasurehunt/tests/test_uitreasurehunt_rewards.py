@@ -83,6 +83,18 @@ class LifecycleTest(RewardListCase):
         self.assertIs(window.OnPressEscapeKey(), True)
         self.assertFalse(window.IsShow())
 
+    def test_the_methods_are_declared_in_their_order(self):
+        names = ("__init__ __del__ __Initialize BindTooltip Destroy Open Close IsOpened OnPressEscapeKey __LoadWindow "
+                 "__BuildLeylaTurWindow SyncFromMainWindow __RecalcMaxRound __SetupDescription __ShowDescPage "
+                 "__HideThinToolTip __HideAllToolTips __ShowThinToolTip __BuildRefineAffectTooltipLines "
+                 "__BindThinToolTipHover __OverInGetRewardButton OnUpdate SetData __ClickPrev __ClickNext "
+                 "__GetBuffIcon __Refresh __ClickClaim __GetRewardEntry __OverInBuffSlot __OnOverInItem "
+                 "__OnOverOutItem").split()
+        names = [name if not name.startswith("__") or name.endswith("__") else "_AccumulatedRewardListWindow" + name
+                 for name in names]
+        declared = [name for name in vars(List) if name in names]
+        self.assertEqual(declared, names)
+
     def test_description_lines_made_before_a_failure_stay_the_windows_own(self):
         window = self.make()
         made = []
