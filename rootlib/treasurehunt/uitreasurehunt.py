@@ -170,6 +170,9 @@ REMAINING_LABEL = localeInfo.S105("S105_LEYLA_KALAN_ETIKET", "Kalan")
 
 
 def _GetTurPanelDisplayNumber(viewRoundIndex):
+    # Python 3's int also reads digit groups ("1_0"); the round number is read as Python 2 read it.
+    if isinstance(viewRoundIndex, str) and "_" in viewRoundIndex:
+        raise ValueError("invalid literal for int() with base 10: %r" % viewRoundIndex)
     return max(int(viewRoundIndex) + 1, 1)
 
 
