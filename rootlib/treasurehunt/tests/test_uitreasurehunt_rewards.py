@@ -295,6 +295,30 @@ class PagesAndClaimTest(RewardListCase):
         self.assertFalse(window.rewardGlow.IsShow())
         self.assertEqual((window.flashOn, window.flashCounter), (False, 0))
 
+    def test_before_the_widgets_the_update_moves_only_the_hint_and_the_description(self):
+        class Hint(object):
+            def __init__(self, shown):
+                self.shown, self.updates = shown, 0
+
+            def IsShow(self):
+                return self.shown
+
+            def OnUpdate(self):
+                self.updates += 1
+
+            def HideToolTip(self):
+                self.shown = False
+        for visible, descIndex, updates, moves in ((True, 3, 1, 1), (False, -1, 0, 0)):
+            with self.subTest(visible=visible, descIndex=descIndex):
+                window = self.make()
+                moved = []
+                setattr(window, "_AccumulatedRewardListWindow__RefreshDescEventPosition", lambda: moved.append(1))
+                window.thinToolTip = hint = Hint(visible)
+                window.descIndex, window.canClaimNow, window.flashCounter = descIndex, True, 5
+                window.OnUpdate()
+                self.assertEqual((hint.updates, len(moved)), (updates, moves))
+                self.assertEqual((window.isLoaded, window.flashCounter, window.flashOn), (0, 5, False))
+
     def test_reward_entries(self):
         window = self.make()
         window.SetData(0, 0, rounds((0, [(POTION, 2, 9), (POTION, 1, 0, 1, 7)])))
