@@ -1254,6 +1254,9 @@ def _GetTreasureHuntDescPathCandidates():
     return ordered
 
 
+_DESC_BLANKS = {ord(blank): " " for blank in "\t\v\f\r\n"}
+
+
 def _DescriptionWords(line):
     """The words of one description line: tags in square brackets separate words and drop out;
     a "[" without a "]" after it stays in the text."""
@@ -1264,7 +1267,9 @@ def _DescriptionWords(line):
         if end < 0:
             break
         line = line[:start] + " " + line[end + 1:]
-    return line.split()
+    # Only the six ASCII blanks part words, as in the code-page text; Python 3's split would also
+    # part them at a no-break space or the separator controls.
+    return [word for word in line.translate(_DESC_BLANKS).split(" ") if word]
 
 
 def _LoadTreasureHuntDescWrapped(maxChars):

@@ -665,6 +665,8 @@ class DescriptionTest(unittest.TestCase):
             ({"d/one.txt": ["a [b c", "d] e"]}, 29, ["a [b c d] e"]),
             ({"d/one.txt": ["   ", ""], "d/treasure_hunt_desc.txt": ["other"]}, 29, []),
             ({"d/treasure_hunt_desc.txt": ["second file"]}, 29, ["second file"]),
+            # Only space, tab, vertical tab, form feed, carriage return and line feed part words.
+            ({"d/one.txt": ["a\tb\vc\fd", "e\xa0f g\x1ch"]}, 29, ["a b c d e\xa0f g\x1ch"]),
         )
         for files, maxChars, expected in cases:
             with self.subTest(files=files):
