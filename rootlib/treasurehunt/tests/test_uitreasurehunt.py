@@ -682,6 +682,19 @@ class DescriptionTest(unittest.TestCase):
         self.assertEqual(candidates("x\\y.txt", ""), ["x/y.txt"])
         self.assertEqual(candidates("", ""), [])
 
+    def test_the_description_box_draws_its_event_set_only(self):
+        drawn = []
+        with overridden(uiTreasureHunt.event, RenderEventSet=drawn.append):
+            box = uiTreasureHunt.AccumulatedRewardListWindow.DescriptionBox()
+            for index, expected in ((None, []), (-2, []), (5, [5]), (0, [5, 0])):
+                with self.subTest(index=index):
+                    if index is not None:
+                        box.SetIndex(index)
+                    box.OnRender()
+                    self.assertEqual(drawn, expected)
+            box = None
+            gc.collect()
+
 
 if __name__ == "__main__":
     unittest.main()
