@@ -244,6 +244,10 @@ class ArenaPenceresi(panel._Pano105):
         self.parcalar = []
         self.soru = None
 
+    def OnPressEscapeKey(self):
+        self.Close()
+        return True
+
     def OnUpdate(self):
         panel.ZamanAsimi()
         simdi = panel.app.GetTime()

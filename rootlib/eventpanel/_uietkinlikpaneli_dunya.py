@@ -162,6 +162,10 @@ class DunyaBossPenceresi(panel._Pano105):
         self.satirlar = []
         self.parcalar = []
 
+    def OnPressEscapeKey(self):
+        self.Close()
+        return True
+
     def OnUpdate(self):
         panel.ZamanAsimi()
 
@@ -253,6 +257,10 @@ class KacakYerPenceresi(panel._Pano105):
         self.Close()
         self.satirlar = []
         self.parcalar = []
+
+    def OnPressEscapeKey(self):
+        self.Close()
+        return True
 
     def OnUpdate(self):
         # The fugitives move on their own: the list is asked for again 15 seconds after the last request.
@@ -457,6 +465,10 @@ class KacakPenceresi(panel._Pano105):
         self.s = {}
         self.parcalar = []
 
+    def OnPressEscapeKey(self):
+        self.Close()
+        return True
+
     def OnUpdate(self):
         panel.ZamanAsimi()
 
@@ -640,6 +652,10 @@ class BereketPenceresi(panel._Pano105):
         self.Close()
         self.s = {}
         self.parcalar = []
+
+    def OnPressEscapeKey(self):
+        self.Close()
+        return True
 
     def OnUpdate(self):
         panel.ZamanAsimi()

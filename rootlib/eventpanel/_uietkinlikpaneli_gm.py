@@ -163,34 +163,6 @@ class KomutPenceresi(panel._Pano105):
                 else:
                     parca.Hide()
 
-    def Open(self):
-        self.Show()
-        self.SetTop()
-
-    def Close(self):
-        for satirlar in self.girdiler:
-            for kutular in satirlar:
-                for kutu in kutular:
-                    kutu.KillFocus()
-        if self.adYazi is not None:
-            self.adYazi.KillFocus()
-        if self.soru is not None:
-            self.soru.Close()
-        self.Hide()
-
-    def OnUpdate(self):
-        panel.ZamanAsimi()
-
-    def MesajYaz(self, varek):
-        self.mesajYazi.SetText(varek)
-
-    def Temizle(self):
-        self.Close()
-        self.soru = None
-        self.girdiler = []
-        self.sekmeParca = []
-        self.parcalar = []
-
     # Running a button -------------------------------------------------------------------------
 
     def Calistir(self, t, i, j):
@@ -222,10 +194,6 @@ class KomutPenceresi(panel._Pano105):
             self.__Onayla(panel._Doldur(soru, degerler, ad, ben), komut, temizle)
         else:
             self.__Yolla(komut, temizle)
-
-    def Gonder(self, komut):
-        panel.net.SendChatPacket(komut)
-        self.MesajYaz("Gönderildi: " + komut)
 
     def __Yolla(self, komut, temizle):
         if komut.startswith("@"):
@@ -264,3 +232,39 @@ class KomutPenceresi(panel._Pano105):
         self.soru.Close()
         self.bekleyenKomut = None
         self.bekleyenTemizle = ()
+
+    def Gonder(self, komut):
+        panel.net.SendChatPacket(komut)
+        self.MesajYaz("Gönderildi: " + komut)
+
+    def MesajYaz(self, varek):
+        self.mesajYazi.SetText(varek)
+
+    def Open(self):
+        self.Show()
+        self.SetTop()
+
+    def Close(self):
+        for satirlar in self.girdiler:
+            for kutular in satirlar:
+                for kutu in kutular:
+                    kutu.KillFocus()
+        if self.adYazi is not None:
+            self.adYazi.KillFocus()
+        if self.soru is not None:
+            self.soru.Close()
+        self.Hide()
+
+    def Temizle(self):
+        self.Close()
+        self.soru = None
+        self.girdiler = []
+        self.sekmeParca = []
+        self.parcalar = []
+
+    def OnPressEscapeKey(self):
+        self.Close()
+        return True
+
+    def OnUpdate(self):
+        panel.ZamanAsimi()

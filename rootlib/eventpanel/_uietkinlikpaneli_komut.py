@@ -22,11 +22,6 @@ def _Pencere(kod):
     return pencere
 
 
-def PencereVar(kod):
-    """True for a registry key whose window this client can open."""
-    return kod in panel._SINIFLAR or kod in panel._KOMUT_ANAHTARLARI
-
-
 def Kisayol():
     menu = panel._pencereler.get("menu")
     if menu is not None and menu.IsShow():
@@ -38,17 +33,18 @@ def Kisayol():
 
 
 def IndexAyarla(idx):
-    try:
-        panel._idx = int(idx)
-    except (TypeError, ValueError):
+    # The server's word is read as a plain decimal integer, as the client always read it (no
+    # digit-group underscores); a refusal keeps the index the panel had.
+    sayi = panel._LeylaSayi(idx)
+    if sayi is None:
         panel.dbg.TraceError("uietkinlikpaneli.IndexAyarla: refused letter index %r" % (idx,))
+        return
+    panel._idx = sayi
 
 
 def Goster():
     if panel._son_komut == "PANEL":
         panel.AnaMenuAc()
-        return
-    if "etkinlik" not in panel._SINIFLAR:
         return
     pencere = panel._Pencere("etkinlik")
     if not pencere.IsShow():
@@ -70,11 +66,10 @@ def AnaMenuAc():
 
 
 def PencereAc(kod):
-    if not panel.PencereVar(kod):
-        panel.dbg.TraceError("uietkinlikpaneli.PencereAc: no window %r in this client" % (kod,))
-        return
     pencere = panel._Pencere(kod)
-    for digeri in panel.OZEL_PENCERELER:
+    # The windows that push each other aside, in the order they are closed; the menu stays.
+    for digeri in ("etkinlik", "dboss", "kacak", "kacakyer", "bereket", "takvim", "takvimgun", "leyla", "arena",
+                   "gm", "oyuncu", "duyuru"):
         if digeri != kod and digeri in panel._pencereler and panel._pencereler[digeri].IsShow():
             panel._pencereler[digeri].Close()
     menu = panel._pencereler.get("menu")
@@ -118,7 +113,7 @@ def _BanAdi(ad):
 
 
 def ZamanAsimi():
-    if panel._bekleyen is not None and panel.app.GetTime() - panel._gonderildi > panel.MESGUL_SURE:
+    if panel._bekleyen is not None and panel.app.GetTime() - panel._gonderildi > 5.0:
         panel._bekleyen = None
         panel._Yaz(panel.MESAJLAR["cevapsiz"])
 
@@ -173,12 +168,13 @@ def KomutGonder(komut, pencere=None):
     if panel._idx is None:
         panel._Yaz(panel.MESAJLAR["mektup"])
         return False
-    if panel._bekleyen is not None and panel.app.GetTime() - panel._gonderildi < panel.MESGUL_SURE:
+    if panel._bekleyen is not None and panel.app.GetTime() - panel._gonderildi < 5.0:
         panel._Yaz(panel.MESAJLAR["bekle"])
         return False
     panel._bekleyen = komut
     panel._gonderildi = panel.app.GetTime()
-    panel.event.QuestButtonClick(panel._idx - panel.MEKTUP_BITI)
+    # The quest letter is clicked with its index carrying bit 31.
+    panel.event.QuestButtonClick(panel._idx - 2147483648)
     return True
 
 
@@ -186,7 +182,8 @@ def KomutIstendi():
     metin = panel._bekleyen if panel._bekleyen else "PANEL"
     panel._bekleyen = None
     panel._son_komut = metin
-    panel._gizle_bitis = panel.app.GetTime() + panel.GIZLE_SURE
+    # Quest windows the server opens while it runs the command stay hidden this long.
+    panel._gizle_bitis = panel.app.GetTime() + 10.0
     panel.net.SendQuestInputStringPacket(metin)
 
 
@@ -346,8 +343,8 @@ def _TkAnahtar(x):
 
 
 def _SatirEkle(liste, satir, ad):
-    if len(liste) >= panel.TAKVIM_SATIR_SINIRI:
-        panel.dbg.TraceError("uietkinlikpaneli.%s: refused a row beyond %d" % (ad, panel.TAKVIM_SATIR_SINIRI))
+    if len(liste) >= panel._TAKVIM_SATIR_SINIRI:
+        panel.dbg.TraceError("uietkinlikpaneli.%s: refused a row beyond %d" % (ad, panel._TAKVIM_SATIR_SINIRI))
         return
     liste.append(satir)
 
@@ -447,8 +444,7 @@ def TakvimGunSon(*a):
 
 
 def _TkMesgul():
-    return panel._bekleyen is not None and panel.app.GetTime(
-    ) - panel._gonderildi < panel.MESGUL_SURE
+    return panel._bekleyen is not None and panel.app.GetTime() - panel._gonderildi < 5.0
 
 
 def _TkGonder(komut, pencere, sessiz=False):
@@ -456,9 +452,6 @@ def _TkGonder(komut, pencere, sessiz=False):
         for girdi in panel._tk_kuyruk:
             if girdi[0] == komut and girdi[1] is pencere:
                 return "sirada"
-        if len(panel._tk_kuyruk) >= panel.TK_KUYRUK_SINIRI:
-            panel.dbg.TraceError("uietkinlikpaneli._TkGonder: queue full, refused %r" % (komut,))
-            return ""
         panel._tk_kuyruk.append((komut, pencere, sessiz))
         return "sirada"
     return "gitti" if panel.KomutGonder(komut, pencere) else ""
@@ -518,8 +511,12 @@ def _LeylaSayi(s):
 
 
 def _ArenaSayi(s):
+    metin = str(s).strip()
+    # As in _Sayi: a text with digit-group underscores is no number.
+    if "_" in metin:
+        return None
     try:
-        return int(float(str(s).strip()))
+        return int(float(metin))
     except (ValueError, OverflowError):
         return None
 
@@ -577,19 +574,19 @@ def LeylaDurum(std, hiz, acik, kalan, *a):
 def LeylaTahta(*a):
     # The board has a fixed number of cells; a longer list is one the village window never uses.
     panel._leyla_tahta = [panel._Parcalar(
-        t, 2) or (0, 1) for t in a[:panel.TAKVIM_SATIR_SINIRI]]
+        t, 2) or (0, 1) for t in a[:panel._TAKVIM_SATIR_SINIRI]]
 
 
 def LeylaTur(tur, *a):
     numara = panel._LeylaSayi(tur)
     if numara is None:
         return
-    if numara not in panel._leyla_tur and len(panel._leyla_tur) >= panel.TAKVIM_SATIR_SINIRI:
+    if numara not in panel._leyla_tur and len(panel._leyla_tur) >= panel._TAKVIM_SATIR_SINIRI:
         panel.dbg.TraceError(
-            "uietkinlikpaneli.LeylaTur: refused turn %d beyond %d turns" % (numara, panel.TAKVIM_SATIR_SINIRI)
+            "uietkinlikpaneli.LeylaTur: refused turn %d beyond %d turns" % (numara, panel._TAKVIM_SATIR_SINIRI)
         )
         return
-    satirlar = [panel._Parcalar(t, 3) for t in a[:panel.TAKVIM_SATIR_SINIRI]]
+    satirlar = [panel._Parcalar(t, 3) for t in a[:panel._TAKVIM_SATIR_SINIRI]]
     panel._leyla_tur[numara] = [s for s in satirlar if s is not None]
 
 
@@ -599,7 +596,7 @@ def LeylaSon(*a):
         pencere.SunucudanGeldi()
 
 
-def LeylaTamam(ne, *a):
+def LeylaTamam(ne="", *a):
     pencere = panel._pencereler.get("leyla")
     if pencere is not None:
         pencere.Tamam(ne, a)
@@ -686,7 +683,7 @@ KACAK_HARITALAR = (
 )
 
 # The server names each event card and boss row by its own word; those tables stay small.
-DURUM_SINIRI = 256
+_DURUM_SINIRI = 256
 
 
 def _Tamlar(*degerler):
@@ -704,9 +701,9 @@ def SatirAyarla(kod, acik, kalan):
     sayilar = panel._Tamlar(acik, kalan)
     if sayilar is None:
         return
-    if kod not in panel._durum and len(panel._durum) >= panel.DURUM_SINIRI:
+    if kod not in panel._durum and len(panel._durum) >= panel._DURUM_SINIRI:
         panel.dbg.TraceError(
-            "uietkinlikpaneli.SatirAyarla: refused event %r beyond %d events" % (kod, panel.DURUM_SINIRI)
+            "uietkinlikpaneli.SatirAyarla: refused event %r beyond %d events" % (kod, panel._DURUM_SINIRI)
         )
         return
     panel._durum[kod] = sayilar
@@ -719,9 +716,9 @@ def DBossSatir(vnum, aktif, zaman, can, yenileme):
     sayilar = panel._Tamlar(vnum, aktif, zaman, can, yenileme)
     if sayilar is None:
         return
-    if sayilar[0] not in panel._dboss and len(panel._dboss) >= panel.DURUM_SINIRI:
+    if sayilar[0] not in panel._dboss and len(panel._dboss) >= panel._DURUM_SINIRI:
         panel.dbg.TraceError(
-            "uietkinlikpaneli.DBossSatir: refused boss %d beyond %d bosses" % (sayilar[0], panel.DURUM_SINIRI)
+            "uietkinlikpaneli.DBossSatir: refused boss %d beyond %d bosses" % (sayilar[0], panel._DURUM_SINIRI)
         )
         return
     panel._dboss[sayilar[0]] = sayilar[1:]

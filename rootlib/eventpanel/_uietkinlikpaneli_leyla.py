@@ -342,6 +342,10 @@ class LeylaPenceresi(panel._Pano105):
         self.kuyruk = []
         self.soru = None
 
+    def OnPressEscapeKey(self):
+        self.Close()
+        return True
+
     def OnUpdate(self):
         panel.ZamanAsimi()
         simdi = panel.app.GetTime()

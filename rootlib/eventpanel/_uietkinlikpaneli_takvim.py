@@ -114,7 +114,7 @@ class TakvimPenceresi(panel._Pano105):
         p.append(yazi("Günler", 212, y + 73, panel.BEJ))
         p.append(dugme("<", 262, y + 70, "small", self.GunKaydir, (-1,)))
         s["gunad"] = yazi("", 352, y + 73, panel.SARI, panel.YAZI, True)
-        p.append(dugme(">", 416, y + 70, "small", self.GunKaydir, (1,)))
+        p.append(dugme(">", 400, y + 70, "small", self.GunKaydir, (1,)))
         p.append(yazi("Saat", 24, y + 103, panel.BEJ))
         kutu("saat", 70, y + 100, 150, 23)
         p.append(yazi("Süre", 232, y + 103, panel.BEJ))
@@ -475,6 +475,10 @@ class TakvimPenceresi(panel._Pano105):
         self.satirlar = []
         self.parcalar = []
 
+    def OnPressEscapeKey(self):
+        self.Close()
+        return True
+
     def OnUpdate(self):
         panel.ZamanAsimi()
         panel._TkKuyruk()
@@ -681,6 +685,10 @@ class TakvimGunPenceresi(panel._Pano105):
         self.Close()
         self.satirlar = []
         self.parcalar = []
+
+    def OnPressEscapeKey(self):
+        self.Close()
+        return True
 
     def OnUpdate(self):
         panel.ZamanAsimi()

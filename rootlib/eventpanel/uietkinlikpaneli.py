@@ -27,115 +27,24 @@ YAZI_ORTA = "Tahoma:13"
 YAZI_KUCUK = "Tahoma:12"
 YAZI_KALIN = "Tahoma:14b"
 YAZI_KUCUK_KALIN = "Tahoma:12b"
+ACIKLAMA_RENK = 0xFFCDC3A8
 YAZI_BASLIK = "Tahoma:16"
 
 BEJ = 0xFFE8DEC4
-SONUK = 0xFF96927F
 GRI = 0xFFA0A0A0
-SARI = 0xFFFFE08A
+SONUK = 0xFF96927F
 YESIL = 0xFF7FE07F
 TURUNCU = 0xFFFFB84D
+SARI = 0xFFFFE08A
 BASLIK_RENK = 0xFFFFE6BA
-ACIKLAMA_RENK = 0xFFCDC3A8
 ALTIN = 0xFFD4B86A
 SATIR_ZEMIN = 0x0EFFFFFF
 
+IKON_YOL = "event_calendar/icons/"
+KUCUK_IKON_YOL = "event_calendar/icons/ui_icon/"
+BOS_KARE = "event_calendar/black_bg.png"
 PUBLIC_DUGME = "d:/quor vuva/ui/public/%s_button_%s.sub"
 SEKME_DUGME = "d:/quor vuva/ui/game/windows/tab_button_%s_%s.sub"
-
-# The channel carries one command at a time; an answer slower than this frees it again.
-MESGUL_SURE = 5.0
-# Quest windows the server opens while it runs a panel command stay hidden this long.
-GIZLE_SURE = 10.0
-# The quest letter is clicked with its index carrying bit 31.
-MEKTUP_BITI = 2147483648
-
-# The server sends the calendar's rows one command each; a list that never ends must not grow
-# without bound, nor may the queue of calendar commands waiting for the channel.
-TAKVIM_SATIR_SINIRI = 1000
-TK_KUYRUK_SINIRI = 32
-
-_idx = None
-_bekleyen = None
-_gonderildi = 0.0
-_gizle_bitis = 0.0
-_son_komut = ""
-_mesaj_pencere = None
-_ban_adi = None
-_pencereler = {}
-# Event key -> the texts last typed for that event (duration, value, extra), offered again.
-_girdi = {}
-# The bonus event's chosen bonus type, 1 to the number of bonus names.
-_bonus_tip = [1]
-
-_takvim = []
-_takvim_gelen = []
-_takvim_gun = []
-_takvim_gun_gelen = []
-_tk_kuyruk = []
-_takvim_saat = 0.0
-_takvim_gun_saat = 0.0
-_takvim_gun_plan = 0
-_takvim_gun_sonraki = 0
-
-MESAJLAR = {
-    "acildi": "Etkinlik açıldı, duyuru yapıldı.",
-    "acildi_motor": "Motor etkinliği açıldı; en geç 20 sn içinde başlar.",
-    "kapandi": "Etkinlik kapatıldı.",
-    "hata_kod": "Bilinmeyen etkinlik.",
-    "hata_sure": "Geçersiz süre (0 - 10080 dk, motorda en az 1).",
-    "hata_oran": "Geçersiz oran / değer.",
-    "hata_esya": "Geçersiz eşya numarası.",
-    "hata_bonus": "Geçersiz bonus türü.",
-    "hata_seviye": "Geçersiz seviye aralığı (1 - 105; en düşük en yüksekten büyük olamaz).",
-    "mektup": "Önce GM Paneli mektubuna bir kez tıkla.",
-    "bekle": "Önceki komutun cevabı bekleniyor...",
-    "cevapsiz": "Sunucu cevap vermedi. Açık NPC penceresi varsa kapat, tekrar dene.",
-    "gonderildi": "Gönderildi...",
-    "guncellendi": "Güncellendi.",
-    "hata_ad": "Oyuncu adı geçersiz (harf, rakam, _).",
-    "hata_oyuncu": "Böyle bir karakter yok.",
-    "hata_gun": "Geçersiz gün (0 - 3650).",
-    "ban_kalici": "Hesap KALICI banlandı, oyundan atılıyor.",
-    "ban_sureli": "Hesap banlandı, oyundan atılıyor.",
-    "ban_kalkti": "Ban kaldırıldı.",
-    "dboss_acik": "Kaydedildi: boss AÇIK, tüm kanallara gitti.",
-    "dboss_kapali": "Kaydedildi: boss KAPALI, saatinde doğmaz.",
-    "hata_boss": "Bilinmeyen boss.",
-    "hata_saat": "Geçersiz gün / saat / dakika.",
-    "hata_can": "Can 1 ile 2.000.000.000 arası olmalı.",
-    "hata_yenileme": "Yenileme: yüzde 0 - 100, saniye 1 - 255.",
-    "hata_sayi": "Kutulara sadece rakam yaz.",
-    "kacak_acik": "Kaydedildi: Kaçak AÇIK, saati gelince çıkar.",
-    "kacak_kapali": "Kaydedildi: Kaçak KAPALI, kendiliğinden çıkmaz.",
-    "kacak_cikti": "Çıkarma isteği gitti: birkaç saniye içinde CH1'de çıkar.",
-    "hata_kacak": "Hatalı: sıklık 1-48, duyuru 0-60, ömür 1-240, saat SS:DD, adet 1-20.",
-    "takvim_gecmis": "Plan kurulmaz: seçilen günlerin saati geçmiş.",
-    "takvim_gun_yok": "Plan kurulmaz: bu tarihlerde seçilen gün yok.",
-    "takvim_aralik": "Plan kurulmaz: tarih aralığı boş.",
-    "takvim_hata": "Plan kurulmadı: sunucu hatası (tablo?).",
-    "takvim_sirada": "Sırada, birazdan gönderilecek...",
-    "takvim_cakisma": "Plan kurulmaz: süre, iki başlangıç arasından uzun.",
-    "hata_saat_liste": "Saat: en çok 4 tane, 00:05 - 23:59 (ör. 14:00 20:00).",
-    "takvim_silindi": "Gün silindi.",
-    "takvim_bitirildi": "Açık etkinlik kapatıldı, duyuru yapıldı.",
-    "hata_takvim": "Saat 00:05 - 23:59, süre 1 - 10080 dk olmalı.",
-    "hata_takvim_yok": "Plan bulunamadı (bitmiş olabilir).",
-    "hata_tarih": "Tarih GG.AA biçiminde olmalı (ör. 05.10).",
-    "hata_takvim_aralik": "Tarih aralığı en fazla 62 gün olabilir.",
-    "hata_kacak_sahada": "Sahada hâlâ Kaçak var: yakalansın, kaldır ya da süre dolsun.",
-    "bereket_acik": "Kaydedildi: Bereketli Oda AÇIK.",
-    "bereket_kapali": "Kaydedildi: Bereketli Oda KAPALI, bayrak kalkar.",
-    "bereket_degisti": "Kanal değişti: bayrak sıradaki kanala geçer, duyuru yapılır.",
-    "hata_bereket": "Hatalı: süre 1-720 sa, yüzde 1-100, bitiş 0-60 gün.",
-    "hata_bereket_kapali": "Bereketli Oda kapalı: önce Aç.",
-}
-
-GRUPLAR = (
-    ("etkinlikler", "Etkinlikler", "Etkinlik, boss, Kaçak, takvim, Leyla, arena",
-     ("etkinlik", "dboss", "kacak", "bereket", "takvim", "leyla", "arena")),
-    ("gmislem", "GM İşlemleri", "Komutlar, oyuncular, duyurular", ("gm", "oyuncu", "duyuru")),
-)
 
 BASLIKLAR = (
     ("etkinlik", "Etkinlik Yönetimi", "Etkinlik aç / kapat, motor etkinlikleri"),
@@ -150,9 +59,11 @@ BASLIKLAR = (
     ("duyuru", "Duyurular", "Duyuru, büyük duyuru, harita"),
 )
 
-IKON_YOL = "event_calendar/icons/"
-KUCUK_IKON_YOL = "event_calendar/icons/ui_icon/"
-BOS_KARE = "event_calendar/black_bg.png"
+GRUPLAR = (
+    ("etkinlikler", "Etkinlikler", "Etkinlik, boss, Kaçak, takvim, Leyla, arena",
+     ("etkinlik", "dboss", "kacak", "bereket", "takvim", "leyla", "arena")),
+    ("gmislem", "GM İşlemleri", "Komutlar, oyuncular, duyurular", ("gm", "oyuncu", "duyuru")),
+)
 
 SEKMELER = ("Etkinlikler", "Motor", "Yarışma")
 
@@ -200,25 +111,9 @@ TAKVIM_ETKINLIKLERI = [(e[0], e[2], e[6], e[7]) for e in ETKINLIKLER if e[1] in 
 
 MOTOR = ("varek2x", "boss2x", "exp", "drop", "bonus", "leyla", "arena", "kacak")
 
-HIZLI_SURELER = (("30", 30), ("60", 60), ("120", 120), ("1 gün", 1440))
-
-LEYLA_TAHTA = 25
-LEYLA_TUR = 10
-LEYLA_TUR_SATIR = 15
-LEYLA_SATIR = 8
-LEYLA_FIYAT_MAX = 16000000
-
-ARENA_KADRO_MAX = 20
-ARENA_FARK_MAX = 200
-ARENA_SINIR_MAX = 5000
-
 BONUS_ADLARI = ("Canavar", "Saldırı", "Savunma", "EXP", "Eşya", "Zave")
 
-GUNLER = ("Her gün", "Pazar", "Pazartesi", "Salı", "Çarşamba", "Perşembe", "Cuma", "Cumartesi")
-
-# The windows that push each other aside, in the order PencereAc closes them.
-OZEL_PENCERELER = ("etkinlik", "dboss", "kacak", "kacakyer", "bereket", "takvim", "takvimgun", "leyla", "arena",
-                   "gm", "oyuncu", "duyuru")
+HIZLI_SURELER = (("30", 30), ("60", 60), ("120", 120), ("1 gün", 1440))
 
 
 # ---------------------------------------------------------------------------------------------
@@ -248,10 +143,6 @@ class _Secim105(ui.RadioButton):
 class _Pano105(ui.BoardWithTitleBar):
     def SetTitleName(self, ad):
         ui.BoardWithTitleBar.SetTitleName(self, localeInfo.HarfDuzelt(ad))
-
-    def OnPressEscapeKey(self):
-        self.Close()
-        return True
 
 
 class _Soru105(uiCommon.QuestionDialog):
@@ -355,6 +246,10 @@ def _Ince(ebeveyn, x, y, w, h):
 
 
 def _Sayi(x, varsayilan=0):
+    # Digit-group underscores ("1_0") are no number the server writes; Python 3's float would
+    # take them where the client always refused them.
+    if isinstance(x, str) and "_" in x:
+        return varsayilan
     try:
         return int(float(x))
     except (TypeError, ValueError, OverflowError):
@@ -432,13 +327,16 @@ class AnaMenu(_Pano105):
         self.Hide()
         self.parcalar = []
 
+    def OnPressEscapeKey(self):
+        self.Close()
+        return True
+
 
 # ---------------------------------------------------------------------------------------------
-# Window registry. A key whose window class is not part of this client is refused with a log
-# line when the menu asks for it; the menu still shows every entry.
+# Window registry: each window class enters itself under its key as it is defined; the command
+# windows are built from their catalogue entries.
 
 _SINIFLAR = {"menu": AnaMenu}
-_KOMUT_ANAHTARLARI = ("gm", "oyuncu", "duyuru")
 
 _LISTE_ISTEKLERI = {"dboss": "DBLISTE", "kacak": "KCLISTE", "bereket": "BRLISTE"}
 
@@ -446,7 +344,6 @@ _LISTE_ISTEKLERI = {"dboss": "DBLISTE", "kacak": "KCLISTE", "bereket": "BRLISTE"
 # The panel's window registry, commands and record handlers live in their own fragment.
 _uietkinlikpaneli_komut = _fragment.load("_uietkinlikpaneli_komut")
 _Pencere = _uietkinlikpaneli_komut._Pencere
-PencereVar = _uietkinlikpaneli_komut.PencereVar
 Kisayol = _uietkinlikpaneli_komut.Kisayol
 IndexAyarla = _uietkinlikpaneli_komut.IndexAyarla
 Goster = _uietkinlikpaneli_komut.Goster
@@ -521,9 +418,6 @@ _bereket_saat = _uietkinlikpaneli_komut._bereket_saat
 _kacak_yer = _uietkinlikpaneli_komut._kacak_yer
 _kacak_yer_gelen = _uietkinlikpaneli_komut._kacak_yer_gelen
 _kacak_yer_saat = _uietkinlikpaneli_komut._kacak_yer_saat
-BOSSLAR = _uietkinlikpaneli_komut.BOSSLAR
-KACAK_HARITALAR = _uietkinlikpaneli_komut.KACAK_HARITALAR
-DURUM_SINIRI = _uietkinlikpaneli_komut.DURUM_SINIRI
 _Tamlar = _uietkinlikpaneli_komut._Tamlar
 _Guncellendi = _uietkinlikpaneli_komut._Guncellendi
 SatirAyarla = _uietkinlikpaneli_komut.SatirAyarla
@@ -552,8 +446,94 @@ GM_BOT_BINEK = _uietkinlikpaneli_komut.GM_BOT_BINEK
 OYUNCU_KOMUTLARI = _uietkinlikpaneli_komut.OYUNCU_KOMUTLARI
 DUYURULAR = _uietkinlikpaneli_komut.DUYURULAR
 KOMUT_PENCERELERI = _uietkinlikpaneli_komut.KOMUT_PENCERELERI
+BOSSLAR = _uietkinlikpaneli_komut.BOSSLAR
+KACAK_HARITALAR = _uietkinlikpaneli_komut.KACAK_HARITALAR
+_DURUM_SINIRI = _uietkinlikpaneli_komut._DURUM_SINIRI
 _Doldur = _uietkinlikpaneli_komut._Doldur
 _OndalikTam = _uietkinlikpaneli_komut._OndalikTam
+
+
+GUNLER = ("Her gün", "Pazar", "Pazartesi", "Salı", "Çarşamba", "Perşembe", "Cuma", "Cumartesi")
+
+MESAJLAR = {
+    "acildi": "Etkinlik açıldı, duyuru yapıldı.",
+    "acildi_motor": "Motor etkinliği açıldı; en geç 20 sn içinde başlar.",
+    "kapandi": "Etkinlik kapatıldı.",
+    "hata_kod": "Bilinmeyen etkinlik.",
+    "hata_sure": "Geçersiz süre (0 - 10080 dk, motorda en az 1).",
+    "hata_oran": "Geçersiz oran / değer.",
+    "hata_esya": "Geçersiz eşya numarası.",
+    "hata_bonus": "Geçersiz bonus türü.",
+    "hata_seviye": "Geçersiz seviye aralığı (1 - 105; en düşük en yüksekten büyük olamaz).",
+    "mektup": "Önce GM Paneli mektubuna bir kez tıkla.",
+    "bekle": "Önceki komutun cevabı bekleniyor...",
+    "cevapsiz": "Sunucu cevap vermedi. Açık NPC penceresi varsa kapat, tekrar dene.",
+    "gonderildi": "Gönderildi...",
+    "guncellendi": "Güncellendi.",
+    "hata_ad": "Oyuncu adı geçersiz (harf, rakam, _).",
+    "hata_oyuncu": "Böyle bir karakter yok.",
+    "hata_gun": "Geçersiz gün (0 - 3650).",
+    "ban_kalici": "Hesap KALICI banlandı, oyundan atılıyor.",
+    "ban_sureli": "Hesap banlandı, oyundan atılıyor.",
+    "ban_kalkti": "Ban kaldırıldı.",
+    "dboss_acik": "Kaydedildi: boss AÇIK, tüm kanallara gitti.",
+    "dboss_kapali": "Kaydedildi: boss KAPALI, saatinde doğmaz.",
+    "hata_boss": "Bilinmeyen boss.",
+    "hata_saat": "Geçersiz gün / saat / dakika.",
+    "hata_can": "Can 1 ile 2.000.000.000 arası olmalı.",
+    "hata_yenileme": "Yenileme: yüzde 0 - 100, saniye 1 - 255.",
+    "hata_sayi": "Kutulara sadece rakam yaz.",
+    "kacak_acik": "Kaydedildi: Kaçak AÇIK, saati gelince çıkar.",
+    "kacak_kapali": "Kaydedildi: Kaçak KAPALI, kendiliğinden çıkmaz.",
+    "kacak_cikti": "Çıkarma isteği gitti: birkaç saniye içinde CH1'de çıkar.",
+    "hata_kacak": "Hatalı: sıklık 1-48, duyuru 0-60, ömür 1-240, saat SS:DD, adet 1-20.",
+    "takvim_gecmis": "Plan kurulmaz: seçilen günlerin saati geçmiş.",
+    "takvim_gun_yok": "Plan kurulmaz: bu tarihlerde seçilen gün yok.",
+    "takvim_aralik": "Plan kurulmaz: tarih aralığı boş.",
+    "takvim_hata": "Plan kurulmadı: sunucu hatası (tablo?).",
+    "takvim_sirada": "Sırada, birazdan gönderilecek...",
+    "takvim_cakisma": "Plan kurulmaz: süre, iki başlangıç arasından uzun.",
+    "hata_saat_liste": "Saat: en çok 4 tane, 00:05 - 23:59 (ör. 14:00 20:00).",
+    "takvim_silindi": "Gün silindi.",
+    "takvim_bitirildi": "Açık etkinlik kapatıldı, duyuru yapıldı.",
+    "hata_takvim": "Saat 00:05 - 23:59, süre 1 - 10080 dk olmalı.",
+    "hata_takvim_yok": "Plan bulunamadı (bitmiş olabilir).",
+    "hata_tarih": "Tarih GG.AA biçiminde olmalı (ör. 05.10).",
+    "hata_takvim_aralik": "Tarih aralığı en fazla 62 gün olabilir.",
+    "hata_kacak_sahada": "Sahada hâlâ Kaçak var: yakalansın, kaldır ya da süre dolsun.",
+    "bereket_acik": "Kaydedildi: Bereketli Oda AÇIK.",
+    "bereket_kapali": "Kaydedildi: Bereketli Oda KAPALI, bayrak kalkar.",
+    "bereket_degisti": "Kanal değişti: bayrak sıradaki kanala geçer, duyuru yapılır.",
+    "hata_bereket": "Hatalı: süre 1-720 sa, yüzde 1-100, bitiş 0-60 gün.",
+    "hata_bereket_kapali": "Bereketli Oda kapalı: önce Aç.",
+}
+
+# The server sends the calendar's rows one command each; a list that never ends must not grow
+# without bound.
+_TAKVIM_SATIR_SINIRI = 1000
+
+_idx = None
+_bekleyen = None
+_gonderildi = 0.0
+_gizle_bitis = 0.0
+_son_komut = ""
+_mesaj_pencere = None
+_ban_adi = None
+_pencereler = {}
+# Event key -> the texts last typed for that event (duration, value, extra), offered again.
+_girdi = {}
+# The bonus event's chosen bonus type, 1 to the number of bonus names.
+_bonus_tip = [1]
+
+_takvim = []
+_takvim_gelen = []
+_takvim_gun = []
+_takvim_gun_gelen = []
+_tk_kuyruk = []
+_takvim_saat = 0.0
+_takvim_gun_saat = 0.0
+_takvim_gun_plan = 0
+_takvim_gun_sonraki = 0
 
 
 # The game master's command window lives in its own fragment.
@@ -593,6 +573,12 @@ TakvimGunPenceresi = _uietkinlikpaneli_takvim.TakvimGunPenceresi
 # Village window: the event's state, Leyla's two strengthening prices and the reward tables,
 # loaded with "/leyla panel" and saved as a paced series of chat commands.
 
+LEYLA_TAHTA = 25
+LEYLA_TUR = 10
+LEYLA_TUR_SATIR = 15
+LEYLA_SATIR = 8
+LEYLA_FIYAT_MAX = 16000000
+
 # Leyla's board lives in its own fragment.
 _uietkinlikpaneli_leyla = _fragment.load("_uietkinlikpaneli_leyla")
 LEYLA_HATA = _uietkinlikpaneli_leyla.LEYLA_HATA
@@ -601,6 +587,10 @@ LeylaPenceresi = _uietkinlikpaneli_leyla.LeylaPenceresi
 
 # ---------------------------------------------------------------------------------------------
 # Arena window: state through the "/ff_gm" chat commands, opening and closing through the channel.
+
+ARENA_KADRO_MAX = 20
+ARENA_FARK_MAX = 200
+ARENA_SINIR_MAX = 5000
 
 # The arena window lives in its own fragment.
 _uietkinlikpaneli_arena = _fragment.load("_uietkinlikpaneli_arena")
@@ -628,7 +618,6 @@ class EtkinlikPenceresi(_Pano105):
         self.sekme = 0
         self.secili = None
         self.soru = None
-        self.soruKod = None
         self.sonMesaj = ""
         kacis = ui.__mem_func__(self.Close)
         x = 14
@@ -648,8 +637,10 @@ class EtkinlikPenceresi(_Pano105):
         self.kBaslik = _Yazi(self, "", 82, 316, BASLIK_RENK, YAZI_BASLIK)
         self.kDurum = _Yazi(self, "", 82, 338, GRI, YAZI_ORTA)
         self.kAciklama = _Yazi(self, "", 24, 362, SONUK, YAZI_KUCUK)
-        cerceve, self.sureYazi = _Kutu(self, 78, 388, 52, 5, "60", kacis)
-        self.sureParca = [_Yazi(self, "Süre", 24, 390, BEJ), cerceve, _Yazi(self, "dk", 136, 390, GRI)]
+        sureEtiket = _Yazi(self, "Süre", 24, 390, BEJ)
+        cerceve, sureYazi = _Kutu(self, 78, 388, 52, 5, "60", kacis)
+        self.sureParca = [sureEtiket, cerceve, _Yazi(self, "dk", 136, 390, GRI)]
+        self.sureYazi = sureYazi
         for i, (ad, dakika) in enumerate(HIZLI_SURELER):
             self.sureParca.append(_Dugme(self, ad, 160 + 46 * i, 388, "small", ui.__mem_func__(self.HizliSure),
                                          (dakika,), YAZI_ORTA))
@@ -941,6 +932,10 @@ class EtkinlikPenceresi(_Pano105):
         self.soru = None
         self.kartlar = {}
         self.parcalar = []
+
+    def OnPressEscapeKey(self):
+        self.Close()
+        return True
 
     def OnUpdate(self):
         ZamanAsimi()

@@ -19,26 +19,16 @@ import ui
 
 # Map name, then the anchor point on that map beside which the screen stands.
 FIXED_TV = ("varek2_map_c1", 28900.0, 75500.0)
-ORIGIN_OFFSET = 1200.0
-POLL_INTERVAL = 0.5
-CHANNEL_LIMIT = 40
-CHANNEL_NAME_LIMIT = 24
-VIDEO_ID = re.compile(r"\A[A-Za-z0-9_-]{11}\Z")
-ADDRESS_PREFIX = "https://"
 
-CHANNEL_FILE = "sorel_tv_channels.txt"
-# The channel list and the page scripts are the install's own files: read from the client
-# folder only, never larger than the engine accepts.
-CHANNEL_FILE_LIMIT = 64 * 1024
-ASSET_FILES = (("sorel_hls_js.txt", "sorel_hls.js", 1048576),
-               ("sorel_radio_card_js.txt", "sorel_radio_card.js", 524288))
+_VIDEO_ID = re.compile(r"\A[A-Za-z0-9_-]{11}\Z")
 
 
 def _is_video_id(value):
-    return isinstance(value, str) and VIDEO_ID.match(value) is not None
+    return isinstance(value, str) and _VIDEO_ID.match(value) is not None
 
 
-DEFAULT_VIDEO = _py2compat.setting("CLIENT_WORLD_TV_DEFAULT_VIDEO", "sorelTVdemo", _is_video_id)
+# The fallback channel's video is a setting of the build.
+_DEFAULT_VIDEO = _py2compat.setting("CLIENT_WORLD_TV_DEFAULT_VIDEO", "sorelTVdemo", _is_video_id)
 
 _opened = False
 _panel = None
@@ -73,17 +63,20 @@ def fixed_origin():
         mapName, x, y = FIXED_TV
         if background.GetCurrentMapName() != mapName:
             return None
-        return (x, y + ORIGIN_OFFSET, background.GetHeight(x, y))
+        # The screen stands 1200 units along y from the anchor, at the anchor's ground height.
+        return (x, y + 1200.0, background.GetHeight(x, y))
     except Exception:
         return None
 
 
 def _fallback_channels():
-    return [{"name": "Kanal 1", "video": DEFAULT_VIDEO}]
+    return [{"name": "Kanal 1", "video": _DEFAULT_VIDEO}]
 
 
 def channels():
-    data = _read_install_file(CHANNEL_FILE, CHANNEL_FILE_LIMIT)
+    # The channel list is the install's own file: read from the client folder only, and never
+    # more than 64 KiB of it.
+    data = _read_install_file("sorel_tv_channels.txt", 64 * 1024)
     if data is None:
         return _fallback_channels()
     try:
@@ -92,7 +85,7 @@ def channels():
         return _fallback_channels()
     if not isinstance(value, list):
         return []
-    return [entry for entry in value[:CHANNEL_LIMIT] if isinstance(entry, dict)]
+    return [entry for entry in value[:40] if isinstance(entry, dict)]
 
 
 def close():
@@ -112,7 +105,9 @@ def load_assets():
     if _assets_loaded or not hasattr(app, "SetWorldTVAsset"):
         return
     _assets_loaded = True
-    for fileName, assetName, limit in ASSET_FILES:
+    # The page scripts, from the client folder only and never larger than the engine accepts.
+    for fileName, assetName, limit in (("sorel_hls_js.txt", "sorel_hls.js", 1048576),
+                                       ("sorel_radio_card_js.txt", "sorel_radio_card.js", 524288)):
         try:
             data = _read_install_file(fileName, limit)
             if data:
@@ -140,7 +135,7 @@ def _is_source(text):
     # Only plain ASCII can reach the engine as a source; anything else is a channel not set up.
     if not isinstance(text, str) or not text.isascii():
         return False
-    return VIDEO_ID.match(text) is not None or text.startswith(ADDRESS_PREFIX)
+    return _VIDEO_ID.match(text) is not None or text.startswith("https://")
 
 
 def play(source):
@@ -156,7 +151,7 @@ def play(source):
         _origin = fixed_origin()
     if _origin is None:
         x, y, z = chr.GetPixelPosition(player.GetMainCharacterIndex())
-        _origin = (x, y + ORIGIN_OFFSET, z)
+        _origin = (x, y + 1200.0, z)
     load_assets()
     x, y, z = _origin
     _opened = bool(app.OpenWorldTV(text, x, y, z, _yaw))
@@ -210,18 +205,8 @@ def play_channel(channel):
     play(source)
     if _panel is None:
         return
-    _panel.channel_name = display_text(channel.get("name", "Yayin"))[:CHANNEL_NAME_LIMIT]
+    _panel.channel_name = display_text(channel.get("name", "Yayin"))[:24]
     _panel.status.SetText(WAIT_TEXT if _opened else FAIL_TEXT)
-
-
-REMOTE_WIDTH = 176
-REMOTE_HEIGHT = 520
-DESIGN_SCALE = 0.8
-CATEGORIES = (("Spor", 35, 478), ("Haber", 113, 478), ("Ulusal", 35, 513), ("Muzik", 113, 513))
-DEFAULT_CATEGORY = "Spor"
-KEY_LABEL_LIMIT = 14
-STATUS_LIMIT = 27
-HIDE_KEY_COLOR = 4287355117
 
 
 def _category_text(category):
@@ -238,13 +223,13 @@ class Remote(ui.Window):
 
     def __init__(self):
         ui.Window.__init__(self)
-        self.SetSize(REMOTE_WIDTH, REMOTE_HEIGHT)
+        self.SetSize(176, 520)
         self.AddFlag("movable")
         self.AddFlag("float")
-        self.SetPosition(30, max(_py2compat.div(wndMgr.GetScreenHeight() - REMOTE_HEIGHT, 2), 0))
+        self.SetPosition(30, max(_py2compat.div(wndMgr.GetScreenHeight() - 520, 2), 0))
         self.parts = []
         self.last = 0
-        self.category = DEFAULT_CATEGORY
+        self.category = "Spor"
         self.index = 0
         self.page = 0
         self.channel_name = ""
@@ -261,7 +246,7 @@ class Remote(ui.Window):
         self.button(39, 49, 42, 34, "OFF", close, "red")
         hide = self.button(139, 49, 42, 34, _turkish_default("S105_TV_GIZLE", "G\u0130ZLE"),
                            ui.__mem_func__(self.Hide))
-        hide.SetTextColor(HIDE_KEY_COLOR)
+        hide.SetTextColor(4287355117)
         self.chan_buttons = []
         for i in range(MAX_CHANNELS):
             self.chan_buttons.append(self.button(35 + 78 * (i % 2), 102 + 35 * (i // 2), 72, 29, "",
@@ -279,12 +264,12 @@ class Remote(ui.Window):
         )
         for x, y, width, height, key, default, event in keys:
             self.button(x, y, width, height, localeInfo.S105(key, default) if key else default, event)
-        for category, x, y in CATEGORIES:
+        for category, x, y in (("Spor", 35, 478), ("Haber", 113, 478), ("Ulusal", 35, 513), ("Muzik", 113, 513)):
             self.button(x, y, 72, 29, _category_text(category), self.__event(self.select_category, category),
                         "category")
         self.list_button = self.button(74, 552, 72, 29, localeInfo.S105("S105_TV_LISTE", "LISTE"),
                                        self.__event(self.show_catalog), "category")
-        self.select_category(DEFAULT_CATEGORY)
+        self.select_category("Spor")
         self.refresh()
 
     def __event(self, method, *args):
@@ -294,7 +279,8 @@ class Remote(ui.Window):
 
     @staticmethod
     def _scaled(x, y):
-        return int(x * DESIGN_SCALE), int(y * DESIGN_SCALE)
+        # The keys are laid out in design units, 0.8 pixels each.
+        return int(x * 0.8), int(y * 0.8)
 
     def button(self, x, y, width, height, text, event, style="key"):
         key = ui.Button()
@@ -322,7 +308,7 @@ class Remote(ui.Window):
         return line
 
     def all_rows(self):
-        return [row for row in channels() if row.get("category", DEFAULT_CATEGORY) == self.category]
+        return [row for row in channels() if row.get("category", "Spor") == self.category]
 
     def rows(self):
         start = self.page * MAX_CHANNELS
@@ -341,7 +327,7 @@ class Remote(ui.Window):
             self.list_button.SetText(localeInfo.S105("S105_TV_LISTE", "LISTE"))
         rows = self.rows()
         if rows:
-            self.status.SetText(display_text(rows[0].get("name", "Kanal"))[:STATUS_LIMIT])
+            self.status.SetText(display_text(rows[0].get("name", "Kanal"))[:27])
         else:
             self.status.SetText(localeInfo.S105("S105_TV_YAYIN_EKLENMEDI", "Yayin eklenmedi."))
         for i, key in enumerate(self.chan_buttons):
@@ -349,7 +335,7 @@ class Remote(ui.Window):
                 key.Hide()
                 continue
             label = rows[i].get("kisa") or rows[i].get("name", "Kanal")
-            key.SetText(display_text(label)[:KEY_LABEL_LIMIT])
+            key.SetText(display_text(label)[:14])
             key.Show()
 
     def choose(self, index):
@@ -414,11 +400,6 @@ class Remote(ui.Window):
         return True
 
 
-CATALOG_PAGE_SIZE = 12
-CATALOG_ENTRY_LIMIT = 52
-CATALOG_BUTTON = "d:/quor vuva/ui/public/large_button_0%d.sub"
-
-
 class Catalog(ui.BoardWithTitleBar):
     """The broadcasts the shown page links to, twelve to a page; choosing one opens it on the
     TV and tells the remote to wait for it."""
@@ -437,7 +418,8 @@ class Catalog(ui.BoardWithTitleBar):
         self.SetCloseEvent(ui.__mem_func__(self.Hide))
 
         self.buttons = []
-        for i in range(CATALOG_PAGE_SIZE):
+        # Twelve entry keys make a page.
+        for i in range(12):
             key = ui.Button()
             key.SetParent(self)
             key.SetPosition(16, 42 + 27 * i)
@@ -454,9 +436,9 @@ class Catalog(ui.BoardWithTitleBar):
             key = ui.Button()
             key.SetParent(self)
             key.SetPosition(x, 380)
-            key.SetUpVisual(CATALOG_BUTTON % 1)
-            key.SetOverVisual(CATALOG_BUTTON % 2)
-            key.SetDownVisual(CATALOG_BUTTON % 3)
+            key.SetUpVisual("d:/quor vuva/ui/public/large_button_01.sub")
+            key.SetOverVisual("d:/quor vuva/ui/public/large_button_02.sub")
+            key.SetDownVisual("d:/quor vuva/ui/public/large_button_03.sub")
             key.SetText(text)
             key.SetEvent(event)
             key.Show()
@@ -481,17 +463,17 @@ class Catalog(ui.BoardWithTitleBar):
 
     def reload(self):
         self.items = self._links()
-        lastPage = _py2compat.div(max(len(self.items), 1) - 1, CATALOG_PAGE_SIZE)
+        lastPage = _py2compat.div(max(len(self.items), 1) - 1, 12)
         self.page = max(min(self.page, lastPage), 0)
         for i, key in enumerate(self.buttons):
-            k = self.page * CATALOG_PAGE_SIZE + i
+            k = self.page * 12 + i
             if k >= len(self.items):
                 key.Hide()
                 continue
-            key.SetText(display_text(self.items[k])[:CATALOG_ENTRY_LIMIT])
+            key.SetText(display_text(self.items[k])[:52])
             key.Show()
         if self.items:
-            pages = max(_py2compat.div(len(self.items) + CATALOG_PAGE_SIZE - 1, CATALOG_PAGE_SIZE), 1)
+            pages = max(_py2compat.div(len(self.items) + 11, 12), 1)
             self.info.SetText(_formatted("S105_TV_SAYFA", "Sayfa %d / %d", self.page + 1, pages))
         else:
             self.info.SetText(localeInfo.S105("S105_TV_LISTE_GELMEDI", "Liste henuz gelmedi. Biraz sonra Yenile."))
@@ -501,10 +483,10 @@ class Catalog(ui.BoardWithTitleBar):
         self.reload()
 
     def choose(self, n):
-        k = self.page * CATALOG_PAGE_SIZE + n
+        k = self.page * 12 + n
         if k >= len(self.items):
             return
-        self.remote.channel_name = display_text(self.items[k])[:CHANNEL_NAME_LIMIT]
+        self.remote.channel_name = display_text(self.items[k])[:24]
         app.SelectWorldTVLink(k)
         self.remote.status.SetText(WAIT_TEXT)
         self.Hide()
@@ -530,7 +512,8 @@ def update():
     if not _opened or _panel is None:
         return
     now = app.GetTime()
-    if not now - _panel.last > POLL_INTERVAL:
+    # The engine is asked at most every half second.
+    if not now - _panel.last > 0.5:
         return
     _panel.last = now
     controls()

@@ -3,17 +3,24 @@ spins with ticket items or with item-shop coins and is shown the prize; the anim
 that opens it; and their widgets. The server owns every result: the window asks with chat
 commands and shows what the wheel commands of the server bring back."""
 import ui
+import math
 import constInfo
 import localeInfo
+import chat
 import uiCommon
 import app
-import dbg
 import item
 import net
 import wndMgr
+import nonplayer
+import background
 import chr
 import player
 import uiItemShopNew
+import dbg
+
+# Modules the wheel binds for the code that reaches them through it; the log lines need dbg.
+_IMPORTED_ONLY = (math, chat, nonplayer, background)
 
 IMG_DIR = "wheel_of_fortune/"
 WHEEL_COUNT = 6
@@ -31,15 +38,14 @@ TICKET_X = 346
 TICKET_Y = 326
 
 # The paid wheel: its spins cost item-shop coins instead of ticket items.
-PAID_WHEEL = 5
-WHEEL_ITEM_COUNT = 10
-# Lower bound of every segment, by segment; a stop angle lies 4 to 28 degrees past it.
-_SEGMENT_STARTS = (0, 20, 58, 94, 126, 160, 196, 232, 268, 304, 341)
-# Upper bound of segments 1 to 8; above the last lies segment 9, and 341 and up is segment 0.
-_SEGMENT_ENDS = (58, 94, 126, 160, 196, 232, 268, 304)
+_PAID_WHEEL = 5
+_WHEEL_ITEM_COUNT = 10
 
 
 def _Int(text):
+    # The server's words carry no digit-group underscores; Python 3's int would take "1_0".
+    if isinstance(text, str) and "_" in text:
+        return None
     try:
         return int(text)
     except (TypeError, ValueError):
@@ -408,7 +414,7 @@ class WheelFortuneWindow(ui.Window):
         rewardItems = self.__children["rewardItems"]
         for slot in range(len(self.wheel_items)):
             rewardItems.ClearSlot(slot)
-        for i in range(WHEEL_ITEM_COUNT):
+        for i in range(_WHEEL_ITEM_COUNT):
             self.__children["wheelItem%d" % i].Clear()
         for i in range(WHEEL_COUNT):
             self.__children["WheelChangeBtn%d" % i].SetUp()
@@ -418,7 +424,7 @@ class WheelFortuneWindow(ui.Window):
         self.refreshTime = -1
         net.SendChatPacket("/multi_wheel wheel open {}".format(self.spinType))
         self.__LoadWallpaper()
-        if self.spinType == PAID_WHEEL:
+        if self.spinType == _PAID_WHEEL:
             self.__children["epCoinText"].Show()
             net.SendChatPacket("/do_refresh_coin")
         else:
@@ -465,7 +471,7 @@ class WheelFortuneWindow(ui.Window):
         self.ticketVnum = int(self.wheel_ticket_items[0][0])
         self.ticketCount = int(self.wheel_ticket_items[0][1])
         ticket = self.__children["TicketItemImages"]
-        if self.spinType == PAID_WHEEL:
+        if self.spinType == _PAID_WHEEL:
             ticket.Hide()
             self.__DropTicketCount()
             return
@@ -536,7 +542,7 @@ class WheelFortuneWindow(ui.Window):
 
     def SetWheelItemData(self, data):
         self.refreshTime = 0
-        for i in range(WHEEL_ITEM_COUNT):
+        for i in range(_WHEEL_ITEM_COUNT):
             self.__children["wheelItem%d" % i].Clear()
         position = 0
         for field in data.split("#")[1:-1]:
@@ -546,7 +552,7 @@ class WheelFortuneWindow(ui.Window):
                 if vnum is not None and count is not None:
                     self.__children["wheelItem%d" % position].LoadImage(_ItemIcon(vnum), vnum, count)
                     position += 1
-            if position >= WHEEL_ITEM_COUNT:
+            if position >= _WHEEL_ITEM_COUNT:
                 break
 
     def SetDragonCoin(self, dragonCoinValue):
@@ -605,7 +611,7 @@ class WheelFortuneWindow(ui.Window):
             if pair[0] not in seen:
                 seen.add(pair[0])
                 preview.append(pair)
-        for i in range(WHEEL_ITEM_COUNT):
+        for i in range(_WHEEL_ITEM_COUNT):
             icon = self.__children["wheelItem%d" % i]
             if i < len(preview):
                 icon.LoadImage(_ItemIcon(preview[i][0]), preview[i][0], preview[i][1])
@@ -616,7 +622,8 @@ class WheelFortuneWindow(ui.Window):
         r = int(rotation) % 360
         if r >= 341 or r <= 20:
             return 0
-        for segment, end in enumerate(_SEGMENT_ENDS, 1):
+        # Upper bound of segments 1 to 8; above the last lies segment 9.
+        for segment, end in enumerate((58, 94, 126, 160, 196, 232, 268, 304), 1):
             if r <= end:
                 return segment
         return 9
@@ -626,8 +633,10 @@ class WheelFortuneWindow(ui.Window):
             if app.GetRandom(0, 1) == 0:
                 return 341 + app.GetRandom(4, 18)
             return app.GetRandom(4, 19)
-        if 0 < giftIndex < WHEEL_ITEM_COUNT:
-            return _SEGMENT_STARTS[giftIndex] + app.GetRandom(4, 28)
+        if 0 < giftIndex < _WHEEL_ITEM_COUNT:
+            # Lower bound of every segment; a stop angle lies 4 to 28 degrees past it.
+            starts = (0, 20, 58, 94, 126, 160, 196, 232, 268, 304, 341)
+            return starts[giftIndex] + app.GetRandom(4, 28)
         # A segment the wheel does not have stops inside segment 0, so the spin still ends.
         return app.GetRandom(4, 19)
 
@@ -642,7 +651,7 @@ class WheelFortuneWindow(ui.Window):
         if segment is None:
             dbg.TraceError("WheelFortuneWindow.OnSetWheel(giftIndex=%r) - not a segment number, refused" % (giftIndex,))
             return
-        if not 0 <= segment < WHEEL_ITEM_COUNT:
+        if not 0 <= segment < _WHEEL_ITEM_COUNT:
             dbg.TraceError("WheelFortuneWindow.OnSetWheel(giftIndex=%d) - no such segment, the wheel stops on segment 0"
                            % segment)
         self.giftIndex = segment
@@ -656,7 +665,7 @@ class WheelFortuneWindow(ui.Window):
         self.skipAnimation = flag
 
     def StartWheel(self):
-        if self.spinType == PAID_WHEEL:
+        if self.spinType == _PAID_WHEEL:
             self.__OpenEPConfirmDialog()
             return
         net.SendChatPacket("/multi_wheel wheel start {}".format(self.spinType))

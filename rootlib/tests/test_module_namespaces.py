@@ -32,6 +32,10 @@ IMPORTS = (
                        "pack treasureHunt"),
     ("uiMiniMap", "ui uiScriptLocale wndMgr player miniMap localeInfo net app colorInfo constInfo background chr "
                   "time"),
+    ("treasurehuntrewardlistwindow", "uiScriptLocale"),
+    ("uitreasurehuntdungeon", "app ui net localeInfo uiCommon nonplayer dbg"),
+    ("uiwheeloffortune", "ui math constInfo localeInfo chat uiCommon app item net wndMgr nonplayer background chr "
+                         "player uiItemShopNew"),
 )
 
 # Window modules whose modules are exactly these: a module used on one path only (the failure
@@ -139,8 +143,20 @@ WITHOUT_VALUES = (
     ("uiTaskBar", "EnergyBar"),
     ("uiTaskBar", "GiftBox"),
     ("game", "GameWindow"),
+    ("uiweb", None),
+    ("uiwiki", "EncyclopediaofGame"),
+    ("uiwiki", "EquipmentItem"),
+    ("uiwiki", "MonsterItemSpecial"),
+    ("uiwiki", "MonsterStatics"),
+    ("uiwiki", "ListBoxItemSpecial"),
+    ("uiwiki", "ListBoxCube"),
+    ("uiwiki", "ArticleGUI"),
+    ("uiwiki", "SpecialClass"),
 )
 
+
+_WHEEL_CONSTANTS = ("IMG_DIR WHEEL_COUNT SLOT_SIZE_X SLOT_SIZE_Y SLOT_X SLOT_Y SLOT_IMAGE BUTTON_X BUTTON_XS BUTTON_Y "
+                    "ButtonName TICKET_X TICKET_Y")
 
 # Modules whose own values are exactly these, in the order they define them.
 MODULE_VALUES = (
@@ -166,6 +182,21 @@ MODULE_VALUES = (
                        "ENABLE_CONQUEROR_UI CHARACTER_PANEL_OFFSET_X FACE_IMAGE_DICT ALIGNMENT_BOARD_IMAGE_TITLEBAR "
                        "ALIGNMENT_BOARD_IMAGE_VALUE_BG_PATTERN ALIGNMENT_BONUS_LINE_HEIGHT "
                        "ALIGNMENT_BONUS_BOX_PADDING"),
+    ("sorel_world_tv", "FIXED_TV WAIT_TEXT FAIL_TEXT MAX_CHANNELS"),
+    ("wikiui", "IMG_DIR IMG_DIR_CATEGORY HIDE_Y_DIFFERENCE HAIRSTYLE_CAMERA_CFG"),
+    ("uiwiki", "USE_ITEM_COUNT_NUMBER_LINE SHOW_NEXT_ITEM_REFINE SHOW_ITEM_LOWER_TO_BIG AUTOLOAD_SPEED "
+               "AUTOLOAD_MONSTER_SPEED SOREL2_EKIPMAN_HIZ IMG_DIR raceNum"),
+    ("uitreasurehuntdungeon", "TREASURE_HUNT_GOBLIN_VNUM GOBLIN_NAME_FALLBACK PHASE_ESCORT PHASE_CHEST_FAIL "
+                              "PHASE_CHEST_SUCCESS SHOW_GOBLIN_UI_PHASES BUFF_LOCALE"),
+    ("uiwheeloffortune", _WHEEL_CONSTANTS),
+    ("uiwheeloffortune_old", _WHEEL_CONSTANTS),
+    ("uietkinlikpaneli", "YAZI YAZI_ORTA YAZI_KUCUK YAZI_KALIN YAZI_KUCUK_KALIN ACIKLAMA_RENK YAZI_BASLIK BEJ GRI "
+                         "SONUK YESIL TURUNCU SARI BASLIK_RENK ALTIN SATIR_ZEMIN IKON_YOL KUCUK_IKON_YOL BOS_KARE "
+                         "PUBLIC_DUGME SEKME_DUGME BASLIKLAR GRUPLAR SEKMELER ORAN_GOREV ETKINLIKLER "
+                         "TAKVIM_ETKINLIKLERI MOTOR BONUS_ADLARI HIZLI_SURELER GM_KARAKTER GM_DUNYA GM_ESYA "
+                         "GM_SUNUCU GM_BOT GM_BOT_LONCA GM_BOT_BINEK OYUNCU_KOMUTLARI DUYURULAR KOMUT_PENCERELERI "
+                         "BOSSLAR KACAK_HARITALAR GUNLER MESAJLAR LEYLA_TAHTA LEYLA_TUR LEYLA_TUR_SATIR "
+                         "LEYLA_SATIR LEYLA_FIYAT_MAX LEYLA_HATA ARENA_KADRO_MAX ARENA_FARK_MAX ARENA_SINIR_MAX"),
 )
 
 # Window classes whose own values are exactly these, in the order they define them.
@@ -229,6 +260,15 @@ MODULE_FUNCTIONS = (
 )
 
 
+# Layout modules whose public names, functions included, are exactly these: the screen size names
+# their loader gives them aside, anything else they define is private.
+LAYOUT_NAMES = (
+    ("treasurehuntrewardlistwindow", "ROOT_PATH WINDOW_WIDTH WINDOW_HEIGHT OUTLINE_WIDTH OUTLINE_HEIGHT SLOT_WIDTH "
+                                     "SLOT_HEIGHT window"),
+)
+_LOADER_NAMES = ("SCREEN_WIDTH", "SCREEN_HEIGHT")
+
+
 def ownValues(namespace):
     return [name for name, value in vars(namespace).items() if not name.startswith("_")
             and not isinstance(value, (types.ModuleType, types.FunctionType, types.BuiltinFunctionType, type))]
@@ -269,6 +309,15 @@ class NamespaceValuesTest(unittest.TestCase):
                          and isinstance(value, types.FunctionType) and value.__module__ == module.__name__]
             with self.subTest(module=moduleName):
                 self.assertEqual(functions, names.split())
+
+    def test_the_layouts_name_only_their_constants_and_window(self):
+        for moduleName, names in LAYOUT_NAMES:
+            with overridden(builtins, SCREEN_WIDTH=1024, SCREEN_HEIGHT=768):
+                module = importlib.import_module(moduleName)
+            own = [name for name, value in vars(module).items() if not name.startswith("_")
+                   and name not in _LOADER_NAMES and not isinstance(value, types.ModuleType)]
+            with self.subTest(module=moduleName):
+                self.assertEqual(own, names.split())
 
 
 if __name__ == "__main__":

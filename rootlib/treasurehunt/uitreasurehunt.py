@@ -170,6 +170,9 @@ REMAINING_LABEL = localeInfo.S105("S105_LEYLA_KALAN_ETIKET", "Kalan")
 
 
 def _GetTurPanelDisplayNumber(viewRoundIndex):
+    # Python 3's int also reads digit groups ("1_0"); the round number is read as Python 2 read it.
+    if isinstance(viewRoundIndex, str) and "_" in viewRoundIndex:
+        raise ValueError("invalid literal for int() with base 10: %r" % viewRoundIndex)
     return max(int(viewRoundIndex) + 1, 1)
 
 
@@ -1251,6 +1254,9 @@ def _GetTreasureHuntDescPathCandidates():
     return ordered
 
 
+_DESC_BLANKS = {ord(blank): " " for blank in "\t\v\f\r\n"}
+
+
 def _DescriptionWords(line):
     """The words of one description line: tags in square brackets separate words and drop out;
     a "[" without a "]" after it stays in the text."""
@@ -1261,7 +1267,9 @@ def _DescriptionWords(line):
         if end < 0:
             break
         line = line[:start] + " " + line[end + 1:]
-    return line.split()
+    # Only the six ASCII blanks part words, as in the code-page text; Python 3's split would also
+    # part them at a no-break space or the separator controls.
+    return [word for word in line.translate(_DESC_BLANKS).split(" ") if word]
 
 
 def _LoadTreasureHuntDescWrapped(maxChars):
@@ -1521,29 +1529,6 @@ class AccumulatedRewardListWindow(ui.ScriptWindow):
         if self.isLoaded:
             self.__Refresh()
 
-    def SetData(self, currentRound, canClaim, roundList):
-        self.__LoadWindow()
-        if not self.isLoaded:
-            return
-        oldRound = self.currentRound
-        r = max(0, min(MAX_ROUND_INDEX, int(currentRound)))
-        self.currentRound = r
-        self.canClaim = canClaim == 1
-        if roundList:
-            self.roundList = roundList
-        self.__RecalcMaxRound()
-        if r > oldRound:
-            self.viewRound = r
-        if self.viewRound > MAX_ROUND_INDEX:
-            self.viewRound = MAX_ROUND_INDEX
-        if self.viewRound > self.maxRound:
-            self.viewRound = self.maxRound
-        if self.viewRound < 0:
-            self.viewRound = 0
-        self.__Refresh()
-        if self.IsShow():
-            self.SetTop()
-
     def __RecalcMaxRound(self):
         last = 0
         for i in range(min(MAX_ROUND_INDEX + 1, len(self.roundList))):
@@ -1558,7 +1543,8 @@ class AccumulatedRewardListWindow(ui.ScriptWindow):
         try:
             if not self.descTextLines:
                 x0, y0 = self.descBoard.GetLocalPosition()
-                lines = []
+                # Kept as it fills: lines made before a failure stay the window's own.
+                self.descTextLines = lines = []
                 for i in range(ACCUMULATED_DESC_VISIBLE_LINE_COUNT):
                     line = ui.TextLine()
                     line.SetParent(self.board)
@@ -1569,7 +1555,6 @@ class AccumulatedRewardListWindow(ui.ScriptWindow):
                     line.AddFlag("not_pick")
                     line.Show()
                     lines.append(line)
-                self.descTextLines = lines
             self.descStart = 0
             self.__ShowDescPage()
         except Exception:
@@ -1652,6 +1637,29 @@ class AccumulatedRewardListWindow(ui.ScriptWindow):
             self.rewardGlow.Hide()
 
     # Rounds, paging and claim
+
+    def SetData(self, currentRound, canClaim, roundList):
+        self.__LoadWindow()
+        if not self.isLoaded:
+            return
+        oldRound = self.currentRound
+        r = max(0, min(MAX_ROUND_INDEX, int(currentRound)))
+        self.currentRound = r
+        self.canClaim = canClaim == 1
+        if roundList:
+            self.roundList = roundList
+        self.__RecalcMaxRound()
+        if r > oldRound:
+            self.viewRound = r
+        if self.viewRound > MAX_ROUND_INDEX:
+            self.viewRound = MAX_ROUND_INDEX
+        if self.viewRound > self.maxRound:
+            self.viewRound = self.maxRound
+        if self.viewRound < 0:
+            self.viewRound = 0
+        self.__Refresh()
+        if self.IsShow():
+            self.SetTop()
 
     def __ClickPrev(self):
         if self.viewRound > 0:

@@ -4,6 +4,7 @@ button. The interface owner feeds the panel the server's dungeon state."""
 import sys
 import weakref
 
+import app
 import ui
 import net
 import localeInfo
@@ -11,6 +12,9 @@ import uiCommon
 import nonplayer
 import dbg
 import wndMgr
+
+# Bound for the code that reaches it through this module; the panel reads no switch.
+_IMPORTED_ONLY = (app,)
 
 TREASURE_HUNT_GOBLIN_VNUM = 20856
 GOBLIN_NAME_FALLBACK = "Leyla"

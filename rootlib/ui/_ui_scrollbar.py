@@ -13,8 +13,10 @@ def _ClampPos(pos):
     return min(1.0, pos)
 
 
-def _MakeFivePieceThumb(thumb, topName, scaleName, bottomName, middleName):
-    top = ui.ImageBox()
+def _MakeFivePieceThumb(thumb, topName, scaleName, bottomName, middleName, capClass=None):
+    # The caps are plain image boxes unless the bar's own description makes them stretchable.
+    capClass = capClass or ui.ImageBox
+    top = capClass()
     top.SetParent(thumb)
     top.LoadImage(topName)
     top.AddFlag("not_pick")
@@ -28,7 +30,7 @@ def _MakeFivePieceThumb(thumb, topName, scaleName, bottomName, middleName):
     topScale.AddFlag("not_pick")
     topScale.Show()
 
-    bottom = ui.ImageBox()
+    bottom = capClass()
     bottom.SetParent(thumb)
     bottom.LoadImage(bottomName)
     bottom.AddFlag("not_pick")

@@ -11,12 +11,6 @@ import localeInfo
 import ui
 import uiScriptLocale
 
-# The page leaves the title bar and the board's frame visible.
-PAGE_LEFT = 10
-PAGE_TOP = 30
-PAGE_MARGIN_WIDTH = 20
-PAGE_MARGIN_HEIGHT = 40
-
 
 class WebWindow(ui.ScriptWindow):
     def __init__(self):
@@ -54,10 +48,11 @@ class WebWindow(ui.ScriptWindow):
         self.titleBar = None
 
     def __PageRect(self):
+        # The page leaves the title bar and a 10-pixel frame of the board visible.
         x, y = self.GetGlobalPosition()
-        left = x + PAGE_LEFT
-        top = y + PAGE_TOP
-        return (left, top, left + self.GetWidth() - PAGE_MARGIN_WIDTH, top + self.GetHeight() - PAGE_MARGIN_HEIGHT)
+        left = x + 10
+        top = y + 30
+        return (left, top, left + self.GetWidth() - 20, top + self.GetHeight() - 40)
 
     def Open(self, url):
         if not _py2compat.is_web_address(url):

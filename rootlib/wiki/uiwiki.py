@@ -26,24 +26,20 @@ SOREL2_EKIPMAN_HIZ = 0.03
 IMG_DIR = "d:/quor vuva/ui/game/wiki/"
 raceNum = 4
 
-PREVIEW_BACKGROUND = "d:/quor vuva/ui/game/render/preview_back.tga"
-MODEL_ICON = "icon/item/27995.tga"
-HEADER_PREFIX = "|cFF0080FF"
-LINE_PREFIX = "|Eothers/e_wiki|e "
-UNKNOWN_ITEM_VNUM = 60001
-RESUME_DELAY = 0.15
-PAUSE_DELAY = 999999
-JOB_BUTTON_X = (198, 330, 594, 462, 726)
-ARTICLE_FILES = {0: "wiki/basic_guide.txt"}
-ARTICLE_FONT = "Verdana:14"
+_PREVIEW_BACKGROUND = "d:/quor vuva/ui/game/render/preview_back.tga"
+_HEADER_PREFIX = "|cFF0080FF"
+_LINE_PREFIX = "|Eothers/e_wiki|e "
+_ARTICLE_FILES = {0: "wiki/basic_guide.txt"}
+_ARTICLE_FONT = "Verdana:14"
 
-PAGE_ITEM, PAGE_MONSTER, PAGE_KEY = 0, 1, 3
+# The kinds of page ShowItemInfo opens.
+_PAGE_ITEM, _PAGE_MONSTER, _PAGE_KEY = 0, 1, 3
 
 
 def _IconName():
     """The selected item's icon, or the stand-in picture when the table names a model file."""
     name = item.GetIconImageFileName()
-    return MODEL_ICON if "gr2" in name else name
+    return "icon/item/27995.tga" if "gr2" in name else name
 
 
 def _ShortName(name, limit=15, keep=13):
@@ -202,7 +198,7 @@ class EncyclopediaofGame(ui.BoardWithTitleBar):
             button.SetUpVisual(IMG_DIR + "character4/%d_0.png" % index)
             button.SetOverVisual(IMG_DIR + "character4/%d_1.png" % index)
             button.SetDownVisual(IMG_DIR + "character4/%d_2.png" % index)
-            button.SetPosition(JOB_BUTTON_X[index], 151)
+            button.SetPosition((198, 330, 594, 462, 726)[index], 151)
             button.Hide()
             self.children["job_%d_characterBtn" % index] = button
         scrollBar = _NewWidget(ui.SlimScrollBar, self)
@@ -298,12 +294,12 @@ class EncyclopediaofGame(ui.BoardWithTitleBar):
     def searchItemWithName(self, vnum):
         self.Show()
         self.ClearEditlineItem()
-        self.ShowItemInfo(vnum, PAGE_ITEM)
+        self.ShowItemInfo(vnum, _PAGE_ITEM)
 
     def searchBossWithVnum(self, vnum):
         self.Show()
         self.ClearEditlineItem()
-        self.ShowItemInfo(vnum, PAGE_MONSTER)
+        self.ShowItemInfo(vnum, _PAGE_MONSTER)
 
     def get_length(self, x):
         return byte_length(x[0])
@@ -375,7 +371,7 @@ class EncyclopediaofGame(ui.BoardWithTitleBar):
 
     def StartSearchItem(self):
         if self.children["selectedItem"] != 0:
-            self.ShowItemInfo(self.children["selectedItem"], PAGE_ITEM)
+            self.ShowItemInfo(self.children["selectedItem"], _PAGE_ITEM)
             self.ClearEditlineItem()
 
     def UpdateMobsList(self):
@@ -394,7 +390,7 @@ class EncyclopediaofGame(ui.BoardWithTitleBar):
 
     def StartSearchMob(self):
         if self.children["selectedMob"] != 0:
-            self.ShowItemInfo(self.children["selectedMob"], PAGE_MONSTER)
+            self.ShowItemInfo(self.children["selectedMob"], _PAGE_MONSTER)
             self.ClearEditlineMob()
 
     # ----------------------------------------------------------------------------------------
@@ -525,14 +521,14 @@ class EncyclopediaofGame(ui.BoardWithTitleBar):
         self.children["resultpageListbox"].AppendItem(entry)
 
     def ShowItemInfo(self, vnum, arg):
-        if arg == PAGE_KEY:
+        if arg == _PAGE_KEY:
             self.__SelectType(vnum)
             return
-        if arg not in (PAGE_ITEM, PAGE_MONSTER):
+        if arg not in (_PAGE_ITEM, _PAGE_MONSTER):
             return
         listBox = self.children["resultpageListbox"]
         scrollBar = self.children["resultpageListboxScrollbar"]
-        if arg == PAGE_ITEM:
+        if arg == _PAGE_ITEM:
             self.selectArg = "Equipment#0"
             self.ClearResultListbox(self.selectArg.split("#"), True)
             scrollBar.Hide()
@@ -564,7 +560,8 @@ class EncyclopediaofGame(ui.BoardWithTitleBar):
         loader = self.AIAppendAlgoritm
         if loader is None:
             return
-        loader.SetFlag("nexTime", app.GetTime() + (RESUME_DELAY if isOpen else PAUSE_DELAY))
+        # Opening resumes the loading 0.15 seconds later; closing holds it.
+        loader.SetFlag("nexTime", app.GetTime() + (0.15 if isOpen else 999999))
 
     def __LoadEntry(self, loader, loadType, index):
         """The new entry of one loader step, or None (a reused costume row, or an index the
@@ -679,11 +676,16 @@ class EncyclopediaofGame(ui.BoardWithTitleBar):
 # ---------------------------------------------------------------------------------------------
 # Result entries
 
+# The equipment entry's layout by the number of material slots of its refine ladder: the money
+# line of a refine column, the item icons, the money label and the size of the column list.
+_REFINE_PRICE_Y = {2: 140, 3: 180, 4: 230, 5: 275}
+_EQUIPMENT_ICON_POSITIONS = {2: (10, 55), 3: (10, 70), 4: (10, 80), 5: (10, 115)}
+_EQUIPMENT_ZAVE_Y = {2: 140, 3: 180, 4: 230, 5: 275}
+_EQUIPMENT_LIST_SIZES = {2: (411, 136), 3: (411, 180), 4: (411, 228), 5: (411, 276)}
+
 
 class EquipmentItem(WikiUI.DefaultWikiImage):
     class RefineItem(WikiUI.DefaultWikiWindow):
-        PRICE_Y = {2: 140, 3: 180, 4: 230, 5: 275}
-
         def __del__(self):
             WikiUI.DefaultWikiWindow.__del__(self)
 
@@ -704,7 +706,7 @@ class EquipmentItem(WikiUI.DefaultWikiImage):
             self.__Add(tooltipImage)
             self.__Add(_TextLine(self, "+%d" % refine, 21, 5, True))
             price = _MoneyText(refineData["cost"]) if SHOW_NEXT_ITEM_REFINE or refine != 0 else ""
-            self.__Add(_TextLine(self, price, 21, self.PRICE_Y.get(refineCount, 140) - 21, True))
+            self.__Add(_TextLine(self, price, 21, _REFINE_PRICE_Y.get(refineCount, 140) - 21, True))
             for i in range(refineCount):
                 refineItem = refineData["item_vnum_%d" % i]
                 needInsertIcon = refineItem != 0
@@ -733,10 +735,6 @@ class EquipmentItem(WikiUI.DefaultWikiImage):
                     else:
                         label = _TextLine(self, str(count), 30, 45 + 47 * i)
                     self.__Add(label)
-
-    ICON_POSITIONS = {2: (10, 55), 3: (10, 70), 4: (10, 80), 5: (10, 115)}
-    ZAVE_Y = {2: 140, 3: 180, 4: 230, 5: 275}
-    LIST_SIZES = {2: (411, 136), 3: (411, 180), 4: (411, 228), 5: (411, 276)}
 
     def __del__(self):
         WikiUI.DefaultWikiImage.__del__(self)
@@ -795,20 +793,20 @@ class EquipmentItem(WikiUI.DefaultWikiImage):
         else:
             icon = _ItemIcon(self, self, self.itemVnum)
             icon.SetEvent(ui.__mem_func__(self.OnClickItem), "mouse_click", 0)
-        icon.SetPosition(*self.ICON_POSITIONS[slots])
+        icon.SetPosition(*_EQUIPMENT_ICON_POSITIONS[slots])
         self.__Add(icon)
         self.__Add(_TextLine(self, localeInfo.WIKI_UPGRADE_COSTS, 53, 24))
-        self.__Add(_TextLine(self, localeInfo.WIKI_ZAVE_COSTS, 62, self.ZAVE_Y[slots]))
+        self.__Add(_TextLine(self, localeInfo.WIKI_ZAVE_COSTS, 62, _EQUIPMENT_ZAVE_Y[slots]))
         refinedVnum = item.GetRefinedVnum()
         if refinedVnum != 0:
             item.SelectItem(refinedVnum)
             nextIcon = _ItemIcon(self, self, refinedVnum)
             nextIcon.SetEvent(ui.__mem_func__(self.OnClickItem), "mouse_click", refinedVnum)
-            nextIcon.SetPosition(75, self.ICON_POSITIONS[slots][1])
+            nextIcon.SetPosition(75, _EQUIPMENT_ICON_POSITIONS[slots][1])
             self.__Add(nextIcon)
         columns = WikiUI.ListBoxEx(True)
         columns.SetParent(self)
-        (width, height) = self.LIST_SIZES[slots]
+        (width, height) = _EQUIPMENT_LIST_SIZES[slots]
         columns.SetSize(width, height)
         columns.SetPosition(130, 20)
         columns.SetItemStep(41)
@@ -835,9 +833,9 @@ class EquipmentItem(WikiUI.DefaultWikiImage):
         if parent is None:
             return
         if vnum != 0:
-            parent.ShowItemInfo(vnum + wikipedia.GetRefineMaxLevel(vnum), PAGE_ITEM)
+            parent.ShowItemInfo(vnum + wikipedia.GetRefineMaxLevel(vnum), _PAGE_ITEM)
         else:
-            parent.ShowItemInfo(self.itemVnum, PAGE_ITEM)
+            parent.ShowItemInfo(self.itemVnum, _PAGE_ITEM)
 
     def InsertRefine(self, id, item_vnum_0, item_count_0, item_vnum_1, item_count_1, item_vnum_2, item_count_2,
                      item_vnum_3, item_count_3, item_vnum_4, item_count_4, cost, prob, refine_count):
@@ -867,19 +865,20 @@ def _SourceLines(owner, listBox, vnum):
     """The chest list of an item's sources under its heading: the chests that hold the item
     or, for a refined item, its refine ladder. Gives the base number, whether the item is
     refined and the line where the monster list starts."""
-    item.SelectItem(UNKNOWN_ITEM_VNUM)
+    # Item 60001's name is the table's word for an unknown source.
+    item.SelectItem(60001)
     unknownName = item.GetItemName()
     (baseVnum, refinable) = WikiUI.getRealVnum(vnum)
     y = 5
     for index, chestVnum in enumerate(wikipedia.GetItemDropFromChest(baseVnum, refinable)):
         if index == 0:
-            _AppendListLine(owner, listBox, HEADER_PREFIX + localeInfo.WIKI_CHESTS + ":", 5, y)
+            _AppendListLine(owner, listBox, _HEADER_PREFIX + localeInfo.WIKI_CHESTS + ":", 5, y)
             y += 14
         item.SelectItem(chestVnum)
         name = item.GetItemName()
         if name == unknownName:
             name = localeInfo.WIKI_UNKOWN_ITEM % chestVnum
-        _AppendListLine(owner, listBox, LINE_PREFIX + name, 5, y)
+        _AppendListLine(owner, listBox, _LINE_PREFIX + name, 5, y)
         y += 14
     if listBox.itemList:
         y += 28
@@ -948,7 +947,7 @@ class MonsterItemSpecial(WikiUI.DefaultWikiImage):
         vnum = self.vnum
         if self.isType == 0:
             self.__ModelView()
-            renderTarget.SetBackground(self.renderIndex, PREVIEW_BACKGROUND)
+            renderTarget.SetBackground(self.renderIndex, _PREVIEW_BACKGROUND)
             renderTarget.SelectModel(self.renderIndex, vnum)
             renderTarget.SetVisibility(self.renderIndex, True)
         else:
@@ -1018,7 +1017,7 @@ class MonsterItemSpecial(WikiUI.DefaultWikiImage):
         listBox = self.__InnerList(128)
         (baseVnum, refinable, y) = _SourceLines(self, listBox, vnum)
         if wikipedia.GetItemDropFromMonster(baseVnum, refinable):
-            _AppendListLine(self, listBox, HEADER_PREFIX + localeInfo.WIKI_MONSTER + ":", 5, y)
+            _AppendListLine(self, listBox, _HEADER_PREFIX + localeInfo.WIKI_MONSTER + ":", 5, y)
         self.__ScrollBarIfNeeded(listBox)
         return listBox
 
@@ -1106,29 +1105,29 @@ class MonsterStatics(WikiUI.DefaultWikiImage):
         (baseVnum, refinable, y) = _SourceLines(self, listBox, self.mobVnum)
         for index, mobVnum in enumerate(wikipedia.GetItemDropFromMonster(baseVnum, refinable)):
             if index == 0:
-                self.AppendTextLine(listBox, HEADER_PREFIX + localeInfo.WIKI_MONSTER + ":", 5, y)
+                self.AppendTextLine(listBox, _HEADER_PREFIX + localeInfo.WIKI_MONSTER + ":", 5, y)
                 y += 14
             level = nonplayer.GetMonsterLevel(mobVnum)
             if level <= 0:
-                text = LINE_PREFIX + localeInfo.WIKI_UNKOWN_MOB % mobVnum
+                text = _LINE_PREFIX + localeInfo.WIKI_UNKOWN_MOB % mobVnum
             else:
-                text = LINE_PREFIX + nonplayer.GetMonsterName(mobVnum) + " - Lv." + str(level)
+                text = _LINE_PREFIX + nonplayer.GetMonsterName(mobVnum) + " - Lv." + str(level)
             self.AppendTextLine(listBox, text, 5, y)
             y += 14
 
     def __LoadStatistics(self, listBox):
         vnum = self.mobVnum
-        self.AppendTextLine(listBox, LINE_PREFIX + localeInfo.WIKI_LEVEL_MOB_TEXT % nonplayer.GetMonsterLevel(vnum),
+        self.AppendTextLine(listBox, _LINE_PREFIX + localeInfo.WIKI_LEVEL_MOB_TEXT % nonplayer.GetMonsterLevel(vnum),
                             5, 3)
         raceTexts = _RaceTexts(nonplayer.GetMonsterRaceFlag(vnum), nonplayer.IsMonsterStone(vnum))
-        self.AppendTextLine(listBox, LINE_PREFIX + localeInfo.WIKI_STATICS_INFO_TYPE % raceTexts, 5, 21)
+        self.AppendTextLine(listBox, _LINE_PREFIX + localeInfo.WIKI_STATICS_INFO_TYPE % raceTexts, 5, 21)
         (mindmg, maxdmg) = nonplayer.GetMonsterDamage(vnum)
-        self.AppendTextLine(listBox, LINE_PREFIX + localeInfo.WIKI_STATICS_INFO_DMG % (
+        self.AppendTextLine(listBox, _LINE_PREFIX + localeInfo.WIKI_STATICS_INFO_DMG % (
             mindmg, maxdmg, nonplayer.GetMonsterMaxHP(vnum)), 5, 42)
         (minyang, maxyang) = nonplayer.GetMonsterPrice(vnum)
-        self.AppendTextLine(listBox, LINE_PREFIX + localeInfo.WIKI_STATICS_INFO_YNG % (
+        self.AppendTextLine(listBox, _LINE_PREFIX + localeInfo.WIKI_STATICS_INFO_YNG % (
             minyang, maxyang, nonplayer.GetMonsterExp(vnum)), 5, 63)
-        self.AppendTextLine(listBox, LINE_PREFIX + localeInfo.WIKI_STATICS_INFO_DEFENSES, 5, 84)
+        self.AppendTextLine(listBox, _LINE_PREFIX + localeInfo.WIKI_STATICS_INFO_DEFENSES, 5, 84)
         for row, (resist, label) in enumerate(_Resists()):
             resistText = label % nonplayer.GetMonsterResist(vnum, resist)
             self.AppendTextLine(listBox, "|Eothers/e_wiki|e %s" % resistText, 13, 3 * 7 * (5 + row))
@@ -1145,13 +1144,12 @@ class ListBoxItemSpecial(WikiUI.DefaultWikiImage):
         self.renderTargetMob = None
         WikiUI.DefaultWikiImage.Destroy(self)
 
-    def __init__(self, index, itemVnum, mobVnum, type, zaveCost=0):
+    def __init__(self, index, itemVnum, mobVnum, type):
         WikiUI.DefaultWikiImage.__init__(self)
         self.listIndex = index
         self.itemVnum = itemVnum
         self.mobVnum = mobVnum
         self.isType = type
-        self.zaveCost = int(zaveCost)
         self.LoadImage(IMG_DIR + "slot/slot.tga")
         self.children.append(self)
 
@@ -1184,9 +1182,9 @@ class ListBoxItemSpecial(WikiUI.DefaultWikiImage):
             model = _NewWidget(ui.RenderTarget, self, 1, 1)
             model.SetSize(47, 87)
             model.SetRenderTarget(number)
-            model.SetEvent(ui.__mem_func__(self.OnClickItem), "mouse_click", PAGE_MONSTER, self.itemVnum)
+            model.SetEvent(ui.__mem_func__(self.OnClickItem), "mouse_click", _PAGE_MONSTER, self.itemVnum)
             self.renderTargetMob = self.__Add(model)
-            renderTarget.SetBackground(number, PREVIEW_BACKGROUND)
+            renderTarget.SetBackground(number, _PREVIEW_BACKGROUND)
             renderTarget.SelectModel(number, self.itemVnum)
             renderTarget.SetVisibility(number, True)
         else:
@@ -1252,7 +1250,11 @@ class ListBoxItemSpecial(WikiUI.DefaultWikiImage):
 
 
 class ListBoxCube(WikiUI.DefaultWikiImage):
-    COUNT_OFFSETS = (10, 8, 7, 4, 3, 1)
+    def __del__(self):
+        WikiUI.DefaultWikiImage.__del__(self)
+
+    def Destroy(self):
+        WikiUI.DefaultWikiImage.Destroy(self)
 
     def __init__(self, index, itemVnum, mobVnum, zaveCost, gemCost, upgradeChance):
         WikiUI.DefaultWikiImage.__init__(self)
@@ -1264,12 +1266,6 @@ class ListBoxCube(WikiUI.DefaultWikiImage):
         self.upgradeChance = upgradeChance
         self.LoadImage(IMG_DIR + "cubebg.png")
         self.children.append(self)
-
-    def __del__(self):
-        WikiUI.DefaultWikiImage.__del__(self)
-
-    def Destroy(self):
-        WikiUI.DefaultWikiImage.Destroy(self)
 
     def __Add(self, widget):
         widget.Show()
@@ -1326,13 +1322,146 @@ class ListBoxCube(WikiUI.DefaultWikiImage):
             text = str(materialCount)
             label = _NewWidget(ui.TextLine, listBox)
             label.SetText(text)
-            offset = self.COUNT_OFFSETS[len(text) - 1] if len(text) <= len(self.COUNT_OFFSETS) else 0
+            # A material count is centred under its icon by the number of its digits.
+            offsets = (10, 8, 7, 4, 3, 1)
+            offset = offsets[len(text) - 1] if len(text) <= len(offsets) else 0
             label.SetPosition(x + offset, 107, True)
             label.itsNeedDoubleRender = True
             label.Show()
             listBox.AppendItem(label)
             self.children.append(label)
         self.Listbox = listBox
+
+
+def _FloatText(value):
+    """A number as Python 2's str wrote a float: twelve significant digits, always with a
+    decimal point or an exponent."""
+    text = "%.12g" % value
+    if "." not in text and "e" not in text and "inf" not in text and "nan" not in text:
+        text += ".0"
+    return text
+
+
+def _ReadTextFile(fileName):
+    """The lines of a text file from the packs or the disk, as a file's lines were read: split
+    after each line feed only, so a lone carriage return stays inside its line."""
+    with open(fileName, "rb") as stream:
+        data = stream.read()
+    if not isinstance(data, str):
+        data = data.decode(codec_name(), "surrogateescape")
+    return text_lines(data)
+
+
+class ArticleGUI(WikiUI.DefaultWikiImage):
+    def __init__(self, index):
+        WikiUI.DefaultWikiImage.__init__(self)
+        self.index = index
+        self.scrollPos = 0.0
+        if isinstance(index, str) and "#" in index:
+            parts = index.split("#")
+            if len(parts) == 2:
+                self.index = int(parts[0])
+                self.scrollPos = float(parts[1])
+        self.LoadImage(IMG_DIR + "slot/article_bg.png")
+        self.children.append(self)
+
+    def __del__(self):
+        WikiUI.DefaultWikiImage.__del__(self)
+
+    def Destroy(self):
+        self.index = 0
+        self.scrollPos = 0.0
+        WikiUI.DefaultWikiImage.Destroy(self)
+
+    def LoadItemInfos(self):
+        if self.IsLoaded:
+            return
+        self.IsLoaded = True
+        listBox = WikiUI.ListBoxGrid()
+        listBox.SetParent(self)
+        listBox.SetPosition(0, 0)
+        listBox.SetSize(max(0, self.GetWidth() - 15), max(0, self.GetHeight() - 15))
+        listBox.AddRenderEvent(self.OnRender)
+        self.ReadArticle(listBox, self.index)
+        self.CheckScrollBarNeed(listBox)
+        listBox.Show()
+        self.Listbox = listBox
+        self.OnRender()
+        self.Show()
+
+    def GetFileName(self, index):
+        if type(index) is not int or index not in _ARTICLE_FILES:
+            return ""
+        return app.GetLocalePath() + "/" + _ARTICLE_FILES[index]
+
+    def ParseToken(self, data):
+        data = data.replace("\r", "").replace("\n", "")
+        if not data or data[0] != "[":
+            return (False, {}, data)
+        end = data.find("]")
+        if end == -1:
+            return (False, {}, data)
+        tokenMap = {}
+        for entry in data[1:end].split(";"):
+            parts = entry.strip().split("=")
+            key = lower_ascii(parts[0]).strip()
+            tokenMap[key] = True if len(parts) == 1 else lower_ascii(parts[1]).strip()
+        return (True, tokenMap, data[end + 1:])
+
+    def GetColorFromString(self, strCol):
+        # A colour with digit-group underscores ("ff_00_00") is no colour, as before Python 3.
+        if isinstance(strCol, str) and "_" in strCol:
+            raise ValueError("colour %s is no hexadecimal number" % strCol)
+        value = int(strCol, 16)
+        if value <= 0xFFFFFF:
+            return [((value >> 16) & 0xFF) / 255.0, ((value >> 8) & 0xFF) / 255.0, (value & 0xFF) / 255.0, 1.0]
+        value &= 0xFFFFFFFF
+        return [((value >> shift) & 0xFF) / 255.0 for shift in (24, 16, 8, 0)]
+
+    def DirectionEvent(self, emptyArg, type, index, pos):
+        parent = constInfo.GetMainParent()
+        if not parent:
+            return
+        if type == "item":
+            parent.ShowItemInfo(index, _PAGE_ITEM)
+        elif type == "mob":
+            parent.ShowItemInfo(index, _PAGE_MONSTER)
+        elif type == "article":
+            parent.ShowItemInfo("System#%d#%s" % (index, _FloatText(pos)), _PAGE_KEY)
+
+    def ReadArticle(self, Listbox, index):
+        fileName = self.GetFileName(index)
+        if fileName == "":
+            return
+        try:
+            lines = _ReadTextFile(fileName)
+        except (IOError, OSError):
+            return
+        reader = _ArticleReader(self, Listbox)
+        for number, line in enumerate(lines, 1):
+            (tagged, tokenMap, text) = self.ParseToken(line)
+            try:
+                if tagged:
+                    reader.Elements(tokenMap)
+                    if text == "":
+                        continue
+                reader.Text(tokenMap, text)
+            except (ValueError, TypeError) as error:
+                # A value the mark-up cannot take ends the article at that line; what came
+                # before it stays on the page.
+                dbg.TraceError("ArticleGUI: %s line %d: %s" % (fileName, number, error))
+                return
+
+    def CheckScrollBarNeed(self, Listbox):
+        if not Listbox.isNeedScrollBar():
+            return
+        bar = _NewWidget(ui.SlimScrollBar, self, self.GetWidth() - 15 + 8, 2)
+        bar.SetScrollBarSize(337)
+        bar.Show()
+        self.children.append(bar)
+        Listbox.SetScrollBar(bar)
+        bar.SetPos(self.scrollPos)
+        Listbox.OnScroll()
 
 
 class SpecialClass(WikiUI.DefaultWikiWindow):
@@ -1415,139 +1544,14 @@ class SpecialClass(WikiUI.DefaultWikiWindow):
 # Articles
 
 
-def _FloatText(value):
-    """A number as Python 2's str wrote a float: twelve significant digits, always with a
-    decimal point or an exponent."""
-    text = "%.12g" % value
-    if "." not in text and "e" not in text and "inf" not in text and "nan" not in text:
-        text += ".0"
-    return text
-
-
-def _ReadTextFile(fileName):
-    """The lines of a text file from the packs or the disk, as a file's lines were read: split
-    after each line feed only, so a lone carriage return stays inside its line."""
-    with open(fileName, "rb") as stream:
-        data = stream.read()
-    if not isinstance(data, str):
-        data = data.decode(codec_name(), "surrogateescape")
-    return text_lines(data)
-
-
-class ArticleGUI(WikiUI.DefaultWikiImage):
-    def __init__(self, index):
-        WikiUI.DefaultWikiImage.__init__(self)
-        self.index = index
-        self.scrollPos = 0.0
-        if isinstance(index, str) and "#" in index:
-            parts = index.split("#")
-            if len(parts) == 2:
-                self.index = int(parts[0])
-                self.scrollPos = float(parts[1])
-        self.LoadImage(IMG_DIR + "slot/article_bg.png")
-        self.children.append(self)
-
-    def __del__(self):
-        WikiUI.DefaultWikiImage.__del__(self)
-
-    def Destroy(self):
-        self.index = 0
-        self.scrollPos = 0.0
-        WikiUI.DefaultWikiImage.Destroy(self)
-
-    def LoadItemInfos(self):
-        if self.IsLoaded:
-            return
-        self.IsLoaded = True
-        listBox = WikiUI.ListBoxGrid()
-        listBox.SetParent(self)
-        listBox.SetPosition(0, 0)
-        listBox.SetSize(max(0, self.GetWidth() - 15), max(0, self.GetHeight() - 15))
-        listBox.AddRenderEvent(self.OnRender)
-        self.ReadArticle(listBox, self.index)
-        self.CheckScrollBarNeed(listBox)
-        listBox.Show()
-        self.Listbox = listBox
-        self.OnRender()
-        self.Show()
-
-    def GetFileName(self, index):
-        if type(index) is not int or index not in ARTICLE_FILES:
-            return ""
-        return app.GetLocalePath() + "/" + ARTICLE_FILES[index]
-
-    def ParseToken(self, data):
-        data = data.replace("\r", "").replace("\n", "")
-        if not data or data[0] != "[":
-            return (False, {}, data)
-        end = data.find("]")
-        if end == -1:
-            return (False, {}, data)
-        tokenMap = {}
-        for entry in data[1:end].split(";"):
-            parts = entry.strip().split("=")
-            key = lower_ascii(parts[0]).strip()
-            tokenMap[key] = True if len(parts) == 1 else lower_ascii(parts[1]).strip()
-        return (True, tokenMap, data[end + 1:])
-
-    def GetColorFromString(self, strCol):
-        value = int(strCol, 16)
-        if value <= 0xFFFFFF:
-            return [((value >> 16) & 0xFF) / 255.0, ((value >> 8) & 0xFF) / 255.0, (value & 0xFF) / 255.0, 1.0]
-        value &= 0xFFFFFFFF
-        return [((value >> shift) & 0xFF) / 255.0 for shift in (24, 16, 8, 0)]
-
-    def DirectionEvent(self, emptyArg, type, index, pos):
-        parent = constInfo.GetMainParent()
-        if not parent:
-            return
-        if type == "item":
-            parent.ShowItemInfo(index, PAGE_ITEM)
-        elif type == "mob":
-            parent.ShowItemInfo(index, PAGE_MONSTER)
-        elif type == "article":
-            parent.ShowItemInfo("System#%d#%s" % (index, _FloatText(pos)), PAGE_KEY)
-
-    def ReadArticle(self, Listbox, index):
-        fileName = self.GetFileName(index)
-        if fileName == "":
-            return
-        try:
-            lines = _ReadTextFile(fileName)
-        except (IOError, OSError):
-            return
-        reader = _ArticleReader(self, Listbox)
-        for number, line in enumerate(lines, 1):
-            (tagged, tokenMap, text) = self.ParseToken(line)
-            try:
-                if tagged:
-                    reader.Elements(tokenMap)
-                    if text == "":
-                        continue
-                reader.Text(tokenMap, text)
-            except (ValueError, TypeError) as error:
-                # A value the mark-up cannot take ends the article at that line; what came
-                # before it stays on the page.
-                dbg.TraceError("ArticleGUI: %s line %d: %s" % (fileName, number, error))
-                return
-
-    def CheckScrollBarNeed(self, Listbox):
-        if not Listbox.isNeedScrollBar():
-            return
-        bar = _NewWidget(ui.SlimScrollBar, self, self.GetWidth() - 15 + 8, 2)
-        bar.SetScrollBarSize(337)
-        bar.Show()
-        self.children.append(bar)
-        Listbox.SetScrollBar(bar)
-        bar.SetPos(self.scrollPos)
-        Listbox.OnScroll()
-
-
 def _Number(tokenMap, key, default, convert=int):
     """A numeric key, removed once read; a bare flag counts as 1."""
     if key not in tokenMap:
         return default
     value = tokenMap.pop(key)
+    # Digit-group underscores ("1_9") make no number here, as before Python 3.
+    if isinstance(value, str) and "_" in value:
+        raise ValueError("%s=%s is no number" % (key, value))
     return convert(1 if value is True else value)
 
 
@@ -1572,8 +1576,8 @@ class _ArticleReader(object):
 
     def __Font(self, tokenMap):
         if "font_size" in tokenMap:
-            return ARTICLE_FONT.split(":")[0] + ":" + _Text(tokenMap, "font_size")
-        return ARTICLE_FONT
+            return _ARTICLE_FONT.split(":")[0] + ":" + _Text(tokenMap, "font_size")
+        return _ARTICLE_FONT
 
     def __Color(self, tokenMap):
         red, green, blue, alpha = self.page.GetColorFromString(_Text(tokenMap, "color"))
@@ -1666,7 +1670,7 @@ class _ArticleReader(object):
         model.SetRenderTarget(targetIndex)
         model.SetEvent(ui.__mem_func__(self.page.DirectionEvent), "mouse_click", "mob", mobVnum, 0)
         model.Show()
-        renderTarget.SetBackground(targetIndex, PREVIEW_BACKGROUND)
+        renderTarget.SetBackground(targetIndex, _PREVIEW_BACKGROUND)
         renderTarget.SelectModel(targetIndex, mobVnum)
         renderTarget.SetVisibility(targetIndex, True)
         self.y = _Number(tokenMap, "y", self.y)

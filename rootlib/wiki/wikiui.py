@@ -17,11 +17,6 @@ IMG_DIR = "d:/quor vuva/ui/game/wiki/"
 IMG_DIR_CATEGORY = "d:/quor vuva/ui/game/wiki/category/"
 HIDE_Y_DIFFERENCE = 250
 
-PREVIEW_BACKGROUND = "d:/quor vuva/ui/game/render/preview_back.tga"
-LINK_ICON = "d:/quor vuva/ui/link_icon.tga"
-HIGHLIGHT_COLOR = 0xFFFFB96D
-TITLE_FONT = "Arial:14"
-
 
 def _NoneEvent(*args):
     return None
@@ -372,7 +367,7 @@ def _CategoryTitle(parent, text):
     textLine.SetVerticalAlignCenter()
     textLine.SetWindowHorizontalAlignCenter()
     textLine.SetWindowVerticalAlignCenter()
-    textLine.SetFontName(TITLE_FONT)
+    textLine.SetFontName("Arial:14")
     textLine.SetText(text)
     textLine.Show()
     return textLine
@@ -399,7 +394,7 @@ class CategoryItem(CategoryList.CategoryDefaultItem):
 
     def ExpandEvent(self):
         self.children["directionIcon"].Show()
-        self.children["textLine"].SetPackedFontColor(HIGHLIGHT_COLOR)
+        self.children["textLine"].SetPackedFontColor(0xFFFFB96D)
 
     def CollapseEvent(self):
         self.children["directionIcon"].LoadImage(IMG_DIR + "kategori.png")
@@ -446,7 +441,7 @@ class CategorySubItem(CategoryList.CategoryDefaultItem):
         if self.overLine and not isSelected:
             self.__SetLook(IMG_DIR + "altkategori2.png", None)
         elif isSelected:
-            self.__SetLook(IMG_DIR + "altkategori3.png", HIGHLIGHT_COLOR)
+            self.__SetLook(IMG_DIR + "altkategori3.png", 0xFFFFB96D)
         else:
             self.__SetLook(IMG_DIR + "altkategori.png", _NormalColor())
         (px, py) = self.parent.GetGlobalPosition()
@@ -478,7 +473,7 @@ class ScrollBarNew(ui.Window):
             ui._MakeFivePieceThumb(self, IMG_DIR + "scrollbar_ex/scrollbar_top.tga",
                                    IMG_DIR + "scrollbar_ex/scrollbar_scale.tga",
                                    IMG_DIR + "scrollbar_ex/scrollbar_bottom.tga",
-                                   IMG_DIR + "scrollbar_ex/scrollbar_mid.tga")
+                                   IMG_DIR + "scrollbar_ex/scrollbar_mid.tga", ui.ExpandedImageBox)
 
         def SetSize(self, height):
             ui._SizeFivePieceThumb(self, height)
@@ -540,119 +535,6 @@ class ScrollBarNew(ui.Window):
         self.middleBar.SetRestrictMovementArea(self.SCROLL_BTN_XDIST, self.SCROLL_BTN_YDIST,
                                                self.middleBar.GetWidth(), height - self.SCROLL_BTN_YDIST * 2)
         self.middleBar.SetPosition(self.SCROLL_BTN_XDIST, self.SCROLL_BTN_YDIST)
-
-
-class HorizontalScrollBarNew(ui.Window):
-    WINDOW_HEIGHT = 10
-    CORRECT_MIDDLE_BAR_Y = 0
-    CORRECT_MIDDLE_BAR_WIDTH = 10
-    CORRECT_Y_POS = 0
-
-    class MiddleBar(ui.DragButton):
-        def __init__(self):
-            ui.DragButton.__init__(self)
-            self.AddFlag("movable")
-
-        def MakeImage(self):
-            pieces = []
-            for name in ("horizontal_scrollbar_left_new.tga", "horizontal_scrollbar_right_new.tga",
-                         "horizontal_scrollbar_middle_new.tga"):
-                image = ui.ExpandedImageBox()
-                image.SetParent(self)
-                image.LoadImage(IMG_DIR + "scrollbar_ex/" + name)
-                image.AddFlag("not_pick")
-                image.Show()
-                pieces.append(image)
-            (left, right, middle) = pieces
-            left.SetPosition(0, 0)
-            middle.SetPosition(left.GetWidth() - 1, 0)
-            (self.left, self.right, self.middle) = pieces
-
-        def SetSize(self, width):
-            width = max(10, width)
-            ui.DragButton.SetSize(self, width, 15)
-            self.right.SetPosition(width, 0)
-            width = width - self.right.GetWidth()
-            self.middle.SetRenderingRect(0, 0, float(width) / 10.0, 0.0)
-
-    def __init__(self):
-        ui.Window.__init__(self)
-        self.pageSize = 1
-        self.curPos = 0.0
-        self.eventScroll = _NoneEvent
-        self.lockFlag = False
-        self.scrollStep = 0.2
-        self.CreateScrollBar()
-
-    def __del__(self):
-        ui.Window.__del__(self)
-
-    def CreateScrollBar(self):
-        barSlot = ui.Bar3D()
-        barSlot.SetParent(self)
-        barSlot.AddFlag("not_pick")
-        barSlot.Show()
-        middleBar = self.MiddleBar()
-        middleBar.SetParent(self)
-        middleBar.SetMoveEvent(ui.__mem_func__(self.OnMove))
-        middleBar.Show()
-        middleBar.MakeImage()
-        middleBar.SetSize(12)
-        self.middleBar = middleBar
-        self.barSlot = barSlot
-        self.MID_SCROLLBAR_WIDTH = self.middleBar.GetWidth()
-
-    def Destroy(self):
-        self.barSlot = None
-        self.middleBar = None
-        self.eventScroll = _NoneEvent
-
-    def SetScrollEvent(self, event):
-        self.eventScroll = event
-
-    def SetMiddleBarSize(self, pageScale):
-        self.MID_SCROLLBAR_WIDTH = int(pageScale * float(self.GetWidth()))
-        self.middleBar.SetSize(self.MID_SCROLLBAR_WIDTH)
-        self.pageSize = self.GetWidth() - self.MID_SCROLLBAR_WIDTH - self.CORRECT_MIDDLE_BAR_WIDTH
-
-    def SetScrollBarSize(self, width):
-        self.pageSize = width - self.MID_SCROLLBAR_WIDTH - self.CORRECT_MIDDLE_BAR_WIDTH
-        self.SetSize(width, self.WINDOW_HEIGHT)
-        self.middleBar.SetRestrictMovementArea(0, self.CORRECT_Y_POS, width - self.CORRECT_MIDDLE_BAR_WIDTH,
-                                               self.WINDOW_HEIGHT)
-        self.middleBar.SetPosition(0, self.CORRECT_MIDDLE_BAR_Y)
-        self.UpdateBarSlot()
-
-    def UpdateBarSlot(self):
-        self.barSlot.SetPosition(0, 0)
-        self.barSlot.SetSize(self.GetWidth(), self.GetHeight())
-
-    SetScrollStep = ui.SlimScrollBar.SetScrollStep
-    GetScrollStep = ui.SlimScrollBar.GetScrollStep
-    GetPos = ui.SlimScrollBar.GetPos
-    OnUp = ui.SlimScrollBar.OnUp
-    OnDown = ui.SlimScrollBar.OnDown
-    LockScroll = ui.SlimScrollBar.LockScroll
-    UnlockScroll = ui.SlimScrollBar.UnlockScroll
-
-    def SetPos(self, pos):
-        pos = ui._ClampPos(pos)
-        self.middleBar.SetPosition(int(float(self.pageSize) * pos), self.CORRECT_Y_POS)
-        self.OnMove()
-
-    def OnMove(self):
-        if self.lockFlag or self.pageSize == 0:
-            return
-        (xLocal, yLocal) = self.middleBar.GetLocalPosition()
-        self.curPos = float(xLocal) / float(self.pageSize)
-        self.eventScroll()
-
-    def OnMouseLeftButtonDown(self):
-        if self.pageSize == 0:
-            # A bar not sized yet has no track to click on.
-            return
-        (xMouseLocalPosition, yMouseLocalPosition) = self.GetMouseLocalPosition()
-        self.SetPos(float(xMouseLocalPosition - self.MID_SCROLLBAR_WIDTH // 2) / float(self.pageSize))
 
 
 # ---------------------------------------------------------------------------------------------
@@ -964,7 +846,8 @@ class ListBoxEx(ui.Window):
         self.scrollBar = scrollBar
 
     def OnRunMouseWheel(self, nLen):
-        if not self.scrollBar or not self.mouseWhell:
+        # The wheel works only while the flag equals True (1 does); any other value stops it.
+        if not self.scrollBar or self.mouseWhell != True:
             return False
         return _WheelStep(self.scrollBar, nLen)
 
@@ -1118,7 +1001,7 @@ class TextlineLink(ui.Window):
         linkIcon.AddFlag("ltr")
         linkIcon.SetParent(self)
         linkIcon.SetPosition(0, 0)
-        linkIcon.LoadImage(LINK_ICON)
+        linkIcon.LoadImage("d:/quor vuva/ui/link_icon.tga")
         self.linkIcon = linkIcon
 
     def __del__(self):
@@ -1152,6 +1035,119 @@ class TextlineLink(ui.Window):
 
     def SetFontName(self, fontname):
         self.TextLine.SetFontName(fontname)
+
+
+class HorizontalScrollBarNew(ui.Window):
+    WINDOW_HEIGHT = 10
+    CORRECT_MIDDLE_BAR_Y = 0
+    CORRECT_MIDDLE_BAR_WIDTH = 10
+    CORRECT_Y_POS = 0
+
+    class MiddleBar(ui.DragButton):
+        def __init__(self):
+            ui.DragButton.__init__(self)
+            self.AddFlag("movable")
+
+        def MakeImage(self):
+            pieces = []
+            for name in ("horizontal_scrollbar_left_new.tga", "horizontal_scrollbar_right_new.tga",
+                         "horizontal_scrollbar_middle_new.tga"):
+                image = ui.ExpandedImageBox()
+                image.SetParent(self)
+                image.LoadImage(IMG_DIR + "scrollbar_ex/" + name)
+                image.AddFlag("not_pick")
+                image.Show()
+                pieces.append(image)
+            (left, right, middle) = pieces
+            left.SetPosition(0, 0)
+            middle.SetPosition(left.GetWidth() - 1, 0)
+            (self.left, self.right, self.middle) = pieces
+
+        def SetSize(self, width):
+            width = max(10, width)
+            ui.DragButton.SetSize(self, width, 15)
+            self.right.SetPosition(width, 0)
+            width = width - self.right.GetWidth()
+            self.middle.SetRenderingRect(0, 0, float(width) / 10.0, 0.0)
+
+    def __init__(self):
+        ui.Window.__init__(self)
+        self.pageSize = 1
+        self.curPos = 0.0
+        self.eventScroll = _NoneEvent
+        self.lockFlag = False
+        self.scrollStep = 0.2
+        self.CreateScrollBar()
+
+    def __del__(self):
+        ui.Window.__del__(self)
+
+    def CreateScrollBar(self):
+        barSlot = ui.Bar3D()
+        barSlot.SetParent(self)
+        barSlot.AddFlag("not_pick")
+        barSlot.Show()
+        middleBar = self.MiddleBar()
+        middleBar.SetParent(self)
+        middleBar.SetMoveEvent(ui.__mem_func__(self.OnMove))
+        middleBar.Show()
+        middleBar.MakeImage()
+        middleBar.SetSize(12)
+        self.middleBar = middleBar
+        self.barSlot = barSlot
+        self.MID_SCROLLBAR_WIDTH = self.middleBar.GetWidth()
+
+    def Destroy(self):
+        self.barSlot = None
+        self.middleBar = None
+        self.eventScroll = _NoneEvent
+
+    def SetScrollEvent(self, event):
+        self.eventScroll = event
+
+    def SetMiddleBarSize(self, pageScale):
+        self.MID_SCROLLBAR_WIDTH = int(pageScale * float(self.GetWidth()))
+        self.middleBar.SetSize(self.MID_SCROLLBAR_WIDTH)
+        self.pageSize = self.GetWidth() - self.MID_SCROLLBAR_WIDTH - self.CORRECT_MIDDLE_BAR_WIDTH
+
+    def SetScrollBarSize(self, width):
+        self.pageSize = width - self.MID_SCROLLBAR_WIDTH - self.CORRECT_MIDDLE_BAR_WIDTH
+        self.SetSize(width, self.WINDOW_HEIGHT)
+        self.middleBar.SetRestrictMovementArea(0, self.CORRECT_Y_POS, width - self.CORRECT_MIDDLE_BAR_WIDTH,
+                                               self.WINDOW_HEIGHT)
+        self.middleBar.SetPosition(0, self.CORRECT_MIDDLE_BAR_Y)
+        self.UpdateBarSlot()
+
+    def UpdateBarSlot(self):
+        self.barSlot.SetPosition(0, 0)
+        self.barSlot.SetSize(self.GetWidth(), self.GetHeight())
+
+    SetScrollStep = ui.SlimScrollBar.SetScrollStep
+    GetScrollStep = ui.SlimScrollBar.GetScrollStep
+    GetPos = ui.SlimScrollBar.GetPos
+    OnUp = ui.SlimScrollBar.OnUp
+    OnDown = ui.SlimScrollBar.OnDown
+    LockScroll = ui.SlimScrollBar.LockScroll
+    UnlockScroll = ui.SlimScrollBar.UnlockScroll
+
+    def SetPos(self, pos):
+        pos = ui._ClampPos(pos)
+        self.middleBar.SetPosition(int(float(self.pageSize) * pos), self.CORRECT_Y_POS)
+        self.OnMove()
+
+    def OnMove(self):
+        if self.lockFlag or self.pageSize == 0:
+            return
+        (xLocal, yLocal) = self.middleBar.GetLocalPosition()
+        self.curPos = float(xLocal) / float(self.pageSize)
+        self.eventScroll()
+
+    def OnMouseLeftButtonDown(self):
+        if self.pageSize == 0:
+            # A bar not sized yet has no track to click on.
+            return
+        (xMouseLocalPosition, yMouseLocalPosition) = self.GetMouseLocalPosition()
+        self.SetPos(float(xMouseLocalPosition - self.MID_SCROLLBAR_WIDTH // 2) / float(self.pageSize))
 
 
 # ---------------------------------------------------------------------------------------------
@@ -1277,7 +1273,7 @@ def SetItemToModelPreview(modelIndex, itemVnum):
     item.SelectItem(itemVnum)
     itemType = item.GetItemType()
     itemSubType = item.GetItemSubType()
-    renderTarget.SetBackground(modelIndex, PREVIEW_BACKGROUND)
+    renderTarget.SetBackground(modelIndex, "d:/quor vuva/ui/game/render/preview_back.tga")
     renderTarget.SetVisibility(modelIndex, True)
     renderTarget.ResetModel(modelIndex)
     maxRace = 5 if app.WIKI_WOLFMAN else 4
@@ -1363,7 +1359,11 @@ def MakeStringToList(args, buf):
             # A marker that ends the word raises here, so that the whole text stays as written.
             if not "0" <= word[position + 1] <= "9":
                 continue
-            new_buf = new_buf.replace(word, _Replacement(marker, int(word[1:])))
+            digits = word[1:]
+            # Digit-group underscores ("I1_0") make no number, as before Python 3: the text stays.
+            if "_" in digits:
+                raise ValueError(word)
+            new_buf = new_buf.replace(word, _Replacement(marker, int(digits)))
             break
     return new_buf
 

@@ -10,7 +10,7 @@ SLOT_WIDTH = 45
 SLOT_HEIGHT = 45
 
 
-def centred_text(name, text):
+def _centred_text(name, text):
     return {
         "name": name, "type": "text", "x": 0, "y": 0, "text": text,
         "horizontal_align": "center", "vertical_align": "center",
@@ -18,7 +18,7 @@ def centred_text(name, text):
     }
 
 
-def button(name, x, y, default, over, down):
+def _button(name, x, y, default, over, down):
     return {"name": name, "type": "button", "x": x, "y": y, "default_image": ROOT_PATH + default,
             "over_image": ROOT_PATH + over, "down_image": ROOT_PATH + down}
 
@@ -59,26 +59,26 @@ window = {
                 {
                     "name": "accumulate_count_bg", "type": "image", "x": 19, "y": 41,
                     "image": ROOT_PATH + "accumulate_count_bg.sub",
-                    "children": (centred_text("accumulate_count_bg_text",
-                                              uiScriptLocale.TREASURE_HUNT_EVENT_REWARD_LIST_ACCUMULATE_COUNT),),
+                    "children": (_centred_text("accumulate_count_bg_text",
+                                               uiScriptLocale.TREASURE_HUNT_EVENT_REWARD_LIST_ACCUMULATE_COUNT),),
                 },
                 {
                     "name": "accumulate_count_text_bg", "type": "image", "x": 162, "y": 40,
                     "image": ROOT_PATH + "accumulate_count_text_bg.sub",
-                    "children": (centred_text("accumulate_count_text", "1"),),
+                    "children": (_centred_text("accumulate_count_text", "1"),),
                 },
-                button("accumulate_prev_bt", 138, 42, "accumulate_count_prev_default.sub",
-                       "accumulate_count_prev_over.sub", "accumulate_count_prev_down.sub"),
-                button("accumulate_next_bt", 210, 42, "accumulate_count_next_default.sub",
-                       "accumulate_count_next_over.sub", "accumulate_count_next_down.sub"),
-                button("accumulate_reward_bt", 19, 135, "reward_on_btn_default.sub", "reward_on_btn_over.sub",
-                       "reward_on_btn_down.sub"),
-                button("accumulate_reward_off_bt", 19, 135, "reward_off_btn_default.sub", "reward_off_btn_default.sub",
-                       "reward_off_btn_default.sub"),
-                button("desc_prev_bt", 158, 137, "accumulate_reward_list_prev_default.sub",
-                       "accumulate_reward_list_prev_default.sub", "accumulated_reward_list_prev_down.sub"),
-                button("desc_next_bt", 200, 137, "accumulate_reward_list_next_default.sub",
-                       "accumulate_reward_list_next_default.sub", "accumulate_reward_list_next_down.sub"),
+                _button("accumulate_prev_bt", 138, 42, "accumulate_count_prev_default.sub",
+                        "accumulate_count_prev_over.sub", "accumulate_count_prev_down.sub"),
+                _button("accumulate_next_bt", 210, 42, "accumulate_count_next_default.sub",
+                        "accumulate_count_next_over.sub", "accumulate_count_next_down.sub"),
+                _button("accumulate_reward_bt", 19, 135, "reward_on_btn_default.sub", "reward_on_btn_over.sub",
+                        "reward_on_btn_down.sub"),
+                _button("accumulate_reward_off_bt", 19, 135, "reward_off_btn_default.sub", "reward_off_btn_default.sub",
+                        "reward_off_btn_default.sub"),
+                _button("desc_prev_bt", 158, 137, "accumulate_reward_list_prev_default.sub",
+                        "accumulate_reward_list_prev_default.sub", "accumulated_reward_list_prev_down.sub"),
+                _button("desc_next_bt", 200, 137, "accumulate_reward_list_next_default.sub",
+                        "accumulate_reward_list_next_default.sub", "accumulate_reward_list_next_down.sub"),
             ),
         },
     ),

@@ -126,6 +126,56 @@ class PanelFixture(unittest.TestCase):
         return [text for _, text in self.chat.lines]
 
 
+# The panel's window classes with their methods in the order the classes define them.
+WINDOW_METHODS = (
+    ("AnaMenu", "__init__ __Kur Sec Geri Open Close Temizle OnPressEscapeKey"),
+    ("EtkinlikPenceresi", "__init__ __KartKur SekmeSec KartTikla Sec __GirdiSakla __AyarKur __AyarDurum KartYenile "
+                          "HizliSure BonusDegistir Baslat BitirSor BitirOnay BitirVazgec Yenile EskiPanel MesajYaz "
+                          "Open Close Temizle OnPressEscapeKey OnUpdate"),
+    ("DunyaBossPenceresi", "__init__ __BlokKur Doldur GunDegistir Ac Kapa Kaydet __Kaydet MesajYaz Open Close "
+                           "Temizle OnPressEscapeKey OnUpdate"),
+    ("KacakPenceresi", "__init__ Doldur HaritaYaz HaritaKaydir Ac Kapa Kaydet __Kaydet Nerede SimdiCikar MesajYaz "
+                       "Open Close Temizle OnPressEscapeKey OnUpdate"),
+    ("KacakYerPenceresi", "__init__ Doldur Git Yenile MesajYaz Open Close Temizle OnPressEscapeKey OnUpdate"),
+    ("TakvimPenceresi", "__init__ Doldur Onizle OnizlemeYaz ListeDoldur Kaydir GunKaydir BonusKaydir Sayfa Planla "
+                        "_Plan Gunler Iptal IptalEvet IptalHayir Yenile YenileIste MesajYaz Open Close Temizle "
+                        "OnPressEscapeKey OnUpdate"),
+    ("TakvimGunPenceresi", "__init__ SlotAyarla _Liste Doldur Sayfa Sil Yenile YenileIste MesajYaz Open Close "
+                           "Temizle OnPressEscapeKey OnUpdate"),
+    ("BereketPenceresi", "__init__ Doldur Sayac Ac Kapa Kaydet __Kaydet SimdiDegistir YenileIste MesajYaz Open Close "
+                         "Temizle OnPressEscapeKey OnUpdate"),
+    ("KomutPenceresi", "__init__ __VarekSatiri __Boy __SatirKur SekmeSec Calistir __Yolla __Temizle __Onayla "
+                       "OnayEvet OnayHayir Gonder MesajYaz Open Close Temizle OnPressEscapeKey OnUpdate"),
+    ("LeylaPenceresi", "__init__ Yukle SunucudanGeldi Tamam Hata FiyatKaydet __SayfaSayisi __SayfaOku __SayfaDoldur "
+                       "__AdGuncelle BolumDegistir SayfaDegistir __Kontrol OdulKaydetSor OdulKaydetOnay "
+                       "OdulKaydetVazgec MesajYaz Open Close Temizle OnPressEscapeKey OnUpdate"),
+    ("ArenaPenceresi", "__init__ Yukle SonraYenile SunucudanGeldi Baslat BitirSor KadroKaydet FarkKaydet SinirKaydet "
+                       "MacSor MacBitirSor __Sor SoruEvet SoruHayir MesajYaz Open Close Temizle OnPressEscapeKey "
+                       "OnUpdate"),
+)
+
+
+class SkeletonTest(PanelFixture):
+    def test_each_window_class_defines_its_methods_in_order(self):
+        for className, methods in WINDOW_METHODS:
+            cls = getattr(panel, className)
+            own = [name.replace("_" + className, "", 1) if name.startswith("_" + className + "__") else name
+                   for name, value in vars(cls).items() if callable(value)]
+            with self.subTest(cls=className):
+                self.assertEqual([name for name in own if name in methods.split()], methods.split())
+
+    def test_the_board_only_adjusts_its_title_and_every_window_closes_on_escape(self):
+        self.assertEqual([name for name in vars(panel._Pano105) if not name.startswith("__")], ["SetTitleName"])
+        panel._bonus_tip = [1]
+        for key in ("menu", "etkinlik", "dboss", "kacak", "kacakyer", "bereket", "takvim", "takvimgun", "leyla",
+                    "arena", "gm", "oyuncu", "duyuru"):
+            with self.subTest(key=key):
+                window = panel._Pencere(key)
+                window.Open()
+                self.assertIs(window.OnPressEscapeKey(), True)
+                self.assertFalse(window.IsShow())
+
+
 class ChannelTest(PanelFixture):
     def test_without_a_letter_index_every_request_is_refused_in_the_window(self):
         window = Window()
@@ -144,10 +194,12 @@ class ChannelTest(PanelFixture):
         self.assertEqual(self.net.inputs, ["DBLISTE", "PANEL"])
 
     def test_a_letter_index_that_is_no_integer_leaves_the_index_alone(self):
-        panel.IndexAyarla("7")
-        panel.IndexAyarla("seven")
-        self.assertEqual(panel._idx, 7)
-        self.assertEqual(len(self.errors), 1)
+        panel.IndexAyarla(" 7 ")
+        for word in ("seven", "1_0", "7.0", ""):
+            with self.subTest(word=word):
+                panel.IndexAyarla(word)
+                self.assertEqual(panel._idx, 7)
+        self.assertEqual(len(self.errors), 4)
 
     def test_busy_period_and_time_out(self):
         panel.IndexAyarla("3")
@@ -196,7 +248,7 @@ class ChannelTest(PanelFixture):
 
     def test_numbers_are_read_tolerantly(self):
         cases = (("12.9", 0, 12), ("-3.7", 0, -3), ("1e3", 0, 1000), ("abc", -1, -1), ("", 0, 0), (None, 5, 5),
-                 ("12,5", 9, 9), (" 4 ", 0, 4), ("inf", 2, 2))
+                 ("12,5", 9, 9), (" 4 ", 0, 4), ("inf", 2, 2), ("1_0", 3, 3), ("1_0.5", 3, 3))
         for text, default, value in cases:
             with self.subTest(text=text):
                 self.assertEqual(panel._Sayi(text, default), value)
@@ -308,11 +360,11 @@ class CalendarTest(PanelFixture):
         self.assertEqual(panel._takvim, [])
 
     def test_rows_of_a_list_that_never_ends_are_capped_and_dropped_on_close(self):
-        for _ in range(panel.TAKVIM_SATIR_SINIRI + 5):
+        for _ in range(panel._TAKVIM_SATIR_SINIRI + 5):
             panel.TakvimSlot(*self.ROW)
             panel.TakvimGun("1", "a", "2", "0", "0", "-", "-")
-        self.assertEqual(len(panel._takvim_gelen), panel.TAKVIM_SATIR_SINIRI)
-        self.assertEqual(len(panel._takvim_gun_gelen), panel.TAKVIM_SATIR_SINIRI)
+        self.assertEqual(len(panel._takvim_gelen), panel._TAKVIM_SATIR_SINIRI)
+        self.assertEqual(len(panel._takvim_gun_gelen), panel._TAKVIM_SATIR_SINIRI)
         self.assertEqual(len(self.errors), 10)
         panel.Kapat()
         panel.TakvimSlotSon()
@@ -378,13 +430,13 @@ class CalendarTest(PanelFixture):
         self.assertEqual(self.net.inputs, ["TKLISTE", "TKGUN 7:1", "TKGUN 7:1"])
         self.assertEqual(second.texts, [])
 
-    def test_the_queue_is_bounded_and_emptied_on_close(self):
+    def test_the_queue_keeps_one_entry_per_command_and_window_and_is_emptied_on_close(self):
         panel.IndexAyarla("3")
         panel._TkGonder("TKLISTE", None)
-        windows = [Window() for _ in range(panel.TK_KUYRUK_SINIRI + 1)]
-        results = [panel._TkGonder("TKLISTE", w) for w in windows]
-        self.assertEqual(results[-1], "")
-        self.assertEqual(len(panel._tk_kuyruk), panel.TK_KUYRUK_SINIRI)
+        windows = [Window() for _ in range(40)]
+        results = [panel._TkGonder("TKLISTE", w) for w in windows + windows]
+        self.assertEqual(results, ["sirada"] * 80)
+        self.assertEqual([window for _, window, _ in panel._tk_kuyruk], windows)
         panel.Kapat()
         self.assertEqual(panel._tk_kuyruk, [])
 
@@ -480,12 +532,14 @@ class VillageAndArenaTest(PanelFixture):
         panel._pencereler["leyla"] = village
         panel.LeylaSon("x")
         panel.LeylaTamam("kaydet", "5")
+        panel.LeylaTamam()
         panel.LeylaHata()
-        self.assertEqual(village.calls, [("SunucudanGeldi",), ("Tamam", "kaydet", ("5",)), ("Hata", "", "0")])
+        self.assertEqual(village.calls, [("SunucudanGeldi",), ("Tamam", "kaydet", ("5",)), ("Tamam", "", ()),
+                                         ("Hata", "", "0")])
 
     def test_number_readers(self):
         cases = (("12", 12, 12), (" -3 ", -3, -3), ("1.5", None, 1), ("", None, None), ("x", None, None),
-                 ("1e3", None, 1000), ("-1.5", None, -1), ("1_0", None, 10))
+                 ("1e3", None, 1000), ("-1.5", None, -1), ("1_0", None, None))
         for value, village, arena in cases:
             with self.subTest(value=value):
                 self.assertEqual(panel._LeylaSayi(value), village)
@@ -542,9 +596,9 @@ class EventDataTest(PanelFixture):
         self.assertEqual(events.calls, [("KartYenile", "exp")])
 
     def test_the_event_card_table_is_bounded(self):
-        for number in range(panel.DURUM_SINIRI + 3):
+        for number in range(panel._DURUM_SINIRI + 3):
             panel.SatirAyarla("e%d" % number, "1", "0")
-        self.assertEqual(len(panel._durum), panel.DURUM_SINIRI)
+        self.assertEqual(len(panel._durum), panel._DURUM_SINIRI)
         self.assertEqual(len(self.errors), 3)
 
     def test_world_boss_values(self):
@@ -741,9 +795,10 @@ class CommandWindowTest(PanelFixture):
             panel.PencereAc("oyuncu")
             self.assertEqual(panel._pencereler["oyuncu"].GetGlobalPosition(), (544, 80))
         self.assertFalse(panel._pencereler["gm"].IsShow())
-        panel.PencereAc("yok")
+        # The menu offers only the registry's keys: any other is the caller's fault.
+        with self.assertRaises(KeyError):
+            panel.PencereAc("yok")
         self.assertNotIn("yok", panel._pencereler)
-        self.assertEqual(len(self.errors), 1)
 
 
 class WorldBossWindowTest(PanelFixture):
@@ -1176,6 +1231,16 @@ class EventWindowTest(PanelFixture):
         self.window.oranYazi.SetText(rate)
         self.window.esyaYazi.SetText(extra)
         self.window.Baslat()
+
+    def test_the_window_sets_its_attributes_in_the_order_of_its_data_model(self):
+        window = panel.EtkinlikPenceresi()
+        self.addCleanup(window.Temizle)
+        names = list(vars(window))
+        self.assertEqual(names[names.index("parcalar"):],
+                         ["parcalar", "kartlar", "sekmeDugmeleri", "sekme", "secili", "soru", "sonMesaj", "cerceve",
+                          "kIkon", "kBaslik", "kDurum", "kAciklama", "sureParca", "sureYazi", "oranEtiket",
+                          "oranKutu", "oranYazi", "oranBirim", "ekstraEtiket", "esyaKutu", "esyaYazi", "bonusDugme",
+                          "baslatDugme", "bitirDugme", "mesajYazi"])
 
     def test_cards_tabs_and_the_selection_frame(self):
         self.assertEqual((self.window.GetWidth(), self.window.GetHeight()), (480, 534))

@@ -90,6 +90,13 @@ class CalendarFormTest(CalendarFixture):
         self.addCleanup(late.Temizle)
         self.assertEqual((late.s["bas"].GetText(), late.s["bit"].GetText()), ("31.12", "06.01"))
 
+    def test_the_fixed_buttons_stand_where_the_form_and_list_need_them(self):
+        buttons = [(part.ButtonText.GetText(), part.GetLocalPosition())
+                   for part in self.window.parcalar if hasattr(part, "ButtonText")]
+        self.assertEqual(buttons, [("<", (96, 48)), (">", (256, 48)), ("Planla", (372, 48)),
+                                   ("<", (262, 108)), (">", (400, 108)),
+                                   ("Yenile", (238, 208)), ("<", (330, 208)), (">", (416, 208))])
+
     def test_the_form_is_checked_in_order(self):
         m = panel.MESAJLAR
         cases = (

@@ -12,6 +12,9 @@ from sysdialogfixture import overridden
 
 import sorel_world_tv as tv
 
+# The channel list the install keeps in the client folder.
+CHANNEL_FILE = "sorel_tv_channels.txt"
+
 
 def setUpModule():
     sx.startDevice()
@@ -135,12 +138,12 @@ class WorldTVCase(unittest.TestCase):
             file.write(content if isinstance(content, bytes) else content.encode("utf-8"))
 
     def write_channels(self, rows):
-        self.write(tv.CHANNEL_FILE, json.dumps(rows))
+        self.write(CHANNEL_FILE, json.dumps(rows))
 
 
 class ChannelListTest(WorldTVCase):
     def test_the_file_gives_the_channels_or_the_fallback(self):
-        fallback = [{"name": "Kanal 1", "video": tv.DEFAULT_VIDEO}]
+        fallback = [{"name": "Kanal 1", "video": tv._DEFAULT_VIDEO}]
         objects = [{"name": "K%d" % i} for i in range(50)]
         mixed = [1, "x", [2]] + objects
         cases = [
@@ -156,29 +159,29 @@ class ChannelListTest(WorldTVCase):
         ]
         for label, content, expected in cases:
             with self.subTest(label):
-                path = os.path.join(self.folder.name, tv.CHANNEL_FILE)
+                path = os.path.join(self.folder.name, CHANNEL_FILE)
                 if os.path.exists(path):
                     os.remove(path)
                 if content is not None:
-                    self.write(tv.CHANNEL_FILE, content)
+                    self.write(CHANNEL_FILE, content)
                 self.assertEqual(tv.channels(), expected)
 
     def test_a_list_larger_than_the_cap_is_not_read(self):
         rows = [{"name": "x" * 100}] * 1000
-        self.write(tv.CHANNEL_FILE, json.dumps(rows))
-        self.assertGreater(os.path.getsize(tv.CHANNEL_FILE), tv.CHANNEL_FILE_LIMIT)
-        self.assertEqual(tv.channels(), [{"name": "Kanal 1", "video": tv.DEFAULT_VIDEO}])
+        self.write(CHANNEL_FILE, json.dumps(rows))
+        self.assertGreater(os.path.getsize(CHANNEL_FILE), 64 * 1024)
+        self.assertEqual(tv.channels(), [{"name": "Kanal 1", "video": tv._DEFAULT_VIDEO}])
 
     def test_a_list_that_links_out_of_the_client_folder_is_not_read(self):
         with tempfile.TemporaryDirectory() as outside:
             target = os.path.join(outside, "list.txt")
             with open(target, "w") as file:
                 file.write('[{"name": "outside"}]')
-            os.symlink(target, os.path.join(self.folder.name, tv.CHANNEL_FILE))
-            self.assertEqual(tv.channels(), [{"name": "Kanal 1", "video": tv.DEFAULT_VIDEO}])
+            os.symlink(target, os.path.join(self.folder.name, CHANNEL_FILE))
+            self.assertEqual(tv.channels(), [{"name": "Kanal 1", "video": tv._DEFAULT_VIDEO}])
 
     def test_the_default_video_is_a_video_identifier(self):
-        self.assertRegex(tv.DEFAULT_VIDEO, r"\A[A-Za-z0-9_-]{11}\Z")
+        self.assertRegex(tv._DEFAULT_VIDEO, r"\A[A-Za-z0-9_-]{11}\Z")
 
 
 class PlayTest(WorldTVCase):

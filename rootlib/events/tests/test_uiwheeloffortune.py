@@ -19,6 +19,7 @@ import chr
 import constInfo
 import dbg
 import item
+import player
 import ui
 import uiwheeloffortune as wheel
 
@@ -392,6 +393,18 @@ class TicketTest(WheelCase):
         self.assertIsNot(self.child("TicketItemCountText"), count)
         self.assertFalse(count.IsShow(), "the older number line is gone: only one shows")
 
+    def test_the_number_is_the_players_holding_not_the_price(self):
+        self.contents()
+        setNumber = ui.NumberLine.SetNumber
+        for held in (0, 7):
+            shown = []
+            with self.subTest(held=held), \
+                    overridden(player, GetItemCountByVnum=lambda vnum: held if vnum == TICKET else 99), \
+                    overridden(ui.NumberLine, SetNumber=lambda line, number: (shown.append(number),
+                                                                              setNumber(line, number))):
+                self.window.SendServerDone()
+            self.assertEqual(shown, [str(held)])
+
     def test_the_paid_wheel_hides_the_ticket(self):
         self.contents()
         self.window.ClickWheelChange(5)
@@ -563,9 +576,12 @@ class MessageTest(WheelCase):
         self.assertFalse(self.message().IsShow())
 
     def test_a_notice_without_numbers_is_refused(self):
-        self.window.GetWheelGiftData("x", "1")
-        self.assertFalse(self.message().IsShow())
-        self.assertEqual(len(self.errors), 1)
+        for (vnum, count) in (("x", "1"), (str(SWORD), "1_0"), ("1_9", "1")):
+            with self.subTest(vnum=vnum, count=count):
+                del self.errors[:]
+                self.window.GetWheelGiftData(vnum, count)
+                self.assertFalse(self.message().IsShow())
+                self.assertEqual(len(self.errors), 1)
 
 
 class PrizeIconTest(unittest.TestCase):

@@ -80,6 +80,17 @@ class EarlierModuleTest(tw.WheelCase):
         self.window.OnUpdate()
         self.assertEqual(self.window.circleRotation, 10.0)
 
+    def test_a_ten_round_spin_at_the_older_speed_stops_exactly_on_its_angle(self):
+        # Each round turns from 0 (what passes 360 is dropped) by its step in degrees a frame,
+        # 10 down to 2; the last partial turn goes one degree a frame and meets 110 exactly.
+        rounds = [-(-360 // step) for step in range(10, 1, -1)]
+        passes, frames = tw.SpinTest.spin(self, 10, 110)
+        self.assertEqual((passes, frames), (9, sum(rounds) + 110))
+        self.assertEqual((self.window.wheelStep, self.window.circleRotation), (0, 110.0))
+        self.assertEqual(self.child("fortuneSingle").GetLocalPosition(), (266, 188))
+        self.window.OnUpdate()
+        self.assertEqual(self.sent(), ["/multi_wheel wheel done"])
+
     def test_the_older_preview_interval(self):
         self.contents()
         draws = tw.Randoms()

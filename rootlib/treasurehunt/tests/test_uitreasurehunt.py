@@ -665,6 +665,8 @@ class DescriptionTest(unittest.TestCase):
             ({"d/one.txt": ["a [b c", "d] e"]}, 29, ["a [b c d] e"]),
             ({"d/one.txt": ["   ", ""], "d/treasure_hunt_desc.txt": ["other"]}, 29, []),
             ({"d/treasure_hunt_desc.txt": ["second file"]}, 29, ["second file"]),
+            # Only space, tab, vertical tab, form feed, carriage return and line feed part words.
+            ({"d/one.txt": ["a\tb\vc\fd", "e\xa0f g\x1ch"]}, 29, ["a b c d e\xa0f g\x1ch"]),
         )
         for files, maxChars, expected in cases:
             with self.subTest(files=files):
@@ -679,6 +681,19 @@ class DescriptionTest(unittest.TestCase):
         self.assertEqual(candidates("TREASURE_HUNT_DESC_FILE", "a\\b"), ["a/b/treasure_hunt_desc.txt"])
         self.assertEqual(candidates("x\\y.txt", ""), ["x/y.txt"])
         self.assertEqual(candidates("", ""), [])
+
+    def test_the_description_box_draws_its_event_set_only(self):
+        drawn = []
+        with overridden(uiTreasureHunt.event, RenderEventSet=drawn.append):
+            box = uiTreasureHunt.AccumulatedRewardListWindow.DescriptionBox()
+            for index, expected in ((None, []), (-2, []), (5, [5]), (0, [5, 0])):
+                with self.subTest(index=index):
+                    if index is not None:
+                        box.SetIndex(index)
+                    box.OnRender()
+                    self.assertEqual(drawn, expected)
+            box = None
+            gc.collect()
 
 
 if __name__ == "__main__":

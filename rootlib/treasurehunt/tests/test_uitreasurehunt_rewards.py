@@ -83,6 +83,40 @@ class LifecycleTest(RewardListCase):
         self.assertIs(window.OnPressEscapeKey(), True)
         self.assertFalse(window.IsShow())
 
+    def test_the_methods_are_declared_in_their_order(self):
+        names = ("__init__ __del__ __Initialize BindTooltip Destroy Open Close IsOpened OnPressEscapeKey __LoadWindow "
+                 "__BuildLeylaTurWindow SyncFromMainWindow __RecalcMaxRound __SetupDescription __ShowDescPage "
+                 "__HideThinToolTip __HideAllToolTips __ShowThinToolTip __BuildRefineAffectTooltipLines "
+                 "__BindThinToolTipHover __OverInGetRewardButton OnUpdate SetData __ClickPrev __ClickNext "
+                 "__GetBuffIcon __Refresh __ClickClaim __GetRewardEntry __OverInBuffSlot __OnOverInItem "
+                 "__OnOverOutItem").split()
+        names = [name if not name.startswith("__") or name.endswith("__") else "_AccumulatedRewardListWindow" + name
+                 for name in names]
+        declared = [name for name in vars(List) if name in names]
+        self.assertEqual(declared, names)
+
+    def test_description_lines_made_before_a_failure_stay_the_windows_own(self):
+        window = self.make()
+        made = []
+        setColor = uiTreasureHunt.ui.TextLine.SetPackedFontColor
+
+        def failOnThird(line, color):
+            if color == uiTreasureHunt.DESC_COLOR:
+                made.append(line)
+                if len(made) == 3:
+                    raise RuntimeError("no colour")
+            setColor(line, color)
+
+        with overridden(uiTreasureHunt.ui.TextLine, SetPackedFontColor=failOnThird):
+            window.Open()
+        self.assertTrue(self.errors.lines[-1].startswith("DAZADA: tur odulu aciklamasi (RuntimeError"))
+        self.assertEqual(window.descTextLines, made[:2])
+        window.Close()
+        window.Open()
+        self.assertEqual(window.descTextLines, made[:2], "the next opening fills them, it makes no more")
+        self.assertEqual([line.GetText() for line in made[:2]],
+                         [shown(line) for line in uiTreasureHunt.LEYLA_TUR_ACIKLAMA[:2]])
+
     def test_a_failed_build_notifies_once_and_sends_nothing(self):
         window = self.make()
         chat = sx.Chat()
@@ -213,6 +247,78 @@ class PagesAndClaimTest(RewardListCase):
         window.OnUpdate()
         self.assertEqual((window.flashOn, window.flashCounter), (False, counter))
 
+    def test_the_paging_buttons_and_the_status_line_follow_the_page(self):
+        window = self.make()
+        window.SetData(0, 0, rounds())
+        states = []
+
+        def record(name, state):
+            return lambda: states.append((name, state))
+        for name in ("prevButton", "nextButton"):
+            button = getattr(window, name)
+            button.Enable, button.Disable = record(name, True), record(name, False)
+        colours = []
+        window.statusText.SetPackedFontColor = colours.append
+        ready = shown(localeInfo.S105("S105_LEYLA_ODUL_HAZIR", "Ödül hazır! Ödülü Al'a bas."))
+        preview = shown(localeInfo.S105("S105_LEYLA_ONIZLEME", "Önizleme: bu turu bitirince alırsın."))
+        twoRounds = rounds((0, [(POTION, 1)]), (2, [(POTION, 1)]))
+        # Current round, claim, round data, shown page; then the buttons' states and the status line.
+        cases = ((0, 0, rounds(), 0, False, False, preview, 0xFFBFA88A),
+                 (0, 1, twoRounds, 0, False, True, ready, 0xFF70CC5C),
+                 (0, 1, twoRounds, 1, True, True, preview, 0xFFBFA88A),
+                 (2, 0, twoRounds, 2, True, False, preview, 0xFFBFA88A))
+        for current, canClaim, data, page, prev, following, status, colour in cases:
+            with self.subTest(current=current, page=page):
+                window.SetData(current, canClaim, data)
+                window.viewRound = page
+                del states[:], colours[:]
+                private(window, "Refresh")()
+                self.assertEqual(states, [("prevButton", prev), ("nextButton", following)])
+                self.assertEqual((window.statusText.GetText(), colours), (status, [colour]))
+                self.assertEqual(window.countText.GetText(), "%d / 10" % (page + 1))
+
+    def test_a_failing_status_line_is_logged_and_the_glow_still_goes(self):
+        window = self.make()
+        window.SetData(1, 1, rounds((0, [(POTION, 1)]), (1, [(POTION, 1)])))
+        window.rewardGlow.Show()
+        window.flashOn, window.flashCounter = True, 12
+
+        def broken(text):
+            raise RuntimeError("no text")
+        window.statusText.SetText = broken
+        window.rewardCountText.SetText("before")
+        window.viewRound = 0
+        private(window, "Refresh")()
+        self.assertEqual(self.errors.lines, ["DAZADA: tur penceresi durum yazisi (RuntimeError: no text)"])
+        # The rest of the block is skipped; the glow step is not.
+        self.assertEqual(window.rewardCountText.GetText(), "before")
+        self.assertFalse(window.rewardGlow.IsShow())
+        self.assertEqual((window.flashOn, window.flashCounter), (False, 0))
+
+    def test_before_the_widgets_the_update_moves_only_the_hint_and_the_description(self):
+        class Hint(object):
+            def __init__(self, shown):
+                self.shown, self.updates = shown, 0
+
+            def IsShow(self):
+                return self.shown
+
+            def OnUpdate(self):
+                self.updates += 1
+
+            def HideToolTip(self):
+                self.shown = False
+        for visible, descIndex, updates, moves in ((True, 3, 1, 1), (False, -1, 0, 0)):
+            with self.subTest(visible=visible, descIndex=descIndex):
+                window = self.make()
+                moved = []
+                setattr(window, "_AccumulatedRewardListWindow__RefreshDescEventPosition", lambda: moved.append(1))
+                window.thinToolTip = hint = Hint(visible)
+                window.descIndex, window.canClaimNow, window.flashCounter = descIndex, True, 5
+                window.OnUpdate()
+                self.assertEqual((hint.updates, len(moved)), (updates, moves))
+                self.assertEqual((window.isLoaded, window.flashCounter, window.flashOn), (0, 5, False))
+
     def test_reward_entries(self):
         window = self.make()
         window.SetData(0, 0, rounds((0, [(POTION, 2, 9), (POTION, 1, 0, 1, 7)])))
@@ -220,8 +326,9 @@ class PagesAndClaimTest(RewardListCase):
         self.assertEqual([entry(index) for index in (-1, 0, 1, 2)], [None, (POTION, 2, 0, 0), (POTION, 1, 1, 7), None])
         self.assertEqual([uiTreasureHunt._GetTurPanelDisplayNumber(value) for value in (0, 9, -3, 12, 2.7, "4")],
                          [1, 10, 1, 13, 3, 5])
-        with self.assertRaises(TypeError):
-            uiTreasureHunt._GetTurPanelDisplayNumber(None)
+        for value, error in ((None, TypeError), ("1_0", ValueError), ("four", ValueError)):
+            with self.subTest(value=value), self.assertRaises(error):
+                uiTreasureHunt._GetTurPanelDisplayNumber(value)
         self.assertEqual([uiTreasureHunt._IsTreasureHuntRefineAffectVnum(value)
                          for value in (668, 669, 667, None, "668")], [True, True, False, False, False])
 

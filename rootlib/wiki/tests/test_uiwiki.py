@@ -5,6 +5,7 @@ closed), the result page's layouts and job buttons, the item, chest and monster 
 and monster search typed through the input editor, and its teardown."""
 import contextlib
 import gc
+import inspect
 import unittest
 
 import configfixture
@@ -79,6 +80,24 @@ class WikiCase(unittest.TestCase):
                 return
             self.clock.now += 1.0
             self.window.OnUpdate()
+
+
+class ModuleBodyTest(unittest.TestCase):
+    def test_the_classes_come_in_the_order_of_the_body(self):
+        names = [name for name, value in vars(uiwiki).items()
+                 if not name.startswith("_") and isinstance(value, type) and value.__module__ == "uiwiki"]
+        self.assertEqual(names, ["EncyclopediaofGame", "EquipmentItem", "MonsterItemSpecial", "MonsterStatics",
+                                 "ListBoxItemSpecial", "ListBoxCube", "ArticleGUI", "SpecialClass"])
+
+    def test_the_list_row_takes_the_four_arguments_of_its_creators(self):
+        parameters = list(inspect.signature(uiwiki.ListBoxItemSpecial).parameters.values())
+        self.assertEqual([(p.name, p.default is p.empty) for p in parameters],
+                         [("index", True), ("itemVnum", True), ("mobVnum", True), ("type", True)])
+
+    def test_the_nested_refine_column_defines_no_class_attributes(self):
+        values = [name for name, value in vars(uiwiki.EquipmentItem.RefineItem).items()
+                  if not name.startswith("_") and not callable(value)]
+        self.assertEqual(values, [])
 
 
 class ConstructionTest(WikiCase):

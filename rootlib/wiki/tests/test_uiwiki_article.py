@@ -79,8 +79,9 @@ class MarkUpTest(unittest.TestCase):
             with self.subTest(value=value):
                 self.assertEqual([round(part, 6) for part in self.page.GetColorFromString(value)],
                                  [round(part, 6) for part in colour])
-        with self.assertRaises(ValueError):
-            self.page.GetColorFromString("red")
+        for value in ("red", "ff_00_00"):
+            with self.subTest(value=value), self.assertRaises(ValueError):
+                self.page.GetColorFromString(value)
 
     def test_article_references(self):
         self.assertEqual(self.page.GetFileName(0), app.GetLocalePath() + "/wiki/basic_guide.txt")
@@ -186,7 +187,8 @@ class ReaderTest(ReaderCase):
         self.assertEqual(self.main.children["resultpagebtn"].name, "d:/quor vuva/ui/game/wiki/category/guide.png")
 
     def test_a_bad_value_stops_at_its_line(self):
-        for line in ("[item=x]", "[img;x=1]", "[link=item;linkpos=far]", "[color=red]text"):
+        for line in ("[item=x]", "[img;x=1]", "[link=item;linkpos=far]", "[color=red]text", "[item=1_9]",
+                     "[link=item;linkpos=0_5]"):
             with self.subTest(line=line):
                 article = self.read("before\n%s\nafter\n" % line)
                 self.assertEqual([piece.GetText() for piece in self.pieces(article)

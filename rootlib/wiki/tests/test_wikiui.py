@@ -92,6 +92,7 @@ class HelperTest(unittest.TestCase):
             ("M4242 gone", "None gone"),
             ("pay Y1500", "pay " + configfixture.localeInfo.NumberToString(1500)),
             ("skill S1", "skill S1"),
+            ("I1_9 x", "I1_9 x"),
             (5, 5),
         )
         for text, result in cases:
@@ -129,6 +130,19 @@ class HelperTest(unittest.TestCase):
         self.assertEqual(store.GetFlag("maxSize"), 0)
         store.SetFlag("maxSize", None)
         self.assertIsNone(store.GetFlag("maxSize"))
+
+
+class ModuleBodyTest(unittest.TestCase):
+    def test_the_public_classes_and_functions_come_in_the_order_of_the_body(self):
+        kinds = (type, type(lambda: None))
+        names = [name for name, value in vars(wikiui).items()
+                 if not name.startswith("_") and isinstance(value, kinds) and value.__module__ == "wikiui"]
+        self.assertEqual(names, [
+            "calculateRect", "ChildToList", "RenderWindow", "RenderWindowMultiple", "CategoryList", "CategoryItem",
+            "CategorySubItem", "ScrollBarNew", "ListBox", "DefaultWikiWindow", "DefaultWikiImage", "ListBoxEx",
+            "AutoLoad", "ListBoxGrid", "calculatePos", "TextlineLink", "HorizontalScrollBarNew", "CanEquipItem",
+            "GetOtherSexRace", "GetValidRace", "IsCanModelPreview", "GetCharTypeHairCamera", "SetItemToModelPreview",
+            "getRealVnum", "MakeStringToList", "GetArgToString", "GetResultPageImage", "IsArticleCategory"])
 
 
 class RaceTest(unittest.TestCase):
@@ -272,8 +286,10 @@ class ListTest(WidgetCase):
         listBox.SetScrollBar(bar)
         bar.SetPos(1.0)
         self.assertEqual(listBox.basePos, 2, "the bar's end shows the last run")
-        listBox.SetOnMouseWhell(False)
-        self.assertFalse(listBox.OnRunMouseWheel(1))
+        for flag, used in ((True, True), (1, True), (2, False), ("yes", False), (False, False), (None, False)):
+            with self.subTest(flag=flag):
+                listBox.SetOnMouseWhell(flag)
+                self.assertIs(listBox.OnRunMouseWheel(1), used)
         self.assertEqual((listBox.IsEmpty(), wikiui.ListBoxEx().IsEmpty()), (0, 1))
         listBox.SelectIndex(12)
         self.assertIsNone(listBox.GetSelectedItem())
@@ -299,6 +315,10 @@ class ScrollBarTest(WidgetCase):
         bar.OnUp()
         self.assertAlmostEqual(bar.GetPos(), 0.8, delta=0.02)
         self.assertEqual(bar.middleBar.GetWidth(), 10)
+        # Every piece of the thumb is a stretchable image box, the caps included.
+        for name in ("top", "topScale", "bottom", "bottomScale", "middle"):
+            with self.subTest(piece=name):
+                self.assertIsInstance(getattr(bar.middleBar, name), ui.ExpandedImageBox)
 
     def test_horizontal_bar(self):
         bar = self.keep(wikiui.HorizontalScrollBarNew())
