@@ -4,8 +4,8 @@
 #include "actor/InstanceBase.h"
 #include "actor/AffectFlagContainer.h"
 #include "actor/RaceManager.h"
-#include "interface/AbstractApplication.h"
 #include "interface/AbstractNetworkStream.h"
+#include "interface/tests/StubApplication.h"
 
 #include "EffectScripts.h"
 #include "InstanceFixture.h"
@@ -23,36 +23,6 @@ namespace
 {
 class InstanceBaseTest : public CInstanceFixture
 {
-};
-
-// The application as a character sees it: only the render holds it asks for matter.
-class CRenderHoldApplication : public IAbstractApplication
-{
-public:
-    void GetMousePosition(int32_t* x, int32_t* y) override { *x = *y = 0; }
-    float GetGlobalTime() override { return 0.0f; }
-    float GetGlobalElapsedTime() override { return 0.0f; }
-    void SkipRenderBuffering(uint32_t ms) override { holds.push_back(ms); }
-    void SetServerTime(uint32_t) override {}
-    uint32_t GetServerTimeStamp() override { return 0; }
-    void SetCenterPosition(float, float, float) override {}
-    void SetCameraSetting(const SCameraSetting&) override {}
-    void BlendCameraSetting(const SCameraSetting&, float) override {}
-    void SetDefaultCamera() override {}
-    void GetCenterPosition(float* x, float* y, float* z) const override { *x = *y = *z = 0.0f; }
-    int GetWidth() const override { return 800; }
-    int GetHeight() const override { return 600; }
-    float GetZoomStep() const override { return 0.0f; }
-    void NotifyIMEUpdate() override {}
-    bool NotifyIMETab() override { return false; }
-    bool NotifyIMEReturn() override { return false; }
-    void NotifyIMEChangeCodePage() override {}
-    void NotifyIMEOpenCandidateList() override {}
-    void NotifyIMECloseCandidateList() override {}
-    void NotifyIMEOpenReadingWnd() override {}
-    void NotifyIMECloseReadingWnd() override {}
-
-    std::vector<uint32_t> holds;
 };
 
 TEST(AffectFlagContainerTest, CopyBitsSetsEightFlagsPerByteLowBitFirst)
@@ -182,7 +152,7 @@ TEST_F(InstanceBaseTest, CreateWithoutRaceDataFails)
 // The hold comes first, before the race is looked up: a creation that fails holds too.
 TEST_F(InstanceBaseTest, CreationHoldsTheRenderLoadMeasureFor300Milliseconds)
 {
-    CRenderHoldApplication application;
+    CStubApplication application;
     MakeMob(5);
     EXPECT_EQ(application.holds, std::vector<uint32_t>{300});
 

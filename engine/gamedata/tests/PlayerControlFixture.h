@@ -190,7 +190,7 @@ protected:
         return keys;
     }
 
-    CSteppedApplication m_application;
+    CStubApplication m_application;
     CRecordingRequests m_requests;
     CRecordingGameWindow m_window;
     std::unique_ptr<CPythonSkill> m_skills;

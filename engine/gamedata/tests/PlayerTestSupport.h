@@ -2,7 +2,7 @@
 
 #include "gamedata/PlayerGameWindow.h"
 #include "gamedata/PythonPlayer.h"
-#include "interface/AbstractApplication.h"
+#include "interface/tests/StubApplication.h"
 
 #include <gtest/gtest.h>
 
@@ -33,36 +33,6 @@ public:
     }
 
     std::vector<SCall> calls;
-};
-
-// An application whose frame step the test sets.
-class CSteppedApplication : public IAbstractApplication
-{
-public:
-    void GetMousePosition(int32_t* x, int32_t* y) override { *x = *y = 0; }
-    float GetGlobalTime() override { return 0.0f; }
-    float GetGlobalElapsedTime() override { return elapsed; }
-    void SkipRenderBuffering(uint32_t) override {}
-    void SetServerTime(uint32_t) override {}
-    uint32_t GetServerTimeStamp() override { return 0; }
-    void SetCenterPosition(float, float, float) override {}
-    void SetCameraSetting(const SCameraSetting&) override {}
-    void BlendCameraSetting(const SCameraSetting&, float) override {}
-    void SetDefaultCamera() override {}
-    void GetCenterPosition(float* x, float* y, float* z) const override { *x = *y = *z = 0.0f; }
-    int GetWidth() const override { return 800; }
-    int GetHeight() const override { return 600; }
-    float GetZoomStep() const override { return 0.0f; }
-    void NotifyIMEUpdate() override {}
-    bool NotifyIMETab() override { return false; }
-    bool NotifyIMEReturn() override { return false; }
-    void NotifyIMEChangeCodePage() override {}
-    void NotifyIMEOpenCandidateList() override {}
-    void NotifyIMECloseCandidateList() override {}
-    void NotifyIMEOpenReadingWnd() override {}
-    void NotifyIMECloseReadingWnd() override {}
-
-    float elapsed = 0.0f;
 };
 
 // A player with a recording game window, and the error log of the code under test.

@@ -14,7 +14,7 @@
 
 #include <memory>
 
-class CClockApplication : public CSteppedApplication
+class CClockApplication : public CStubApplication
 {
 public:
     float GetGlobalTime() override { return now; }

@@ -189,7 +189,7 @@ TEST_F(PlayerTest, MouseFunctionsRefuseButtonsAboveMiddle)
 
 TEST_F(PlayerTest, StaminaRunsDownEachFrame)
 {
-    CSteppedApplication application;
+    CStubApplication application;
     application.elapsed = 0.1f;
     m_player.StartStaminaConsume(4, 10);
     EXPECT_EQ(m_player.GetStatus(P::POINT_STAMINA), 10);

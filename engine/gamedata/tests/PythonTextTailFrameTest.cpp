@@ -1,47 +1,12 @@
 #include "TextTailFixture.h"
 
-#include "interface/AbstractApplication.h"
+#include "interface/tests/StubApplication.h"
 
 #include <cmath>
 
 namespace
 {
 constexpr D3DCOLORVALUE kWhite{1.0f, 1.0f, 1.0f, 1.0f};
-
-// The application as the tails see it: only the mouse position matters.
-class CTestApplication : public IAbstractApplication
-{
-public:
-    void GetMousePosition(int32_t* x, int32_t* y) override
-    {
-        *x = mouseX;
-        *y = mouseY;
-    }
-    float GetGlobalTime() override { return 0.0f; }
-    float GetGlobalElapsedTime() override { return 0.0f; }
-    void SkipRenderBuffering(uint32_t) override {}
-    void SetServerTime(uint32_t) override {}
-    uint32_t GetServerTimeStamp() override { return 0; }
-    void SetCenterPosition(float, float, float) override {}
-    void SetCameraSetting(const SCameraSetting&) override {}
-    void BlendCameraSetting(const SCameraSetting&, float) override {}
-    void SetDefaultCamera() override {}
-    void GetCenterPosition(float* x, float* y, float* z) const override { *x = *y = *z = 0.0f; }
-    int GetWidth() const override { return 800; }
-    int GetHeight() const override { return 600; }
-    float GetZoomStep() const override { return 0.0f; }
-    void NotifyIMEUpdate() override {}
-    bool NotifyIMETab() override { return false; }
-    bool NotifyIMEReturn() override { return false; }
-    void NotifyIMEChangeCodePage() override {}
-    void NotifyIMEOpenCandidateList() override {}
-    void NotifyIMECloseCandidateList() override {}
-    void NotifyIMEOpenReadingWnd() override {}
-    void NotifyIMECloseReadingWnd() override {}
-
-    int32_t mouseX = 0;
-    int32_t mouseY = 0;
-};
 
 class TextTailFrameTest : public CTextTailFixture
 {
@@ -289,7 +254,7 @@ TEST_F(TextTailFrameTest, PickFindsItemNamesShownOrNotAndSelectsThem)
 
 TEST_F(TextTailFrameTest, APickedShopNameTurnsRedAndStaysRed)
 {
-    CTestApplication application;
+    CStubApplication application;
     CActorInstance* model = MakeActor();
     m_tails->RegisterShopTextTail(5, "Shop", model);
     m_tails->RegisterShopTextTail(6, "Closed", model);
