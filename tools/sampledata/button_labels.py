@@ -6,7 +6,7 @@ script sets a text keep plain pictures, so that no text is shown twice. Each ent
 file name to its bytes and replaces the plain picture of the same name."""
 import os
 
-from drawing import Canvas, GLYPH_HEIGHT, text_width
+from drawing import Canvas, GLYPH_HEIGHT, state_names, text_width
 
 LABEL = 0xFFF0E0B0
 SHADOW = 0xFF000000
@@ -17,10 +17,6 @@ WINDOWS = "d:/quor vuva/ui/game/windows/"
 PUBLIC = "d:/quor vuva/ui/public/"
 
 
-def _states(pattern, states):
-    return tuple(pattern % state for state in states)
-
-
 NUMBERED = ("01", "02", "03")
 NAMED = ("default", "over", "down")
 LETTERED = ("n", "h", "d")
@@ -29,31 +25,31 @@ LETTERED = ("n", "h", "d")
 # (window_symbols). The minimap's feature buttons are too small for a
 # word on the map's rim: they show drawn symbols (sample_images).
 LABELS = (
-    (_states(TASKBAR + "character_button_%s.sub", NUMBERED), "CHAR"),  # CharacterButton
-    (_states(TASKBAR + "inventory_button_%s.sub", NUMBERED), "ITEMS"),  # InventoryButton
-    (_states(TASKBAR + "community_button_%s.sub", NUMBERED), "MSG"),  # MessengerButton
-    (_states(TASKBAR + "system_button_%s.sub", NUMBERED), "MENU"),  # SystemButton
-    (_states(TASKBAR + "mall_button_%s.tga", NUMBERED), "MALL"),  # MallButton
-    (_states("taskbar/varek_queue_%s.png", ("1", "2", "3")), "QUEUE"),  # button_queue
-    (_states(MINIMAP + "minimap_scaleup_%s.sub", NAMED), "+"),  # ScaleUpButton
-    (_states(MINIMAP + "minimap_scaledown_%s.sub", NAMED), "-"),  # ScaleDownButton
-    (_states("d:/quor vuva/ui/game/cube/cube_qty_add_%s.sub", NAMED), "+"),  # qty_add_button
-    (_states("d:/quor vuva/ui/game/cube/cube_qty_sub_%s.sub", NAMED), "-"),  # qty_sub_button
-    (_states("biolog_manager/btn1-%s.png", LETTERED), "SUBMIT"),  # SubmitButton
-    (_states("biolog_manager/btn2-%s.png", LETTERED), "SHOP"),  # Shop
-    (_states("button/accept_%s.png", LETTERED), "ACCEPT"),  # AcceptButton, button_ok
-    (_states(PUBLIC + "acceptbutton%s.sub", ("00", "01", "02")), "ACCEPT"),  # AcceptButton
-    (_states(PUBLIC + "canclebutton%s.sub", ("00", "01", "02")), "CANCEL"),  # CancelButton
-    (_states("inventory/private_button_%s.png", NUMBERED), "SHOP"),  # ShopButton
-    (_states("inventory/yenile_%s.png", LETTERED), "SORT"),  # ShortButton
-    (_states("specialstorage/item_%s.png", LETTERED), "ITEM"),  # Inventory_Special_1
-    (_states("specialstorage/book_%s.png", LETTERED), "BOOK"),  # Inventory_Special_2
-    (_states("specialstorage/stone_%s.png", LETTERED), "STONE"),  # Inventory_Special_3
-    (_states("specialstorage/enchant_%s.png", LETTERED), "ENCH"),  # Inventory_Special_4
-    (_states("specialstorage/chest_%s.png", LETTERED), "CHEST"),  # Inventory_Special_5
-    (_states(WINDOWS + "passive_expanded_button_%s.sub", NUMBERED), "PASSIVE"),  # passive_expanded_btn
-    (_states(WINDOWS + "new_level_btn_%s.sub", ("01", "03")), "CONQUEROR"),  # change_conqueror_button
-    (_states(WINDOWS + "old_level_btn_%s.sub", ("01", "03")), "BASE"),  # change_base_button
+    (state_names(TASKBAR + "character_button_%s.sub", NUMBERED), "CHAR"),  # CharacterButton
+    (state_names(TASKBAR + "inventory_button_%s.sub", NUMBERED), "ITEMS"),  # InventoryButton
+    (state_names(TASKBAR + "community_button_%s.sub", NUMBERED), "MSG"),  # MessengerButton
+    (state_names(TASKBAR + "system_button_%s.sub", NUMBERED), "MENU"),  # SystemButton
+    (state_names(TASKBAR + "mall_button_%s.tga", NUMBERED), "MALL"),  # MallButton
+    (state_names("taskbar/varek_queue_%s.png", ("1", "2", "3")), "QUEUE"),  # button_queue
+    (state_names(MINIMAP + "minimap_scaleup_%s.sub", NAMED), "+"),  # ScaleUpButton
+    (state_names(MINIMAP + "minimap_scaledown_%s.sub", NAMED), "-"),  # ScaleDownButton
+    (state_names("d:/quor vuva/ui/game/cube/cube_qty_add_%s.sub", NAMED), "+"),  # qty_add_button
+    (state_names("d:/quor vuva/ui/game/cube/cube_qty_sub_%s.sub", NAMED), "-"),  # qty_sub_button
+    (state_names("biolog_manager/btn1-%s.png", LETTERED), "SUBMIT"),  # SubmitButton
+    (state_names("biolog_manager/btn2-%s.png", LETTERED), "SHOP"),  # Shop
+    (state_names("button/accept_%s.png", LETTERED), "ACCEPT"),  # AcceptButton, button_ok
+    (state_names(PUBLIC + "acceptbutton%s.sub", ("00", "01", "02")), "ACCEPT"),  # AcceptButton
+    (state_names(PUBLIC + "canclebutton%s.sub", ("00", "01", "02")), "CANCEL"),  # CancelButton
+    (state_names("inventory/private_button_%s.png", NUMBERED), "SHOP"),  # ShopButton
+    (state_names("inventory/yenile_%s.png", LETTERED), "SORT"),  # ShortButton
+    (state_names("specialstorage/item_%s.png", LETTERED), "ITEM"),  # Inventory_Special_1
+    (state_names("specialstorage/book_%s.png", LETTERED), "BOOK"),  # Inventory_Special_2
+    (state_names("specialstorage/stone_%s.png", LETTERED), "STONE"),  # Inventory_Special_3
+    (state_names("specialstorage/enchant_%s.png", LETTERED), "ENCH"),  # Inventory_Special_4
+    (state_names("specialstorage/chest_%s.png", LETTERED), "CHEST"),  # Inventory_Special_5
+    (state_names(WINDOWS + "passive_expanded_button_%s.sub", NUMBERED), "PASSIVE"),  # passive_expanded_btn
+    (state_names(WINDOWS + "new_level_btn_%s.sub", ("01", "03")), "CONQUEROR"),  # change_conqueror_button
+    (state_names(WINDOWS + "old_level_btn_%s.sub", ("01", "03")), "BASE"),  # change_base_button
 )
 
 

@@ -221,3 +221,8 @@ def shade(argb, delta):
     """Lighter (delta > 0) or darker by delta in each colour channel, alpha kept."""
     parts = [max(0, min(255, ((argb >> s) & 0xFF) + delta)) << s for s in (0, 8, 16)]
     return (argb & 0xFF000000) | sum(parts)
+
+
+def state_names(pattern, states):
+    """The picture names of one button's states: the pattern filled with each state's word."""
+    return tuple(pattern % state for state in states)

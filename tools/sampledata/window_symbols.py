@@ -7,7 +7,7 @@ face (every state of a button keeps its shade) and gets the symbol in the middle
 a pack file name to its bytes and replaces the plain picture of the same name. The skill icons,
 which have no plain picture, are drawn whole with the skill table (game_phase_data)."""
 from button_labels import picture_of
-from drawing import Canvas, GLYPH_HEIGHT, shade, text_width
+from drawing import Canvas, GLYPH_HEIGHT, shade, state_names, text_width
 
 SYMBOL = 0xFFF0E0B0
 SHADOW = 0xFF000000
@@ -17,17 +17,12 @@ PUBLIC = "d:/quor vuva/ui/public/"
 INTRO = "d:/quor vuva/ui/intro/"
 BELT = "d:/quor vuva/ui/game/belt_inventory/"
 
-
-def _states(pattern, states):
-    return tuple(pattern % state for state in states)
-
-
 NUMBERED = ("01", "02", "03")
 NAMED = ("up", "over", "down")
 
 
 def _scroll_buttons(kind, direction):
-    return _states(PUBLIC + "scrollbar_%s%s_button_%%s.sub" % (kind, direction), NUMBERED)
+    return state_names(PUBLIC + "scrollbar_%s%s_button_%%s.sub" % (kind, direction), NUMBERED)
 
 
 # The pictures of each element and what it shows: ("close",), ("arrow", direction), ("plus",),
@@ -36,20 +31,20 @@ def _scroll_buttons(kind, direction):
 # picture's left columns only) or ("captions", ((word, centre column), ...), top), with the layout
 # elements or scripts that use them.
 SYMBOLS = (
-    (_states(PUBLIC + "close_button_%s.sub", NUMBERED), ("close",)),  # every board's close button
+    (state_names(PUBLIC + "close_button_%s.sub", NUMBERED), ("close",)),  # every board's close button
     (_scroll_buttons("", "up"), ("arrow", "up")),  # ScrollBar
     (_scroll_buttons("", "down"), ("arrow", "down")),
     (_scroll_buttons("thin_", "up"), ("arrow", "up")),  # ThinScrollBar
     (_scroll_buttons("thin_", "down"), ("arrow", "down")),
     (_scroll_buttons("small_thin_", "up"), ("arrow", "up")),  # SmallThinScrollBar
     (_scroll_buttons("small_thin_", "down"), ("arrow", "down")),
-    (_states(INTRO + "select/left_button_%s.sub", NUMBERED), ("arrow", "left")),  # left_button
-    (_states(INTRO + "select/right_button_%s.sub", NUMBERED), ("arrow", "right")),  # right_button
+    (state_names(INTRO + "select/left_button_%s.sub", NUMBERED), ("arrow", "left")),  # left_button
+    (state_names(INTRO + "select/right_button_%s.sub", NUMBERED), ("arrow", "right")),  # right_button
     # The belt opens to the left of the bag and folds back to the right.
-    (_states(BELT + "btn_expand_%s.tga", ("normal", "over", "down")), ("arrow", "left")),  # expandBtn
-    (_states(BELT + "btn_minimize_%s.tga", ("normal", "over", "down")), ("arrow", "right")),  # MinimizeBtn
-    (_states(WINDOWS + "btn_plus_%s.sub", NAMED), ("plus",)),  # HTH_Plus ... sungma_*_plus
-    (_states(WINDOWS + "btn_minus_%s.sub", NAMED), ("minus",)),  # HTH_Minus ...
+    (state_names(BELT + "btn_expand_%s.tga", ("normal", "over", "down")), ("arrow", "left")),  # expandBtn
+    (state_names(BELT + "btn_minimize_%s.tga", ("normal", "over", "down")), ("arrow", "right")),  # MinimizeBtn
+    (state_names(WINDOWS + "btn_plus_%s.sub", NAMED), ("plus",)),  # HTH_Plus ... sungma_*_plus
+    (state_names(WINDOWS + "btn_minus_%s.sub", NAMED), ("minus",)),  # HTH_Minus ...
     # The character window's stat icons, left of their values.
     ((WINDOWS + "char_info_con.sub",), ("word", "VIT")),  # HTH_IMG
     ((WINDOWS + "char_info_int.sub",), ("word", "INT")),  # INT_IMG
@@ -90,17 +85,17 @@ SYMBOLS = (
 # second quick slot row, laid over its right part, leaves free.
 TASKBAR = "d:/quor vuva/ui/game/taskbar/"
 MOUSE_MODES = (("Move", "MOVE"), ("Attack", "ATK"), ("Auto_Attack", "AUTO"), ("Camera", "CAM"), ("Skill", "SKILL"))
-SYMBOLS += tuple((_states(TASKBAR + "Mouse_Button_%s_%%s.sub" % mode, NUMBERED), ("word", word))
+SYMBOLS += tuple((state_names(TASKBAR + "Mouse_Button_%s_%%s.sub" % mode, NUMBERED), ("word", word))
                  for mode, word in MOUSE_MODES)
 # The button stands at 128 in the quick slot board, the second row from 142.
 CHAT_BUTTON_FREE = 142 - 128
-SYMBOLS += ((_states(TASKBAR + "Chat_Button_%s.sub", NUMBERED), ("bubble", CHAT_BUTTON_FREE)),)  # ExpandButton
+SYMBOLS += ((state_names(TASKBAR + "Chat_Button_%s.sub", NUMBERED), ("bubble", CHAT_BUTTON_FREE)),)  # ExpandButton
 
 # The inventory's side buttons 1 to 11 and the windows they open: automatic hunting, shop search,
 # switchbot, trade log, rewards, arena, automatic selling, encyclopedia, remote shop, TV and
 # treasure hunt.
 SIDE_BUTTON_WORDS = ("HUNT", "FIND", "BONUS", "LOG", "GIFT", "ARENA", "SELL", "WIKI", "NPC", "TV", "DIG")
-SYMBOLS += tuple((_states("inventory/menu/btn-%d-%%s.png" % number, "nhd"), ("word", word))
+SYMBOLS += tuple((state_names("inventory/menu/btn-%d-%%s.png" % number, "nhd"), ("word", word))
                  for number, word in enumerate(SIDE_BUTTON_WORDS, 1))
 
 # The battle pass's mission icons by mission kind (the kill and gather missions' icons are named by
@@ -109,7 +104,7 @@ BATTLE_PASS_ICONS = (("time", "TIME"), ("level", "LEVEL"), ("fish", "FISH"), ("m
                      ("delete", "DEL"), ("passive_skill", "PASSIVE"), ("skill", "SKILL"), ("shop", "SHOP"),
                      ("chat", "CHAT"), ("image", "?"), ("101", "KILL"), ("27001", "ITEM"))
 SYMBOLS += tuple((("battlepass/icon/%s.png" % stem,), ("word", word)) for stem, word in BATTLE_PASS_ICONS)
-SYMBOLS += ((_states("battlepass/btn2-%s.png", "nhd"), ("word", "OK")),)
+SYMBOLS += ((state_names("battlepass/btn2-%s.png", "nhd"), ("word", "OK")),)
 
 # The minimap's hide and atlas buttons, the info buttons of the ranking, treasure hunt and looting
 # windows, the ranking's claim button, the target board's buttons (information, drop list,
@@ -117,16 +112,16 @@ SYMBOLS += ((_states("battlepass/btn2-%s.png", "nhd"), ("word", "OK")),)
 MINIMAP = "d:/quor vuva/ui/minimap/"
 WIKI = "d:/quor vuva/ui/game/wiki/"
 SYMBOLS += (
-    (_states(MINIMAP + "minimap_close_%s.sub", ("default", "over", "down")), ("close",)),  # MiniMapHideButton
-    (_states(MINIMAP + "atlas_open_%s.sub", ("default", "over", "down")), ("word", "MAP")),  # AtlasShowButton
-    (_states("d:/quor vuva/ui/pattern/q_mark_%s.tga", ("01", "02")), ("word", "?")),  # InfoButton, info_btn
-    (_states("ranking/btn-%s.png", "nhd"), ("arrow", "right")),  # RewardButton, pointing at the reward
-    (_states("target_button/xl_info_1_%s.png", "123"), ("word", "?")),  # infoButton
-    (_states("target_button/share_%s.png", "123"), ("word", "D")),  # dropButton
-    (_states("target_button/click_%s.png", "123"), ("word", "A")),  # autoFarmBtn
+    (state_names(MINIMAP + "minimap_close_%s.sub", ("default", "over", "down")), ("close",)),  # MiniMapHideButton
+    (state_names(MINIMAP + "atlas_open_%s.sub", ("default", "over", "down")), ("word", "MAP")),  # AtlasShowButton
+    (state_names("d:/quor vuva/ui/pattern/q_mark_%s.tga", ("01", "02")), ("word", "?")),  # InfoButton, info_btn
+    (state_names("ranking/btn-%s.png", "nhd"), ("arrow", "right")),  # RewardButton, pointing at the reward
+    (state_names("target_button/xl_info_1_%s.png", "123"), ("word", "?")),  # infoButton
+    (state_names("target_button/share_%s.png", "123"), ("word", "D")),  # dropButton
+    (state_names("target_button/click_%s.png", "123"), ("word", "A")),  # autoFarmBtn
     (("target_button/xl_eye_1.png",), ("eye",)),  # HideCostume
-    (_states(WIKI + "search_btn_s_%s.png", "012"), ("magnifier",)),  # search buttons
-    (_states(WIKI + "change_btn_s_%s.png", "012"), ("swap",)),  # mode-switch buttons
+    (state_names(WIKI + "search_btn_s_%s.png", "012"), ("magnifier",)),  # search buttons
+    (state_names(WIKI + "change_btn_s_%s.png", "012"), ("swap",)),  # mode-switch buttons
     (("d:/quor vuva/ui/link_icon.tga",), ("arrow", "right")),  # article links
     ((WIKI + "guide_title.png",), ("word", "GAME GUIDE")),  # the guide article's title picture
 )
