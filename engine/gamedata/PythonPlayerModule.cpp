@@ -342,6 +342,11 @@ int GetEXP(CPythonPlayer& player)
 {
     return static_cast<int>(player.GetStatus(kPointExp));
 }
+// The conqueror level is not kept by this client: its experience always reads 0.
+int GetConquerorEXP(CPythonPlayer&)
+{
+    return 0;
+}
 int64_t GetElk(CPythonPlayer& player)
 {
     return player.GetStatus(kPointElk);
@@ -694,6 +699,7 @@ const PyMethodDef kMethods[] = {
     {"GetStatus", BindOrNone<GetStatus, Player>, METH_VARARGS, nullptr},
     {"SetStatus", BindOrNone<SetStatus, Player>, METH_VARARGS, nullptr},
     {"GetEXP", BindOrNone<GetEXP, Player>, METH_VARARGS, nullptr},
+    {"GetConquerorEXP", BindOrNone<GetConquerorEXP, Player>, METH_VARARGS, nullptr},
     {"GetElk", BindOrNone<GetElk, Player>, METH_VARARGS, nullptr},
     {"GetMoney", BindOrNone<GetElk, Player>, METH_VARARGS, nullptr},
     {"CheckAffect", BindOrRaise<CheckAffect, Player>, METH_VARARGS, nullptr},
@@ -856,6 +862,15 @@ const SConstant kConstants[] = {
     {"MIN_MAGIC_WEP", CPythonPlayer::POINT_MIN_MAGIC_WEP},
     {"MAX_MAGIC_WEP", CPythonPlayer::POINT_MAX_MAGIC_WEP},
     {"MAX_NUM", CPythonPlayer::POINT_MAX_NUM},
+    // The conqueror points are not kept by this client: they name the empty point 0, which always reads 0.
+    {"CONQUEROR_LEVEL", 0},
+    {"CONQUEROR_EXP", 0},
+    {"CONQUEROR_NEXT_EXP", 0},
+    {"CONQUEROR_POINT", 0},
+    {"SUNGMA_STR", 0},
+    {"SUNGMA_HP", 0},
+    {"SUNGMA_MOVE", 0},
+    {"SUNGMA_INMUNE", 0},
     // Races.
     {"MAIN_RACE_WARRIOR_M", 0},
     {"MAIN_RACE_ASSASSIN_W", 1},

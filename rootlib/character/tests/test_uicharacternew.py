@@ -268,6 +268,12 @@ class ModuleSetupTest(unittest.TestCase):
             importlib.reload(M)
         self.assertTrue(hasattr(M.CharacterWindow, "SetSubState"))
 
+    def test_the_conqueror_points_read_zero_from_the_engine(self):
+        self.assertEqual(player.GetConquerorEXP(), 0)
+        for name in ("SUNGMA_STR", "SUNGMA_HP", "SUNGMA_MOVE", "SUNGMA_INMUNE", "CONQUEROR_LEVEL",
+                     "CONQUEROR_EXP", "CONQUEROR_NEXT_EXP", "CONQUEROR_POINT"):
+            self.assertEqual(player.GetStatus(getattr(player, name)), 0, name)
+
 
 class LifecycleTest(WindowTestCase):
     def test_a_new_window_is_loaded_hidden_on_the_status_page(self):
@@ -407,8 +413,6 @@ class StatusTest(WindowTestCase):
             "MSPD_Value": "102",
             "CSPD_Value": "103",
             "ER_Value": "7",
-            # The switch is off: "0" from the start of the block; the later sungma rows stop at
-            # the names the player module does not have.
             "sungma_str_value": "0",
             "sungma_immune_value": "0"}
         for name, text in expected.items():

@@ -160,12 +160,14 @@ class PlayerModuleTest(unittest.TestCase):
         self.assertIs(player.CheckAffect(5, 0), False)
         self.assertEqual(player.AffectIndexToSkillIndex(9999), 0)
 
-    def test_the_module_has_no_conqueror_points(self):
-        # The client keeps no conqueror level; the character window's value block ends at the
-        # first of these names it reads.
-        for name in ("CONQUEROR_LEVEL", "CONQUEROR_EXP", "CONQUEROR_NEXT_EXP", "CONQUEROR_POINT", "SUNGMA_STR",
-                     "SUNGMA_HP", "SUNGMA_MOVE", "SUNGMA_INMUNE", "GetConquerorEXP"):
-            self.assertFalse(hasattr(player, name), name)
+    def test_the_conqueror_points_name_the_empty_point(self):
+        # The client keeps no conqueror level: the character window reads these as 0.
+        names = ("CONQUEROR_LEVEL", "CONQUEROR_EXP", "CONQUEROR_NEXT_EXP", "CONQUEROR_POINT", "SUNGMA_STR",
+                 "SUNGMA_HP", "SUNGMA_MOVE", "SUNGMA_INMUNE")
+        player.SetStatus(player.LEVEL, 40)
+        self.assertEqual([getattr(player, name) for name in names], [0] * len(names))
+        self.assertEqual([player.GetStatus(getattr(player, name)) for name in names], [0] * len(names))
+        self.assertEqual(player.GetConquerorEXP(), 0)
 
     def test_main_character_against_other_characters(self):
         chr.CreateInstance(1, {"x": 0, "y": 0})
