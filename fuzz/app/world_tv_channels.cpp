@@ -9,18 +9,23 @@ namespace
 constexpr const char* kHarness = R"(
 import sorel_world_tv
 
+# The module's own reading: its channel list and page-script files, and the most channels it keeps.
+_CHANNEL_FILE = "sorel_tv_channels.txt"
+_CHANNEL_LIMIT = 40
+_ASSET_FILES = ("sorel_hls_js.txt", "sorel_radio_card_js.txt")
+
 
 def _channels(data):
-    write_file(sorel_world_tv.CHANNEL_FILE, data)
+    write_file(_CHANNEL_FILE, data)
     channels = sorel_world_tv.channels()
-    if not (isinstance(channels, list) and len(channels) <= sorel_world_tv.CHANNEL_LIMIT
+    if not (isinstance(channels, list) and len(channels) <= _CHANNEL_LIMIT
             and all(isinstance(channel, dict) for channel in channels)):
         raise AssertionError("the channel list reads as %r" % (channels,))
 
 
 def _asset(index):
     def load(data):
-        write_file(sorel_world_tv.ASSET_FILES[index][0], data)
+        write_file(_ASSET_FILES[index], data)
         sorel_world_tv._assets_loaded = False
         sorel_world_tv.load_assets()
     return load
