@@ -110,15 +110,10 @@ protected:
     // A 1x1 texture of one ARGB colour.
     IDirect3DTexture9* Texel(uint32_t argb)
     {
-        IDirect3DTexture9* texture = nullptr;
-        EXPECT_EQ(m_device->CreateTexture(1, 1, 1, 0, D3DFMT_A8R8G8B8, D3DPOOL_MANAGED, &texture, nullptr), D3D_OK);
-        if (!texture)
-            return nullptr;
-        D3DLOCKED_RECT locked{};
-        texture->LockRect(0, &locked, nullptr, 0);
-        std::memcpy(locked.pBits, &argb, 4);
-        texture->UnlockRect(0);
-        m_textures.push_back(texture);
+        IDirect3DTexture9* texture = ArgbTexture(m_device, 1, 1, {argb});
+        EXPECT_NE(texture, nullptr);
+        if (texture)
+            m_textures.push_back(texture);
         return texture;
     }
 

@@ -117,20 +117,14 @@ public:
     // A 4x4 texture whose texels differ in every channel, alpha included.
     IDirect3DTexture9* Gradient(uint32_t seed)
     {
-        IDirect3DTexture9* texture = nullptr;
-        EXPECT_EQ(m_device->CreateTexture(4, 4, 1, 0, D3DFMT_A8R8G8B8, D3DPOOL_MANAGED, &texture, nullptr), D3D_OK);
-        if (!texture)
-            return nullptr;
-        D3DLOCKED_RECT locked{};
-        texture->LockRect(0, &locked, nullptr, 0);
-        for (uint32_t y = 0; y < 4; ++y)
-            for (uint32_t x = 0; x < 4; ++x)
-            {
-                const uint32_t k = y * 4 + x;
-                const uint32_t a = 40 + 13 * k, r = 255 - 15 * k, g = (60 * k + 90 * seed) & 0xFF, b = 17 * k;
-                static_cast<uint32_t*>(locked.pBits)[y * locked.Pitch / 4 + x] = a << 24 | r << 16 | g << 8 | b;
-            }
-        texture->UnlockRect(0);
+        std::vector<uint32_t> texels(16);
+        for (uint32_t k = 0; k < 16; ++k)
+        {
+            const uint32_t a = 40 + 13 * k, r = 255 - 15 * k, g = (60 * k + 90 * seed) & 0xFF, b = 17 * k;
+            texels[k] = a << 24 | r << 16 | g << 8 | b;
+        }
+        IDirect3DTexture9* texture = ArgbTexture(m_device, 4, 4, texels);
+        EXPECT_NE(texture, nullptr);
         return texture;
     }
 
