@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <ctime>
 #include <memory>
@@ -376,6 +377,39 @@ TEST_F(CharacterManagerTest, PickingPrefersMeshHitsThenSpheresThenTheMainInstanc
     EXPECT_EQ(m_manager->GetPickedInstancePtr(), nullptr);
     EXPECT_FALSE(m_manager->GetPickedVID(&vid));
     m_player.main = nullptr;
+}
+
+TEST_F(CharacterManagerTest, AmongMeshHitsTheNearestToTheCameraWins)
+{
+    AimAlongY();
+    // Both head-on; the lower VID, first in the registry's order, stands farther from the eye.
+    CInstanceBase* farther = Create(210, kPickRace, kEnemy, 0.0f, -300.0f);
+    CInstanceBase* nearer = Create(211, kPickRace, kEnemy, 0.0f, 300.0f);
+    m_manager->Deform();
+    Frame();
+    EXPECT_EQ(m_manager->GetPickedInstancePtr(), nearer);
+    EXPECT_FALSE(farther->HasEffectOfType(CInstanceBase::EFFECT_SELECT));
+
+    farther->SetPixelPosition(TPixelPosition{0.0f, 600.0f, 0.0f});
+    m_manager->Deform();
+    Frame();
+    EXPECT_EQ(m_manager->GetPickedInstancePtr(), farther);
+    EXPECT_FALSE(nearer->HasEffectOfType(CInstanceBase::EFFECT_SELECT)) << "the old highlight goes";
+}
+
+TEST_F(CharacterManagerTest, TheRenderOrderPutsOpaqueInstancesFirstThenRaceThenShape)
+{
+    CInstanceBase* fading = Create(220, kPickRace, kEnemy);
+    CInstanceBase* mob = Create(221, kMobRace, kEnemy);
+    CInstanceBase* shaped = Create(222, kPlayerRace, kEnemy);
+    CInstanceBase* plain = Create(223, kPlayerRace, kEnemy);
+    std::vector<CInstanceBase*> order{fading, mob, shaped, plain};
+    for (CInstanceBase* instance : order)
+        instance->GetGraphicThingInstanceRef().SetAlphaValue(instance == fading ? 0.5f : 1.0f);
+    shaped->SetShape(3, 0.0f);
+    std::stable_sort(order.begin(), order.end(),
+                     [](CInstanceBase* a, CInstanceBase* b) { return a->LessRenderOrder(b); });
+    EXPECT_EQ(order, (std::vector<CInstanceBase*>{plain, shaped, mob, fading}));
 }
 
 TEST_F(CharacterManagerTest, PickAllGivesTheFirstVIDWhoseSpheresAreHit)
