@@ -313,6 +313,12 @@ void CPythonPlayer::GetMainCharacterPosition(TPixelPosition* position)
         application->GetCenterPosition(&position->x, &position->y, &position->z);
 }
 
+uint32_t CPythonPlayer::GetGuildID()
+{
+    const CInstanceBase* main = GetMainInstance();
+    return main ? main->GetGuildID() : UINT32_MAX;
+}
+
 void CPythonPlayer::NotifyDeletingCharacterInstance(uint32_t vid)
 {
     if (vid == m_targetVID)

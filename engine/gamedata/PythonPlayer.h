@@ -207,6 +207,8 @@ public:
     CInstanceBase* GetMainInstance() override;
     // The main character's position; without one, the application's view centre.
     void GetMainCharacterPosition(TPixelPosition* position);
+    // The main character's guild id; all bits set while there is no main character.
+    uint32_t GetGuildID();
 
     bool IsEmotionProcess() const { return m_isEmotionProcess; }
     uint32_t GetAutoAttackTargetVID() const { return m_autoAttackTargetVID; }

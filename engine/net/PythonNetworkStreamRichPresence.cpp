@@ -25,9 +25,9 @@ std::string ToUtf8(const char* text)
     return converted;
 }
 
-// The player's state as far as the game has it: the map from the background, the guild name
-// from the guild state, race and empire from the player's own character when it exists; what
-// is not known stays empty.
+// The player's state as far as the game has it: the map from the background, the name the
+// guild state knows for the own character's guild, race and empire from the own character when
+// it exists; what is not known stays empty.
 RichPresence::SPlayerState GatherPlayerState()
 {
     RichPresence::SPlayerState state;
@@ -37,9 +37,11 @@ RichPresence::SPlayerState GatherPlayerState()
     {
         state.playerName = ToUtf8(player->GetName());
         state.level = player->GetStatus(kPointLevel);
+        std::string guildName;
+        if (const CPythonGuild* guild = CPythonGuild::InstancePtr();
+            guild && guild->GetGuildName(player->GetGuildID(), &guildName))
+            state.guildName = ToUtf8(guildName.c_str());
     }
-    if (CPythonGuild* guild = CPythonGuild::InstancePtr(); guild && guild->IsGuildEnable())
-        state.guildName = ToUtf8(guild->GetGuildInfoName().c_str());
     CPythonCharacterManager* characters = CPythonCharacterManager::InstancePtr();
     if (CInstanceBase* main = characters ? characters->GetMainInstancePtr() : nullptr)
     {
