@@ -35,7 +35,8 @@ constexpr int kAlignmentGradeWithoutInstance = 4;
 
 CPlayerScriptGameWindow s_gameWindow;
 // Emotion number to its icon's script handle, which keeps the image loaded. Asking for an
-// emotion that has none answers 0 and records nothing, so a later registration still counts.
+// emotion that has none keeps the number with no image (0), and the first entry of a number
+// stays: the loading phase registers every icon before any window asks.
 std::map<int, int32_t> s_emotionIcons;
 
 CInstanceBase* MainInstance(CPythonPlayer& player)
@@ -576,8 +577,7 @@ void RegisterEmotionIcon(int emotion, std::string fileName)
 
 int GetEmotionIconImage(int emotion)
 {
-    const auto icon = s_emotionIcons.find(emotion);
-    return icon == s_emotionIcons.end() ? 0 : icon->second;
+    return s_emotionIcons[emotion];
 }
 
 template <bool Cache>

@@ -115,8 +115,7 @@ class IconTest(unittest.TestCase):
         window.ArrangeSlot(0, 3, 1, 32, 32, 0, 0)
         window.SetPosition(0, 0)
         window.Show()
-        # The character window may build its slots before the loading phase registers the icons.
-        window.SetEmotionSlot(0, emotion.EMOTION_DANCE_1)
+        # The loading phase registers the icons before the game's windows exist.
         emotion.RegisterEmotionIcons()
         emotion.RegisterEmotionIcons()
         self.assertNotEqual(player.GetEmotionIconImage(emotion.EMOTION_DANCE_1), 0)

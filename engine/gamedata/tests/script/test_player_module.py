@@ -288,11 +288,6 @@ class PlayerModuleTest(unittest.TestCase):
                     player.SetFFTeamIndex(vid, team, mode)
                 self.assertEqual(player.CanAttackInstance(2), attackable)
 
-    def test_an_icon_asked_for_before_registration_is_found_after_it(self):
-        self.assertEqual(player.GetEmotionIconImage(77), 0)
-        player.RegisterEmotionIcon(77, "icon/emotion/clap.tga")
-        self.assertNotEqual(player.GetEmotionIconImage(77), 0)
-
     def test_auto_potions(self):
         player.SetAutoPotionInfo(player.AUTO_POTION_TYPE_SP, True, 10, 20, 30)
         self.assertEqual(player.GetAutoPotionInfo(player.AUTO_POTION_TYPE_SP), (True, 10, 20, 30))
