@@ -902,7 +902,8 @@ constexpr SConstant kConstants[] = {
     {"NEW_AFFECT_PICKUP_DEACTIVE", 708},
     {"NEW_AFFECT_BRAVE_CAPE", 722},
     {"NEW_AFFECT_AUTO_HUNT", 726},
-    // The loot filter voucher: while it lasts the premium loot filter may be saved.
+    // The loot filter voucher: while it lasts the premium loot filter may be saved. Only the loot
+    // filter reads this affect type, and the server's number for it is not given: 727 is ours.
     {"NEW_AFFECT_LOOTING_SYSTEM", 727},
     {"NEW_AFFECT_BATTLEPASS", 999},
     // Consumable affect types, 2000 onwards.

@@ -319,6 +319,12 @@ uint32_t CPythonPlayer::GetGuildID()
     return main ? main->GetGuildID() : UINT32_MAX;
 }
 
+uint8_t CPythonPlayer::GetPKMode()
+{
+    const CInstanceBase* main = GetMainInstance();
+    return main ? main->GetPKMode() : 0;
+}
+
 void CPythonPlayer::NotifyDeletingCharacterInstance(uint32_t vid)
 {
     if (vid == m_targetVID)

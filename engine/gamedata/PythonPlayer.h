@@ -209,6 +209,8 @@ public:
     void GetMainCharacterPosition(TPixelPosition* position);
     // The main character's guild id; all bits set while there is no main character.
     uint32_t GetGuildID();
+    // The main character's PK mode; 0 while there is no main character.
+    uint8_t GetPKMode();
 
     bool IsEmotionProcess() const { return m_isEmotionProcess; }
     uint32_t GetAutoAttackTargetVID() const { return m_autoAttackTargetVID; }

@@ -131,8 +131,7 @@ PyObject* GetAlignmentData(CPythonPlayer& player)
 
 int GetPKMode(CPythonPlayer& player)
 {
-    CInstanceBase* main = MainInstance(player);
-    return main ? main->GetPKMode() : 0;
+    return player.GetPKMode();
 }
 
 bool IsInSafeArea(CPythonPlayer& player)

@@ -1,5 +1,7 @@
 #include "PlayerTestSupport.h"
 
+#include "actor/InstanceBase.h"
+#include "actor/PythonCharacterManager.h"
 #include "interface/AbstractCharacterManager.h"
 
 #include <gtest/gtest.h>
@@ -225,6 +227,20 @@ TEST_F(PlayerTest, MainCharacterNotifications)
 
     m_player.NotifyChangePKMode();
     EXPECT_EQ(m_window.Count("OnChangePKMode"), 1u);
+}
+
+TEST_F(PlayerTest, GuildAndPKModeAreTheMainCharacters)
+{
+    EXPECT_EQ(m_player.GetGuildID(), std::numeric_limits<uint32_t>::max());
+    EXPECT_EQ(m_player.GetPKMode(), 0);
+    CPythonCharacterManager characters;
+    CInstanceBase* main = characters.RegisterInstance(42);
+    ASSERT_NE(main, nullptr);
+    main->ChangeGuild(7);
+    main->SetPKMode(2);
+    m_player.SetMainCharacterIndex(42);
+    EXPECT_EQ(m_player.GetGuildID(), 7u);
+    EXPECT_EQ(m_player.GetPKMode(), 2);
 }
 
 TEST_F(PlayerTest, WithoutAMainInstanceTheTargetBoardCloses)
