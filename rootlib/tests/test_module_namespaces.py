@@ -68,6 +68,9 @@ EXACT_IMPORTS = (
                     "exchange uiPickSplitItem acce zubshop uiAttachBonus"),
     ("uicharacternew", "ui uiScriptLocale net app chr chrmgr player dbg snd mouseModule wndMgr skill "
                        "playerSettingModule quest localeInfo uiToolTip constInfo emotion uiCharacterDetails colorInfo"),
+    # Trade and shops
+    ("uiExchangeLog", "ui localeInfo math constInfo app uiCommon net player"),
+    ("uiPrivateShopBuilder", "ui snd shop mouseModule player chr net uiCommon localeInfo chat item systemSetting app"),
 )
 
 
@@ -197,6 +200,9 @@ MODULE_VALUES = (
                          "GM_SUNUCU GM_BOT GM_BOT_LONCA GM_BOT_BINEK OYUNCU_KOMUTLARI DUYURULAR KOMUT_PENCERELERI "
                          "BOSSLAR KACAK_HARITALAR GUNLER MESAJLAR LEYLA_TAHTA LEYLA_TUR LEYLA_TUR_SATIR "
                          "LEYLA_SATIR LEYLA_FIYAT_MAX LEYLA_HATA ARENA_KADRO_MAX ARENA_FARK_MAX ARENA_SINIR_MAX"),
+    # Trade and shops
+    ("uiExchangeLog", "IMG_DIR"),
+    ("uiPrivateShopBuilder", "g_isBuildingPrivateShop g_itemPriceDict g_privateShopAdvertisementBoardDict"),
 )
 
 # Window classes whose own values are exactly these, in the order they define them.
@@ -257,6 +263,10 @@ MODULE_FUNCTIONS = (
     ("uiSystem", ""),
     ("uiChat", "InsertChatInputSetWindow RefreshChatMode DestroyChatInputSetWindow"),
     ("uicommon", ""),
+    # Trade and shops
+    ("uiExchangeLog", ""),
+    ("uiPrivateShopBuilder", "Clear IsPrivateShopItemPriceList IsBuildingPrivateShop SetPrivateShopItemPrice "
+                             "GetPrivateShopItemPrice UpdateADBoard DeleteADBoard"),
 )
 
 
