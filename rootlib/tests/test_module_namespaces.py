@@ -220,6 +220,18 @@ CLASS_VALUES = (
     ("uiAffectShower", "AffectHideButton", "BTN_W BTN_H"),
     ("uiCharacterDetails", "CharacterDetailsUI", ""),
     ("uiCharacterDetails", "SearchSlotBoard", "CORNER_WIDTH CORNER_HEIGHT LINE_WIDTH LINE_HEIGHT LT LB RT RB L R T B"),
+    # Messenger and party
+    ("uiMessenger", "MessengerItem", ""),
+    ("uiMessenger", "MessengerMemberItem", "STATE_OFFLINE STATE_ONLINE IMAGE_FILE_NAME"),
+    ("uiMessenger", "MessengerFriendItem", ""),
+    ("uiMessenger", "MessengerBlockItem", ""),
+    ("uiMessenger", "MessengerGuildItem", ""),
+    ("uiMessenger", "MessengerGroupItem", "IMAGE_FILE_NAME"),
+    ("uiMessenger", "MessengerFriendGroup", ""),
+    ("uiMessenger", "MessengerGuildGroup", ""),
+    ("uiMessenger", "MessengerBlockGroup", ""),
+    ("uiMessenger", "MessengerFamilyGroup", ""),
+    ("uiMessenger", "MessengerWindow", "START_POSITION"),
 )
 
 # Layout modules whose own values are exactly these, in the order they define them; the names the
