@@ -232,6 +232,14 @@ CLASS_VALUES = (
     ("uiMessenger", "MessengerBlockGroup", ""),
     ("uiMessenger", "MessengerFamilyGroup", ""),
     ("uiMessenger", "MessengerWindow", "START_POSITION"),
+    ("uiParty", "PartyMemberInfoBoard",
+     "BOARD_WIDTH LINK_COLOR UNLINK_COLOR PARTY_SKILL_HEAL PARTY_SKILL_WARP MEMBER_BUTTON_NORMAL MEMBER_BUTTON_WARP "
+     "MEMBER_BUTTON_EXPEL MEMBER_BUTTON_PATH PARTY_AFFECT_EXPERIENCE PARTY_AFFECT_ATTACKER PARTY_AFFECT_TANKER "
+     "PARTY_AFFECT_BUFFER PARTY_AFFECT_SKILL_MASTER PARTY_AFFECT_BERSERKER PARTY_AFFECT_DEFENDER "
+     "PARTY_AFFECT_INCREASE_AREA_150 PARTY_AFFECT_INCREASE_AREA_200 AFFECT_STRING_DICT "
+     "MEMBER_BUTTON_IMAGE_FILE_NAME_DICT STATE_NAME_DICT"),
+    ("uiParty", "PartyMenu", "BUTTON_NAME STEP_SIZE"),
+    ("uiParty", "PartyWindow", "PARTY_DEFAULT_TOP PARTY_AFFECT_GAP"),
 )
 
 # Layout modules whose own values are exactly these, in the order they define them; the names the
