@@ -270,6 +270,8 @@ LAYOUT_VALUES = (
     ("shout", "BOARD_WIDTH BOARD_HEIGHT window"),
     ("systemoptiondialog", "ROOT_PATH TEXT_TEMPORARY_X window"),
     ("taskbar", "ROOT Y_ADD_POSITION window"),
+    # Whispers and notice boards
+    ("ranking", "MAINBOARD_WIDTH MAINBOARD_HEIGHT PATH window"),
 )
 
 # Modules whose own functions are exactly these, in the order they define them.
