@@ -262,6 +262,15 @@ class FrameTest(WindowTestBase):
         self.assertEqual(self.log.lines, ["LoadCategoryOptions : 'pvp_peace'"])
         self.assertEqual(self.window.blockButtonList, [])
 
+    def test_a_row_that_loses_a_later_button_keeps_a_new_list_of_those_found(self):
+        page = ui.ScriptWindow()
+        button = ui.Button()
+        page.ElementDictionary["animated_on_button"] = button
+        del self.log.lines[:]
+        self.window.LoadCategoryOptions(page, 1)
+        self.assertEqual(self.log.lines, ["LoadCategoryOptions : 'animated_off_button'"])
+        self.assertEqual(self.window.AnimatedWndButtonList, [button])
+
 
 class SearchTest(WindowTestBase):
     def search(self, text):
