@@ -42,6 +42,10 @@ IMPORTS = (
 # branches' exception, a helper's) is imported where it is used. The module table's loader, which
 # modules reach their private helpers through, is not counted.
 EXACT_IMPORTS = (
+    # Trade and shops
+    ("uiExchangeLog", "ui localeInfo math constInfo app uiCommon net player"),
+    ("uiPrivateShopBuilder", "ui snd shop mouseModule player chr net uiCommon localeInfo chat item systemSetting app"),
+    # The earlier rows
     ("uicommon", "ui localeInfo app ime uiScriptLocale"),
     ("uiGameButton", "app ui player net"),
     ("uiex", "app wndMgr systemSetting mouseModule ui"),
@@ -68,9 +72,6 @@ EXACT_IMPORTS = (
                     "exchange uiPickSplitItem acce zubshop uiAttachBonus"),
     ("uicharacternew", "ui uiScriptLocale net app chr chrmgr player dbg snd mouseModule wndMgr skill "
                        "playerSettingModule quest localeInfo uiToolTip constInfo emotion uiCharacterDetails colorInfo"),
-    # Trade and shops
-    ("uiExchangeLog", "ui localeInfo math constInfo app uiCommon net player"),
-    ("uiPrivateShopBuilder", "ui snd shop mouseModule player chr net uiCommon localeInfo chat item systemSetting app"),
 )
 
 
@@ -207,19 +208,6 @@ MODULE_VALUES = (
 
 # Window classes whose own values are exactly these, in the order they define them.
 CLASS_VALUES = (
-    ("uiChat", "ChatWindow", "BOARD_START_COLOR BOARD_END_COLOR BOARD_MIDDLE_COLOR CHAT_OUTLINE_COLOR EDIT_LINE_HEIGHT "
-                             "CHAT_WINDOW_WIDTH EDIT_LINE_HIDE_HEIGHT"),
-    ("uiCandidate", "VerticalCandidateBoard",
-     "CORNER_WIDTH CORNER_HEIGHT LINE_WIDTH LINE_HEIGHT SLOT_WIDTH SLOT_HEIGHT"),
-    ("uiCandidate", "KORCandidateWindow", ""),
-    ("uiAffectShower", "LovePointImage", "FILE_PATH FILE_DICT"),
-    ("uiAffectShower", "HorseImage", ""),
-    ("uiAffectShower", "AffectImage", ""),
-    ("uiAffectShower", "AffectShower", "MALL_DESC_IDX_START IMAGE_STEP INFINITE_AFFECT_DURATION AFFECT_DATA_DICT"),
-    ("uiAffectShower", "MultiFarmImage", ""),
-    ("uiAffectShower", "AffectHideButton", "BTN_W BTN_H"),
-    ("uiCharacterDetails", "CharacterDetailsUI", ""),
-    ("uiCharacterDetails", "SearchSlotBoard", "CORNER_WIDTH CORNER_HEIGHT LINE_WIDTH LINE_HEIGHT LT LB RT RB L R T B"),
     # Messenger and party
     ("uiMessenger", "MessengerItem", ""),
     ("uiMessenger", "MessengerMemberItem", "STATE_OFFLINE STATE_ONLINE IMAGE_FILE_NAME"),
@@ -240,11 +228,28 @@ CLASS_VALUES = (
      "MEMBER_BUTTON_IMAGE_FILE_NAME_DICT STATE_NAME_DICT"),
     ("uiParty", "PartyMenu", "BUTTON_NAME STEP_SIZE"),
     ("uiParty", "PartyWindow", "PARTY_DEFAULT_TOP PARTY_AFFECT_GAP"),
+    # The earlier rows
+    ("uiChat", "ChatWindow", "BOARD_START_COLOR BOARD_END_COLOR BOARD_MIDDLE_COLOR CHAT_OUTLINE_COLOR EDIT_LINE_HEIGHT "
+                             "CHAT_WINDOW_WIDTH EDIT_LINE_HIDE_HEIGHT"),
+    ("uiCandidate", "VerticalCandidateBoard",
+     "CORNER_WIDTH CORNER_HEIGHT LINE_WIDTH LINE_HEIGHT SLOT_WIDTH SLOT_HEIGHT"),
+    ("uiCandidate", "KORCandidateWindow", ""),
+    ("uiAffectShower", "LovePointImage", "FILE_PATH FILE_DICT"),
+    ("uiAffectShower", "HorseImage", ""),
+    ("uiAffectShower", "AffectImage", ""),
+    ("uiAffectShower", "AffectShower", "MALL_DESC_IDX_START IMAGE_STEP INFINITE_AFFECT_DURATION AFFECT_DATA_DICT"),
+    ("uiAffectShower", "MultiFarmImage", ""),
+    ("uiAffectShower", "AffectHideButton", "BTN_W BTN_H"),
+    ("uiCharacterDetails", "CharacterDetailsUI", ""),
+    ("uiCharacterDetails", "SearchSlotBoard", "CORNER_WIDTH CORNER_HEIGHT LINE_WIDTH LINE_HEIGHT LT LB RT RB L R T B"),
 )
 
 # Layout modules whose own values are exactly these, in the order they define them; the names the
 # loader gives a layout are left out unless the layout sets one of its own.
 LAYOUT_VALUES = (
+    # Whispers and notice boards
+    ("ranking", "MAINBOARD_WIDTH MAINBOARD_HEIGHT PATH window"),
+    # The earlier rows
     ("autohunt", "BOARD_WIDTH BOARD_HEIGHT NEW_COLOR_1 NEW_COLOR_2 window"),
     ("battlepassextendedwindow", "WINDOW_WIDTH WINDOW_HEIGHT window"),
     ("beltinventorywindow", "EQUIPMENT_START_INDEX window"),
@@ -270,12 +275,15 @@ LAYOUT_VALUES = (
     ("shout", "BOARD_WIDTH BOARD_HEIGHT window"),
     ("systemoptiondialog", "ROOT_PATH TEXT_TEMPORARY_X window"),
     ("taskbar", "ROOT Y_ADD_POSITION window"),
-    # Whispers and notice boards
-    ("ranking", "MAINBOARD_WIDTH MAINBOARD_HEIGHT PATH window"),
 )
 
 # Modules whose own functions are exactly these, in the order they define them.
 MODULE_FUNCTIONS = (
+    # Trade and shops
+    ("uiExchangeLog", ""),
+    ("uiPrivateShopBuilder", "Clear IsPrivateShopItemPriceList IsBuildingPrivateShop SetPrivateShopItemPrice "
+                             "GetPrivateShopItemPrice UpdateADBoard DeleteADBoard"),
+    # The earlier rows
     ("uiToolTip", "chop SplitDescription"),
     ("uiTaskBar", "InitMouseButtonSettings SetMouseButtonSetting GetMouseButtonSettings SaveMouseButtonSettings "
                   "LoadMouseButtonSettings unsigned32"),
@@ -285,10 +293,6 @@ MODULE_FUNCTIONS = (
     ("uiSystem", ""),
     ("uiChat", "InsertChatInputSetWindow RefreshChatMode DestroyChatInputSetWindow"),
     ("uicommon", ""),
-    # Trade and shops
-    ("uiExchangeLog", ""),
-    ("uiPrivateShopBuilder", "Clear IsPrivateShopItemPriceList IsBuildingPrivateShop SetPrivateShopItemPrice "
-                             "GetPrivateShopItemPrice UpdateADBoard DeleteADBoard"),
 )
 
 
