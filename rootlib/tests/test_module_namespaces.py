@@ -45,6 +45,9 @@ EXACT_IMPORTS = (
     # Trade and shops
     ("uiExchangeLog", "ui localeInfo math constInfo app uiCommon net player"),
     ("uiPrivateShopBuilder", "ui snd shop mouseModule player chr net uiCommon localeInfo chat item systemSetting app"),
+    # Game options
+    ("uiGameOption_New", "ui constInfo localeInfo uiScriptLocale dbg player chat net systemSetting snd pack app "
+                         "background"),
     # The earlier rows
     ("uicommon", "ui localeInfo app ime uiScriptLocale"),
     ("uiGameButton", "app ui player net"),
