@@ -22,8 +22,6 @@ IMG_DIR = "new_game_options/"
 _SEARCH_MIN_LENGTH = 3
 _SCROLL_STEP = 51
 _EXTRA_HEIGHT = 326
-# The task bar along the bottom of the screen, which the window's height already leaves free.
-_TASKBAR_HEIGHT = 40
 _AUTO_PICKUP_COOLDOWN = 10
 
 viewChatMode = 0
@@ -307,19 +305,6 @@ class NewGameOptionsWindow(ui.BoardWithTitleBar):
 
         self.SetSize(width + 19, contentHeight + 41)
         self.SetCenterPosition()
-        self.__KeepAboveTaskBar()
-
-    def __KeepAboveTaskBar(self):
-        # The window is as high as the screen above the task bar allows, but centring it on the
-        # whole screen lowers it by half the bar: it is lifted to end where the bar begins.
-        try:
-            import wndMgr
-            lowest = wndMgr.GetScreenHeight() - _TASKBAR_HEIGHT - self.GetHeight()
-        except BaseException:
-            return
-        x, y = self.GetLocalPosition()
-        if y > lowest:
-            self.SetPosition(x, max(lowest, 0))
 
     # -----------------------------------------------------------------------------------------
     # Search
@@ -542,36 +527,39 @@ class NewGameOptionsWindow(ui.BoardWithTitleBar):
             self.zaveChatButtonList[-1].SetEvent(ui.__mem_func__(self.__OnClickZaveChat), flag)
         self.RefreshZaveChat()
 
-    def __BindPair(self, GetObject, names, handlers):
+    def __BindPair(self, GetObject, attribute, names, handlers):
+        # The row's list is replaced before its first lookup, so a page that lacks a later button
+        # leaves the buttons found so far in it.
         buttons = []
+        setattr(self, attribute, buttons)
         for name, handler in zip(names, handlers):
             buttons.append(GetObject(name))
             buttons[-1].SAFE_SetEvent(handler)
-        return buttons
 
     def __LoadInterfacePage(self, GetObject):
         if app.QEL_ENABLE_ANIMATED_WINDOW:
-            self.AnimatedWndButtonList = self.__BindPair(GetObject, ("animated_on_button", "animated_off_button"),
-                                                         (self.__OnClickAnimatedWnd, self.__OnClickAnimatedWnd))
+            self.__BindPair(GetObject, "AnimatedWndButtonList", ("animated_on_button", "animated_off_button"),
+                            (self.__OnClickAnimatedWnd, self.__OnClickAnimatedWnd))
             self.RefreshAnimatedWnd()
         else:
             GetObject("animated_window").Hide()
 
         if app.QEL_ENABLE_RENDER_TARGET_TOOLTIP:
-            self.RenderTargetPreviewButtonList = self.__BindPair(
-                GetObject, ("render_target_preview_on_button", "render_target_preview_off_button"),
+            self.__BindPair(
+                GetObject, "RenderTargetPreviewButtonList",
+                ("render_target_preview_on_button", "render_target_preview_off_button"),
                 (self.__OnClickRenderTargetPreview, self.__OnClickRenderTargetPreview))
             self.RefreshRenderTargetPreview()
         else:
             GetObject("render_target_preview_window").Hide()
 
         if app.QEL_ENABLE_PREMIUM_AFFECT_HIDE:
-            self.premium = self.__BindPair(GetObject, ("premium_on", "premium_off"),
-                                           (self._premium_on, self._premium_off))
+            self.__BindPair(GetObject, "premium", ("premium_on", "premium_off"),
+                            (self._premium_on, self._premium_off))
             self.RefreshPremium()
 
-        self.viewChatButtonList = self.__BindPair(GetObject, ("view_chat_on_button", "view_chat_off_button"),
-                                                  (self.__OnClickViewChatOnButton, self.__OnClickViewChatOffButton))
+        self.__BindPair(GetObject, "viewChatButtonList", ("view_chat_on_button", "view_chat_off_button"),
+                        (self.__OnClickViewChatOnButton, self.__OnClickViewChatOffButton))
         self.RefreshViewChat()
 
     def __LoadViewPage(self, GetObject):
@@ -598,13 +586,13 @@ class NewGameOptionsWindow(ui.BoardWithTitleBar):
             self.RefreshModelSettings()
 
         if app.QEL_ENABLE_DYNAMIC_FIELD_OF_VIEW:
-            self.DynamicBtnList = self.__BindPair(GetObject, ("Dynamic_0", "Dynamic_1"),
-                                                  (self.__OnClickDynamicOff, self.__OnClickDynamicOn))
+            self.__BindPair(GetObject, "DynamicBtnList", ("Dynamic_0", "Dynamic_1"),
+                            (self.__OnClickDynamicOff, self.__OnClickDynamicOn))
             self.RefreshDynamic()
 
         if app.QEL_ENABLE_DOG_MODE:
-            self.dogModeButtonList = self.__BindPair(GetObject, ("dog_mode_open", "dog_mode_close"),
-                                                     (self.__OnClickDogButton, self.__OffClickDogButton))
+            self.__BindPair(GetObject, "dogModeButtonList", ("dog_mode_open", "dog_mode_close"),
+                            (self.__OnClickDogButton, self.__OffClickDogButton))
             self.RefreshDogMode()
 
         for name in ("always_show_name_on_button", "always_show_name_off_button"):
@@ -613,8 +601,8 @@ class NewGameOptionsWindow(ui.BoardWithTitleBar):
         self.RefreshAlwaysShowName()
 
         if app.QEL_ENABLE_NAME_OUTLINE:
-            self.nameOutlineMobNpcButtonList = self.__BindPair(
-                GetObject, ("name_outline_show_button", "name_outline_hide_button"),
+            self.__BindPair(
+                GetObject, "nameOutlineMobNpcButtonList", ("name_outline_show_button", "name_outline_hide_button"),
                 (self.__OnClickNameOutlineMobNpc, self.__OnClickNameOutlineMobNpc))
             self.RefreshNameOutlineMobNpc()
         else:
@@ -629,8 +617,8 @@ class NewGameOptionsWindow(ui.BoardWithTitleBar):
             self.charEffectBtnList.append(GetObject(name))
             self.charEffectBtnList[-1].SAFE_SetEvent(self.__OnClickCharacterEffect, level)
 
-        self.mobEffectBtnList = self.__BindPair(GetObject, ("mob_effect_effect_on", "mob_effect_effect_off"),
-                                                (self.__OnClickMobEffectOn, self.__OnClickMobEffectOff))
+        self.__BindPair(GetObject, "mobEffectBtnList", ("mob_effect_effect_on", "mob_effect_effect_off"),
+                        (self.__OnClickMobEffectOn, self.__OnClickMobEffectOff))
         self.RefreshEffectSettings()
 
         if hasattr(systemSetting, "GetMobHitEffect"):
@@ -743,8 +731,8 @@ class NewGameOptionsWindow(ui.BoardWithTitleBar):
             self.RefreshShowNight()
 
         if app.QEL_ENABLE_TEXTURE_CHANGER:
-            self.texturesOptionButtonList = self.__BindPair(
-                GetObject, ("texture_classic", "texture_green"),
+            self.__BindPair(
+                GetObject, "texturesOptionButtonList", ("texture_classic", "texture_green"),
                 (self.__OnClickChangeTextureClassic, self.__OnClickChangeTextureGreen))
             self.RefreshTextures()
 

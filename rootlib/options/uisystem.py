@@ -69,12 +69,6 @@ class SystemDialog(ui.ScriptWindow):
         self.GetChild("help_button").Hide()
         self.__BindPatcherButton()
         self.GetChild("cancel_button").SAFE_SetEvent(self.Close)
-        # The top row holds the patcher when the client folder has one; without it the system
-        # options take the row that the hidden help button would leave empty.
-        systemOptionButton = self.GetChild("system_option_button")
-        systemOptionButton.SAFE_SetEvent(self.__ClickSystemOptionButton)
-        if self.GetChild("patcher_button").IsShow():
-            systemOptionButton.Hide()
 
         if constInfo.IN_GAME_SHOP_ENABLE:
             self.GetChild("mall_button").SAFE_SetEvent(self.__ClickInGameShopButton)

@@ -18,6 +18,10 @@ if app.QEL_ENABLE_MESSENGER_BLOCK_SYSTEM:
 # Guild skill that calls a guild member to the player.
 _GUILD_WARP_SKILL = 155
 _ROW_STEP = 20
+# The selection bar: blue at 70 % opacity.
+_SELECT_COLOR = grp.GenerateColor(0.0, 0.0, 0.7, 0.7)
+# The resize handle's smallest accepted y: a list area of three rows.
+_MINIMUM_HANDLE_Y = 140
 
 
 def _NoWhisper(*args):
@@ -25,8 +29,6 @@ def _NoWhisper(*args):
 
 
 class MessengerItem(ui.Window):
-    SELECT_COLOR = grp.GenerateColor(0.0, 0.0, 0.7, 0.7)
-
     def __init__(self, getParentEvent):
         ui.Window.__init__(self)
         self.SetParent(getParentEvent())
@@ -117,7 +119,7 @@ class MessengerItem(ui.Window):
         if not self.isSelected:
             return
         x, y = self.GetGlobalPosition()
-        grp.SetColor(self.SELECT_COLOR)
+        grp.SetColor(_SELECT_COLOR)
         grp.RenderBar(x + 16, y, self.GetWidth() - 16, self.GetHeight())
 
 
@@ -318,7 +320,6 @@ class MessengerFamilyGroup(MessengerGroupItem):
 
 class MessengerWindow(ui.ScriptWindow):
     START_POSITION = 40
-    MINIMUM_HANDLE_Y = 140
 
     class ResizeButton(ui.DragButton):
         def OnMouseOverIn(self):
@@ -436,8 +437,8 @@ class MessengerWindow(ui.ScriptWindow):
 
     def OnResizeDialog(self):
         x, y = self.resizeButton.GetLocalPosition()
-        if y < self.MINIMUM_HANDLE_Y:
-            self.resizeButton.SetPosition(x, self.MINIMUM_HANDLE_Y)
+        if y < _MINIMUM_HANDLE_Y:
+            self.resizeButton.SetPosition(x, _MINIMUM_HANDLE_Y)
             return
         self.SetSize(self.GetWidth(), y + self.resizeButton.GetHeight())
         self.showingPageSize = y - (self.START_POSITION + 26)

@@ -87,7 +87,7 @@ class PartyMemberInfoBoard(ui.ScriptWindow):
     }
 
     # The role buttons of the leader's row, in row order, with the leadership level each needs.
-    STATE_BUTTON_ROW = (
+    _STATE_BUTTON_ROW = (
         (player.PARTY_STATE_ATTACKER, 10),
         (player.PARTY_STATE_BERSERKER, 20),
         (player.PARTY_STATE_TANKER, 20),
@@ -95,10 +95,10 @@ class PartyMemberInfoBoard(ui.ScriptWindow):
         (player.PARTY_STATE_SKILL_MASTER, 35),
         (player.PARTY_STATE_DEFENDER, 40),
     )
-    STATE_BUTTON_STEP = 23
+    _STATE_BUTTON_STEP = 23
 
-    AFFECT_IMAGE_NAMES = ("ExperienceImage", "AttackerImage", "DefenderImage", "BufferImage", "SkillMasterImage",
-                          "TimeBonusImage", "RegenBonus", "IncreaseArea150", "IncreaseArea200")
+    _AFFECT_IMAGE_NAMES = ("ExperienceImage", "AttackerImage", "DefenderImage", "BufferImage", "SkillMasterImage",
+                           "TimeBonusImage", "RegenBonus", "IncreaseArea150", "IncreaseArea200")
 
     def __init__(self):
         ui.ScriptWindow.__init__(self)
@@ -133,7 +133,7 @@ class PartyMemberInfoBoard(ui.ScriptWindow):
             self.nameTextLine = self.GetChild("NamePrint")
             self.gauge = self.GetChild("Gauge")
             self.stateButton = self.GetChild("StateButton")
-            for name in self.AFFECT_IMAGE_NAMES:
+            for name in self._AFFECT_IMAGE_NAMES:
                 self.partyAffectImageList.append(self.GetChild(name))
             self.stateButton.SetEvent(ui.__mem_func__(self.OnMouseLeftButtonDown))
         except Exception:
@@ -210,10 +210,10 @@ class PartyMemberInfoBoard(ui.ScriptWindow):
         x, y = self.GetGlobalPosition()
         xPos = x + 110
         skillLevel = self.__GetPartySkillLevel()
-        for state, level in self.STATE_BUTTON_ROW:
+        for state, level in self._STATE_BUTTON_ROW:
             if skillLevel >= level:
                 self.__AppendStateButton(xPos, y, state)
-                xPos += self.STATE_BUTTON_STEP
+                xPos += self._STATE_BUTTON_STEP
         expel = self.stateButtonDict.get(self.MEMBER_BUTTON_EXPEL)
         if expel:
             expel.SetPosition(xPos, y)
@@ -354,7 +354,7 @@ class PartyMemberInfoBoard(ui.ScriptWindow):
 class PartyMenu(ui.ThinBoard):
     BUTTON_NAME = (localeInfo.PARTY_HEAL_ALL_MEMBER, localeInfo.PARTY_BREAK_UP, localeInfo.PARTY_LEAVE)
     STEP_SIZE = 37
-    WINDOWS = "d:/quor vuva/ui/game/windows/"
+    _WINDOWS = "d:/quor vuva/ui/game/windows/"
 
     def __init__(self):
         ui.ThinBoard.__init__(self)
@@ -389,9 +389,9 @@ class PartyMenu(ui.ThinBoard):
                                    (localeInfo.PARTY_LEAVE, net.SendPartyExitPacket, "Party_Exit")):
             button = self.buttonDict[name]
             button.SetEvent(event)
-            button.SetUpVisual(self.WINDOWS + image + "_01.sub")
-            button.SetOverVisual(self.WINDOWS + image + "_02.sub")
-            button.SetDownVisual(self.WINDOWS + image + "_03.sub")
+            button.SetUpVisual(self._WINDOWS + image + "_01.sub")
+            button.SetOverVisual(self._WINDOWS + image + "_02.sub")
+            button.SetDownVisual(self._WINDOWS + image + "_03.sub")
 
     def __CreateModeButtons(self):
         self.modeTitle = ui.MakeTextLine(self)
@@ -496,8 +496,8 @@ class PartyWindow(ui.Window):
         PARTY_DEFAULT_TOP = 52
         PARTY_AFFECT_GAP = 14
 
-    MENU_OPEN_IMAGE = "d:/quor vuva/ui/game/windows/Party_Menu_Open_0%d.sub"
-    MENU_CLOSE_IMAGE = "d:/quor vuva/ui/game/windows/Party_Menu_Close_0%d.sub"
+    _MENU_OPEN_IMAGE = "d:/quor vuva/ui/game/windows/Party_Menu_Open_0%d.sub"
+    _MENU_CLOSE_IMAGE = "d:/quor vuva/ui/game/windows/Party_Menu_Close_0%d.sub"
 
     def __init__(self):
         ui.Window.__init__(self)
@@ -530,7 +530,7 @@ class PartyWindow(ui.Window):
         partyMenuButton.SetWindowVerticalAlignBottom()
         partyMenuButton.SetPosition(0, 20)
         self.partyMenuButton = partyMenuButton
-        self.__SetMenuButtonImages(self.MENU_OPEN_IMAGE)
+        self.__SetMenuButtonImages(self._MENU_OPEN_IMAGE)
         partyMenuButton.SetEvent(ui.__mem_func__(self.OnTogglePartyMenu))
         partyMenuButton.Show()
 
@@ -656,8 +656,8 @@ class PartyWindow(ui.Window):
 
     def OnTogglePartyMenu(self):
         if self.partyMenu.IsShow():
-            self.__SetMenuButtonImages(self.MENU_OPEN_IMAGE)
+            self.__SetMenuButtonImages(self._MENU_OPEN_IMAGE)
             self.partyMenu.Hide()
         else:
-            self.__SetMenuButtonImages(self.MENU_CLOSE_IMAGE)
+            self.__SetMenuButtonImages(self._MENU_CLOSE_IMAGE)
             self.partyMenu.Show()

@@ -42,6 +42,13 @@ IMPORTS = (
 # branches' exception, a helper's) is imported where it is used. The module table's loader, which
 # modules reach their private helpers through, is not counted.
 EXACT_IMPORTS = (
+    # Trade and shops
+    ("uiExchangeLog", "ui localeInfo math constInfo app uiCommon net player"),
+    ("uiPrivateShopBuilder", "ui snd shop mouseModule player chr net uiCommon localeInfo chat item systemSetting app"),
+    # Game options
+    ("uiGameOption_New", "ui constInfo localeInfo uiScriptLocale dbg player chat net systemSetting snd pack app "
+                         "background"),
+    # The earlier rows
     ("uicommon", "ui localeInfo app ime uiScriptLocale"),
     ("uiGameButton", "app ui player net"),
     ("uiex", "app wndMgr systemSetting mouseModule ui"),
@@ -197,10 +204,34 @@ MODULE_VALUES = (
                          "GM_SUNUCU GM_BOT GM_BOT_LONCA GM_BOT_BINEK OYUNCU_KOMUTLARI DUYURULAR KOMUT_PENCERELERI "
                          "BOSSLAR KACAK_HARITALAR GUNLER MESAJLAR LEYLA_TAHTA LEYLA_TUR LEYLA_TUR_SATIR "
                          "LEYLA_SATIR LEYLA_FIYAT_MAX LEYLA_HATA ARENA_KADRO_MAX ARENA_FARK_MAX ARENA_SINIR_MAX"),
+    # Trade and shops
+    ("uiExchangeLog", "IMG_DIR"),
+    ("uiPrivateShopBuilder", "g_isBuildingPrivateShop g_itemPriceDict g_privateShopAdvertisementBoardDict"),
 )
 
 # Window classes whose own values are exactly these, in the order they define them.
 CLASS_VALUES = (
+    # Messenger and party
+    ("uiMessenger", "MessengerItem", ""),
+    ("uiMessenger", "MessengerMemberItem", "STATE_OFFLINE STATE_ONLINE IMAGE_FILE_NAME"),
+    ("uiMessenger", "MessengerFriendItem", ""),
+    ("uiMessenger", "MessengerBlockItem", ""),
+    ("uiMessenger", "MessengerGuildItem", ""),
+    ("uiMessenger", "MessengerGroupItem", "IMAGE_FILE_NAME"),
+    ("uiMessenger", "MessengerFriendGroup", ""),
+    ("uiMessenger", "MessengerGuildGroup", ""),
+    ("uiMessenger", "MessengerBlockGroup", ""),
+    ("uiMessenger", "MessengerFamilyGroup", ""),
+    ("uiMessenger", "MessengerWindow", "START_POSITION"),
+    ("uiParty", "PartyMemberInfoBoard",
+     "BOARD_WIDTH LINK_COLOR UNLINK_COLOR PARTY_SKILL_HEAL PARTY_SKILL_WARP MEMBER_BUTTON_NORMAL MEMBER_BUTTON_WARP "
+     "MEMBER_BUTTON_EXPEL MEMBER_BUTTON_PATH PARTY_AFFECT_EXPERIENCE PARTY_AFFECT_ATTACKER PARTY_AFFECT_TANKER "
+     "PARTY_AFFECT_BUFFER PARTY_AFFECT_SKILL_MASTER PARTY_AFFECT_BERSERKER PARTY_AFFECT_DEFENDER "
+     "PARTY_AFFECT_INCREASE_AREA_150 PARTY_AFFECT_INCREASE_AREA_200 AFFECT_STRING_DICT "
+     "MEMBER_BUTTON_IMAGE_FILE_NAME_DICT STATE_NAME_DICT"),
+    ("uiParty", "PartyMenu", "BUTTON_NAME STEP_SIZE"),
+    ("uiParty", "PartyWindow", "PARTY_DEFAULT_TOP PARTY_AFFECT_GAP"),
+    # The earlier rows
     ("uiChat", "ChatWindow", "BOARD_START_COLOR BOARD_END_COLOR BOARD_MIDDLE_COLOR CHAT_OUTLINE_COLOR EDIT_LINE_HEIGHT "
                              "CHAT_WINDOW_WIDTH EDIT_LINE_HIDE_HEIGHT"),
     ("uiCandidate", "VerticalCandidateBoard",
@@ -219,6 +250,9 @@ CLASS_VALUES = (
 # Layout modules whose own values are exactly these, in the order they define them; the names the
 # loader gives a layout are left out unless the layout sets one of its own.
 LAYOUT_VALUES = (
+    # Whispers and notice boards
+    ("ranking", "MAINBOARD_WIDTH MAINBOARD_HEIGHT PATH window"),
+    # The earlier rows
     ("autohunt", "BOARD_WIDTH BOARD_HEIGHT NEW_COLOR_1 NEW_COLOR_2 window"),
     ("battlepassextendedwindow", "WINDOW_WIDTH WINDOW_HEIGHT window"),
     ("beltinventorywindow", "EQUIPMENT_START_INDEX window"),
@@ -248,6 +282,11 @@ LAYOUT_VALUES = (
 
 # Modules whose own functions are exactly these, in the order they define them.
 MODULE_FUNCTIONS = (
+    # Trade and shops
+    ("uiExchangeLog", ""),
+    ("uiPrivateShopBuilder", "Clear IsPrivateShopItemPriceList IsBuildingPrivateShop SetPrivateShopItemPrice "
+                             "GetPrivateShopItemPrice UpdateADBoard DeleteADBoard"),
+    # The earlier rows
     ("uiToolTip", "chop SplitDescription"),
     ("uiTaskBar", "InitMouseButtonSettings SetMouseButtonSetting GetMouseButtonSettings SaveMouseButtonSettings "
                   "LoadMouseButtonSettings unsigned32"),

@@ -15,7 +15,6 @@ import item
 import systemSetting
 import app
 
-import exception
 from _py2compat import byte_length, cut_bytes
 
 g_isBuildingPrivateShop = False
@@ -184,6 +183,7 @@ class PrivateShopBuilder(ui.ScriptWindow):
             pyScrLoader = ui.PythonScriptLoader()
             pyScrLoader.LoadScriptFile(self, "UIScript/PrivateShopBuilder.py")
         except BaseException:
+            import exception
             exception.Abort("PrivateShopBuilderWindow.LoadWindow.LoadObject")
 
         try:
@@ -194,6 +194,7 @@ class PrivateShopBuilder(ui.ScriptWindow):
             self.btnClose = GetObject("CloseButton")
             self.titleBar = GetObject("TitleBar")
         except BaseException:
+            import exception
             exception.Abort("PrivateShopBuilderWindow.LoadWindow.BindObject")
 
         self.btnOk.SetEvent(ui.__mem_func__(self.OnOk))

@@ -258,7 +258,8 @@ class ShopDialog(ui.ScriptWindow):
 
     @staticmethod
     def __DropCarriedShopItem():
-        # An item picked up from the shop means nothing once the shop is gone.
+        # An item picked up from the shop means nothing once the shop is gone: left on the cursor,
+        # a later drop on the inventory would ask to buy it from the emptied shop state.
         mouse = mouseModule.mouseController
         if mouse.isAttached() and mouse.GetAttachedType() in (player.SLOT_TYPE_SHOP, player.SLOT_TYPE_PRIVATE_SHOP):
             mouse.DeattachObject()

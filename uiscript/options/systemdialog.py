@@ -1,5 +1,4 @@
-"""The system menu: the patcher, or the system options without one, sit where the hidden help
-button is."""
+"""The system menu: the patcher sits where the hidden help button is."""
 import uiScriptLocale
 from uiScriptNames import SCREEN_WIDTH, SCREEN_HEIGHT
 
@@ -37,16 +36,6 @@ window = {
                     "x": 10,
                     "y": 17,
                     "text": uiScriptLocale.SYSTEM_RUN_PATCHER,
-                    "default_image": ROOT + "XLarge_Button_01.sub",
-                    "over_image": ROOT + "XLarge_Button_02.sub",
-                    "down_image": ROOT + "XLarge_Button_03.sub",
-                },
-                {
-                    "name": "system_option_button",
-                    "type": "button",
-                    "x": 10,
-                    "y": 17,
-                    "text": uiScriptLocale.SYSTEMOPTION_TITLE,
                     "default_image": ROOT + "XLarge_Button_01.sub",
                     "over_image": ROOT + "XLarge_Button_02.sub",
                     "down_image": ROOT + "XLarge_Button_03.sub",

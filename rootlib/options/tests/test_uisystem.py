@@ -224,17 +224,6 @@ class SystemMenuTest(unittest.TestCase):
         self.assertEqual(self.net.texts(), ["/in_game_mall"])
         self.assertEqual(self.interface.calls, [])
 
-    def test_without_a_patcher_the_top_row_offers_the_system_options(self):
-        self.assertTrue(self.menu.GetChild("system_option_button").IsShow())
-        self.assertEqual(self.menu.GetChild("system_option_button").GetLocalPosition(),
-                         self.menu.GetChild("patcher_button").GetLocalPosition())
-        self.openAndClick("system_option_button")
-        dialog = self.menu.systemOptionDlg
-        self.assertTrue(dialog.IsShow())
-        self.assertFalse(self.menu.IsShow())
-        self.openAndClick("system_option_button")
-        self.assertIs(self.menu.systemOptionDlg, dialog)
-
     def test_the_portal_menu_offers_the_system_options(self):
         self.menu.Destroy()
         with overridden(uiSystem, SYSTEM_MENU_FOR_PORTAL=True):
@@ -286,8 +275,6 @@ class PatcherTest(unittest.TestCase):
         menu = self.menu()
         button = menu.GetChild("patcher_button")
         self.assertTrue(button.IsShow())
-        # The patcher has the top row; the system options give way.
-        self.assertFalse(menu.GetChild("system_option_button").IsShow())
         self.realSpawn = os.posix_spawn
         menu.Show()
         menu.SetTop()

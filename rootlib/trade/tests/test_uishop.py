@@ -261,6 +261,35 @@ class ShopBuyingTest(ShopCase):
         self.assertEqual(self.dialog.itemBuyQuestionDialog.pos, 3)
         self.assertEqual(len(self.net.called("SendShopBuyPacket")), 1)
 
+    def test_right_clicks_with_keys_held_look_up_instead_of_buying(self):
+        # keys held, question open -> what the interface is asked for slot 1 of the second tab
+        cases = (
+            ((app.DIK_LALT,), 0, [("OpenChestDropWindow", CHEST, True)]),
+            ((app.DIK_LCONTROL, app.DIK_LSHIFT), 0, [("OpenChestDropWindow", CHEST, False)]),
+            ((app.DIK_LALT, app.DIK_LSHIFT), 0, [("InstantSearch", "Chest")]),
+            ((), 1, []),
+        )
+        self.stock.tabs[:] = [("A", 0), ("B", 0)]
+        self.stock.items[41] = (CHEST, 1, 5)
+        interface = RecordingStandIn()
+        self.dialog.BindInterface(interface)
+        self.dialog.Open(NPC_VID)
+        self.dialog.OnClickTabButton(1)
+        for held, status, expected in cases:
+            with self.subTest(held=held, status=status):
+                interface.calls[:] = []
+                constInfo.isItemQuestionDialog = status
+                with overridden(app, IsPressed=lambda key: key in held), \
+                        overridden(item, HasDropInfo=lambda vnum, main: vnum == CHEST):
+                    self.dialog.UnselectItemSlot(1)
+                self.assertEqual(interface.calls, expected)
+                self.assertEqual(self.net.called("SendShopBuyPacket"), [])
+        constInfo.isItemQuestionDialog = 0
+        with overridden(app, IsPressed=lambda key: key == app.DIK_LALT), \
+                overridden(item, HasDropInfo=lambda vnum, main: False):
+            self.dialog.UnselectItemSlot(1)
+        self.assertEqual(self.net.called("SendShopBuyPacket"), [])
+
     def test_remote_npc_shops_buy_without_asking(self):
         self.dialog.Open(PLAYER_VID)
         constInfo.IS_RANGE_NPC_SHOP = True

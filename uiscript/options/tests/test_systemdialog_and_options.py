@@ -54,8 +54,9 @@ class SystemMenuLayoutTest(unittest.TestCase):
         for path, names, size, place in cases:
             with self.subTest(layout=path, size=size):
                 window = load(path, size)
-                for name in names:
-                    self.assertIsNotNone(window.GetChild(name))
+                # The board holds exactly the buttons the menu binds, in their order.
+                board = window.GetChild("board")
+                self.assertEqual(tuple(child.GetWindowName() for child in board.Children), names)
                 self.assertEqual(tuple(window.GetLocalPosition()), place)
                 # The patcher takes the help button's place.
                 self.assertEqual(window.GetChild("help_button").GetLocalPosition(),
