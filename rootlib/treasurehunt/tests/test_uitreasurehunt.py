@@ -463,6 +463,55 @@ class GridTest(WindowCase):
         self.assertEqual(len(self.errors.lines), 1)
         self.assertTrue(self.errors.lines[0].startswith("DAZADA: alindi isareti kurulamadi ("))
 
+    def test_the_slot_info_by_record_and_board(self):
+        # The reward table answers for slot 3 only: 50 potions.
+        table = {"GetRewardVnum": lambda slot: POTION if slot == 3 else 0,
+                 "GetRewardCount": lambda slot: 50 if slot == 3 else 0}
+        legendary, normal = uiTreasureHunt.REWARD_LIST_TYPE_LEGENDARY, uiTreasureHunt.REWARD_LIST_TYPE_NORMAL
+        cases = (
+            ("a fourth field of 2 locks even the legendary list", legendary, [(SWORD, 1, 0, 2)], 0, 0,
+             (SWORD, 1, False, False)),
+            ("three fields leave the lock to the open-slot table", legendary, [(SWORD, 1, 0)], 0, 0,
+             (SWORD, 1, False, True)),
+            ("three fields leave the lock to the open-slot table", normal, [(SWORD, 1, 0)] * 4, 3, 0,
+             (SWORD, 1, False, False)),
+            ("a record with a vnum and no count takes the table's count", normal, [(SWORD, 0, 0, 1)] * 4, 3, 0,
+             (SWORD, 50, False, True)),
+            ("an empty record takes the table's item and count", legendary, [(0, 0, 0, 1)] * 4, 3, 1 << 3,
+             (POTION, 50, True, True)),
+            ("a claimed slot without an item is empty", legendary, [(0, 0, 1, 1)], 0, 1, (0, 0, False, False)),
+            ("an empty list takes the table and the open slots", normal, [], 3, 0, (POTION, 50, False, False)),
+        )
+        window = self.opened()
+        info = private(window, "GetSlotItemInfo")
+        with overridden(treasureHunt, **table):
+            for name, listType, slots, slot, mask, expected in cases:
+                with self.subTest(name, listType=listType):
+                    window.isRewardRevealed, window.rewardListType = True, listType
+                    window.slotData, window.claimedMask = slots, mask
+                    self.assertEqual(info(slot), expected)
+            window.isRewardRevealed = False
+            self.assertEqual(info(3), (0, 0, False, False))
+
+    def test_a_claimed_slot_without_an_item_gets_no_mark(self):
+        window = self.opened()
+        with overridden(treasureHunt, GetRewardVnum=lambda slot: 0, GetRewardCount=lambda slot: 0):
+            window.ProcessPacket(uiTreasureHunt.GC_UI_INFO, uiInfo(revealed=1, listType=0, mask=0b11,
+                                                                   slots=[(0, 0, 1, 0), (POTION, 1, 1, 0)]))
+        self.assertEqual(sorted(window.claimMarks), [1])
+        self.assertFalse(any(part.IsShow() for part in window.lockOverlays[0]))
+        self.assertTrue(all(part.IsShow() for part in window.lockOverlays[1]))
+        self.assertTrue(window.claimMarks[1].IsShow())
+
+    def test_a_reset_before_the_board_is_built_still_rebuilds_the_slot_records(self):
+        window = self.make()
+        window.isRewardRevealed, window.claimedMask = True, 0b101
+        window.slotData = [(POTION, 2, 0, 1), (BLUE, 1)]
+        private(window, "ResetRewardListDisplay")()
+        self.assertIsNone(window.rewardSlot)
+        self.assertEqual(window.slotData[:4], [(POTION, 2, 1, 1), (BLUE, 1, 0, 1), (0, 0, 1, 1), (0, 0, 0, 1)])
+        self.assertEqual(len(window.slotData), uiTreasureHunt.REWARD_LIST_COUNT)
+
     def test_hovering_a_slot_shows_the_item_tooltip(self):
         window = self.opened(revealed=1, slots=[(POTION, 1, 0, 0)])
         private(window, "OnOverInItem")(0)
@@ -520,6 +569,50 @@ class HintsTest(WindowCase):
         self.assertTrue(window.thinToolTip.IsShow())
         pick.OnMouseOverOut()
         self.assertIsNone(window.thinToolTip)
+
+    def test_a_gold_hint_area_that_fails_is_logged_and_the_window_works_without_it(self):
+        with overridden(uiTreasureHunt.ui.Window, SetPickAlways=lambda pick: 1 / 0):
+            window = self.opened(gold=NEED)
+        self.assertIsNone(window.goldIconPick)
+        self.assertEqual(len(self.errors.lines), 1)
+        self.assertTrue(self.errors.lines[0].startswith("DAZADA: doblon ipucu alani kurulamadi (ZeroDivision"))
+        self.assertEqual((window.isLoaded, window.IsShow(), window.rewardSetButton.IsShow()), (1, True, True))
+
+    def test_the_side_window_is_placed_only_while_it_is_open(self):
+        window = self.opened()
+        window.SetPosition(10, 20)
+
+        class Side(object):
+            def __init__(self, opened):
+                self.opened, self.placed = opened, []
+
+            def IsOpened(self):
+                return self.opened
+
+            def IsShow(self):
+                return self.opened
+
+            def GetWidth(self):
+                return 100
+
+            def GetHeight(self):
+                return 100
+
+            def SetPosition(self, x, y):
+                self.placed.append((x, y))
+        refresh = window._RefreshSideWindowPositions
+        for opened, widthOfMain, expected in ((False, 400, []), (True, 400, [(405, 20)]), (True, 0, [(865, 20)])):
+            with self.subTest(opened=opened, widthOfMain=widthOfMain):
+                window.accumulatedWindow = Side(opened)
+                with overridden(window, GetWidth=lambda: widthOfMain), \
+                        overridden(uiTreasureHunt.wndMgr, GetScreenWidth=lambda: 1920, GetScreenHeight=lambda: 1080):
+                    refresh()
+                self.assertEqual(window.accumulatedWindow.placed, expected)
+        window.accumulatedWindow = Side(True)
+        with overridden(window, GetGlobalPosition=lambda: 1 / 0):
+            refresh()
+        self.assertEqual(window.accumulatedWindow.placed, [])
+        window.accumulatedWindow = None
 
     def test_the_side_window_is_placed_beside_the_main_window(self):
         window = self.opened()
