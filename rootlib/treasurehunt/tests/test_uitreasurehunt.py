@@ -306,8 +306,10 @@ class CountersTest(WindowCase):
 
     def test_the_round_tiers_and_hints(self):
         tiers = uiTreasureHunt.LEYLA_KADEME
-        cases = ((-3, "0", 0, "Round 3 opens green boxes"), (2, "2", 0, "Round 3 opens green boxes"),
-                 (4, "4", 1, "Round 5 opens blue boxes"), (9, "9", 2, "Round 10 opens gold boxes"),
+        cases = ((-3, "0", 0, "Round 3 opens green boxes"), (0, "0", 0, "Round 3 opens green boxes"),
+                 (2, "2", 0, "Round 3 opens green boxes"), (3, "3", 1, "Round 5 opens blue boxes"),
+                 (4, "4", 1, "Round 5 opens blue boxes"), (5, "5", 2, "Round 10 opens gold boxes"),
+                 (9, "9", 2, "Round 10 opens gold boxes"), (10, "10", 3, "All boxes are open"),
                  (40, "40", 3, "All boxes are open"))
         for rounds, digits, tier, hint in cases:
             with self.subTest(rounds=rounds):
@@ -324,6 +326,32 @@ class CountersTest(WindowCase):
         self.assertEqual(window.tierText.GetText(), "Normal | 9 boxes")
         self.assertEqual(window.rewardTitleText.GetText(), shown("Reward Chest  0/9"))
         self.assertEqual(window.keyCountText.GetText(), "3")
+
+    def test_without_a_needed_amount_any_gold_fills_both_bars(self):
+        with overridden(uiTreasureHunt, NEED_GOLD_FOR_SET_REWARD=0):
+            window = self.opened(gold=1)
+        self.assertEqual((window.goldBarFill.GetWidth(), window.boardInfoBarFill.GetWidth()), (173, 118))
+
+    def test_without_the_panel_or_the_grid_title_the_rest_is_refreshed(self):
+        window = self.opened(gold=0)
+        panelTitle = window.boardInfoTitle.GetText()
+        window.boardInfoParts = []
+        window.ProcessPacket(uiTreasureHunt.GC_UI_INFO, uiInfo(gold=NEED, revealed=1, claims=2))
+        self.assertEqual(window.boardInfoTitle.GetText(), panelTitle)
+        self.assertEqual(window.rewardTitleText.GetText(), shown("Reward Chest  2/9"))
+        del window.boardInfoParts
+        title, window.rewardTitleText = window.rewardTitleText, None
+        window.ProcessPacket(uiTreasureHunt.GC_UI_INFO, uiInfo(gold=3, revealed=0))
+        self.assertEqual((title.GetText(), window.goldCountText.GetText()), (shown("Reward Chest  2/9"), "3"))
+        self.assertEqual(self.errors.lines, [])
+        window.boardInfoParts, window.rewardTitleText = [], title
+
+    def test_before_the_window_is_built_the_update_does_nothing(self):
+        window = self.make()
+        window.board = window.kickerText = uiTreasureHunt.ui.TextLine()
+        window.OnUpdate()
+        self.assertEqual((window.lastTitle, window.nextTitleTime, window.kickerText.GetText()), (None, 0.0, ""))
+        window.board = window.kickerText = None
 
     def test_a_missing_board_text_is_logged_and_the_rest_still_refreshes(self):
         window = self.opened()
@@ -372,6 +400,17 @@ class ButtonsTest(WindowCase):
                 offs = (window.rewardSetOffButton, window.rewardOffButton, window.resetOffButton)
                 self.assertEqual(tuple(button.IsShow() for button in offs), tuple(not shown for shown in expected))
                 self.assertTrue(window.accumulateRewardListButton.IsShow())
+
+    def test_a_pair_missing_a_button_keeps_its_look_and_the_others_still_follow(self):
+        window = self.opened(gold=NEED)
+        kept = (window.rewardSetOffButton, window.accumulateRewardListButton)
+        window.rewardSetOffButton, window.accumulateRewardListButton = None, None
+        kept[1].Hide()
+        window.isRewardRevealed, window.canGetReward = True, True
+        private(window, "RefreshButtons")()
+        self.assertEqual(self.visible(window), (True, True, False))
+        self.assertEqual((kept[0].IsShow(), kept[1].IsShow(), window.rewardOffButton.IsShow()), (False, False, False))
+        window.rewardSetOffButton, window.accumulateRewardListButton = kept
 
     def test_the_actions_send_their_requests(self):
         window = self.opened(gold=NEED, revealed=1, canGet=1, claims=1, mask=1)
