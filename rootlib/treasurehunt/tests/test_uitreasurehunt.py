@@ -782,6 +782,102 @@ class ModuleFunctionsTest(unittest.TestCase):
             self.assertEqual(uiTreasureHunt._ExcText(), "KeyError: 'k'")
 
 
+class BuilderTest(unittest.TestCase):
+    """The board widget builders, read from the engine calls each widget gets."""
+
+    def setUp(self):
+        self.stack = contextlib.ExitStack()
+        self.stack.enter_context(sx.pictures())
+        self.wndMgr = self.stack.enter_context(recordedEngineModule(uiTreasureHunt.ui, "wndMgr"))
+        self.parent = uiTreasureHunt.ui.Window()
+        self.parent.SetSize(400, 300)
+        self.parent.Show()
+
+    def tearDown(self):
+        self.parent = None
+        gc.collect()
+        self.stack.close()
+
+    def calls(self, widget, *names):
+        """The widget's calls of the given names, after the text line's own default font."""
+        default = ("SetFontName", uiTreasureHunt.ui.localeInfo.UI_DEF_FONT)
+        made = [(name,) + args[1:] for name, args in self.wndMgr.calls
+                if args and args[0] == widget.hWnd and name in names]
+        return made[1:] if made[:1] == [default] else made
+
+    def test_the_text_line_aligns_only_on_the_exact_words(self):
+        wndMgr = uiTreasureHunt.ui.wndMgr
+        cases = ((None, []), ("", []), ("sol", []), ("Orta", []),
+                 ("orta", [("SetHorizontalAlign", wndMgr.TEXT_HORIZONTAL_ALIGN_CENTER)]),
+                 ("sag", [("SetHorizontalAlign", wndMgr.TEXT_HORIZONTAL_ALIGN_RIGHT)]))
+        for hizala, expected in cases:
+            with self.subTest(hizala=hizala):
+                del self.wndMgr.calls[:]
+                line = uiTreasureHunt._LeylaYazi(self.parent, 5, 6, "x", "Tahoma:14", 0xFF112233, hizala)
+                self.assertEqual(self.calls(line, "SetHorizontalAlign"), expected)
+                self.assertEqual(self.calls(line, "AddFlag", "SetFontName", "SetFontColor", "SetOutline", "SetText"),
+                                 [("AddFlag", "not_pick"), ("SetFontName", "Tahoma:14"),
+                                  ("SetFontColor", 0xFF112233), ("SetOutline", True), ("SetText", "x")])
+                self.assertEqual((line.GetLocalPosition(), line.IsShow()), ((5, 6), True))
+
+    def test_the_optional_list_holds_what_was_built(self):
+        hunt = uiTreasureHunt
+        cases = (("text", lambda liste: hunt._LeylaYazi(self.parent, 0, 0, "a", "Tahoma:14", 0, liste=liste)),
+                 ("bar", lambda liste: hunt._LeylaBar(self.parent, 3, 4, 20, 6, 0x99000000, liste)),
+                 ("image", lambda liste: hunt._LeylaResim(self.parent, 1, 2, hunt.LEYLA_IMG + "tik.png", liste)))
+        for name, build in cases:
+            with self.subTest(name):
+                del self.wndMgr.calls[:]
+                widget = build(None)
+                self.assertTrue(widget.IsShow())
+                self.assertEqual(self.calls(widget, "AddFlag"), [("AddFlag", "not_pick")])
+                liste = []
+                self.assertEqual([build(liste)], liste)
+        bar = hunt._LeylaBar(self.parent, 3, 4, 20, 6, 0x99000000)
+        self.assertEqual((bar.GetLocalPosition(), bar.GetWidth(), bar.GetHeight()), ((3, 4), 20, 6))
+
+    def test_the_buttons_faces_and_labels_by_kind_and_state(self):
+        img = uiTreasureHunt.LEYLA_IMG
+        cases = (("p", True, (img + "dugme_p_3.png",) * 3, "Tahoma:15b", 0xFF78706A),
+                 ("n", True, (img + "dugme_n_3.png",) * 3, "Tahoma:14b", 0xFF78706A),
+                 ("n", False, (img + "dugme_n_0.png", img + "dugme_n_1.png", img + "dugme_n_2.png"),
+                  "Tahoma:14b", 0xFFCCAD8D),
+                 ("g", False, (img + "dugme_g_0.png", img + "dugme_g_1.png", img + "dugme_g_2.png"),
+                  "Tahoma:15b", 0xFFFFF6DE))
+        for tur, kapali, faces, font, color in cases:
+            with self.subTest(tur=tur, kapali=kapali):
+                del self.wndMgr.calls[:]
+                liste = []
+                button = uiTreasureHunt._LeylaDugme(self.parent, 7, 8, tur, "Ac", kapali, liste)
+                self.assertEqual(liste[0], button)
+                self.assertEqual(len(liste), 2)
+                label = liste[1]
+                self.assertEqual([args[0] for args in self.calls(button, "SetUpVisual", "SetOverVisual",
+                                                                 "SetDownVisual")],
+                                 ["SetUpVisual", "SetOverVisual", "SetDownVisual"])
+                self.assertEqual(tuple(args[1] for args in self.calls(button, "SetUpVisual", "SetOverVisual",
+                                                                      "SetDownVisual")), faces)
+                self.assertEqual(self.calls(button, "AddFlag"), [])
+                self.assertEqual(self.calls(label, "SetFontName", "SetFontColor", "SetText"),
+                                 [("SetFontName", font), ("SetFontColor", color), ("SetText", "Ac")])
+                self.assertEqual((self.calls(label, "SetParent"), label.GetLocalPosition()),
+                                 ([("SetParent", button.hWnd)], (0, 0)))
+                self.assertTrue(button.IsShow() and label.IsShow())
+
+    def test_the_arrow_has_four_faces_and_both_buttons_need_a_list(self):
+        img = uiTreasureHunt.LEYLA_IMG
+        liste = []
+        arrow = uiTreasureHunt._LeylaOk(self.parent, 1, 1, "sag", liste)
+        self.assertEqual(liste, [arrow])
+        self.assertEqual([args[1] for args in self.calls(arrow, "SetUpVisual", "SetOverVisual", "SetDownVisual",
+                                                         "SetDisableVisual")],
+                         [img + "ok_sag_%d.png" % face for face in range(4)])
+        for build in (lambda: uiTreasureHunt._LeylaOk(self.parent, 1, 1, "sol", None),
+                      lambda: uiTreasureHunt._LeylaDugme(self.parent, 1, 1, "n", "a", False, None)):
+            with self.assertRaises(AttributeError):
+                build()
+
+
 class DescriptionTest(unittest.TestCase):
     def wrapped(self, files, maxChars=29, descFile="d/one.txt", localePath="d"):
         with overridden(treasureHunt, ReadTextFileLines=lambda path: files.get(path, [])), \
