@@ -160,6 +160,27 @@ class ConstructionTest(WindowCase):
                                   "Ancient  |  Rounds 5-9  |  21 boxes", "Legendary  |  Rounds 10+  |  25 boxes"])
         self.assertEqual(self.requests(), ["SendTreasureHuntRequestInfo"])
 
+    def test_the_window_is_centred_unclamped_and_the_banner_follows_its_picture(self):
+        original = uiTreasureHunt._LeylaResim
+
+        def resim(parent, x, y, path, liste=None):
+            image = original(parent, x, y, path, liste)
+            if path == uiTreasureHunt.LEYLA_FF_IMG + "sorel2_baslik.png":
+                image.GetWidth = lambda: 301
+            return image
+        for screen, expected in (((1920, 1080), (530, 310)), ((859, 600), (-1, 70))):
+            with self.subTest(screen=screen):
+                window = self.make()
+                with overridden(uiTreasureHunt.wndMgr, GetScreenWidth=lambda: screen[0],
+                                GetScreenHeight=lambda: screen[1]), overridden(uiTreasureHunt, _LeylaResim=resim):
+                    private(window, "BuildLeylaWindow")()
+                self.assertEqual(window.GetLocalPosition(), expected)
+                self.assertEqual(window.leylaParcalar[0].GetLocalPosition(), (279, 2))
+        # The guide's rules, legend heading and legend chips and rows, line by line.
+        self.assertEqual([part.GetLocalPosition()[1] for part in window.leylaParcalar[-20:]],
+                         [120, 141, 158, 181, 202, 225, 246, 263, 286, 307, 324, 347,
+                          372, 368, 390, 386, 408, 404, 426, 422])
+
     def test_a_missing_button_text_leaves_the_window_unloaded_and_sends_nothing(self):
         window = self.make()
         with overridden(uiScriptLocale, TREASURE_HUNT_BTN_RESET=MISSING):
