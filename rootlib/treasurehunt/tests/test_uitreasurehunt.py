@@ -195,6 +195,31 @@ class ConstructionTest(WindowCase):
         window.Open()
         self.assertEqual(window.isLoaded, 1)
 
+    def test_a_loaded_window_is_not_built_again_and_a_failing_first_refresh_unloads_it(self):
+        window = self.opened()
+        parts, marks = window.leylaParcalar, window.claimMarks
+        private(window, "LoadWindow")()
+        self.assertIs(window.leylaParcalar, parts)
+        self.assertIs(window.claimMarks, marks)
+        other = self.make()
+        with overridden(W, _TreasureHuntWindow__RefreshAll=lambda window: 1 / 0):
+            private(other, "LoadWindow")()
+        self.assertEqual(other.isLoaded, 0)
+        self.assertEqual(len(self.errors.lines), 1)
+        self.assertTrue(self.errors.lines[0].startswith("DAZADA: TreasureHuntWindow baglanamadi (ZeroDivision"))
+
+    def test_destroy_goes_on_when_closing_fails(self):
+        window = self.opened()
+        window.BindInterface(self)
+        private(window, "ClickAccumulatedRewardButton")()
+        listWindow = window.accumulatedWindow
+        with overridden(W, Close=lambda window: 1 / 0):
+            window.Destroy()
+        self.assertEqual(listWindow.isLoaded, 0)
+        self.assertEqual((window.isLoaded, window.interface, window.tooltipItem, window.board, window.claimMarks,
+                          window.leylaParcalar), (0, None, None, None, {}, []))
+        self.assertEqual(self.errors.lines, [])
+
     def test_destroy_returns_the_window_to_its_first_state(self):
         window = self.opened(gold=200)
         private(window, "ClickAccumulatedRewardButton")()
