@@ -33,6 +33,7 @@ IMPORTS = (
     ("uiMiniMap", "ui uiScriptLocale wndMgr player miniMap localeInfo net app colorInfo constInfo background chr "
                   "time"),
     ("treasurehuntrewardlistwindow", "uiScriptLocale"),
+    ("treasurehuntwindow", "uiScriptLocale localeInfo"),
     ("uitreasurehuntdungeon", "app ui net localeInfo uiCommon nonplayer dbg"),
     ("uiwheeloffortune", "ui math constInfo localeInfo chat uiCommon app item net wndMgr nonplayer background chr "
                          "player uiItemShopNew"),
@@ -265,6 +266,10 @@ MODULE_FUNCTIONS = (
 LAYOUT_NAMES = (
     ("treasurehuntrewardlistwindow", "ROOT_PATH WINDOW_WIDTH WINDOW_HEIGHT OUTLINE_WIDTH OUTLINE_HEIGHT SLOT_WIDTH "
                                      "SLOT_HEIGHT window"),
+    # The treasure hunt's main window layout, which no window loads.
+    ("treasurehuntwindow", "PUBLIC_PATH PATTERN_PATH ROOT_PATH WINDOW_WIDTH WINDOW_HEIGHT MAIN_WINDOW_WIDTH "
+                           "MAIN_WINDOW_HEIGHT MAIN_WINDOW_PATTERN_X_COUNT MAIN_WINDOW_PATTERN_Y_COUNT SLOT_WIDTH "
+                           "SLOT_HEIGHT window"),
 )
 _LOADER_NAMES = ("SCREEN_WIDTH", "SCREEN_HEIGHT")
 
