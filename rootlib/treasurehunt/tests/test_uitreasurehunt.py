@@ -749,6 +749,7 @@ class ChatNoticeTest(WindowCase):
         cases = (
             ("Time %s", uiTreasureHunt.MSG_DUNGEON_REMAINING_TIME, 125, "Time 02:05"),
             ("Time %s", uiTreasureHunt.MSG_DUNGEON_REMAINING_TIME, 59, "Time 00:59"),
+            ("Time %s", uiTreasureHunt.MSG_DUNGEON_REMAINING_TIME, 3600, "Time 60:00"),
             ("Time %s", uiTreasureHunt.MSG_DUNGEON_REMAINING_TIME, 6000, "Time 100:00"),
             ("Time %s", uiTreasureHunt.MSG_DUNGEON_REMAINING_TIME, 0, "Time %s"),
             ("Max %s", uiTreasureHunt.MSG_CANNOT_ENTER_DUNGEON_MAX_GOLD, 1000000, "Max 1000000"),
@@ -774,6 +775,23 @@ class ChatNoticeTest(WindowCase):
         self.assertEqual(interface.bigBoard.tips, [giveUp])
         self.assertEqual(self.chat.lines, [(chat.CHAT_TYPE_BIG_NOTICE, giveUp), (chat.CHAT_TYPE_INFO, giveUp)])
         self.assertEqual(len(util.MESSAGE_LOCA), 30)
+
+    def test_the_catalogue_is_read_once_and_an_empty_text_shows_nothing(self):
+        util = uiTreasureHunt.TreasureHuntUtil
+        with overridden(localeInfo, TREASURE_HUNT_EVENT_ON="", TREASURE_HUNT_EVENT_OFF="Off"):
+            util.AppendChat(chat.CHAT_TYPE_INFO, uiTreasureHunt.MSG_EVENT_ON)
+            util.AppendChat(chat.CHAT_TYPE_INFO, uiTreasureHunt.MSG_EVENT_OFF)
+        with overridden(localeInfo, TREASURE_HUNT_EVENT_OFF="Changed"):
+            util.AppendChat(chat.CHAT_TYPE_INFO, uiTreasureHunt.MSG_EVENT_OFF)
+        self.assertEqual(self.chat.lines, [(chat.CHAT_TYPE_INFO, "Off")] * 2)
+        self.assertEqual(self.errors.lines, [])
+
+    def test_a_big_notice_without_a_board_goes_to_the_chat(self):
+        util = uiTreasureHunt.TreasureHuntUtil
+        interface = type("Interface", (), {"bigBoard": None})()
+        util.AppendChat(chat.CHAT_TYPE_BIG_NOTICE, uiTreasureHunt.MSG_DUNGEON_GIVEUP_2, 0, interface)
+        util.AppendChat(chat.CHAT_TYPE_BIG_NOTICE, uiTreasureHunt.MSG_DUNGEON_GIVEUP_2, 0, object())
+        self.assertEqual(self.chat.lines, [(chat.CHAT_TYPE_BIG_NOTICE, localeInfo.TREASURE_HUNT_DUNGEON_GIVEUP_2)] * 2)
 
     def test_a_message_that_does_not_fit_its_value_is_logged_and_shown_raw(self):
         util = uiTreasureHunt.TreasureHuntUtil
