@@ -321,6 +321,37 @@ class EventEntryTest(WindowCase):
         window.ProcessPacket(uiTreasureHunt.GC_UI_INFO, uiInfo(revealed=1, mask=7, slots=window.slotData))
         self.assertEqual([entry[2] for entry in window.slotData[:4]], [1, 1, 1, 0])
 
+    def test_a_withdrawn_reveal_or_a_cleared_mask_clears_the_claim_overlays(self):
+        original = W._TreasureHuntWindow__ResetRewardListDisplay
+        cases = (({"revealed": 1}, {"revealed": 0}, True), ({"revealed": 1, "mask": 3}, {"revealed": 1}, True),
+                 ({"revealed": 1}, {"revealed": 1, "mask": 3}, False), ({}, {"revealed": 1}, False))
+        for before, after, cleared in cases:
+            with self.subTest(before=before, after=after):
+                window = self.opened(**before)
+                calls = []
+
+                def reset(window):
+                    calls.append(window)
+                    original(window)
+                with overridden(W, _TreasureHuntWindow__ResetRewardListDisplay=reset):
+                    window.ProcessPacket(uiTreasureHunt.GC_UI_INFO, uiInfo(**after))
+                self.assertEqual(calls, [window] if cleared else [])
+
+    def test_a_round_list_reaches_a_hidden_list_window_and_the_event_end_closes_it(self):
+        window = self.opened(revealed=1)
+        toggle = private(window, "ClickAccumulatedRewardButton")
+        toggle()
+        toggle()
+        listWindow = window.accumulatedWindow
+        self.assertFalse(listWindow.IsShow())
+        window.ProcessPacket(uiTreasureHunt.GC_OPEN_ACCUMULATED_REWARD_LIST, (3, 1, []))
+        self.assertEqual((listWindow.currentRound, listWindow.canClaim), (3, True))
+        toggle()
+        self.assertTrue(listWindow.IsShow())
+        window.ProcessPacket(uiTreasureHunt.GC_UI_INFO, uiInfo(open=0))
+        self.assertFalse(listWindow.IsShow())
+        self.assertIs(window.accumulatedWindow, listWindow)
+
     def test_the_escape_key_closes_and_is_consumed(self):
         window = self.opened()
         window.Show()
