@@ -260,6 +260,22 @@ class EventEntryTest(WindowCase):
         self.assertTrue(treasureHunt.IsEventOpen())
         self.assertEqual((window.goldCount, window.isRequestInfo, window.bekleyenAcilis), (12, False, False))
 
+    def test_every_opening_asks_again_and_a_pending_window_toggles_open(self):
+        event = uiTreasureHunt.TreasureHuntEvent()
+        self.windows.append(event.window)
+        event.Toggle()
+        self.assertFalse(event.IsOpened())
+        event.Toggle()
+        self.assertFalse(event.IsOpened())
+        self.assertEqual(self.requests(), ["SendTreasureHuntRequestInfo"] * 2)
+        with overridden(constInfo, IS_ENABLE_TREASURE_HUNT_EVENT=True):
+            event.Open()
+            event.Open()
+        self.assertTrue(event.IsOpened())
+        self.assertEqual(len(self.requests()), 4)
+        event.Close()
+        self.assertEqual((event.window.isRequestInfo, event.window.bekleyenAcilis), (True, True))
+
     def test_the_event_off_answer_shows_the_notice_only_to_an_opening(self):
         window = self.make()
         window.Open()
