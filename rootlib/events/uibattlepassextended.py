@@ -151,11 +151,14 @@ class ListBoxMissions(ui.Window):
             self.missionName.SetPackedFontColor(grp.GenerateColor(0.949, 0.9058, 0.7568, 1.0))
             self.progressText = self.__Text(65, 26)
 
-            iconPath = missionImage if app.IsExistFile(missionImage) else ICON_PATH + "image.png"
             self.itemImage = ui.ExpandedImageBox()
             self.itemImage.SetParent(self.bgImage)
             self.itemImage.SetPosition(0, 0)
-            self.itemImage.LoadImage(iconPath)
+            self.itemImage.LoadImage(missionImage)
+            # The toolkit logs a picture it cannot load and leaves the box empty instead of
+            # raising, so an empty box is the failed load that takes the fallback icon.
+            if self.itemImage.GetWidth() == 0:
+                self.itemImage.LoadImage(ICON_PATH + "image.png")
             self.itemImage.Show()
 
         @staticmethod

@@ -80,8 +80,7 @@ class LayoutTest(unittest.TestCase):
 class BattlePassCase(unittest.TestCase):
     def setUp(self):
         self.stack = contextlib.ExitStack()
-        self.stack.enter_context(sx.pictures())
-        self.stack.enter_context(overridden(app, IsExistFile=lambda name: int(name != "battlepass/icon/404.png")))
+        self.stack.enter_context(sx.pictures(missing=["battlepass/icon/404.png"]))
         self.net = self.stack.enter_context(recordedEngineModule(bp, "net"))
         self.sounds = []
         self.stack.enter_context(overridden(bp.snd, PlaySound=self.sounds.append))
@@ -414,6 +413,25 @@ class MissionCardTest(BattlePassCase):
         with overridden(app, __KW_CLIP_MASK__=0):
             card.OnRender()
         self.assertEqual(card.percentTotal, 1)
+
+    def test_parenting_masks_every_part_with_the_switch_and_a_failure_stops_quietly(self):
+        card = bp.ListBoxMissions.Item(7, 4, bp.ICON_PATH + "chat.png")
+        parts = [card] + card.listImages + [card.itemImage, card.missionName, card.progressText,
+                                            card.completeButton, card.rewardSlotWindow] + \
+            card.rewardPlaceholders + [card.applyIcon]
+        for switch, failAt, expected in ((1, None, len(parts)), (1, 5, 5), (0, None, 0)):
+            with self.subTest(switch=switch, failAt=failAt):
+                masked = []
+
+                def mask(window, maskWindow):
+                    if len(masked) == failAt:
+                        raise RuntimeError("no mask")
+                    masked.append((window, maskWindow))
+                with overridden(app, __KW_CLIP_MASK__=switch), overridden(ui.Window, SetClippingMaskWindow=mask):
+                    card.SetParent(self.list)
+                self.assertEqual(masked, [(part, self.list) for part in parts[:expected]])
+                self.assertEqual(card.parent.GetWindowName(), "ListBoxMissions")
+        card = None
 
     def test_rewards(self):
         card = self.card
