@@ -191,6 +191,9 @@ MODULE_VALUES = (
                               "PHASE_CHEST_SUCCESS SHOW_GOBLIN_UI_PHASES BUFF_LOCALE"),
     ("uiwheeloffortune", _WHEEL_CONSTANTS),
     ("uiwheeloffortune_old", _WHEEL_CONSTANTS),
+    # The battle pass: its reward kinds, category table and order and its two picture folders.
+    ("uiBattlePassExtended", "BATTLEPASS_REWARD_NONE BATTLEPASS_REWARD_ITEM BATTLEPASS_REWARD_AFFECT "
+                             "MISSION_CATEGORIES CATEGORY_ORDER GAUGE_PATH I3C_PATH"),
     ("uietkinlikpaneli", "YAZI YAZI_ORTA YAZI_KUCUK YAZI_KALIN YAZI_KUCUK_KALIN ACIKLAMA_RENK YAZI_BASLIK BEJ GRI "
                          "SONUK YESIL TURUNCU SARI BASLIK_RENK ALTIN SATIR_ZEMIN IKON_YOL KUCUK_IKON_YOL BOS_KARE "
                          "PUBLIC_DUGME SEKME_DUGME BASLIKLAR GRUPLAR SEKMELER ORAN_GOREV ETKINLIKLER "
