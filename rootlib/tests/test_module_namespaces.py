@@ -34,6 +34,8 @@ IMPORTS = (
                   "time"),
     ("treasurehuntrewardlistwindow", "uiScriptLocale"),
     ("treasurehuntwindow", "uiScriptLocale localeInfo"),
+    # The team arena's module.
+    ("uiFatalFury", "app player net chat ui uiCommon localeInfo constInfo snd wndMgr"),
     ("uitreasurehuntdungeon", "app ui net localeInfo uiCommon nonplayer dbg"),
     ("uiwheeloffortune", "ui math constInfo localeInfo chat uiCommon app item net wndMgr nonplayer background chr "
                          "player uiItemShopNew"),
@@ -191,6 +193,9 @@ MODULE_VALUES = (
                               "PHASE_CHEST_SUCCESS SHOW_GOBLIN_UI_PHASES BUFF_LOCALE"),
     ("uiwheeloffortune", _WHEEL_CONSTANTS),
     ("uiwheeloffortune_old", _WHEEL_CONSTANTS),
+    # The team arena: its picture folders, information sections, rank tables, wrap settings and empire names.
+    ("uiFatalFury", "IMG_DIR RANK_IMG_DIR WAR_PANEL_IMG_DIR FATAL_FURY_INFO_TEXT FATAL_FURY_INFO_SECTIONS rank_dict "
+                    "RANK_TABLE_HEADER RANK_TABLE_WIDTHS DESC_WRAP DESC_LINE_H FATAL_FURY_EMPIRE_NAMES"),
     # The battle pass: its reward kinds, category table and order and its two picture folders.
     ("uiBattlePassExtended", "BATTLEPASS_REWARD_NONE BATTLEPASS_REWARD_ITEM BATTLEPASS_REWARD_AFFECT "
                              "MISSION_CATEGORIES CATEGORY_ORDER GAUGE_PATH I3C_PATH"),

@@ -82,7 +82,7 @@ class ArenaCase(unittest.TestCase):
         self.interface = RecordingStandIn(self.log, tooltipItem=self.tooltip)
         self.stack.enter_context(overridden(constInfo, GetInterfaceInstance=lambda: self.interface))
         self.stack.enter_context(overridden(uiEventCalendarNew, server_event_data={}))
-        uiEventCalendarNew.SetServerData(1, 1, uiFatalFury.ARENA_EVENT_INDEX, "", "", 0, 0, 0, 0, 0, 0, 1)
+        uiEventCalendarNew.SetServerData(1, 1, uiFatalFury._ARENA_EVENT_INDEX, "", "", 0, 0, 0, 0, 0, 0, 1)
         self.errors = []
         self.stack.enter_context(overridden(dbg, TraceError=self.errors.append))
         self.windows = []
