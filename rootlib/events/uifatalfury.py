@@ -891,7 +891,7 @@ def CreateWindow(window, parent, windowFlags, windowPos, windowArgument="", wind
     if windowPositionRule:
         _ApplyPositionRule(window, windowPositionRule)
     # Filled shapes take no content here: their colour is their own setting.
-    if windowArgument and not isinstance(window, (ui.Bar, ui.Line)):
+    if windowArgument and not isinstance(window, (ui.Bar, ui.Line, ui.Box)):
         ui._ApplyWindowArgument(window, windowArgument, windowFontName)
     window.Show()
     return window

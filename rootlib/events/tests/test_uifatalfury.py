@@ -126,6 +126,11 @@ class FactoryTest(ArenaCase):
         self.assertEqual((kept.GetWidth(), kept.GetHeight()), (30, 20))
         image = uiFatalFury.CreateWindow(ui.ImageBox(), parent, [], (0, 0), "d:/item/sword.gr2")
         self.assertEqual(image.name, "icon/item/27995.tga")
+        colours = []
+        for shape in (ui.Bar, ui.Line, ui.Box):
+            with self.subTest(shape=shape.__name__), overridden(shape, SetColor=lambda window, *c: colours.append(c)):
+                uiFatalFury.CreateWindow(shape(), parent, [], (0, 0), 0xFF00FF00)
+        self.assertEqual(colours, [])
 
     def test_button_visuals_come_only_from_a_list(self):
         set_ = []
