@@ -337,11 +337,6 @@ class EventCalendarWindow(ui.BoardWithTitleBar):
     """The month view: one cell per day of the month that was current when the window was made,
     today and the days with events marked, and a tooltip per day."""
 
-    def __init__(self):
-        ui.BoardWithTitleBar.__init__(self)
-        self.Destroy()
-        self.__LoadWindow()
-
     def __del__(self):
         ui.BoardWithTitleBar.__del__(self)
 
@@ -349,6 +344,11 @@ class EventCalendarWindow(ui.BoardWithTitleBar):
         self.children = {}
         self.currentMonth = 0
         self.currentYear = 0
+
+    def __init__(self):
+        ui.BoardWithTitleBar.__init__(self)
+        self.Destroy()
+        self.__LoadWindow()
 
     def __LoadWindow(self):
         if app.QEL_ENABLE_ANIMATED_WINDOW:

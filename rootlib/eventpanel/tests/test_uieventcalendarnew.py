@@ -157,6 +157,12 @@ class CalendarWindowTest(CalendarCase):
     def background(self, window, day):
         return self.cell(window, day).name
 
+    def test_the_methods_are_declared_in_their_order(self):
+        order = ["__del__", "Destroy", "__init__", "__LoadWindow", "Open", "Close", "OnPressEscapeKey", "OnUpdate",
+                 "Refresh", "OnClick", "__GetBonusName", "__FormatTimeNoSeconds", "__CalculateTime", "OverInItem"]
+        names = [name.replace("_EventCalendarWindow__", "__") for name in vars(calendar.EventCalendarWindow)]
+        self.assertEqual([name for name in names if name in order], order)
+
     def test_the_grid_has_one_cell_per_day_eight_to_a_row(self):
         for date, count in (((2023, 2, 5), 28), ((2024, 1, 5), 31), ((2024, 4, 5), 30)):
             with self.subTest(date=date):
