@@ -193,6 +193,10 @@ MODULE_VALUES = (
                               "PHASE_CHEST_SUCCESS SHOW_GOBLIN_UI_PHASES BUFF_LOCALE"),
     ("uiwheeloffortune", _WHEEL_CONSTANTS),
     ("uiwheeloffortune_old", _WHEEL_CONSTANTS),
+    # The event calendar: its picture folders, the entry positions, the event kinds and the schedule store.
+    ("uiEventCalendarNew", "IMG_DIR ICON_DIR_1 ICON_DIR_2 EVENT_DAY_INDEX EVENT_ID EVENT_INDEX EVENT_START_TEXT "
+                           "EVENT_END_TEXT EVENT_TYPE EVENT_VALUE EVENT_LEVEL_RANGE EVENT_PCT EVENT_START_TIME "
+                           "EVENT_END_TIME EVENT_IS_ACTIVE events_default_data server_event_data"),
     # The team arena: its picture folders, information sections, rank tables, wrap settings and empire names.
     ("uiFatalFury", "IMG_DIR RANK_IMG_DIR WAR_PANEL_IMG_DIR FATAL_FURY_INFO_TEXT FATAL_FURY_INFO_SECTIONS rank_dict "
                     "RANK_TABLE_HEADER RANK_TABLE_WIDTHS DESC_WRAP DESC_LINE_H FATAL_FURY_EMPIRE_NAMES"),

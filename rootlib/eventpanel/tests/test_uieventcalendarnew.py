@@ -133,12 +133,12 @@ class ScheduleStoreTest(CalendarCase):
         self.assertEqual(earlier[calendar.EVENT_IS_ACTIVE], 1)
 
     def test_entries_beyond_the_cap_are_refused_with_one_line(self):
-        for eventID in range(calendar.MAX_EVENT_ENTRIES):
+        for eventID in range(calendar._MAX_EVENT_ENTRIES):
             entry(eventID % 31 + 1, eventID)
         entry(1, 100000)
         entry(2, 100001)
         self.assertIsNone(calendar.GetEventIDData(100000))
-        self.assertEqual(sum(len(day) for day in calendar.server_event_data.values()), calendar.MAX_EVENT_ENTRIES)
+        self.assertEqual(sum(len(day) for day in calendar.server_event_data.values()), calendar._MAX_EVENT_ENTRIES)
         self.assertEqual(len(self.errors), 1)
         # An entry the store already holds is still replaced.
         entry(1, 0, active=1)
