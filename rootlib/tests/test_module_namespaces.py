@@ -193,6 +193,8 @@ MODULE_VALUES = (
                               "PHASE_CHEST_SUCCESS SHOW_GOBLIN_UI_PHASES BUFF_LOCALE"),
     ("uiwheeloffortune", _WHEEL_CONSTANTS),
     ("uiwheeloffortune_old", _WHEEL_CONSTANTS),
+    # The boss damage table: its row count, timeout, widget kinds and row height.
+    ("uiBossManager", "MAX_RANK_COUNT DISCONNECT_TIMEOUT NAME IMAGE GAUGE POINT IMAGE_EMP ROW_HEIGHT"),
     # The event calendar: its picture folders, the entry positions, the event kinds and the schedule store.
     ("uiEventCalendarNew", "IMG_DIR ICON_DIR_1 ICON_DIR_2 EVENT_DAY_INDEX EVENT_ID EVENT_INDEX EVENT_START_TEXT "
                            "EVENT_END_TEXT EVENT_TYPE EVENT_VALUE EVENT_LEVEL_RANGE EVENT_PCT EVENT_START_TIME "
@@ -227,6 +229,8 @@ CLASS_VALUES = (
     ("uiAffectShower", "AffectHideButton", "BTN_W BTN_H"),
     ("uiCharacterDetails", "CharacterDetailsUI", ""),
     ("uiCharacterDetails", "SearchSlotBoard", "CORNER_WIDTH CORNER_HEIGHT LINE_WIDTH LINE_HEIGHT LT LB RT RB L R T B"),
+    # The boss damage table's two position offsets and its face pictures.
+    ("uiBossManager", "DamageTable", "X Y FACE_IMAGE_DICT"),
 )
 
 # Layout modules whose own values are exactly these, in the order they define them; the names the
