@@ -158,6 +158,14 @@ def _channelState(parts, index):
         return 0
 
 
+def _Integers(words):
+    """The server's decimal words as integers. Python 3's int also reads digit groups ("1_0"), which
+    Python 2 refused; such a word is refused here too."""
+    if any("_" in word for word in words):
+        raise ValueError("digit groups")
+    return [int(word) for word in words]
+
+
 def _splitChannels(text):
     return text.split("#") if text else []
 
@@ -834,11 +842,11 @@ class DungeonListWindow(ui.ScriptWindow):
 
     def __StoreBossRecord(self, args):
         try:
-            numbers = [int(word) for word in args[:9]]
-            status = int(args[10]) if len(args) >= 12 else 1
+            numbers = _Integers(args[:9])
+            status = _Integers(args[10:11])[0] if len(args) >= 12 else 1
             world = None
             if app.QEL_ENABLE_BOSS_ICON_IN_MAP and len(args) >= 14:
-                world = (int(args[11]), int(args[12]))
+                world = tuple(_Integers(args[11:13]))
         except ValueError:
             dbg.TraceError("DungeonListWindow.HandleMobTimerCommand: a boss record with a word that is no number "
                            "is refused: %s" % " ".join(args))
@@ -905,7 +913,7 @@ class DungeonListWindow(ui.ScriptWindow):
             return
         try:
             (number, mapIndex, minLevel, ticketVnum, ticketCount, cooldown, party, cost, status) = \
-                [int(word) for word in args[:9]]
+                _Integers(args[:9])
         except ValueError:
             dbg.TraceError("DungeonListWindow.HandleDungeonListCommand: a dungeon record with a word that is no "
                            "number is refused: %s" % " ".join(args))
