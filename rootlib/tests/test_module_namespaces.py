@@ -193,6 +193,13 @@ MODULE_VALUES = (
                               "PHASE_CHEST_SUCCESS SHOW_GOBLIN_UI_PHASES BUFF_LOCALE"),
     ("uiwheeloffortune", _WHEEL_CONSTANTS),
     ("uiwheeloffortune_old", _WHEEL_CONSTANTS),
+    # The dungeon list window: its folders, colours, list geometry, drop grid, pages, switches and lookup tables.
+    ("uiDungeon", "PATH IMG_PATH COLOR_AVAILABLE COLOR_UNAVAILABLE COLOR_ALIVE COLOR_DEAD COLOR_UNKNOWN TITLE_COLOR "
+                  "BOSS_ITEM_WIDTH BOSS_ITEM_HEIGHT BOSS_ITEM_GAP BOSS_ITEM_STEP BOSS_VISIBLE_COUNT BOSS_LIST_X "
+                  "BOSS_LIST_Y BOSS_LIST_HEIGHT BOSS_SCROLLBAR_X BOSS_SCROLLBAR_Y DROP_GRID_LOCAL_X DROP_GRID_LOCAL_Y "
+                  "COL_COUNT ROW_COUNT QEL_ENABLE_MOB_TIMER PAGE_DUNGEON PAGE_FIELD_BOSS PAGE_WORLD_BOSS "
+                  "FIELD_BOSS_MAX_CHANNEL ENABLE_ELEMENT_INFO FIELD_BOSS_MAP_NAMES DUNGEON_REGION_OVERRIDE "
+                  "ELEMENT_FLAG_NAMES RACE_FLAG_NAMES"),
     # The boss damage table: its row count, timeout, widget kinds and row height.
     ("uiBossManager", "MAX_RANK_COUNT DISCONNECT_TIMEOUT NAME IMAGE GAUGE POINT IMAGE_EMP ROW_HEIGHT"),
     # The event calendar: its picture folders, the entry positions, the event kinds and the schedule store.
@@ -229,6 +236,10 @@ CLASS_VALUES = (
     ("uiAffectShower", "AffectHideButton", "BTN_W BTN_H"),
     ("uiCharacterDetails", "CharacterDetailsUI", ""),
     ("uiCharacterDetails", "SearchSlotBoard", "CORNER_WIDTH CORNER_HEIGHT LINE_WIDTH LINE_HEIGHT LT LB RT RB L R T B"),
+    # The dungeon list window's classes: only the dungeon button holds values, its entrance states.
+    ("uiDungeon", "DungeonButton", "ENTRANCE_CLOSED ENTRANCE_NORMAL ENTRANCE_COOLDOWN"),
+    ("uiDungeon", "FieldBossButton", ""),
+    ("uiDungeon", "DungeonListWindow", ""),
     # The boss damage table's two position offsets and its face pictures.
     ("uiBossManager", "DamageTable", "X Y FACE_IMAGE_DICT"),
 )

@@ -148,8 +148,8 @@ class DungeonWindowTest(WindowCase):
     def test_the_window_binds_its_layout_and_builds_its_page_bar(self):
         window = self.window
         self.assertFalse(window.IsShow())
-        for key in uiDungeon.LAYOUT_KEYS + ("ticket_placeholder", "boss_drop_button", "pageBg", "page_btn_0",
-                                            "page_btn_1", "page_btn_2", "boss_widgets"):
+        for key in uiDungeon._LAYOUT_KEYS + ("ticket_placeholder", "boss_drop_button", "pageBg", "page_btn_0",
+                                             "page_btn_1", "page_btn_2", "boss_widgets"):
             self.assertIn(key, window.children)
         pageBg = window.children["pageBg"]
         self.assertEqual(window.GetHeight(), 360 + pageBg.GetHeight())
@@ -206,10 +206,10 @@ class DungeonWindowTest(WindowCase):
                 self.assertEqual(self.window.buttons, {})
 
     def test_the_dungeon_list_is_bounded(self):
-        for number in range(uiDungeon.MAX_DUNGEON_RECORDS + 5):
+        for number in range(uiDungeon._MAX_DUNGEON_RECORDS + 5):
             self.window.HandleDungeonListCommand(*dungeon(1000 + number))
-        self.assertEqual(len(self.window.dungeon_data), uiDungeon.MAX_DUNGEON_RECORDS)
-        self.assertEqual(len(self.window.dungeon_data_order), uiDungeon.MAX_DUNGEON_RECORDS)
+        self.assertEqual(len(self.window.dungeon_data), uiDungeon._MAX_DUNGEON_RECORDS)
+        self.assertEqual(len(self.window.dungeon_data_order), uiDungeon._MAX_DUNGEON_RECORDS)
         # A known dungeon is still updated at the bound.
         self.window.HandleDungeonListCommand(*dungeon(1000, level=9))
         self.assertEqual(self.window.dungeon_data[1000]["min_level"], 9)
@@ -447,9 +447,9 @@ class BossPageTest(WindowCase):
                       boss(7, "1_01"), boss(7, 101, extra=["1_0"])):
             window.HandleMobTimerCommand(*words)
         self.assertEqual(window.field_boss_data, {})
-        for idx in range(uiDungeon.MAX_BOSS_RECORDS + 3):
+        for idx in range(uiDungeon._MAX_BOSS_RECORDS + 3):
             window.HandleMobTimerCommand(*boss(idx, 1000 + idx))
-        self.assertEqual(len(window.field_boss_data), uiDungeon.MAX_BOSS_RECORDS)
+        self.assertEqual(len(window.field_boss_data), uiDungeon._MAX_BOSS_RECORDS)
         window.HandleMobTimerCommand("clearList")
         self.assertEqual((window.field_boss_data, window.world_boss_data), ({}, {}))
         self.assertEqual(self.miniMap.called("ClearBossMarks"), [()])
