@@ -578,6 +578,44 @@ class DungeonListWindow(ui.ScriptWindow):
             button.Show()
             self.children["page_btn_%d" % page] = button
 
+    # Boss information panel
+
+    def __CreateBossInfoWidgets(self):
+        frame = self.children["frame_right"]
+        widgets = {}
+
+        def make(key, x, y, placement, color, outline, text):
+            line = ui.TextLine()
+            line.SetParent(frame)
+            line.AddFlag("not_pick")
+            line.SetPosition(x, y)
+            if placement == "right":
+                line.SetWindowHorizontalAlignRight()
+                line.SetHorizontalAlignRight()
+            elif placement == "center":
+                line.SetWindowHorizontalAlignCenter()
+                line.SetHorizontalAlignCenter()
+            line.SetPackedFontColor(color)
+            if outline:
+                line.SetOutline()
+            line.SetText(text)
+            line.Hide()
+            widgets[key] = line
+            return line
+
+        for key, x, y, placement, color, outline, textKey in _BOSS_PANEL_ROWS:
+            make(key, x, y, placement, color, outline, getattr(uiscriptlocale, textKey) if textKey else "-")
+
+        self.boss_ch_labels = []
+        self.boss_ch_texts = []
+        for i in range(FIELD_BOSS_MAX_CHANNEL):
+            y = _CH_Y_POSITIONS[i]
+            self.boss_ch_labels.append(make("ch_lbl_%d" % i, 14, y, "left", TITLE_COLOR, True, "CH%d:" % (i + 1)))
+            self.boss_ch_texts.append(make("ch_val_%d" % i, 14, y, "right", COLOR_UNKNOWN, True, "-"))
+        self.children["boss_widgets"] = widgets
+
+    # Page switching
+
     def __OnPageBtnOverIn(self, tooltipText):
         if getattr(self, "pageTooltip", None) is None:
             self.pageTooltip = uiToolTip.ToolTip()
@@ -698,111 +736,6 @@ class DungeonListWindow(ui.ScriptWindow):
         if self.fb_scrollbar:
             self.fb_scrollbar.Hide()
 
-    def __ShowWorldBossPage(self):
-        self.__ShowBossList(self.__UpdateWorldBossPositions, self.wb_scrollbar, self.world_boss_order)
-
-    def __HideWorldBossPage(self):
-        self.__HidePresent(("boss_drop_button",))
-        for button in self.world_boss_buttons.values():
-            button.Hide()
-        if self.wb_scrollbar:
-            self.wb_scrollbar.Hide()
-
-    # Boss information panel
-
-    def __CreateBossInfoWidgets(self):
-        frame = self.children["frame_right"]
-        widgets = {}
-
-        def make(key, x, y, placement, color, outline, text):
-            line = ui.TextLine()
-            line.SetParent(frame)
-            line.AddFlag("not_pick")
-            line.SetPosition(x, y)
-            if placement == "right":
-                line.SetWindowHorizontalAlignRight()
-                line.SetHorizontalAlignRight()
-            elif placement == "center":
-                line.SetWindowHorizontalAlignCenter()
-                line.SetHorizontalAlignCenter()
-            line.SetPackedFontColor(color)
-            if outline:
-                line.SetOutline()
-            line.SetText(text)
-            line.Hide()
-            widgets[key] = line
-            return line
-
-        for key, x, y, placement, color, outline, textKey in _BOSS_PANEL_ROWS:
-            make(key, x, y, placement, color, outline, getattr(uiscriptlocale, textKey) if textKey else "-")
-
-        self.boss_ch_labels = []
-        self.boss_ch_texts = []
-        for i in range(FIELD_BOSS_MAX_CHANNEL):
-            y = _CH_Y_POSITIONS[i]
-            self.boss_ch_labels.append(make("ch_lbl_%d" % i, 14, y, "left", TITLE_COLOR, True, "CH%d:" % (i + 1)))
-            self.boss_ch_texts.append(make("ch_val_%d" % i, 14, y, "right", COLOR_UNKNOWN, True, "-"))
-        self.children["boss_widgets"] = widgets
-
-    def __UpdateBossRightPanel(self):
-        data = self.__GetSelectedBossData()
-        if not data:
-            return
-        widgets = self.children.get("boss_widgets", {})
-
-        mapName = FIELD_BOSS_MAP_NAMES.get(data["mapidx"])
-        widgets["val_map"].SetText(mapName if mapName else str(data["mapidx"]))
-        widgets["val_coords"].SetText("%d, %d" % (data["x"], data["y"]))
-        if data["channel"] == 0:
-            widgets["val_channel"].SetText(uiscriptlocale.DUNGEON_WINDOW_BOSS_ALL_CH)
-        else:
-            widgets["val_channel"].SetText("CH%d" % data["channel"])
-        level = nonplayer.GetMonsterLevel(data["mob_vnum"])
-        widgets["val_level"].SetText(str(level) if level > 0 else "-")
-
-        interval = data.get("interval", 0)
-        available = data.get("status", 1) != 0
-        if available and interval > 0:
-            widgets["val_interval"].SetText(localeInfo.SecondToDHMSLong(interval))
-        else:
-            widgets["val_interval"].SetText("-")
-
-        self.__UpdateBossChannelTexts(data)
-
-        button = self.children.get("boss_drop_button")
-        if button:
-            if available:
-                button.Enable()
-            else:
-                button.Disable()
-
-    def __UpdateBossChannelTexts(self, data):
-        parts = _splitChannels(data.get("allch", ""))
-        remaining = data.get("lefttime", 0) - app.GetTime()
-        if remaining <= 0:
-            remaining = 0
-        aliveText = uiscriptlocale.DUNGEON_WINDOW_BOSS_ALIVE
-        naText = uiscriptlocale.DUNGEON_WINDOW_BOSS_NA
-
-        if data.get("status", 1) == 0:
-            for line in self.boss_ch_texts[:FIELD_BOSS_MAX_CHANNEL]:
-                line.SetText(naText)
-                line.SetPackedFontColor(COLOR_UNKNOWN)
-            return
-
-        for i in range(FIELD_BOSS_MAX_CHANNEL):
-            state = _channelState(parts, i)
-            line = self.boss_ch_texts[i]
-            if state == 1:
-                line.SetText(aliveText)
-                line.SetPackedFontColor(COLOR_ALIVE)
-            elif state == 2 and remaining > 0:
-                line.SetText(localeInfo.SecondToDHMS(remaining))
-                line.SetPackedFontColor(COLOR_DEAD)
-            else:
-                line.SetText(naText)
-                line.SetPackedFontColor(COLOR_UNKNOWN)
-
     # Boss timer records
 
     def HandleMobTimerCommand(self, *args):
@@ -895,13 +828,6 @@ class DungeonListWindow(ui.ScriptWindow):
         mobVnum = data.get("mob_vnum", 0)
         name = nonplayer.GetMonsterName(mobVnum)
         miniMap.UpdateBossMark(idx, mobVnum, name, worldX, worldY, alive, secondsLeft)
-
-    def __GetSelectedBossData(self):
-        if self.current_page == PAGE_FIELD_BOSS and self.selected_boss is not None:
-            return self.field_boss_data.get(self.selected_boss)
-        if self.current_page == PAGE_WORLD_BOSS and self.selected_world_boss is not None:
-            return self.world_boss_data.get(self.selected_world_boss)
-        return None
 
     # Dungeon list
 
@@ -1086,6 +1012,16 @@ class DungeonListWindow(ui.ScriptWindow):
             self.__FillDropGrid()
             self.__RequestDropForSelected()
 
+    def __ShowWorldBossPage(self):
+        self.__ShowBossList(self.__UpdateWorldBossPositions, self.wb_scrollbar, self.world_boss_order)
+
+    def __HideWorldBossPage(self):
+        self.__HidePresent(("boss_drop_button",))
+        for button in self.world_boss_buttons.values():
+            button.Hide()
+        if self.wb_scrollbar:
+            self.wb_scrollbar.Hide()
+
     def __RefreshFieldBossList(self):
         self.__RefreshBossList(self.field_boss_data, self.field_boss_buttons, self.field_boss_order,
                                self.__OnFieldBossClick, self.__UpdateFieldBossButtonStatus)
@@ -1127,6 +1063,74 @@ class DungeonListWindow(ui.ScriptWindow):
         if self.drop_mode:
             self.__FillDropGrid()
             self.__RequestDropForSelected()
+
+    def __GetSelectedBossData(self):
+        if self.current_page == PAGE_FIELD_BOSS and self.selected_boss is not None:
+            return self.field_boss_data.get(self.selected_boss)
+        if self.current_page == PAGE_WORLD_BOSS and self.selected_world_boss is not None:
+            return self.world_boss_data.get(self.selected_world_boss)
+        return None
+
+    # Boss information panel: filling it
+
+    def __UpdateBossRightPanel(self):
+        data = self.__GetSelectedBossData()
+        if not data:
+            return
+        widgets = self.children.get("boss_widgets", {})
+
+        mapName = FIELD_BOSS_MAP_NAMES.get(data["mapidx"])
+        widgets["val_map"].SetText(mapName if mapName else str(data["mapidx"]))
+        widgets["val_coords"].SetText("%d, %d" % (data["x"], data["y"]))
+        if data["channel"] == 0:
+            widgets["val_channel"].SetText(uiscriptlocale.DUNGEON_WINDOW_BOSS_ALL_CH)
+        else:
+            widgets["val_channel"].SetText("CH%d" % data["channel"])
+        level = nonplayer.GetMonsterLevel(data["mob_vnum"])
+        widgets["val_level"].SetText(str(level) if level > 0 else "-")
+
+        interval = data.get("interval", 0)
+        available = data.get("status", 1) != 0
+        if available and interval > 0:
+            widgets["val_interval"].SetText(localeInfo.SecondToDHMSLong(interval))
+        else:
+            widgets["val_interval"].SetText("-")
+
+        self.__UpdateBossChannelTexts(data)
+
+        button = self.children.get("boss_drop_button")
+        if button:
+            if available:
+                button.Enable()
+            else:
+                button.Disable()
+
+    def __UpdateBossChannelTexts(self, data):
+        parts = _splitChannels(data.get("allch", ""))
+        remaining = data.get("lefttime", 0) - app.GetTime()
+        if remaining <= 0:
+            remaining = 0
+        aliveText = uiscriptlocale.DUNGEON_WINDOW_BOSS_ALIVE
+        naText = uiscriptlocale.DUNGEON_WINDOW_BOSS_NA
+
+        if data.get("status", 1) == 0:
+            for line in self.boss_ch_texts[:FIELD_BOSS_MAX_CHANNEL]:
+                line.SetText(naText)
+                line.SetPackedFontColor(COLOR_UNKNOWN)
+            return
+
+        for i in range(FIELD_BOSS_MAX_CHANNEL):
+            state = _channelState(parts, i)
+            line = self.boss_ch_texts[i]
+            if state == 1:
+                line.SetText(aliveText)
+                line.SetPackedFontColor(COLOR_ALIVE)
+            elif state == 2 and remaining > 0:
+                line.SetText(localeInfo.SecondToDHMS(remaining))
+                line.SetPackedFontColor(COLOR_DEAD)
+            else:
+                line.SetText(naText)
+                line.SetPackedFontColor(COLOR_UNKNOWN)
 
     # Dungeon list scrolling
 

@@ -366,6 +366,26 @@ class DungeonWindowTest(WindowCase):
         self.assertFalse(self.window.pageTooltip.IsShow())
 
 
+class MethodOrderTest(unittest.TestCase):
+    def test_the_window_methods_are_declared_in_their_order(self):
+        order = ("__init__ __del__ Destroy __Initialize __ApplyBossClipMask __LoadWindow __CreatePageSwitchButton "
+                 "__CreateBossInfoWidgets __OnPageBtnOverIn __OnPageBtnOverOut __OnPageBtnClick __OnPageSwitch "
+                 "__ShowDungeonPage __HideTicketSlot __HideDungeonPage __ShowBossPage __HideBossPage "
+                 "HandleMobTimerCommand __UpdateBossMarkFromData HandleDungeonListCommand __RebuildDungeonList "
+                 "__RefreshWorldBossList __UpdateWorldBossButtonStatus __CreateWorldBossScrollBar __OnWorldBossScroll "
+                 "__UpdateWorldBossPositions __OnWorldBossClick __ShowWorldBossPage __HideWorldBossPage "
+                 "__RefreshFieldBossList __UpdateFieldBossButtonStatus __CreateFieldBossScrollBar __OnFieldBossScroll "
+                 "__UpdateFieldBossPositions __OnFieldBossClick __GetSelectedBossData __UpdateBossRightPanel "
+                 "__UpdateBossChannelTexts __CreateBossScrollBar __OnBossScroll __UpdateBossPositions OnPressEscapeKey "
+                 "__OnClickTeleportButton __HideDropGrid __ShowDropGrid __OnClickDropButton __GetSelectedDropVnum "
+                 "__RequestDropForSelected __FillDropGrid OnDropInfoReceived __GetTooltip __OnOverInDropItem "
+                 "__OnOverOutDropItem __OnSelectDropItem __OnUnselectDropItem UpdateDungeonStatus "
+                 "UpdateDungeonCooldown __OnOverInItem __OnOverOutItem __OnSelectTicketItem __OnUnselectTicketItem "
+                 "__OnDungeonButtonClick __ScrollByStep OnMouseWheel OnUpdate __UpdateRightFrame Open Close").split()
+        names = [name.replace("_DungeonListWindow__", "__") for name in vars(uiDungeon.DungeonListWindow)]
+        self.assertEqual([name for name in names if name in order], order)
+
+
 class BossEntryTest(WindowCase):
     def entry(self, mob=101, callback=None):
         return uiDungeon.FieldBossButton(7, mob, 0, callback)
