@@ -56,10 +56,10 @@ ENABLE_ELEMENT_INFO = False
 
 # The server sends one command per dungeon and per boss; a list longer than any game has is
 # refused rather than grown without end.
-MAX_DUNGEON_RECORDS = 256
-MAX_BOSS_RECORDS = 256
+_MAX_DUNGEON_RECORDS = 256
+_MAX_BOSS_RECORDS = 256
 
-NAME_COLOR = grp.GenerateColor(1.0, 1.0, 1.0, 0.95)
+_NAME_COLOR = grp.GenerateColor(1.0, 1.0, 1.0, 0.95)
 
 FIELD_BOSS_MAP_NAMES = {
     1: uiscriptlocale.MOB_TIMER_MAP_1,
@@ -109,29 +109,29 @@ RACE_FLAG_NAMES = {
     16: localeInfo.TARGET_INFO_RACE_ORC,
 }
 
-FIXED_MARK_FIRST_ID = 990011
-FIXED_MARK_MOB = 8054
-FIXED_MARK_NAME_MOBS = (8054, 8037, 8036, 8040)
-FIXED_MARK_PLACES = ((291, 818), (290, 535), (484, 656), (869, 802))
-FIXED_MARK_BASE = (1126400, 1510400)
+_FIXED_MARK_FIRST_ID = 990011
+_FIXED_MARK_MOB = 8054
+_FIXED_MARK_NAME_MOBS = (8054, 8037, 8036, 8040)
+_FIXED_MARK_PLACES = ((291, 818), (290, 535), (484, 656), (869, 802))
+_FIXED_MARK_BASE = (1126400, 1510400)
 
-LAYOUT_KEYS = ("board", "frame_left", "frame_right", "dungeon_region_text", "dungeon_level_text",
-               "dungeon_cooldown_text", "dungeon_party_status_text", "dungeon_element_text", "dungeon_bonus_text",
-               "dungeon_ticket_name_text", "ticket_slot_bg", "ticket_slot", "teleport_button", "drop_button",
-               "drop_grid_slot", "title_1", "title_2", "title_3", "label_region", "label_level", "label_cooldown",
-               "label_type", "label_element", "label_bonus")
+_LAYOUT_KEYS = ("board", "frame_left", "frame_right", "dungeon_region_text", "dungeon_level_text",
+                "dungeon_cooldown_text", "dungeon_party_status_text", "dungeon_element_text", "dungeon_bonus_text",
+                "dungeon_ticket_name_text", "ticket_slot_bg", "ticket_slot", "teleport_button", "drop_button",
+                "drop_grid_slot", "title_1", "title_2", "title_3", "label_region", "label_level", "label_cooldown",
+                "label_type", "label_element", "label_bonus")
 
-DUNGEON_DETAIL_KEYS = ("title_1", "title_2", "title_3", "label_region", "label_level", "label_cooldown",
-                       "label_type", "label_element", "label_bonus", "dungeon_region_text", "dungeon_level_text",
-                       "dungeon_cooldown_text", "dungeon_party_status_text", "dungeon_element_text",
-                       "dungeon_bonus_text", "dungeon_ticket_name_text", "teleport_button", "drop_button")
-DUNGEON_HIDE_KEYS = DUNGEON_DETAIL_KEYS[:16] + ("ticket_placeholder",) + DUNGEON_DETAIL_KEYS[16:]
+_DUNGEON_DETAIL_KEYS = ("title_1", "title_2", "title_3", "label_region", "label_level", "label_cooldown",
+                        "label_type", "label_element", "label_bonus", "dungeon_region_text", "dungeon_level_text",
+                        "dungeon_cooldown_text", "dungeon_party_status_text", "dungeon_element_text",
+                        "dungeon_bonus_text", "dungeon_ticket_name_text", "teleport_button", "drop_button")
+_DUNGEON_HIDE_KEYS = _DUNGEON_DETAIL_KEYS[:16] + ("ticket_placeholder",) + _DUNGEON_DETAIL_KEYS[16:]
 
-PAGE_BUTTONS = ((PAGE_DUNGEON, (14, 5), "DUNGEON_WINDOW_TAB_DUNGEON"),
-                (PAGE_FIELD_BOSS, (76, 5), "DUNGEON_WINDOW_TAB_BOSS"),
-                (PAGE_WORLD_BOSS, (139, 5), "DUNGEON_WINDOW_TAB_WORLD"))
+_PAGE_BUTTONS = ((PAGE_DUNGEON, (14, 5), "DUNGEON_WINDOW_TAB_DUNGEON"),
+                 (PAGE_FIELD_BOSS, (76, 5), "DUNGEON_WINDOW_TAB_BOSS"),
+                 (PAGE_WORLD_BOSS, (139, 5), "DUNGEON_WINDOW_TAB_WORLD"))
 
-BOSS_PANEL_ROWS = (
+_BOSS_PANEL_ROWS = (
     ("boss_title", 0, 10, "center", TITLE_COLOR, False, "DUNGEON_WINDOW_BOSS_INFO_TITLE"),
     ("lbl_map", 14, 37, "left", TITLE_COLOR, True, "DUNGEON_WINDOW_BOSS_MAP"),
     ("val_map", 14, 37, "right", TITLE_COLOR, True, None),
@@ -145,7 +145,7 @@ BOSS_PANEL_ROWS = (
     ("val_interval", 14, 133, "right", TITLE_COLOR, True, None),
     ("ch_header", 0, 160, "center", TITLE_COLOR, False, "DUNGEON_WINDOW_BOSS_CH_STATUS"),
 )
-CH_Y_POSITIONS = (187, 211, 235, 259)
+_CH_Y_POSITIONS = (187, 211, 235, 259)
 
 
 def _channelState(parts, index):
@@ -156,6 +156,14 @@ def _channelState(parts, index):
         return int(parts[index])
     except ValueError:
         return 0
+
+
+def _Integers(words):
+    """The server's decimal words as integers. Python 3's int also reads digit groups ("1_0"), which
+    Python 2 refused; such a word is refused here too."""
+    if any("_" in word for word in words):
+        raise ValueError("digit groups")
+    return [int(word) for word in words]
 
 
 def _splitChannels(text):
@@ -219,7 +227,7 @@ class DungeonButton(ui.ImageBox):
             picture.Show()
             self.childrens["mob_img"] = picture
 
-        name = _textLine(self, 35, 5, dungeon_name, NAME_COLOR)
+        name = _textLine(self, 35, 5, dungeon_name, _NAME_COLOR)
         name.Show()
         self.childrens["text"] = name
 
@@ -323,7 +331,7 @@ class FieldBossButton(ui.ImageBox):
         name = nonplayer.GetMonsterName(mob_vnum)
         if not name:
             name = "Boss #%d" % mob_vnum
-        nameLine = _textLine(self, 35, 5, name, NAME_COLOR)
+        nameLine = _textLine(self, 35, 5, name, _NAME_COLOR)
         nameLine.Show()
         self.childrens["text"] = nameLine
 
@@ -334,7 +342,7 @@ class FieldBossButton(ui.ImageBox):
             label.Show()
             self.ch_labels.append(label)
             if i < FIELD_BOSS_MAX_CHANNEL - 1:
-                separator = _textLine(self, 0, 27, " - ", NAME_COLOR)
+                separator = _textLine(self, 0, 27, " - ", _NAME_COLOR)
                 separator.Show()
                 self.sep_labels.append(separator)
 
@@ -476,7 +484,7 @@ class DungeonListWindow(ui.ScriptWindow):
             exception.Abort("DungeonListWindow.LoadWindow.LoadObject")
 
         try:
-            for key in LAYOUT_KEYS:
+            for key in _LAYOUT_KEYS:
                 self.children[key] = self.GetChild(key)
         except:
             exception.Abort("DungeonListWindow.LoadWindow.BindObject")
@@ -559,7 +567,7 @@ class DungeonListWindow(ui.ScriptWindow):
 
         self.SetSize(self.GetWidth(), self.GetHeight() + pageBg.GetHeight())
 
-        for page, (x, y), textKey in PAGE_BUTTONS:
+        for page, (x, y), textKey in _PAGE_BUTTONS:
             button = ui.ImageBox()
             button.SetParent(pageBg)
             button.LoadImage(PATH + "page_btn.tga")
@@ -569,6 +577,44 @@ class DungeonListWindow(ui.ScriptWindow):
             button.SAFE_SetStringEvent("MOUSE_OVER_OUT", self.__OnPageBtnOverOut)
             button.Show()
             self.children["page_btn_%d" % page] = button
+
+    # Boss information panel
+
+    def __CreateBossInfoWidgets(self):
+        frame = self.children["frame_right"]
+        widgets = {}
+
+        def make(key, x, y, placement, color, outline, text):
+            line = ui.TextLine()
+            line.SetParent(frame)
+            line.AddFlag("not_pick")
+            line.SetPosition(x, y)
+            if placement == "right":
+                line.SetWindowHorizontalAlignRight()
+                line.SetHorizontalAlignRight()
+            elif placement == "center":
+                line.SetWindowHorizontalAlignCenter()
+                line.SetHorizontalAlignCenter()
+            line.SetPackedFontColor(color)
+            if outline:
+                line.SetOutline()
+            line.SetText(text)
+            line.Hide()
+            widgets[key] = line
+            return line
+
+        for key, x, y, placement, color, outline, textKey in _BOSS_PANEL_ROWS:
+            make(key, x, y, placement, color, outline, getattr(uiscriptlocale, textKey) if textKey else "-")
+
+        self.boss_ch_labels = []
+        self.boss_ch_texts = []
+        for i in range(FIELD_BOSS_MAX_CHANNEL):
+            y = _CH_Y_POSITIONS[i]
+            self.boss_ch_labels.append(make("ch_lbl_%d" % i, 14, y, "left", TITLE_COLOR, True, "CH%d:" % (i + 1)))
+            self.boss_ch_texts.append(make("ch_val_%d" % i, 14, y, "right", COLOR_UNKNOWN, True, "-"))
+        self.children["boss_widgets"] = widgets
+
+    # Page switching
 
     def __OnPageBtnOverIn(self, tooltipText):
         if getattr(self, "pageTooltip", None) is None:
@@ -638,7 +684,7 @@ class DungeonListWindow(ui.ScriptWindow):
         self.__UpdateBossPositions()
         if self.boss_scrollbar and len(self.button_order) > BOSS_VISIBLE_COUNT:
             self.boss_scrollbar.Show()
-        self.__ShowPresent(DUNGEON_DETAIL_KEYS)
+        self.__ShowPresent(_DUNGEON_DETAIL_KEYS)
         slotBg = self.children["ticket_slot_bg"]
         slotBg.SetParent(self.children["frame_right"])
         slotBg.SetPosition(205, 216)
@@ -659,7 +705,7 @@ class DungeonListWindow(ui.ScriptWindow):
             button.Hide()
         if self.boss_scrollbar:
             self.boss_scrollbar.Hide()
-        self.__HidePresent(DUNGEON_HIDE_KEYS)
+        self.__HidePresent(_DUNGEON_HIDE_KEYS)
         slot = self.children["ticket_slot"]
         slot.ClearSlot(0)
         slot.RefreshSlot()
@@ -689,111 +735,6 @@ class DungeonListWindow(ui.ScriptWindow):
             button.Hide()
         if self.fb_scrollbar:
             self.fb_scrollbar.Hide()
-
-    def __ShowWorldBossPage(self):
-        self.__ShowBossList(self.__UpdateWorldBossPositions, self.wb_scrollbar, self.world_boss_order)
-
-    def __HideWorldBossPage(self):
-        self.__HidePresent(("boss_drop_button",))
-        for button in self.world_boss_buttons.values():
-            button.Hide()
-        if self.wb_scrollbar:
-            self.wb_scrollbar.Hide()
-
-    # Boss information panel
-
-    def __CreateBossInfoWidgets(self):
-        frame = self.children["frame_right"]
-        widgets = {}
-
-        def make(key, x, y, placement, color, outline, text):
-            line = ui.TextLine()
-            line.SetParent(frame)
-            line.AddFlag("not_pick")
-            line.SetPosition(x, y)
-            if placement == "right":
-                line.SetWindowHorizontalAlignRight()
-                line.SetHorizontalAlignRight()
-            elif placement == "center":
-                line.SetWindowHorizontalAlignCenter()
-                line.SetHorizontalAlignCenter()
-            line.SetPackedFontColor(color)
-            if outline:
-                line.SetOutline()
-            line.SetText(text)
-            line.Hide()
-            widgets[key] = line
-            return line
-
-        for key, x, y, placement, color, outline, textKey in BOSS_PANEL_ROWS:
-            make(key, x, y, placement, color, outline, getattr(uiscriptlocale, textKey) if textKey else "-")
-
-        self.boss_ch_labels = []
-        self.boss_ch_texts = []
-        for i in range(FIELD_BOSS_MAX_CHANNEL):
-            y = CH_Y_POSITIONS[i]
-            self.boss_ch_labels.append(make("ch_lbl_%d" % i, 14, y, "left", TITLE_COLOR, True, "CH%d:" % (i + 1)))
-            self.boss_ch_texts.append(make("ch_val_%d" % i, 14, y, "right", COLOR_UNKNOWN, True, "-"))
-        self.children["boss_widgets"] = widgets
-
-    def __UpdateBossRightPanel(self):
-        data = self.__GetSelectedBossData()
-        if not data:
-            return
-        widgets = self.children.get("boss_widgets", {})
-
-        mapName = FIELD_BOSS_MAP_NAMES.get(data["mapidx"])
-        widgets["val_map"].SetText(mapName if mapName else str(data["mapidx"]))
-        widgets["val_coords"].SetText("%d, %d" % (data["x"], data["y"]))
-        if data["channel"] == 0:
-            widgets["val_channel"].SetText(uiscriptlocale.DUNGEON_WINDOW_BOSS_ALL_CH)
-        else:
-            widgets["val_channel"].SetText("CH%d" % data["channel"])
-        level = nonplayer.GetMonsterLevel(data["mob_vnum"])
-        widgets["val_level"].SetText(str(level) if level > 0 else "-")
-
-        interval = data.get("interval", 0)
-        available = data.get("status", 1) != 0
-        if available and interval > 0:
-            widgets["val_interval"].SetText(localeInfo.SecondToDHMSLong(interval))
-        else:
-            widgets["val_interval"].SetText("-")
-
-        self.__UpdateBossChannelTexts(data)
-
-        button = self.children.get("boss_drop_button")
-        if button:
-            if available:
-                button.Enable()
-            else:
-                button.Disable()
-
-    def __UpdateBossChannelTexts(self, data):
-        parts = _splitChannels(data.get("allch", ""))
-        remaining = data.get("lefttime", 0) - app.GetTime()
-        if remaining <= 0:
-            remaining = 0
-        aliveText = uiscriptlocale.DUNGEON_WINDOW_BOSS_ALIVE
-        naText = uiscriptlocale.DUNGEON_WINDOW_BOSS_NA
-
-        if data.get("status", 1) == 0:
-            for line in self.boss_ch_texts[:FIELD_BOSS_MAX_CHANNEL]:
-                line.SetText(naText)
-                line.SetPackedFontColor(COLOR_UNKNOWN)
-            return
-
-        for i in range(FIELD_BOSS_MAX_CHANNEL):
-            state = _channelState(parts, i)
-            line = self.boss_ch_texts[i]
-            if state == 1:
-                line.SetText(aliveText)
-                line.SetPackedFontColor(COLOR_ALIVE)
-            elif state == 2 and remaining > 0:
-                line.SetText(localeInfo.SecondToDHMS(remaining))
-                line.SetPackedFontColor(COLOR_DEAD)
-            else:
-                line.SetText(naText)
-                line.SetPackedFontColor(COLOR_UNKNOWN)
 
     # Boss timer records
 
@@ -827,18 +768,18 @@ class DungeonListWindow(ui.ScriptWindow):
             self.__UpdateBossMarkFromData(idx, data)
         for idx, data in list(self.world_boss_data.items()):
             self.__UpdateBossMarkFromData(idx, data)
-        name = ", ".join(nonplayer.GetMonsterName(vnum) for vnum in FIXED_MARK_NAME_MOBS)
-        for i, (x, y) in enumerate(FIXED_MARK_PLACES):
-            miniMap.UpdateBossMark(FIXED_MARK_FIRST_ID + i, FIXED_MARK_MOB, name, FIXED_MARK_BASE[0] + 100 * x,
-                                   FIXED_MARK_BASE[1] + 100 * y, 1, 0)
+        name = ", ".join(nonplayer.GetMonsterName(vnum) for vnum in _FIXED_MARK_NAME_MOBS)
+        for i, (x, y) in enumerate(_FIXED_MARK_PLACES):
+            miniMap.UpdateBossMark(_FIXED_MARK_FIRST_ID + i, _FIXED_MARK_MOB, name, _FIXED_MARK_BASE[0] + 100 * x,
+                                   _FIXED_MARK_BASE[1] + 100 * y, 1, 0)
 
     def __StoreBossRecord(self, args):
         try:
-            numbers = [int(word) for word in args[:9]]
-            status = int(args[10]) if len(args) >= 12 else 1
+            numbers = _Integers(args[:9])
+            status = _Integers(args[10:11])[0] if len(args) >= 12 else 1
             world = None
             if app.QEL_ENABLE_BOSS_ICON_IN_MAP and len(args) >= 14:
-                world = (int(args[11]), int(args[12]))
+                world = tuple(_Integers(args[11:13]))
         except ValueError:
             dbg.TraceError("DungeonListWindow.HandleMobTimerCommand: a boss record with a word that is no number "
                            "is refused: %s" % " ".join(args))
@@ -864,9 +805,9 @@ class DungeonListWindow(ui.ScriptWindow):
         for other, data in table.items():
             if other != idx and data["mob_vnum"] == mobVnum and data["mapidx"] == mapIdx:
                 return
-        if idx not in table and len(table) >= MAX_BOSS_RECORDS:
+        if idx not in table and len(table) >= _MAX_BOSS_RECORDS:
             dbg.TraceError("DungeonListWindow.HandleMobTimerCommand: more than %d bosses, record %d refused"
-                           % (MAX_BOSS_RECORDS, idx))
+                           % (_MAX_BOSS_RECORDS, idx))
             return
         table[idx] = record
 
@@ -888,13 +829,6 @@ class DungeonListWindow(ui.ScriptWindow):
         name = nonplayer.GetMonsterName(mobVnum)
         miniMap.UpdateBossMark(idx, mobVnum, name, worldX, worldY, alive, secondsLeft)
 
-    def __GetSelectedBossData(self):
-        if self.current_page == PAGE_FIELD_BOSS and self.selected_boss is not None:
-            return self.field_boss_data.get(self.selected_boss)
-        if self.current_page == PAGE_WORLD_BOSS and self.selected_world_boss is not None:
-            return self.world_boss_data.get(self.selected_world_boss)
-        return None
-
     # Dungeon list
 
     def HandleDungeonListCommand(self, *args):
@@ -905,7 +839,7 @@ class DungeonListWindow(ui.ScriptWindow):
             return
         try:
             (number, mapIndex, minLevel, ticketVnum, ticketCount, cooldown, party, cost, status) = \
-                [int(word) for word in args[:9]]
+                _Integers(args[:9])
         except ValueError:
             dbg.TraceError("DungeonListWindow.HandleDungeonListCommand: a dungeon record with a word that is no "
                            "number is refused: %s" % " ".join(args))
@@ -928,9 +862,9 @@ class DungeonListWindow(ui.ScriptWindow):
                     self.dungeon_data_order[i] = (number, record)
                     break
             return
-        if len(self.dungeon_data) >= MAX_DUNGEON_RECORDS:
+        if len(self.dungeon_data) >= _MAX_DUNGEON_RECORDS:
             dbg.TraceError("DungeonListWindow.HandleDungeonListCommand: more than %d dungeons, dungeon %d refused"
-                           % (MAX_DUNGEON_RECORDS, number))
+                           % (_MAX_DUNGEON_RECORDS, number))
             return
         self.dungeon_data[number] = record
         self.dungeon_data_order.append((number, record))
@@ -1078,6 +1012,16 @@ class DungeonListWindow(ui.ScriptWindow):
             self.__FillDropGrid()
             self.__RequestDropForSelected()
 
+    def __ShowWorldBossPage(self):
+        self.__ShowBossList(self.__UpdateWorldBossPositions, self.wb_scrollbar, self.world_boss_order)
+
+    def __HideWorldBossPage(self):
+        self.__HidePresent(("boss_drop_button",))
+        for button in self.world_boss_buttons.values():
+            button.Hide()
+        if self.wb_scrollbar:
+            self.wb_scrollbar.Hide()
+
     def __RefreshFieldBossList(self):
         self.__RefreshBossList(self.field_boss_data, self.field_boss_buttons, self.field_boss_order,
                                self.__OnFieldBossClick, self.__UpdateFieldBossButtonStatus)
@@ -1119,6 +1063,74 @@ class DungeonListWindow(ui.ScriptWindow):
         if self.drop_mode:
             self.__FillDropGrid()
             self.__RequestDropForSelected()
+
+    def __GetSelectedBossData(self):
+        if self.current_page == PAGE_FIELD_BOSS and self.selected_boss is not None:
+            return self.field_boss_data.get(self.selected_boss)
+        if self.current_page == PAGE_WORLD_BOSS and self.selected_world_boss is not None:
+            return self.world_boss_data.get(self.selected_world_boss)
+        return None
+
+    # Boss information panel: filling it
+
+    def __UpdateBossRightPanel(self):
+        data = self.__GetSelectedBossData()
+        if not data:
+            return
+        widgets = self.children.get("boss_widgets", {})
+
+        mapName = FIELD_BOSS_MAP_NAMES.get(data["mapidx"])
+        widgets["val_map"].SetText(mapName if mapName else str(data["mapidx"]))
+        widgets["val_coords"].SetText("%d, %d" % (data["x"], data["y"]))
+        if data["channel"] == 0:
+            widgets["val_channel"].SetText(uiscriptlocale.DUNGEON_WINDOW_BOSS_ALL_CH)
+        else:
+            widgets["val_channel"].SetText("CH%d" % data["channel"])
+        level = nonplayer.GetMonsterLevel(data["mob_vnum"])
+        widgets["val_level"].SetText(str(level) if level > 0 else "-")
+
+        interval = data.get("interval", 0)
+        available = data.get("status", 1) != 0
+        if available and interval > 0:
+            widgets["val_interval"].SetText(localeInfo.SecondToDHMSLong(interval))
+        else:
+            widgets["val_interval"].SetText("-")
+
+        self.__UpdateBossChannelTexts(data)
+
+        button = self.children.get("boss_drop_button")
+        if button:
+            if available:
+                button.Enable()
+            else:
+                button.Disable()
+
+    def __UpdateBossChannelTexts(self, data):
+        parts = _splitChannels(data.get("allch", ""))
+        remaining = data.get("lefttime", 0) - app.GetTime()
+        if remaining <= 0:
+            remaining = 0
+        aliveText = uiscriptlocale.DUNGEON_WINDOW_BOSS_ALIVE
+        naText = uiscriptlocale.DUNGEON_WINDOW_BOSS_NA
+
+        if data.get("status", 1) == 0:
+            for line in self.boss_ch_texts[:FIELD_BOSS_MAX_CHANNEL]:
+                line.SetText(naText)
+                line.SetPackedFontColor(COLOR_UNKNOWN)
+            return
+
+        for i in range(FIELD_BOSS_MAX_CHANNEL):
+            state = _channelState(parts, i)
+            line = self.boss_ch_texts[i]
+            if state == 1:
+                line.SetText(aliveText)
+                line.SetPackedFontColor(COLOR_ALIVE)
+            elif state == 2 and remaining > 0:
+                line.SetText(localeInfo.SecondToDHMS(remaining))
+                line.SetPackedFontColor(COLOR_DEAD)
+            else:
+                line.SetText(naText)
+                line.SetPackedFontColor(COLOR_UNKNOWN)
 
     # Dungeon list scrolling
 

@@ -35,7 +35,7 @@ EVENT_IS_ACTIVE = 11
 # The server files every event once per day it covers; a schedule packet brings a month at most.
 # Beyond this many entries the rest of a packet is refused, so a faulty packet cannot grow the
 # store (and the per-day icon lists built from it) without bound.
-MAX_EVENT_ENTRIES = 31 * 32
+_MAX_EVENT_ENTRIES = 31 * 32
 
 events_default_data = {
     player.BONUS_EVENT: ["bonus_event", localeInfo.BONUS_EVENT],
@@ -98,12 +98,12 @@ def SetServerData(dayIndex, eventID, eventIndex, startTime, endTime, evType, evV
                   startRealTime, endRealTime, isAlreadyStart]
     eventList = server_event_data.get(dayIndex)
     isNew = eventList is None or eventID not in eventList
-    if isNew and _StoredEntryCount() >= MAX_EVENT_ENTRIES:
+    if isNew and _StoredEntryCount() >= _MAX_EVENT_ENTRIES:
         # One line per store: the store is replaced at the start of every schedule packet.
         if not _refusedStore or _refusedStore[0] is not server_event_data:
             _refusedStore[:] = [server_event_data]
             dbg.TraceError("uiEventCalendarNew.SetServerData: more than %d event entries, the rest is refused"
-                           % MAX_EVENT_ENTRIES)
+                           % _MAX_EVENT_ENTRIES)
         return
     if eventList is not None:
         eventList[eventID] = eventEntry
@@ -337,11 +337,6 @@ class EventCalendarWindow(ui.BoardWithTitleBar):
     """The month view: one cell per day of the month that was current when the window was made,
     today and the days with events marked, and a tooltip per day."""
 
-    def __init__(self):
-        ui.BoardWithTitleBar.__init__(self)
-        self.Destroy()
-        self.__LoadWindow()
-
     def __del__(self):
         ui.BoardWithTitleBar.__del__(self)
 
@@ -349,6 +344,11 @@ class EventCalendarWindow(ui.BoardWithTitleBar):
         self.children = {}
         self.currentMonth = 0
         self.currentYear = 0
+
+    def __init__(self):
+        ui.BoardWithTitleBar.__init__(self)
+        self.Destroy()
+        self.__LoadWindow()
 
     def __LoadWindow(self):
         if app.QEL_ENABLE_ANIMATED_WINDOW:

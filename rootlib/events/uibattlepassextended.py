@@ -38,15 +38,15 @@ CATEGORY_ORDER = [uiScriptLocale.BATTLE_PASS_CATEGORY_COMMON, uiScriptLocale.BAT
 GAUGE_PATH = "battlepass/gauges/"
 I3C_PATH = "battlepass/"
 
-ICON_PATH = "battlepass/icon/"
-TYPE_ICONS = {3: "time", 4: "level", 5: "fish", 6: "mining", 7: "delete", 8: "passive_skill", 9: "skill",
-              10: "shop"}
-MISSION_ROW_HEIGHT = 62
-VISIBLE_CARDS = 6
-LIST_WIDTH = 453
-LIST_HEIGHT = 369
-SCROLL_BAR_X = 457
-REWARD_SLOTS = 3
+_ICON_PATH = "battlepass/icon/"
+_TYPE_ICONS = {3: "time", 4: "level", 5: "fish", 6: "mining", 7: "delete", 8: "passive_skill", 9: "skill",
+               10: "shop"}
+_MISSION_ROW_HEIGHT = 62
+_VISIBLE_CARDS = 6
+_LIST_WIDTH = 453
+_LIST_HEIGHT = 369
+_SCROLL_BAR_X = 457
+_REWARD_SLOTS = 3
 
 
 def SplitDescription(desc, limit):
@@ -92,7 +92,7 @@ class ListBoxMissions(ui.Window):
             self.tooltipItem = uiToolTip.ItemToolTip()
             self.tooltipItem.Hide()
             self.listImages = []
-            self.rewardList = [[0, 0, 0] for _ in range(REWARD_SLOTS)]
+            self.rewardList = [[0, 0, 0] for _ in range(_REWARD_SLOTS)]
             self.rewardSlotWindow = None
             self.rewardPlaceholders = []
             self.applyRewards = []
@@ -117,7 +117,7 @@ class ListBoxMissions(ui.Window):
             slotWindow = ui.GridSlotWindow()
             slotWindow.SetParent(self)
             slotWindow.SetPosition(283, 14)
-            slotWindow.ArrangeSlot(0, REWARD_SLOTS, 1, 32, 32, 0, 0)
+            slotWindow.ArrangeSlot(0, _REWARD_SLOTS, 1, 32, 32, 0, 0)
             slotWindow.SetSlotStyle(wndMgr.SLOT_STYLE_NONE)
             slotWindow.SetOverInItemEvent(ui.__mem_func__(self.OverInItem))
             slotWindow.SetOverOutItemEvent(ui.__mem_func__(self.OverOutItem))
@@ -126,7 +126,7 @@ class ListBoxMissions(ui.Window):
                 slotWindow.SetUnselectItemSlotEvent(ui.__mem_func__(self.UnselectItemSlot))
             slotWindow.Show()
             self.rewardSlotWindow = slotWindow
-            for i in range(REWARD_SLOTS):
+            for i in range(_REWARD_SLOTS):
                 placeholder = ui.ExpandedImageBox()
                 placeholder.SetParent(slotWindow)
                 placeholder.SetPosition(32 * i, 0)
@@ -151,11 +151,14 @@ class ListBoxMissions(ui.Window):
             self.missionName.SetPackedFontColor(grp.GenerateColor(0.949, 0.9058, 0.7568, 1.0))
             self.progressText = self.__Text(65, 26)
 
-            iconPath = missionImage if app.IsExistFile(missionImage) else ICON_PATH + "image.png"
             self.itemImage = ui.ExpandedImageBox()
             self.itemImage.SetParent(self.bgImage)
             self.itemImage.SetPosition(0, 0)
-            self.itemImage.LoadImage(iconPath)
+            self.itemImage.LoadImage(missionImage)
+            # The toolkit logs a picture it cannot load and leaves the box empty instead of
+            # raising, so an empty box is the failed load that takes the fallback icon.
+            if self.itemImage.GetWidth() == 0:
+                self.itemImage.LoadImage(_ICON_PATH + "image.png")
             self.itemImage.Show()
 
         @staticmethod
@@ -186,7 +189,7 @@ class ListBoxMissions(ui.Window):
             self.completeButton = self.applyIcon = self.applyTooltip = None
             self.applyRewards = []
             self.listImages = []
-            self.rewardList = [[0, 0, 0] for _ in range(REWARD_SLOTS)]
+            self.rewardList = [[0, 0, 0] for _ in range(_REWARD_SLOTS)]
             self.rewardSlotWindow = None
             self.rewardPlaceholders = []
 
@@ -378,7 +381,7 @@ class ListBoxMissions(ui.Window):
 
         def AddMissionReward(self, rewardType, value1, value2):
             if rewardType == BATTLEPASS_REWARD_ITEM and value1 > 0 and value2 > 0:
-                if 0 <= self.rewardCount < REWARD_SLOTS:
+                if 0 <= self.rewardCount < _REWARD_SLOTS:
                     self.rewardSlotWindow.SetItemSlot(self.rewardCount, value1, value2)
                     self.rewardList[self.rewardCount] = [rewardType, value1, value2]
                     self.rewardPlaceholders[self.rewardCount].Hide()
@@ -649,16 +652,16 @@ class BattlePassWindow(ui.ScriptWindow):
             scrollBar = ui.ScrollBarBrown()
             scrollBar.SetParent(border)
             scrollBar.SetScrollEvent(ui.__mem_func__(self.OnScroll))
-            scrollBar.SetScrollBarSize(LIST_HEIGHT)
+            scrollBar.SetScrollBarSize(_LIST_HEIGHT)
             scrollBar.SetMiddleBarSize(0.5263157894736842)
-            scrollBar.SetPosition(SCROLL_BAR_X, 0)
+            scrollBar.SetPosition(_SCROLL_BAR_X, 0)
             scrollBar.Show()
             self.scrollBar = scrollBar
             missionList = ListBoxMissions()
             missionList.SetParent(border)
             missionList.SetGlobalParent(self)
             missionList.SetPosition(0, 0)
-            missionList.SetSize(LIST_WIDTH, LIST_HEIGHT)
+            missionList.SetSize(_LIST_WIDTH, _LIST_HEIGHT)
             missionList.Show()
             self.missionList = missionList
         except Exception:
@@ -672,7 +675,7 @@ class BattlePassWindow(ui.ScriptWindow):
                 button.Enable()
 
     def __ShowScrollBarForCount(self):
-        if self.missionList.GetVisibleMissionCount() <= VISIBLE_CARDS:
+        if self.missionList.GetVisibleMissionCount() <= _VISIBLE_CARDS:
             self.scrollBar.Hide()
         else:
             self.scrollBar.Show()
@@ -710,10 +713,10 @@ class BattlePassWindow(ui.ScriptWindow):
     @staticmethod
     def __MissionIcon(mission_type, info_value):
         if mission_type in (1, 2) and info_value > 0:
-            return ICON_PATH + "%d.png" % info_value
-        if mission_type in TYPE_ICONS:
-            return ICON_PATH + TYPE_ICONS[mission_type] + ".png"
-        return ICON_PATH + "chat.png"
+            return _ICON_PATH + "%d.png" % info_value
+        if mission_type in _TYPE_ICONS:
+            return _ICON_PATH + _TYPE_ICONS[mission_type] + ".png"
+        return _ICON_PATH + "chat.png"
 
     def AddMission(self, mission_index, mission_type, info_value, current_value, total_value):
         if self.missionList.HaveMission(mission_index, mission_type):
@@ -726,7 +729,7 @@ class BattlePassWindow(ui.ScriptWindow):
                 name = name % titleText
         else:
             name = "Unknown"
-        self.missionList.AppendMission(MISSION_ROW_HEIGHT, mission_index, mission_type, name, info_value,
+        self.missionList.AppendMission(_MISSION_ROW_HEIGHT, mission_index, mission_type, name, info_value,
                                        self.__MissionIcon(mission_type, info_value))
         self.missionList.SetProgress(mission_index, total_value, current_value)
 

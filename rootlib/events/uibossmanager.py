@@ -15,10 +15,10 @@ IMAGE_EMP = 4
 
 ROW_HEIGHT = 30
 
-CONNECTED_NAME_COLOR = 0xFFFFB96D
-GREY_COLOR = 0xFF808080
-WHITE_COLOR = 0xFFFFFFFF
-UNKNOWN_FACE_IMAGE = "icon/item/70104_rank.png"
+_CONNECTED_NAME_COLOR = 0xFFFFB96D
+_GREY_COLOR = 0xFF808080
+_WHITE_COLOR = 0xFFFFFFFF
+_UNKNOWN_FACE_IMAGE = "icon/item/70104_rank.png"
 
 
 class DamageTable(ui.ScriptWindow):
@@ -141,14 +141,14 @@ class DamageTable(ui.ScriptWindow):
         if entry_expire_time != 0:
             remaining = max(entry_expire_time - app.GetGlobalTimeStamp(), 0)
             self.dclist[rank] = True
-            nameLine.SetPackedFontColor(GREY_COLOR)
+            nameLine.SetPackedFontColor(_GREY_COLOR)
             countdown.SetText(localeInfo.S105("S105_BOSS_SN", "%d Sn.") % remaining)
-            countdown.SetPackedFontColor(GREY_COLOR)
+            countdown.SetPackedFontColor(_GREY_COLOR)
             countdown.SetOutline()
             countdown.Show()
         else:
             self.dclist[rank] = False
-            nameLine.SetPackedFontColor(CONNECTED_NAME_COLOR)
+            nameLine.SetPackedFontColor(_CONNECTED_NAME_COLOR)
             countdown.Hide()
 
         flag = self.data[IMAGE_EMP][rank]
@@ -162,7 +162,7 @@ class DamageTable(ui.ScriptWindow):
         if race in self.FACE_IMAGE_DICT:
             face.LoadImage("icon/emoji/" + self.FACE_IMAGE_DICT[race] + ".tga")
         else:
-            face.LoadImage(UNKNOWN_FACE_IMAGE)
+            face.LoadImage(_UNKNOWN_FACE_IMAGE)
         face.SetPosition(19 + self.X, 53 + self.Y + ROW_HEIGHT * rank)
         face.SetScale(1.0, 1.0)
 
@@ -191,12 +191,12 @@ class DamageTable(ui.ScriptWindow):
             point = self.data[POINT][i]
             if self.dclist[i]:
                 gauge.Hide()
-                point.SetPackedFontColor(GREY_COLOR)
+                point.SetPackedFontColor(_GREY_COLOR)
             else:
                 gauge.MakeGauge(110, "red")
                 gauge.SetPercentage(damage, total)
                 gauge.Show()
-                point.SetPackedFontColor(WHITE_COLOR)
+                point.SetPackedFontColor(_WHITE_COLOR)
             point.SetText("%%%d" % percent)
 
     def ClearTable(self):

@@ -7,12 +7,16 @@ import chat
 import dbg
 import net
 import player
+import snd
 import ui
 import wndMgr
 
 import constInfo
 import localeInfo
 import uiCommon
+
+# No arena window plays a sound; the sound module is imported with the other engine modules.
+_IMPORTED_ONLY = (snd,)
 
 IMG_DIR = "d:/quor vuva/ui/game/fatal_fury/"
 RANK_IMG_DIR = IMG_DIR + "rank/"
@@ -65,9 +69,9 @@ FATAL_FURY_EMPIRE_NAMES = {
 }
 
 # The arena's own kind in the event calendar: the queue is open while it runs.
-ARENA_EVENT_INDEX = 15
-RANK_ROW_COUNT = 10
-RANK_CACHE_SECONDS = 30
+_ARENA_EVENT_INDEX = 15
+_RANK_ROW_COUNT = 10
+_RANK_CACHE_SECONDS = 30
 
 
 def EmpireName(value):
@@ -212,6 +216,9 @@ def _TableCell(table, row, column):
 def _ParseIntegers(pieces, what):
     """The integer values of a server list; None (with one log line) when one is not a number."""
     try:
+        # Python 3's int also reads digit groups ("1_0"); the server's numbers are read as Python 2 read them.
+        if any("_" in piece for piece in pieces):
+            raise ValueError("digit groups")
         return [int(piece) for piece in pieces]
     except ValueError:
         dbg.TraceError("uiFatalFury.%s: refused a list with a value that is not a number: %r"
@@ -625,7 +632,7 @@ class Window(ui.girisBoardINLogin):
                 CreateWindow(ui.TextLine(), rankButton, ["not_pick"], (rankButton.GetWidth() // 2, 8), caption,
                              "horizontal:center", windowFontName="Tahoma:13"), 0xFFCCAD8D)
         rankTable = CreateRankTable(rankWindow, 230, 2)
-        for row in range(RANK_ROW_COUNT):
+        for row in range(_RANK_ROW_COUNT):
             rankTable.add_row([""] * 5, 26)
         children["rank_table"] = rankTable
         self.__Text("self_player_title", rankWindow, (230, 293), localeInfo.FATAL_FURY_MY_RANK, "Tahoma:15",
@@ -713,7 +720,7 @@ class Window(ui.girisBoardINLogin):
     def StartQueue(self):
         try:
             import uieventcalendarnew
-            isOpen = uieventcalendarnew.IsEventIndexActive(ARENA_EVENT_INDEX)
+            isOpen = uieventcalendarnew.IsEventIndexActive(_ARENA_EVENT_INDEX)
         except Exception:
             isOpen = True
         if not isOpen:
@@ -764,7 +771,7 @@ class Window(ui.girisBoardINLogin):
                 if numbers is None:
                     return
                 rows.append([fields[0]] + numbers)
-        children["data"][rank_idx] = [app.GetGlobalTimeStamp() + RANK_CACHE_SECONDS, rows]
+        children["data"][rank_idx] = [app.GetGlobalTimeStamp() + _RANK_CACHE_SECONDS, rows]
         children["self_data"][rank_idx] = [player.GetName(), level, empire, value]
         if children.get("selected_page") == 1:
             self.RefreshRank()
@@ -780,7 +787,7 @@ class Window(ui.girisBoardINLogin):
             else:
                 children["rankBtn%d" % category].SetUp()
         rankTable = children["rank_table"]
-        for j in range(RANK_ROW_COUNT):
+        for j in range(_RANK_ROW_COUNT):
             if j + 1 > len(rows):
                 values = [j + 1, "-", "-", "-", "-"]
             else:
@@ -887,7 +894,7 @@ def CreateWindow(window, parent, windowFlags, windowPos, windowArgument="", wind
     if windowPositionRule:
         _ApplyPositionRule(window, windowPositionRule)
     # Filled shapes take no content here: their colour is their own setting.
-    if windowArgument and not isinstance(window, (ui.Bar, ui.Line)):
+    if windowArgument and not isinstance(window, (ui.Bar, ui.Line, ui.Box)):
         ui._ApplyWindowArgument(window, windowArgument, windowFontName)
     window.Show()
     return window

@@ -33,6 +33,9 @@ IMPORTS = (
     ("uiMiniMap", "ui uiScriptLocale wndMgr player miniMap localeInfo net app colorInfo constInfo background chr "
                   "time"),
     ("treasurehuntrewardlistwindow", "uiScriptLocale"),
+    ("treasurehuntwindow", "uiScriptLocale localeInfo"),
+    # The team arena's module.
+    ("uiFatalFury", "app player net chat ui uiCommon localeInfo constInfo snd wndMgr"),
     ("uitreasurehuntdungeon", "app ui net localeInfo uiCommon nonplayer dbg"),
     ("uiwheeloffortune", "ui math constInfo localeInfo chat uiCommon app item net wndMgr nonplayer background chr "
                          "player uiItemShopNew"),
@@ -197,6 +200,25 @@ MODULE_VALUES = (
                               "PHASE_CHEST_SUCCESS SHOW_GOBLIN_UI_PHASES BUFF_LOCALE"),
     ("uiwheeloffortune", _WHEEL_CONSTANTS),
     ("uiwheeloffortune_old", _WHEEL_CONSTANTS),
+    # The dungeon list window: its folders, colours, list geometry, drop grid, pages, switches and lookup tables.
+    ("uiDungeon", "PATH IMG_PATH COLOR_AVAILABLE COLOR_UNAVAILABLE COLOR_ALIVE COLOR_DEAD COLOR_UNKNOWN TITLE_COLOR "
+                  "BOSS_ITEM_WIDTH BOSS_ITEM_HEIGHT BOSS_ITEM_GAP BOSS_ITEM_STEP BOSS_VISIBLE_COUNT BOSS_LIST_X "
+                  "BOSS_LIST_Y BOSS_LIST_HEIGHT BOSS_SCROLLBAR_X BOSS_SCROLLBAR_Y DROP_GRID_LOCAL_X DROP_GRID_LOCAL_Y "
+                  "COL_COUNT ROW_COUNT QEL_ENABLE_MOB_TIMER PAGE_DUNGEON PAGE_FIELD_BOSS PAGE_WORLD_BOSS "
+                  "FIELD_BOSS_MAX_CHANNEL ENABLE_ELEMENT_INFO FIELD_BOSS_MAP_NAMES DUNGEON_REGION_OVERRIDE "
+                  "ELEMENT_FLAG_NAMES RACE_FLAG_NAMES"),
+    # The boss damage table: its row count, timeout, widget kinds and row height.
+    ("uiBossManager", "MAX_RANK_COUNT DISCONNECT_TIMEOUT NAME IMAGE GAUGE POINT IMAGE_EMP ROW_HEIGHT"),
+    # The event calendar: its picture folders, the entry positions, the event kinds and the schedule store.
+    ("uiEventCalendarNew", "IMG_DIR ICON_DIR_1 ICON_DIR_2 EVENT_DAY_INDEX EVENT_ID EVENT_INDEX EVENT_START_TEXT "
+                           "EVENT_END_TEXT EVENT_TYPE EVENT_VALUE EVENT_LEVEL_RANGE EVENT_PCT EVENT_START_TIME "
+                           "EVENT_END_TIME EVENT_IS_ACTIVE events_default_data server_event_data"),
+    # The team arena: its picture folders, information sections, rank tables, wrap settings and empire names.
+    ("uiFatalFury", "IMG_DIR RANK_IMG_DIR WAR_PANEL_IMG_DIR FATAL_FURY_INFO_TEXT FATAL_FURY_INFO_SECTIONS rank_dict "
+                    "RANK_TABLE_HEADER RANK_TABLE_WIDTHS DESC_WRAP DESC_LINE_H FATAL_FURY_EMPIRE_NAMES"),
+    # The battle pass: its reward kinds, category table and order and its two picture folders.
+    ("uiBattlePassExtended", "BATTLEPASS_REWARD_NONE BATTLEPASS_REWARD_ITEM BATTLEPASS_REWARD_AFFECT "
+                             "MISSION_CATEGORIES CATEGORY_ORDER GAUGE_PATH I3C_PATH"),
     ("uietkinlikpaneli", "YAZI YAZI_ORTA YAZI_KUCUK YAZI_KALIN YAZI_KUCUK_KALIN ACIKLAMA_RENK YAZI_BASLIK BEJ GRI "
                          "SONUK YESIL TURUNCU SARI BASLIK_RENK ALTIN SATIR_ZEMIN IKON_YOL KUCUK_IKON_YOL BOS_KARE "
                          "PUBLIC_DUGME SEKME_DUGME BASLIKLAR GRUPLAR SEKMELER ORAN_GOREV ETKINLIKLER "
@@ -245,6 +267,12 @@ CLASS_VALUES = (
     ("uiAffectShower", "AffectHideButton", "BTN_W BTN_H"),
     ("uiCharacterDetails", "CharacterDetailsUI", ""),
     ("uiCharacterDetails", "SearchSlotBoard", "CORNER_WIDTH CORNER_HEIGHT LINE_WIDTH LINE_HEIGHT LT LB RT RB L R T B"),
+    # The dungeon list window's classes: only the dungeon button holds values, its entrance states.
+    ("uiDungeon", "DungeonButton", "ENTRANCE_CLOSED ENTRANCE_NORMAL ENTRANCE_COOLDOWN"),
+    ("uiDungeon", "FieldBossButton", ""),
+    ("uiDungeon", "DungeonListWindow", ""),
+    # The boss damage table's two position offsets and its face pictures.
+    ("uiBossManager", "DamageTable", "X Y FACE_IMAGE_DICT"),
 )
 
 # Layout modules whose own values are exactly these, in the order they define them; the names the
@@ -304,6 +332,10 @@ MODULE_FUNCTIONS = (
 LAYOUT_NAMES = (
     ("treasurehuntrewardlistwindow", "ROOT_PATH WINDOW_WIDTH WINDOW_HEIGHT OUTLINE_WIDTH OUTLINE_HEIGHT SLOT_WIDTH "
                                      "SLOT_HEIGHT window"),
+    # The treasure hunt's main window layout, which no window loads.
+    ("treasurehuntwindow", "PUBLIC_PATH PATTERN_PATH ROOT_PATH WINDOW_WIDTH WINDOW_HEIGHT MAIN_WINDOW_WIDTH "
+                           "MAIN_WINDOW_HEIGHT MAIN_WINDOW_PATTERN_X_COUNT MAIN_WINDOW_PATTERN_Y_COUNT SLOT_WIDTH "
+                           "SLOT_HEIGHT window"),
 )
 _LOADER_NAMES = ("SCREEN_WIDTH", "SCREEN_HEIGHT")
 

@@ -1,5 +1,9 @@
 import uiScriptLocale
+import localeInfo
 from uiScriptNames import SCREEN_WIDTH, SCREEN_HEIGHT
+
+# The game texts are imported beside the layout's own, though every text here is a layout text.
+_IMPORTED_ONLY = (localeInfo,)
 
 PUBLIC_PATH = "d:/quor vuva/ui/public/"
 PATTERN_PATH = "d:/quor vuva/ui/pattern/"
@@ -14,12 +18,12 @@ MAIN_WINDOW_PATTERN_Y_COUNT = (MAIN_WINDOW_HEIGHT - 32) // 16
 SLOT_WIDTH = 32
 SLOT_HEIGHT = 32
 
-LARGE_BUTTON = ("d:/quor vuva/ui/public/large_button_01.sub", "d:/quor vuva/ui/public/large_button_02.sub",
-                "d:/quor vuva/ui/public/large_button_03.sub")
-LARGE_BUTTON_OFF = "d:/quor vuva/ui/public/large_button_03.sub"
+_LARGE_BUTTON = ("d:/quor vuva/ui/public/large_button_01.sub", "d:/quor vuva/ui/public/large_button_02.sub",
+                 "d:/quor vuva/ui/public/large_button_03.sub")
+_LARGE_BUTTON_OFF = "d:/quor vuva/ui/public/large_button_03.sub"
 
 
-def centred_text(name, text):
+def _centred_text(name, text):
     return {
         "name": name, "type": "text", "x": 0, "y": 0, "text": text,
         "horizontal_align": "center", "vertical_align": "center",
@@ -27,7 +31,7 @@ def centred_text(name, text):
     }
 
 
-def button(name, x, y, text, images):
+def _button(name, x, y, text, images):
     return {
         "name": name, "type": "button", "x": x, "y": y, "text": text,
         "default_image": images[0], "over_image": images[1], "down_image": images[2],
@@ -63,7 +67,7 @@ window = {
                 },
                 {
                     "name": "reward_bg", "type": "image", "x": 13, "y": 34, "image": ROOT_PATH + "main_title.sub",
-                    "children": (centred_text("reward_list_text", uiScriptLocale.TREASURE_HUNT_EVENT_REWARD_LIST),),
+                    "children": (_centred_text("reward_list_text", uiScriptLocale.TREASURE_HUNT_EVENT_REWARD_LIST),),
                 },
                 {
                     "name": "reward_slot_bg", "type": "image", "x": 20, "y": 62, "image": ROOT_PATH + "reward_slot.sub",
@@ -77,22 +81,22 @@ window = {
                 },
                 {
                     "name": "gold_bg", "type": "image", "x": 192, "y": 34, "image": ROOT_PATH + "gold_count_bg.sub",
-                    "children": (centred_text("gold_title_text", uiScriptLocale.TREASURE_HUNT_EVENT_GOLD),),
+                    "children": (_centred_text("gold_title_text", uiScriptLocale.TREASURE_HUNT_EVENT_GOLD),),
                 },
                 {"name": "gold_icon_bg", "type": "image", "x": 211, "y": 66, "image": ROOT_PATH + "gold_icon.sub"},
                 {
                     "name": "gold_count_bg", "type": "image", "x": 234, "y": 67, "width": 39, "height": 18,
                     "image": ROOT_PATH + "gold_text_bg.sub",
-                    "children": (centred_text("gold_count_text", "0"),),
+                    "children": (_centred_text("gold_count_text", "0"),),
                 },
-                button("reward_set_button", 202, 97, uiScriptLocale.TREASURE_HUNT_BTN_SET_REWARD, LARGE_BUTTON),
-                button("reward_set_button_off", 202, 97, uiScriptLocale.TREASURE_HUNT_BTN_SET_REWARD,
-                       (LARGE_BUTTON_OFF,) * 3),
+                _button("reward_set_button", 202, 97, uiScriptLocale.TREASURE_HUNT_BTN_SET_REWARD, _LARGE_BUTTON),
+                _button("reward_set_button_off", 202, 97, uiScriptLocale.TREASURE_HUNT_BTN_SET_REWARD,
+                        (_LARGE_BUTTON_OFF,) * 3),
                 {
                     "name": "accumulate_count_bg", "type": "image", "x": 192, "y": 132,
                     "image": ROOT_PATH + "accumulate_count_bg.sub",
-                    "children": (centred_text("accumulate_count_title_text",
-                                              uiScriptLocale.TREASURE_HUNT_EVENT_ACCUMULATE_COUNT),),
+                    "children": (_centred_text("accumulate_count_title_text",
+                                               uiScriptLocale.TREASURE_HUNT_EVENT_ACCUMULATE_COUNT),),
                 },
                 {
                     "name": "accumulate_count_help_button", "type": "button", "x": 216, "y": 167,
@@ -102,23 +106,23 @@ window = {
                 {
                     "name": "accumulate_count_text_bg", "type": "image", "x": 236, "y": 166, "width": 35, "height": 18,
                     "image": ROOT_PATH + "gold_text_bg.sub",
-                    "children": (centred_text("accumulate_count_text", "0"),),
+                    "children": (_centred_text("accumulate_count_text", "0"),),
                 },
-                button("accumulate_reward_list_button", 202, 197, uiScriptLocale.TREASURE_HUNT_BTN_ROUND_LIST,
-                       LARGE_BUTTON),
+                _button("accumulate_reward_list_button", 202, 197, uiScriptLocale.TREASURE_HUNT_BTN_ROUND_LIST,
+                        _LARGE_BUTTON),
                 {"name": "main_bg_line", "type": "image", "style": ("ltr",), "x": 189, "y": 32,
                  "image": ROOT_PATH + "main_bg_line.sub"},
-                button("reward_button", 7, 238, uiScriptLocale.TREASURE_HUNT_BTN_SEARCH, LARGE_BUTTON),
-                button("reward_off_button", 7, 238, uiScriptLocale.TREASURE_HUNT_BTN_SEARCH, (LARGE_BUTTON_OFF,) * 3),
+                _button("reward_button", 7, 238, uiScriptLocale.TREASURE_HUNT_BTN_SEARCH, _LARGE_BUTTON),
+                _button("reward_off_button", 7, 238, uiScriptLocale.TREASURE_HUNT_BTN_SEARCH, (_LARGE_BUTTON_OFF,) * 3),
                 {"name": "key_img", "type": "image", "style": ("ltr",), "x": 93, "y": 240,
                  "image": ROOT_PATH + "key_icon.sub"},
                 {
                     "name": "key_count_text_bg", "type": "image", "x": 113, "y": 240, "width": 35, "height": 18,
                     "image": ROOT_PATH + "key_count_text_bg.sub",
-                    "children": (centred_text("key_count_text", "0"),),
+                    "children": (_centred_text("key_count_text", "0"),),
                 },
-                button("reset_button", 145, 239, uiScriptLocale.TREASURE_HUNT_BTN_RESET, LARGE_BUTTON),
-                button("reset_off_button", 145, 239, uiScriptLocale.TREASURE_HUNT_BTN_RESET, (LARGE_BUTTON_OFF,) * 3),
+                _button("reset_button", 145, 239, uiScriptLocale.TREASURE_HUNT_BTN_RESET, _LARGE_BUTTON),
+                _button("reset_off_button", 145, 239, uiScriptLocale.TREASURE_HUNT_BTN_RESET, (_LARGE_BUTTON_OFF,) * 3),
             ),
         },
     ),

@@ -148,8 +148,8 @@ class DungeonWindowTest(WindowCase):
     def test_the_window_binds_its_layout_and_builds_its_page_bar(self):
         window = self.window
         self.assertFalse(window.IsShow())
-        for key in uiDungeon.LAYOUT_KEYS + ("ticket_placeholder", "boss_drop_button", "pageBg", "page_btn_0",
-                                            "page_btn_1", "page_btn_2", "boss_widgets"):
+        for key in uiDungeon._LAYOUT_KEYS + ("ticket_placeholder", "boss_drop_button", "pageBg", "page_btn_0",
+                                             "page_btn_1", "page_btn_2", "boss_widgets"):
             self.assertIn(key, window.children)
         pageBg = window.children["pageBg"]
         self.assertEqual(window.GetHeight(), 360 + pageBg.GetHeight())
@@ -197,7 +197,8 @@ class DungeonWindowTest(WindowCase):
         self.assertEqual(self.text("dungeon_level_text"), "+75")
 
     def test_malformed_list_commands_change_nothing(self):
-        cases = [dungeon(5)[:9], ["loadList", "x"], dungeon(5)[:9] + ["Update"], dungeon(5, level="x"), []]
+        cases = [dungeon(5)[:9], ["loadList", "x"], dungeon(5)[:9] + ["Update"], dungeon(5, level="x"),
+                 dungeon(5, level="1_0"), []]
         for words in cases:
             with self.subTest(words=words):
                 self.window.HandleDungeonListCommand(*words)
@@ -205,10 +206,10 @@ class DungeonWindowTest(WindowCase):
                 self.assertEqual(self.window.buttons, {})
 
     def test_the_dungeon_list_is_bounded(self):
-        for number in range(uiDungeon.MAX_DUNGEON_RECORDS + 5):
+        for number in range(uiDungeon._MAX_DUNGEON_RECORDS + 5):
             self.window.HandleDungeonListCommand(*dungeon(1000 + number))
-        self.assertEqual(len(self.window.dungeon_data), uiDungeon.MAX_DUNGEON_RECORDS)
-        self.assertEqual(len(self.window.dungeon_data_order), uiDungeon.MAX_DUNGEON_RECORDS)
+        self.assertEqual(len(self.window.dungeon_data), uiDungeon._MAX_DUNGEON_RECORDS)
+        self.assertEqual(len(self.window.dungeon_data_order), uiDungeon._MAX_DUNGEON_RECORDS)
         # A known dungeon is still updated at the bound.
         self.window.HandleDungeonListCommand(*dungeon(1000, level=9))
         self.assertEqual(self.window.dungeon_data[1000]["min_level"], 9)
@@ -365,6 +366,26 @@ class DungeonWindowTest(WindowCase):
         self.assertFalse(self.window.pageTooltip.IsShow())
 
 
+class MethodOrderTest(unittest.TestCase):
+    def test_the_window_methods_are_declared_in_their_order(self):
+        order = ("__init__ __del__ Destroy __Initialize __ApplyBossClipMask __LoadWindow __CreatePageSwitchButton "
+                 "__CreateBossInfoWidgets __OnPageBtnOverIn __OnPageBtnOverOut __OnPageBtnClick __OnPageSwitch "
+                 "__ShowDungeonPage __HideTicketSlot __HideDungeonPage __ShowBossPage __HideBossPage "
+                 "HandleMobTimerCommand __UpdateBossMarkFromData HandleDungeonListCommand __RebuildDungeonList "
+                 "__RefreshWorldBossList __UpdateWorldBossButtonStatus __CreateWorldBossScrollBar __OnWorldBossScroll "
+                 "__UpdateWorldBossPositions __OnWorldBossClick __ShowWorldBossPage __HideWorldBossPage "
+                 "__RefreshFieldBossList __UpdateFieldBossButtonStatus __CreateFieldBossScrollBar __OnFieldBossScroll "
+                 "__UpdateFieldBossPositions __OnFieldBossClick __GetSelectedBossData __UpdateBossRightPanel "
+                 "__UpdateBossChannelTexts __CreateBossScrollBar __OnBossScroll __UpdateBossPositions OnPressEscapeKey "
+                 "__OnClickTeleportButton __HideDropGrid __ShowDropGrid __OnClickDropButton __GetSelectedDropVnum "
+                 "__RequestDropForSelected __FillDropGrid OnDropInfoReceived __GetTooltip __OnOverInDropItem "
+                 "__OnOverOutDropItem __OnSelectDropItem __OnUnselectDropItem UpdateDungeonStatus "
+                 "UpdateDungeonCooldown __OnOverInItem __OnOverOutItem __OnSelectTicketItem __OnUnselectTicketItem "
+                 "__OnDungeonButtonClick __ScrollByStep OnMouseWheel OnUpdate __UpdateRightFrame Open Close").split()
+        names = [name.replace("_DungeonListWindow__", "__") for name in vars(uiDungeon.DungeonListWindow)]
+        self.assertEqual([name for name in names if name in order], order)
+
+
 class BossEntryTest(WindowCase):
     def entry(self, mob=101, callback=None):
         return uiDungeon.FieldBossButton(7, mob, 0, callback)
@@ -442,12 +463,13 @@ class BossPageTest(WindowCase):
 
     def test_malformed_and_oversized_boss_lists_are_refused(self):
         window = self.window
-        for words in (boss(7, 101)[:9] + ["update"], boss(7, 101)[:-1] + ["UPDATE"], boss(7, "x"), ["clearList", "1"]):
+        for words in (boss(7, 101)[:9] + ["update"], boss(7, 101)[:-1] + ["UPDATE"], boss(7, "x"), ["clearList", "1"],
+                      boss(7, "1_01"), boss(7, 101, extra=["1_0"])):
             window.HandleMobTimerCommand(*words)
         self.assertEqual(window.field_boss_data, {})
-        for idx in range(uiDungeon.MAX_BOSS_RECORDS + 3):
+        for idx in range(uiDungeon._MAX_BOSS_RECORDS + 3):
             window.HandleMobTimerCommand(*boss(idx, 1000 + idx))
-        self.assertEqual(len(window.field_boss_data), uiDungeon.MAX_BOSS_RECORDS)
+        self.assertEqual(len(window.field_boss_data), uiDungeon._MAX_BOSS_RECORDS)
         window.HandleMobTimerCommand("clearList")
         self.assertEqual((window.field_boss_data, window.world_boss_data), ({}, {}))
         self.assertEqual(self.miniMap.called("ClearBossMarks"), [()])

@@ -133,12 +133,12 @@ class ScheduleStoreTest(CalendarCase):
         self.assertEqual(earlier[calendar.EVENT_IS_ACTIVE], 1)
 
     def test_entries_beyond_the_cap_are_refused_with_one_line(self):
-        for eventID in range(calendar.MAX_EVENT_ENTRIES):
+        for eventID in range(calendar._MAX_EVENT_ENTRIES):
             entry(eventID % 31 + 1, eventID)
         entry(1, 100000)
         entry(2, 100001)
         self.assertIsNone(calendar.GetEventIDData(100000))
-        self.assertEqual(sum(len(day) for day in calendar.server_event_data.values()), calendar.MAX_EVENT_ENTRIES)
+        self.assertEqual(sum(len(day) for day in calendar.server_event_data.values()), calendar._MAX_EVENT_ENTRIES)
         self.assertEqual(len(self.errors), 1)
         # An entry the store already holds is still replaced.
         entry(1, 0, active=1)
@@ -156,6 +156,12 @@ class CalendarWindowTest(CalendarCase):
 
     def background(self, window, day):
         return self.cell(window, day).name
+
+    def test_the_methods_are_declared_in_their_order(self):
+        order = ["__del__", "Destroy", "__init__", "__LoadWindow", "Open", "Close", "OnPressEscapeKey", "OnUpdate",
+                 "Refresh", "OnClick", "__GetBonusName", "__FormatTimeNoSeconds", "__CalculateTime", "OverInItem"]
+        names = [name.replace("_EventCalendarWindow__", "__") for name in vars(calendar.EventCalendarWindow)]
+        self.assertEqual([name for name in names if name in order], order)
 
     def test_the_grid_has_one_cell_per_day_eight_to_a_row(self):
         for date, count in (((2023, 2, 5), 28), ((2024, 1, 5), 31), ((2024, 4, 5), 30)):

@@ -77,11 +77,27 @@ class LayoutTest(unittest.TestCase):
         self.assertEqual(board["children"][0]["children"][0]["name"], "TopImageTitleText")
 
 
+class ModuleTest(unittest.TestCase):
+    def test_the_description_splits_into_lines_of_the_limit(self):
+        cases = (("aa bb cc", 5, ["aa bb", "cc"]), ("abcdefgh xy", 5, ["", "abcdefgh", "xy"]), ("", 5, []),
+                 ("  \t ", 5, []), (" aa  bb ", 10, ["aa bb"]))
+        for desc, limit, lines in cases:
+            with self.subTest(desc=desc, limit=limit):
+                self.assertEqual(bp.SplitDescription(desc, limit), lines)
+
+    def test_the_categories_list_their_mission_indices(self):
+        listed = [index for category in bp.CATEGORY_ORDER for index in bp.MISSION_CATEGORIES[category]]
+        self.assertEqual(sorted(listed), [index for index in range(47) if index != 14])
+        self.assertEqual(bp.MISSION_CATEGORIES[uiScriptLocale.BATTLE_PASS_CATEGORY_OTHER], [])
+        self.assertEqual(bp.CATEGORY_ORDER[0], uiScriptLocale.BATTLE_PASS_CATEGORY_COMMON)
+        self.assertEqual((bp.BATTLEPASS_REWARD_NONE, bp.BATTLEPASS_REWARD_ITEM, bp.BATTLEPASS_REWARD_AFFECT),
+                         (0, 1, 2))
+
+
 class BattlePassCase(unittest.TestCase):
     def setUp(self):
         self.stack = contextlib.ExitStack()
-        self.stack.enter_context(sx.pictures())
-        self.stack.enter_context(overridden(app, IsExistFile=lambda name: int(name != "battlepass/icon/404.png")))
+        self.stack.enter_context(sx.pictures(missing=["battlepass/icon/404.png"]))
         self.net = self.stack.enter_context(recordedEngineModule(bp, "net"))
         self.sounds = []
         self.stack.enter_context(overridden(bp.snd, PlaySound=self.sounds.append))
@@ -149,7 +165,7 @@ class BattlePassWindowTest(BattlePassCase):
                 window.AddMission(index, missionType, info, goal, 0)
                 card = next(card for card in window.missionList.missions if card.GetMissionIndex() == index)
                 self.assertEqual(card.GetMissionInfo()[0], name)
-                self.assertEqual(card.itemImage.name, bp.ICON_PATH + icon)
+                self.assertEqual(card.itemImage.name, bp._ICON_PATH + icon)
                 self.assertEqual((card.percentActual, card.percentTotal), (0, goal))
 
     def test_a_second_mission_with_the_same_index_only_replaces_the_progress(self):
@@ -233,7 +249,7 @@ class MissionListTest(BattlePassCase):
         super().tearDown()
 
     def add(self, index, actual, total):
-        self.list.AppendMission(62, index, 2, "M%d" % index, 0, bp.ICON_PATH + "chat.png")
+        self.list.AppendMission(62, index, 2, "M%d" % index, 0, bp._ICON_PATH + "chat.png")
         self.list.SetProgress(index, actual, total)
 
     def order(self):
@@ -310,7 +326,7 @@ class MissionListTest(BattlePassCase):
     def test_appending_while_scrolled_places_the_card_below_the_last(self):
         self.add(1, 0, 10)
         self.list.OnScrollPixel(40)
-        self.list.AppendMission(62, 2, 2, "M2", 0, bp.ICON_PATH + "chat.png")
+        self.list.AppendMission(62, 2, 2, "M2", 0, bp._ICON_PATH + "chat.png")
         self.assertEqual(self.list.missions[-1].GetLocalPosition(), (0, 22))
         self.list.SetProgress(2, 0, 10)
         self.assertEqual(self.list.missions[-1].GetLocalPosition(), (0, 62))
@@ -337,7 +353,7 @@ class MissionCardTest(BattlePassCase):
         self.list = bp.ListBoxMissions()
         self.list.SetSize(453, 369)
         self.list.Show()
-        self.list.AppendMission(62, 4, 2, "Mission", 0, bp.ICON_PATH + "chat.png")
+        self.list.AppendMission(62, 4, 2, "Mission", 0, bp._ICON_PATH + "chat.png")
         self.card = self.list.missions[0]
         self.gm = 0
         self.stack.enter_context(overridden(bp.chr, IsGameMaster=lambda vid: self.gm))
@@ -414,6 +430,25 @@ class MissionCardTest(BattlePassCase):
         with overridden(app, __KW_CLIP_MASK__=0):
             card.OnRender()
         self.assertEqual(card.percentTotal, 1)
+
+    def test_parenting_masks_every_part_with_the_switch_and_a_failure_stops_quietly(self):
+        card = bp.ListBoxMissions.Item(7, 4, bp._ICON_PATH + "chat.png")
+        parts = [card] + card.listImages + [card.itemImage, card.missionName, card.progressText,
+                                            card.completeButton, card.rewardSlotWindow] + \
+            card.rewardPlaceholders + [card.applyIcon]
+        for switch, failAt, expected in ((1, None, len(parts)), (1, 5, 5), (0, None, 0)):
+            with self.subTest(switch=switch, failAt=failAt):
+                masked = []
+
+                def mask(window, maskWindow):
+                    if len(masked) == failAt:
+                        raise RuntimeError("no mask")
+                    masked.append((window, maskWindow))
+                with overridden(app, __KW_CLIP_MASK__=switch), overridden(ui.Window, SetClippingMaskWindow=mask):
+                    card.SetParent(self.list)
+                self.assertEqual(masked, [(part, self.list) for part in parts[:expected]])
+                self.assertEqual(card.parent.GetWindowName(), "ListBoxMissions")
+        card = None
 
     def test_rewards(self):
         card = self.card

@@ -82,7 +82,7 @@ class ArenaCase(unittest.TestCase):
         self.interface = RecordingStandIn(self.log, tooltipItem=self.tooltip)
         self.stack.enter_context(overridden(constInfo, GetInterfaceInstance=lambda: self.interface))
         self.stack.enter_context(overridden(uiEventCalendarNew, server_event_data={}))
-        uiEventCalendarNew.SetServerData(1, 1, uiFatalFury.ARENA_EVENT_INDEX, "", "", 0, 0, 0, 0, 0, 0, 1)
+        uiEventCalendarNew.SetServerData(1, 1, uiFatalFury._ARENA_EVENT_INDEX, "", "", 0, 0, 0, 0, 0, 0, 1)
         self.errors = []
         self.stack.enter_context(overridden(dbg, TraceError=self.errors.append))
         self.windows = []
@@ -126,6 +126,11 @@ class FactoryTest(ArenaCase):
         self.assertEqual((kept.GetWidth(), kept.GetHeight()), (30, 20))
         image = uiFatalFury.CreateWindow(ui.ImageBox(), parent, [], (0, 0), "d:/item/sword.gr2")
         self.assertEqual(image.name, "icon/item/27995.tga")
+        colours = []
+        for shape in (ui.Bar, ui.Line, ui.Box):
+            with self.subTest(shape=shape.__name__), overridden(shape, SetColor=lambda window, *c: colours.append(c)):
+                uiFatalFury.CreateWindow(shape(), parent, [], (0, 0), 0xFF00FF00)
+        self.assertEqual(colours, [])
 
     def test_button_visuals_come_only_from_a_list(self):
         set_ = []
@@ -284,8 +289,10 @@ class MainWindowTest(ArenaCase):
         c = children(window)
         window.SetPage(1)
         window.SetRank(0, "A#1#1#1", 1, 1, 1)
-        window.SetRank(0, "B#x#1#1", 1, 1, 1)
-        self.assertEqual(len(self.errors), 1)
+        for bad in ("B#x#1#1", "B#1#1#1_000"):
+            with self.subTest(bad=bad):
+                window.SetRank(0, bad, 1, 1, 1)
+        self.assertEqual(len(self.errors), 2)
         self.assertFalse(c["loading_image"].IsShow())
         self.assertEqual(c["data"][0][1], [["A", 1, 1, 1]])
 
@@ -469,13 +476,13 @@ class MatchDisplayTest(ArenaCase):
         war = self.war()
         c = war._War__children
         war.Set(0, player.FATAL_FURY_STAGE_MAP_FIGHT, 60, "1?2?3", "10")
-        for cmd, vids in (("x?2?3", "10"), ("1?2?3", "10?y")):
+        for cmd, vids in (("x?2?3", "10"), ("1?2?3", "10?y"), ("1_0?2?3", "10"), ("1?2?3", "1_0")):
             with self.subTest(cmd=cmd, vids=vids):
                 war.Set(2, player.FATAL_FURY_STAGE_MAP_DONE, 5, cmd, vids)
                 self.assertEqual(
                     (c["team_index"], c["stage"], c["vidList"]), (0, player.FATAL_FURY_STAGE_MAP_FIGHT, [[10]])
                 )
-        self.assertEqual(len(self.errors), 2)
+        self.assertEqual(len(self.errors), 4)
 
     def test_placed_above_the_bottom_left(self):
         war = self.war()

@@ -160,6 +160,27 @@ class ConstructionTest(WindowCase):
                                   "Ancient  |  Rounds 5-9  |  21 boxes", "Legendary  |  Rounds 10+  |  25 boxes"])
         self.assertEqual(self.requests(), ["SendTreasureHuntRequestInfo"])
 
+    def test_the_window_is_centred_unclamped_and_the_banner_follows_its_picture(self):
+        original = uiTreasureHunt._LeylaResim
+
+        def resim(parent, x, y, path, liste=None):
+            image = original(parent, x, y, path, liste)
+            if path == uiTreasureHunt.LEYLA_FF_IMG + "sorel2_baslik.png":
+                image.GetWidth = lambda: 301
+            return image
+        for screen, expected in (((1920, 1080), (530, 310)), ((859, 600), (-1, 70))):
+            with self.subTest(screen=screen):
+                window = self.make()
+                with overridden(uiTreasureHunt.wndMgr, GetScreenWidth=lambda: screen[0],
+                                GetScreenHeight=lambda: screen[1]), overridden(uiTreasureHunt, _LeylaResim=resim):
+                    private(window, "BuildLeylaWindow")()
+                self.assertEqual(window.GetLocalPosition(), expected)
+                self.assertEqual(window.leylaParcalar[0].GetLocalPosition(), (279, 2))
+        # The guide's rules, legend heading and legend chips and rows, line by line.
+        self.assertEqual([part.GetLocalPosition()[1] for part in window.leylaParcalar[-20:]],
+                         [120, 141, 158, 181, 202, 225, 246, 263, 286, 307, 324, 347,
+                          372, 368, 390, 386, 408, 404, 426, 422])
+
     def test_a_missing_button_text_leaves_the_window_unloaded_and_sends_nothing(self):
         window = self.make()
         with overridden(uiScriptLocale, TREASURE_HUNT_BTN_RESET=MISSING):
@@ -173,6 +194,31 @@ class ConstructionTest(WindowCase):
         self.assertEqual(self.chat.lines, [(1, localeInfo.TREASURE_HUNT_EVENT_LOAD_FAIL)] * 2)
         window.Open()
         self.assertEqual(window.isLoaded, 1)
+
+    def test_a_loaded_window_is_not_built_again_and_a_failing_first_refresh_unloads_it(self):
+        window = self.opened()
+        parts, marks = window.leylaParcalar, window.claimMarks
+        private(window, "LoadWindow")()
+        self.assertIs(window.leylaParcalar, parts)
+        self.assertIs(window.claimMarks, marks)
+        other = self.make()
+        with overridden(W, _TreasureHuntWindow__RefreshAll=lambda window: 1 / 0):
+            private(other, "LoadWindow")()
+        self.assertEqual(other.isLoaded, 0)
+        self.assertEqual(len(self.errors.lines), 1)
+        self.assertTrue(self.errors.lines[0].startswith("DAZADA: TreasureHuntWindow baglanamadi (ZeroDivision"))
+
+    def test_destroy_goes_on_when_closing_fails(self):
+        window = self.opened()
+        window.BindInterface(self)
+        private(window, "ClickAccumulatedRewardButton")()
+        listWindow = window.accumulatedWindow
+        with overridden(W, Close=lambda window: 1 / 0):
+            window.Destroy()
+        self.assertEqual(listWindow.isLoaded, 0)
+        self.assertEqual((window.isLoaded, window.interface, window.tooltipItem, window.board, window.claimMarks,
+                          window.leylaParcalar), (0, None, None, None, {}, []))
+        self.assertEqual(self.errors.lines, [])
 
     def test_destroy_returns_the_window_to_its_first_state(self):
         window = self.opened(gold=200)
@@ -213,6 +259,22 @@ class EventEntryTest(WindowCase):
         self.assertIs(constInfo.IS_ENABLE_TREASURE_HUNT_EVENT, True)
         self.assertTrue(treasureHunt.IsEventOpen())
         self.assertEqual((window.goldCount, window.isRequestInfo, window.bekleyenAcilis), (12, False, False))
+
+    def test_every_opening_asks_again_and_a_pending_window_toggles_open(self):
+        event = uiTreasureHunt.TreasureHuntEvent()
+        self.windows.append(event.window)
+        event.Toggle()
+        self.assertFalse(event.IsOpened())
+        event.Toggle()
+        self.assertFalse(event.IsOpened())
+        self.assertEqual(self.requests(), ["SendTreasureHuntRequestInfo"] * 2)
+        with overridden(constInfo, IS_ENABLE_TREASURE_HUNT_EVENT=True):
+            event.Open()
+            event.Open()
+        self.assertTrue(event.IsOpened())
+        self.assertEqual(len(self.requests()), 4)
+        event.Close()
+        self.assertEqual((event.window.isRequestInfo, event.window.bekleyenAcilis), (True, True))
 
     def test_the_event_off_answer_shows_the_notice_only_to_an_opening(self):
         window = self.make()
@@ -275,6 +337,37 @@ class EventEntryTest(WindowCase):
         window.ProcessPacket(uiTreasureHunt.GC_UI_INFO, uiInfo(revealed=1, mask=7, slots=window.slotData))
         self.assertEqual([entry[2] for entry in window.slotData[:4]], [1, 1, 1, 0])
 
+    def test_a_withdrawn_reveal_or_a_cleared_mask_clears_the_claim_overlays(self):
+        original = W._TreasureHuntWindow__ResetRewardListDisplay
+        cases = (({"revealed": 1}, {"revealed": 0}, True), ({"revealed": 1, "mask": 3}, {"revealed": 1}, True),
+                 ({"revealed": 1}, {"revealed": 1, "mask": 3}, False), ({}, {"revealed": 1}, False))
+        for before, after, cleared in cases:
+            with self.subTest(before=before, after=after):
+                window = self.opened(**before)
+                calls = []
+
+                def reset(window):
+                    calls.append(window)
+                    original(window)
+                with overridden(W, _TreasureHuntWindow__ResetRewardListDisplay=reset):
+                    window.ProcessPacket(uiTreasureHunt.GC_UI_INFO, uiInfo(**after))
+                self.assertEqual(calls, [window] if cleared else [])
+
+    def test_a_round_list_reaches_a_hidden_list_window_and_the_event_end_closes_it(self):
+        window = self.opened(revealed=1)
+        toggle = private(window, "ClickAccumulatedRewardButton")
+        toggle()
+        toggle()
+        listWindow = window.accumulatedWindow
+        self.assertFalse(listWindow.IsShow())
+        window.ProcessPacket(uiTreasureHunt.GC_OPEN_ACCUMULATED_REWARD_LIST, (3, 1, []))
+        self.assertEqual((listWindow.currentRound, listWindow.canClaim), (3, True))
+        toggle()
+        self.assertTrue(listWindow.IsShow())
+        window.ProcessPacket(uiTreasureHunt.GC_UI_INFO, uiInfo(open=0))
+        self.assertFalse(listWindow.IsShow())
+        self.assertIs(window.accumulatedWindow, listWindow)
+
     def test_the_escape_key_closes_and_is_consumed(self):
         window = self.opened()
         window.Show()
@@ -306,8 +399,10 @@ class CountersTest(WindowCase):
 
     def test_the_round_tiers_and_hints(self):
         tiers = uiTreasureHunt.LEYLA_KADEME
-        cases = ((-3, "0", 0, "Round 3 opens green boxes"), (2, "2", 0, "Round 3 opens green boxes"),
-                 (4, "4", 1, "Round 5 opens blue boxes"), (9, "9", 2, "Round 10 opens gold boxes"),
+        cases = ((-3, "0", 0, "Round 3 opens green boxes"), (0, "0", 0, "Round 3 opens green boxes"),
+                 (2, "2", 0, "Round 3 opens green boxes"), (3, "3", 1, "Round 5 opens blue boxes"),
+                 (4, "4", 1, "Round 5 opens blue boxes"), (5, "5", 2, "Round 10 opens gold boxes"),
+                 (9, "9", 2, "Round 10 opens gold boxes"), (10, "10", 3, "All boxes are open"),
                  (40, "40", 3, "All boxes are open"))
         for rounds, digits, tier, hint in cases:
             with self.subTest(rounds=rounds):
@@ -324,6 +419,32 @@ class CountersTest(WindowCase):
         self.assertEqual(window.tierText.GetText(), "Normal | 9 boxes")
         self.assertEqual(window.rewardTitleText.GetText(), shown("Reward Chest  0/9"))
         self.assertEqual(window.keyCountText.GetText(), "3")
+
+    def test_without_a_needed_amount_any_gold_fills_both_bars(self):
+        with overridden(uiTreasureHunt, NEED_GOLD_FOR_SET_REWARD=0):
+            window = self.opened(gold=1)
+        self.assertEqual((window.goldBarFill.GetWidth(), window.boardInfoBarFill.GetWidth()), (173, 118))
+
+    def test_without_the_panel_or_the_grid_title_the_rest_is_refreshed(self):
+        window = self.opened(gold=0)
+        panelTitle = window.boardInfoTitle.GetText()
+        window.boardInfoParts = []
+        window.ProcessPacket(uiTreasureHunt.GC_UI_INFO, uiInfo(gold=NEED, revealed=1, claims=2))
+        self.assertEqual(window.boardInfoTitle.GetText(), panelTitle)
+        self.assertEqual(window.rewardTitleText.GetText(), shown("Reward Chest  2/9"))
+        del window.boardInfoParts
+        title, window.rewardTitleText = window.rewardTitleText, None
+        window.ProcessPacket(uiTreasureHunt.GC_UI_INFO, uiInfo(gold=3, revealed=0))
+        self.assertEqual((title.GetText(), window.goldCountText.GetText()), (shown("Reward Chest  2/9"), "3"))
+        self.assertEqual(self.errors.lines, [])
+        window.boardInfoParts, window.rewardTitleText = [], title
+
+    def test_before_the_window_is_built_the_update_does_nothing(self):
+        window = self.make()
+        window.board = window.kickerText = uiTreasureHunt.ui.TextLine()
+        window.OnUpdate()
+        self.assertEqual((window.lastTitle, window.nextTitleTime, window.kickerText.GetText()), (None, 0.0, ""))
+        window.board = window.kickerText = None
 
     def test_a_missing_board_text_is_logged_and_the_rest_still_refreshes(self):
         window = self.opened()
@@ -372,6 +493,17 @@ class ButtonsTest(WindowCase):
                 offs = (window.rewardSetOffButton, window.rewardOffButton, window.resetOffButton)
                 self.assertEqual(tuple(button.IsShow() for button in offs), tuple(not shown for shown in expected))
                 self.assertTrue(window.accumulateRewardListButton.IsShow())
+
+    def test_a_pair_missing_a_button_keeps_its_look_and_the_others_still_follow(self):
+        window = self.opened(gold=NEED)
+        kept = (window.rewardSetOffButton, window.accumulateRewardListButton)
+        window.rewardSetOffButton, window.accumulateRewardListButton = None, None
+        kept[1].Hide()
+        window.isRewardRevealed, window.canGetReward = True, True
+        private(window, "RefreshButtons")()
+        self.assertEqual(self.visible(window), (True, True, False))
+        self.assertEqual((kept[0].IsShow(), kept[1].IsShow(), window.rewardOffButton.IsShow()), (False, False, False))
+        window.rewardSetOffButton, window.accumulateRewardListButton = kept
 
     def test_the_actions_send_their_requests(self):
         window = self.opened(gold=NEED, revealed=1, canGet=1, claims=1, mask=1)
@@ -463,6 +595,55 @@ class GridTest(WindowCase):
         self.assertEqual(len(self.errors.lines), 1)
         self.assertTrue(self.errors.lines[0].startswith("DAZADA: alindi isareti kurulamadi ("))
 
+    def test_the_slot_info_by_record_and_board(self):
+        # The reward table answers for slot 3 only: 50 potions.
+        table = {"GetRewardVnum": lambda slot: POTION if slot == 3 else 0,
+                 "GetRewardCount": lambda slot: 50 if slot == 3 else 0}
+        legendary, normal = uiTreasureHunt.REWARD_LIST_TYPE_LEGENDARY, uiTreasureHunt.REWARD_LIST_TYPE_NORMAL
+        cases = (
+            ("a fourth field of 2 locks even the legendary list", legendary, [(SWORD, 1, 0, 2)], 0, 0,
+             (SWORD, 1, False, False)),
+            ("three fields leave the lock to the open-slot table", legendary, [(SWORD, 1, 0)], 0, 0,
+             (SWORD, 1, False, True)),
+            ("three fields leave the lock to the open-slot table", normal, [(SWORD, 1, 0)] * 4, 3, 0,
+             (SWORD, 1, False, False)),
+            ("a record with a vnum and no count takes the table's count", normal, [(SWORD, 0, 0, 1)] * 4, 3, 0,
+             (SWORD, 50, False, True)),
+            ("an empty record takes the table's item and count", legendary, [(0, 0, 0, 1)] * 4, 3, 1 << 3,
+             (POTION, 50, True, True)),
+            ("a claimed slot without an item is empty", legendary, [(0, 0, 1, 1)], 0, 1, (0, 0, False, False)),
+            ("an empty list takes the table and the open slots", normal, [], 3, 0, (POTION, 50, False, False)),
+        )
+        window = self.opened()
+        info = private(window, "GetSlotItemInfo")
+        with overridden(treasureHunt, **table):
+            for name, listType, slots, slot, mask, expected in cases:
+                with self.subTest(name, listType=listType):
+                    window.isRewardRevealed, window.rewardListType = True, listType
+                    window.slotData, window.claimedMask = slots, mask
+                    self.assertEqual(info(slot), expected)
+            window.isRewardRevealed = False
+            self.assertEqual(info(3), (0, 0, False, False))
+
+    def test_a_claimed_slot_without_an_item_gets_no_mark(self):
+        window = self.opened()
+        with overridden(treasureHunt, GetRewardVnum=lambda slot: 0, GetRewardCount=lambda slot: 0):
+            window.ProcessPacket(uiTreasureHunt.GC_UI_INFO, uiInfo(revealed=1, listType=0, mask=0b11,
+                                                                   slots=[(0, 0, 1, 0), (POTION, 1, 1, 0)]))
+        self.assertEqual(sorted(window.claimMarks), [1])
+        self.assertFalse(any(part.IsShow() for part in window.lockOverlays[0]))
+        self.assertTrue(all(part.IsShow() for part in window.lockOverlays[1]))
+        self.assertTrue(window.claimMarks[1].IsShow())
+
+    def test_a_reset_before_the_board_is_built_still_rebuilds_the_slot_records(self):
+        window = self.make()
+        window.isRewardRevealed, window.claimedMask = True, 0b101
+        window.slotData = [(POTION, 2, 0, 1), (BLUE, 1)]
+        private(window, "ResetRewardListDisplay")()
+        self.assertIsNone(window.rewardSlot)
+        self.assertEqual(window.slotData[:4], [(POTION, 2, 1, 1), (BLUE, 1, 0, 1), (0, 0, 1, 1), (0, 0, 0, 1)])
+        self.assertEqual(len(window.slotData), uiTreasureHunt.REWARD_LIST_COUNT)
+
     def test_hovering_a_slot_shows_the_item_tooltip(self):
         window = self.opened(revealed=1, slots=[(POTION, 1, 0, 0)])
         private(window, "OnOverInItem")(0)
@@ -521,6 +702,50 @@ class HintsTest(WindowCase):
         pick.OnMouseOverOut()
         self.assertIsNone(window.thinToolTip)
 
+    def test_a_gold_hint_area_that_fails_is_logged_and_the_window_works_without_it(self):
+        with overridden(uiTreasureHunt.ui.Window, SetPickAlways=lambda pick: 1 / 0):
+            window = self.opened(gold=NEED)
+        self.assertIsNone(window.goldIconPick)
+        self.assertEqual(len(self.errors.lines), 1)
+        self.assertTrue(self.errors.lines[0].startswith("DAZADA: doblon ipucu alani kurulamadi (ZeroDivision"))
+        self.assertEqual((window.isLoaded, window.IsShow(), window.rewardSetButton.IsShow()), (1, True, True))
+
+    def test_the_side_window_is_placed_only_while_it_is_open(self):
+        window = self.opened()
+        window.SetPosition(10, 20)
+
+        class Side(object):
+            def __init__(self, opened):
+                self.opened, self.placed = opened, []
+
+            def IsOpened(self):
+                return self.opened
+
+            def IsShow(self):
+                return self.opened
+
+            def GetWidth(self):
+                return 100
+
+            def GetHeight(self):
+                return 100
+
+            def SetPosition(self, x, y):
+                self.placed.append((x, y))
+        refresh = window._RefreshSideWindowPositions
+        for opened, widthOfMain, expected in ((False, 400, []), (True, 400, [(405, 20)]), (True, 0, [(865, 20)])):
+            with self.subTest(opened=opened, widthOfMain=widthOfMain):
+                window.accumulatedWindow = Side(opened)
+                with overridden(window, GetWidth=lambda: widthOfMain), \
+                        overridden(uiTreasureHunt.wndMgr, GetScreenWidth=lambda: 1920, GetScreenHeight=lambda: 1080):
+                    refresh()
+                self.assertEqual(window.accumulatedWindow.placed, expected)
+        window.accumulatedWindow = Side(True)
+        with overridden(window, GetGlobalPosition=lambda: 1 / 0):
+            refresh()
+        self.assertEqual(window.accumulatedWindow.placed, [])
+        window.accumulatedWindow = None
+
     def test_the_side_window_is_placed_beside_the_main_window(self):
         window = self.opened()
         place = private(window, "PlaceSideWindowAtAnchor")
@@ -571,6 +796,7 @@ class ChatNoticeTest(WindowCase):
         cases = (
             ("Time %s", uiTreasureHunt.MSG_DUNGEON_REMAINING_TIME, 125, "Time 02:05"),
             ("Time %s", uiTreasureHunt.MSG_DUNGEON_REMAINING_TIME, 59, "Time 00:59"),
+            ("Time %s", uiTreasureHunt.MSG_DUNGEON_REMAINING_TIME, 3600, "Time 60:00"),
             ("Time %s", uiTreasureHunt.MSG_DUNGEON_REMAINING_TIME, 6000, "Time 100:00"),
             ("Time %s", uiTreasureHunt.MSG_DUNGEON_REMAINING_TIME, 0, "Time %s"),
             ("Max %s", uiTreasureHunt.MSG_CANNOT_ENTER_DUNGEON_MAX_GOLD, 1000000, "Max 1000000"),
@@ -596,6 +822,23 @@ class ChatNoticeTest(WindowCase):
         self.assertEqual(interface.bigBoard.tips, [giveUp])
         self.assertEqual(self.chat.lines, [(chat.CHAT_TYPE_BIG_NOTICE, giveUp), (chat.CHAT_TYPE_INFO, giveUp)])
         self.assertEqual(len(util.MESSAGE_LOCA), 30)
+
+    def test_the_catalogue_is_read_once_and_an_empty_text_shows_nothing(self):
+        util = uiTreasureHunt.TreasureHuntUtil
+        with overridden(localeInfo, TREASURE_HUNT_EVENT_ON="", TREASURE_HUNT_EVENT_OFF="Off"):
+            util.AppendChat(chat.CHAT_TYPE_INFO, uiTreasureHunt.MSG_EVENT_ON)
+            util.AppendChat(chat.CHAT_TYPE_INFO, uiTreasureHunt.MSG_EVENT_OFF)
+        with overridden(localeInfo, TREASURE_HUNT_EVENT_OFF="Changed"):
+            util.AppendChat(chat.CHAT_TYPE_INFO, uiTreasureHunt.MSG_EVENT_OFF)
+        self.assertEqual(self.chat.lines, [(chat.CHAT_TYPE_INFO, "Off")] * 2)
+        self.assertEqual(self.errors.lines, [])
+
+    def test_a_big_notice_without_a_board_goes_to_the_chat(self):
+        util = uiTreasureHunt.TreasureHuntUtil
+        interface = type("Interface", (), {"bigBoard": None})()
+        util.AppendChat(chat.CHAT_TYPE_BIG_NOTICE, uiTreasureHunt.MSG_DUNGEON_GIVEUP_2, 0, interface)
+        util.AppendChat(chat.CHAT_TYPE_BIG_NOTICE, uiTreasureHunt.MSG_DUNGEON_GIVEUP_2, 0, object())
+        self.assertEqual(self.chat.lines, [(chat.CHAT_TYPE_BIG_NOTICE, localeInfo.TREASURE_HUNT_DUNGEON_GIVEUP_2)] * 2)
 
     def test_a_message_that_does_not_fit_its_value_is_logged_and_shown_raw(self):
         util = uiTreasureHunt.TreasureHuntUtil
@@ -648,6 +891,102 @@ class ModuleFunctionsTest(unittest.TestCase):
             raise KeyError("k")
         except KeyError:
             self.assertEqual(uiTreasureHunt._ExcText(), "KeyError: 'k'")
+
+
+class BuilderTest(unittest.TestCase):
+    """The board widget builders, read from the engine calls each widget gets."""
+
+    def setUp(self):
+        self.stack = contextlib.ExitStack()
+        self.stack.enter_context(sx.pictures())
+        self.wndMgr = self.stack.enter_context(recordedEngineModule(uiTreasureHunt.ui, "wndMgr"))
+        self.parent = uiTreasureHunt.ui.Window()
+        self.parent.SetSize(400, 300)
+        self.parent.Show()
+
+    def tearDown(self):
+        self.parent = None
+        gc.collect()
+        self.stack.close()
+
+    def calls(self, widget, *names):
+        """The widget's calls of the given names, after the text line's own default font."""
+        default = ("SetFontName", uiTreasureHunt.ui.localeInfo.UI_DEF_FONT)
+        made = [(name,) + args[1:] for name, args in self.wndMgr.calls
+                if args and args[0] == widget.hWnd and name in names]
+        return made[1:] if made[:1] == [default] else made
+
+    def test_the_text_line_aligns_only_on_the_exact_words(self):
+        wndMgr = uiTreasureHunt.ui.wndMgr
+        cases = ((None, []), ("", []), ("sol", []), ("Orta", []),
+                 ("orta", [("SetHorizontalAlign", wndMgr.TEXT_HORIZONTAL_ALIGN_CENTER)]),
+                 ("sag", [("SetHorizontalAlign", wndMgr.TEXT_HORIZONTAL_ALIGN_RIGHT)]))
+        for hizala, expected in cases:
+            with self.subTest(hizala=hizala):
+                del self.wndMgr.calls[:]
+                line = uiTreasureHunt._LeylaYazi(self.parent, 5, 6, "x", "Tahoma:14", 0xFF112233, hizala)
+                self.assertEqual(self.calls(line, "SetHorizontalAlign"), expected)
+                self.assertEqual(self.calls(line, "AddFlag", "SetFontName", "SetFontColor", "SetOutline", "SetText"),
+                                 [("AddFlag", "not_pick"), ("SetFontName", "Tahoma:14"),
+                                  ("SetFontColor", 0xFF112233), ("SetOutline", True), ("SetText", "x")])
+                self.assertEqual((line.GetLocalPosition(), line.IsShow()), ((5, 6), True))
+
+    def test_the_optional_list_holds_what_was_built(self):
+        hunt = uiTreasureHunt
+        cases = (("text", lambda liste: hunt._LeylaYazi(self.parent, 0, 0, "a", "Tahoma:14", 0, liste=liste)),
+                 ("bar", lambda liste: hunt._LeylaBar(self.parent, 3, 4, 20, 6, 0x99000000, liste)),
+                 ("image", lambda liste: hunt._LeylaResim(self.parent, 1, 2, hunt.LEYLA_IMG + "tik.png", liste)))
+        for name, build in cases:
+            with self.subTest(name):
+                del self.wndMgr.calls[:]
+                widget = build(None)
+                self.assertTrue(widget.IsShow())
+                self.assertEqual(self.calls(widget, "AddFlag"), [("AddFlag", "not_pick")])
+                liste = []
+                self.assertEqual([build(liste)], liste)
+        bar = hunt._LeylaBar(self.parent, 3, 4, 20, 6, 0x99000000)
+        self.assertEqual((bar.GetLocalPosition(), bar.GetWidth(), bar.GetHeight()), ((3, 4), 20, 6))
+
+    def test_the_buttons_faces_and_labels_by_kind_and_state(self):
+        img = uiTreasureHunt.LEYLA_IMG
+        cases = (("p", True, (img + "dugme_p_3.png",) * 3, "Tahoma:15b", 0xFF78706A),
+                 ("n", True, (img + "dugme_n_3.png",) * 3, "Tahoma:14b", 0xFF78706A),
+                 ("n", False, (img + "dugme_n_0.png", img + "dugme_n_1.png", img + "dugme_n_2.png"),
+                  "Tahoma:14b", 0xFFCCAD8D),
+                 ("g", False, (img + "dugme_g_0.png", img + "dugme_g_1.png", img + "dugme_g_2.png"),
+                  "Tahoma:15b", 0xFFFFF6DE))
+        for tur, kapali, faces, font, color in cases:
+            with self.subTest(tur=tur, kapali=kapali):
+                del self.wndMgr.calls[:]
+                liste = []
+                button = uiTreasureHunt._LeylaDugme(self.parent, 7, 8, tur, "Ac", kapali, liste)
+                self.assertEqual(liste[0], button)
+                self.assertEqual(len(liste), 2)
+                label = liste[1]
+                self.assertEqual([args[0] for args in self.calls(button, "SetUpVisual", "SetOverVisual",
+                                                                 "SetDownVisual")],
+                                 ["SetUpVisual", "SetOverVisual", "SetDownVisual"])
+                self.assertEqual(tuple(args[1] for args in self.calls(button, "SetUpVisual", "SetOverVisual",
+                                                                      "SetDownVisual")), faces)
+                self.assertEqual(self.calls(button, "AddFlag"), [])
+                self.assertEqual(self.calls(label, "SetFontName", "SetFontColor", "SetText"),
+                                 [("SetFontName", font), ("SetFontColor", color), ("SetText", "Ac")])
+                self.assertEqual((self.calls(label, "SetParent"), label.GetLocalPosition()),
+                                 ([("SetParent", button.hWnd)], (0, 0)))
+                self.assertTrue(button.IsShow() and label.IsShow())
+
+    def test_the_arrow_has_four_faces_and_both_buttons_need_a_list(self):
+        img = uiTreasureHunt.LEYLA_IMG
+        liste = []
+        arrow = uiTreasureHunt._LeylaOk(self.parent, 1, 1, "sag", liste)
+        self.assertEqual(liste, [arrow])
+        self.assertEqual([args[1] for args in self.calls(arrow, "SetUpVisual", "SetOverVisual", "SetDownVisual",
+                                                         "SetDisableVisual")],
+                         [img + "ok_sag_%d.png" % face for face in range(4)])
+        for build in (lambda: uiTreasureHunt._LeylaOk(self.parent, 1, 1, "sol", None),
+                      lambda: uiTreasureHunt._LeylaDugme(self.parent, 1, 1, "n", "a", False, None)):
+            with self.assertRaises(AttributeError):
+                build()
 
 
 class DescriptionTest(unittest.TestCase):
