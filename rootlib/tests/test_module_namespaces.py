@@ -36,6 +36,20 @@ IMPORTS = (
     ("uitreasurehuntdungeon", "app ui net localeInfo uiCommon nonplayer dbg"),
     ("uiwheeloffortune", "ui math constInfo localeInfo chat uiCommon app item net wndMgr nonplayer background chr "
                          "player uiItemShopNew"),
+    # Item and crafting dialog layouts, then their windows.
+    ("attachstonedialog", "uiScriptLocale"),
+    ("bonuschanger", "uiScriptLocale localeInfo"),
+    ("changelookwindow", "uiScriptLocale"),
+    ("cuberenewalwindow", "uiScriptLocale"),
+    ("cuberesultwindow", "localeInfo uiScriptLocale"),
+    ("cubewindow", "localeInfo uiScriptLocale"),
+    ("deleteitemwindow", "uiScriptLocale localeInfo"),
+    ("evolutiondialog", "uiScriptLocale"),
+    ("newbiolog", "uiScriptLocale localeInfo"),
+    ("refinedialog", "uiScriptLocale"),
+    ("selectbonuslistwindow", "uiScriptLocale localeInfo"),
+    ("selectitemwindow", "uiScriptLocale"),
+    ("skillchoosewindow", "uiScriptLocale"),
 )
 
 # Window modules whose modules are exactly these: a module used on one path only (the failure
@@ -244,6 +258,19 @@ LAYOUT_VALUES = (
     ("shout", "BOARD_WIDTH BOARD_HEIGHT window"),
     ("systemoptiondialog", "ROOT_PATH TEXT_TEMPORARY_X window"),
     ("taskbar", "ROOT Y_ADD_POSITION window"),
+    # Item and crafting dialog layouts.
+    ("attachstonedialog", "window"),
+    ("changelookwindow", "BUTTON_ROOT window"),
+    ("cuberenewalwindow", "ROOT_PATH ROOT_PATH_I3C PATTERN_PATH LIST_WINDOW_WIDTH LIST_WINDOW_HEIGHT "
+                          "LIST_WINDOW_PATTERN_X_COUNT LIST_WINDOW_PATTERN_Y_COUNT WINDOW_WIDTH WINDOW_HEIGHT window"),
+    ("cuberesultwindow", "window"),
+    ("cubewindow", "window"),
+    ("deleteitemwindow", "GRID_X GRID_Y BOARD_WIDTH BOARD_HEIGHT window"),
+    ("evolutiondialog", "window"),
+    ("newbiolog", "MAIN_WIDTH MAIN_HEIGHT ROOT_PATH window"),
+    ("selectbonuslistwindow", "window"),
+    ("selectitemwindow", "window"),
+    ("skillchoosewindow", "WIDTH HEIGHT window"),
 )
 
 # Modules whose own functions are exactly these, in the order they define them.
