@@ -82,6 +82,8 @@ EXACT_IMPORTS = (
                     "exchange uiPickSplitItem acce zubshop uiAttachBonus"),
     ("uicharacternew", "ui uiScriptLocale net app chr chrmgr player dbg snd mouseModule wndMgr skill "
                        "playerSettingModule quest localeInfo uiToolTip constInfo emotion uiCharacterDetails colorInfo"),
+    # Item and crafting dialogs.
+    ("uiacce", "ui acce player mouseModule localeInfo"),
 )
 
 
@@ -166,6 +168,9 @@ WITHOUT_VALUES = (
     ("uiwiki", "ListBoxCube"),
     ("uiwiki", "ArticleGUI"),
     ("uiwiki", "SpecialClass"),
+    # Item and crafting dialogs.
+    ("uiacce", None),
+    ("uiMenuSystem", None),
 )
 
 
@@ -228,6 +233,9 @@ CLASS_VALUES = (
     ("uiAffectShower", "AffectHideButton", "BTN_W BTN_H"),
     ("uiCharacterDetails", "CharacterDetailsUI", ""),
     ("uiCharacterDetails", "SearchSlotBoard", "CORNER_WIDTH CORNER_HEIGHT LINE_WIDTH LINE_HEIGHT LT LB RT RB L R T B"),
+    # Item and crafting dialogs.
+    ("uiacce", "AbsorbWindow", ""),
+    ("uiacce", "CombineWindow", ""),
 )
 
 # Layout modules whose own values are exactly these, in the order they define them; the names the
