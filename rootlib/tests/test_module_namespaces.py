@@ -236,6 +236,7 @@ CLASS_VALUES = (
     # Item and crafting dialogs.
     ("uiacce", "AbsorbWindow", ""),
     ("uiacce", "CombineWindow", ""),
+    ("uiChestDropInfo", "ChestDropInfoWindow", "DROP_SLOT_SIZE ITEM COUNT"),
 )
 
 # Layout modules whose own values are exactly these, in the order they define them; the names the
