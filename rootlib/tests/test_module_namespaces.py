@@ -209,6 +209,8 @@ MODULE_VALUES = (
                               "PHASE_CHEST_SUCCESS SHOW_GOBLIN_UI_PHASES BUFF_LOCALE"),
     ("uiwheeloffortune", _WHEEL_CONSTANTS),
     ("uiwheeloffortune_old", _WHEEL_CONSTANTS),
+    # Item and crafting dialogs.
+    ("uiAttachBonusList", "FILE_NAME_LEN"),
     ("uietkinlikpaneli", "YAZI YAZI_ORTA YAZI_KUCUK YAZI_KALIN YAZI_KUCUK_KALIN ACIKLAMA_RENK YAZI_BASLIK BEJ GRI "
                          "SONUK YESIL TURUNCU SARI BASLIK_RENK ALTIN SATIR_ZEMIN IKON_YOL KUCUK_IKON_YOL BOS_KARE "
                          "PUBLIC_DUGME SEKME_DUGME BASLIKLAR GRUPLAR SEKMELER ORAN_GOREV ETKINLIKLER "
@@ -293,6 +295,9 @@ MODULE_FUNCTIONS = (
     ("uiSystem", ""),
     ("uiChat", "InsertChatInputSetWindow RefreshChatMode DestroyChatInputSetWindow"),
     ("uicommon", ""),
+    # Item and crafting dialogs.
+    ("uiAttachBonusList", "GetAffectString"),
+    ("uiacce", ""),
 )
 
 
