@@ -84,6 +84,7 @@ EXACT_IMPORTS = (
                        "playerSettingModule quest localeInfo uiToolTip constInfo emotion uiCharacterDetails colorInfo"),
     # Item and crafting dialogs.
     ("uiacce", "ui acce player mouseModule localeInfo"),
+    ("uiAttachVarek", "dbg player item net snd ui uiToolTip localeInfo app"),
 )
 
 
@@ -170,7 +171,12 @@ WITHOUT_VALUES = (
     ("uiwiki", "SpecialClass"),
     # Item and crafting dialogs.
     ("uiacce", None),
+    ("uiAttachVarek", None),
+    ("uiAttachVarek", "AttachVarekDialog"),
+    ("uiEquipmentDialog", None),
     ("uiMenuSystem", None),
+    ("uiMenuSystem", "MenuSystemDialog"),
+    ("uiSelectItem", "SelectItemWindow"),
 )
 
 
@@ -239,6 +245,8 @@ CLASS_VALUES = (
     ("uiacce", "AbsorbWindow", ""),
     ("uiacce", "CombineWindow", ""),
     ("uiChestDropInfo", "ChestDropInfoWindow", "DROP_SLOT_SIZE ITEM COUNT"),
+    ("uiRefine", "RefineDialog", "makeSocketSuccessPercentage"),
+    ("uiRefine", "RefineDialogNew", ""),
 )
 
 # Layout modules whose own values are exactly these, in the order they define them; the names the
