@@ -13,9 +13,9 @@ class _AcceWindow(ui.ScriptWindow):
     """What both sash windows share: slots 0 and 1 hold the materials, slot
     acce.WINDOW_MAX_MATERIALS the result."""
 
-    LAYOUT = ""
-    ABORT_TAG = ""
-    BINDINGS = ()
+    _LAYOUT = ""
+    _ABORT_TAG = ""
+    _BINDINGS = ()
 
     def __init__(self):
         ui.ScriptWindow.__init__(self)
@@ -35,16 +35,16 @@ class _AcceWindow(ui.ScriptWindow):
             return
         self.isLoaded = 1
         try:
-            ui.PythonScriptLoader().LoadScriptFile(self, self.LAYOUT)
+            ui.PythonScriptLoader().LoadScriptFile(self, self._LAYOUT)
         except BaseException:
             import exception
-            exception.Abort(self.ABORT_TAG + ".LoadDialog.LoadScript")
+            exception.Abort(self._ABORT_TAG + ".LoadDialog.LoadScript")
         try:
-            for attribute, child in self.BINDINGS:
+            for attribute, child in self._BINDINGS:
                 setattr(self, attribute, self.GetChild(child))
         except BaseException:
             import exception
-            exception.Abort(self.ABORT_TAG + ".LoadDialog.BindObject")
+            exception.Abort(self._ABORT_TAG + ".LoadDialog.BindObject")
 
         self.acceSlot.SetSelectEmptySlotEvent(ui.__mem_func__(self.OnSelectEmptySlot))
         self.acceSlot.SetUnselectItemSlotEvent(ui.__mem_func__(self.OnSelectItemSlot))
@@ -141,7 +141,7 @@ class _AcceWindow(ui.ScriptWindow):
 
     def _DropChildren(self):
         self.ClearDictionary()
-        for attribute, child in self.BINDINGS:
+        for attribute, child in self._BINDINGS:
             setattr(self, attribute, None)
         self.PositionOut = 0
         self.PositionStartX = 0
@@ -149,10 +149,10 @@ class _AcceWindow(ui.ScriptWindow):
 
 
 class CombineWindow(_AcceWindow):
-    LAYOUT = "uiscript/acce_combinewindow.py"
-    ABORT_TAG = "Acce_CombineWindow"
-    BINDINGS = (("titleBar", "TitleBar"), ("btnAccept", "AcceptButton"), ("btnCancel", "CancelButton"),
-                ("needMoney", "NeedMoney"), ("Result", "Result"), ("acceSlot", "AcceSlot"))
+    _LAYOUT = "uiscript/acce_combinewindow.py"
+    _ABORT_TAG = "Acce_CombineWindow"
+    _BINDINGS = (("titleBar", "TitleBar"), ("btnAccept", "AcceptButton"), ("btnCancel", "CancelButton"),
+                 ("needMoney", "NeedMoney"), ("Result", "Result"), ("acceSlot", "AcceSlot"))
 
     def ClearAllSlots(self):
         acce.Clear()
@@ -188,10 +188,10 @@ class CombineWindow(_AcceWindow):
 
 
 class AbsorbWindow(_AcceWindow):
-    LAYOUT = "uiscript/acce_absorbwindow.py"
-    ABORT_TAG = "Acce_AbsorbtionWindow"
-    BINDINGS = (("titleBar", "TitleBar"), ("btnAccept", "AcceptButton"), ("btnCancel", "CancelButton"),
-                ("acceSlot", "AcceSlot"))
+    _LAYOUT = "uiscript/acce_absorbwindow.py"
+    _ABORT_TAG = "Acce_AbsorbtionWindow"
+    _BINDINGS = (("titleBar", "TitleBar"), ("btnAccept", "AcceptButton"), ("btnCancel", "CancelButton"),
+                 ("acceSlot", "AcceSlot"))
 
     def Open(self):
         # The server's opening answer has already cleared the engine's sash state.

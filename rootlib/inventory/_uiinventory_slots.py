@@ -7,6 +7,9 @@ replaces one there is seen here too.
 """
 import uiinventory as inv
 
+# The bag tabs of the basic layout: its window shows the first two bag pages.
+_BASIC_BAG_TABS = 2
+
 
 class InventoryWindow(object):
     """Holds methods of uiinventory.InventoryWindow; not a class of its own."""
@@ -151,16 +154,22 @@ class InventoryWindow(object):
             self.__UpdateSideButtonsPosition()
 
     def __BindChildren(self):
+        # The basic layout, loaded with the extended inventory switched off, keeps its own names: its
+        # equipment grid is "EquipmentSlot", it has two bag tabs and no panel frames, and the sort,
+        # shop and dragon-soul buttons of the extended form are not in it.
+        basic = not inv.app.ENABLE_EXTEND_INVEN_SYSTEM
         wndItem = self.GetChild("ItemSlot")
-        wndEquip = self.GetChild("Equipment_Slot")
+        wndEquip = self.GetChild("EquipmentSlot" if basic else "Equipment_Slot")
         self.GetChild("TitleBar").SetCloseEvent(inv.ui.__mem_func__(self.Close))
         self.wndMoney = self.GetChild("Money")
+        # The basic layout's money line is a plain text line, without the counting money format.
+        self.__moneyCounts = not basic
         self.wndMoneySlot = self.GetChild("Money_Slot")
         self.mallButton = self.GetChild2("MallButton")
         self.DSSButton = self.GetChild2("DSSButton")
         self.costumeButton = self.GetChild2("CostumeButton")
         self.ShopButton = self.GetChild2("ShopButton")
-        if inv.app.EXTEND_ZUBSHOP_PRO:
+        if inv.app.EXTEND_ZUBSHOP_PRO and self.ShopButton:
             self.shopNotifyIcon = inv.ui.ImageBox()
             self.shopNotifyIcon.SetParent(self.ShopButton)
             self.shopNotifyIcon.LoadImage("zubshop/lite/offer.tga")
@@ -168,13 +177,14 @@ class InventoryWindow(object):
             self.shopNotifyIcon.AddFlag("not_pick")
             self.shopNotifyIcon.Hide()
             inv.zubshop.SetInventoryWindow(self)
-        self.DSSButton.Hide()
-        if not inv.app.ENABLE_ZUBSHOP_RENEWAL:
+        if self.DSSButton:
+            self.DSSButton.Hide()
+        if not inv.app.ENABLE_ZUBSHOP_RENEWAL and self.ShopButton:
             self.ShopButton.Hide()
         if inv.constInfo.QEL_ENABLE_INVENTORY_PAGES:
             self.__uniqueSlots = [self.GetChild("Unique%d_Slot" % page) for page in range(4)]
         mask1 = self.GetChild("Equipment_Base")
-        masks = [self.GetChild("Unique%d_Base" % page) for page in range(4)]
+        masks = [] if basic else [self.GetChild("Unique%d_Base" % page) for page in range(4)]
         self.__masks = [mask1] + masks
         if inv.constInfo.QEL_ENABLE_INVENTORY_PAGES:
             for mask in self.__masks:
@@ -189,8 +199,8 @@ class InventoryWindow(object):
                 self.costumeButton.Show()
         if inv.app.ENABLE_CHEQUE_SYSTEM:
             self.__BindCurrencies()
-        self.inventoryTab = [self.GetChild("Inventory_Tab_%02d" % (page + 1))
-                             for page in range(inv.player.INVENTORY_PAGE_COUNT)]
+        tabCount = _BASIC_BAG_TABS if basic else inv.player.INVENTORY_PAGE_COUNT
+        self.inventoryTab = [self.GetChild("Inventory_Tab_%02d" % (page + 1)) for page in range(tabCount)]
         self.equipmentTab = [self.GetChild("Equipment_Tab_01"), self.GetChild("Equipment_Tab_02")]
         if self.DSSButton and not inv.app.ENABLE_DRAGON_SOUL_SYSTEM:
             self.DSSButton.Hide()
@@ -201,8 +211,9 @@ class InventoryWindow(object):
             self.costumeButton.Destroy()
             self.costumeButton = None
         if inv.app.QEL_ENABLE_INVENTORY_SORT_ITEMS:
-            self.ShortButton = self.GetChild("ShortButton")
-            self.ShortButton.SetEvent(self.ShortButtonClick)
+            self.ShortButton = self.GetChild2("ShortButton") if basic else self.GetChild("ShortButton")
+            if self.ShortButton:
+                self.ShortButton.SetEvent(self.ShortButtonClick)
         self.wndBelt = None
         if inv.app.ENABLE_NEW_EQUIPMENT_SYSTEM:
             self.wndBelt = inv.BeltInventoryWindow(self)
@@ -282,7 +293,7 @@ class InventoryWindow(object):
     else:
         def OnMouseWheel(self, delta):
             if delta < 0:
-                page = min(inv.player.INVENTORY_PAGE_COUNT - 1, self.inventoryPageIndex + 1)
+                page = min(len(self.inventoryTab) - 1, self.inventoryPageIndex + 1)
             else:
                 page = max(0, self.inventoryPageIndex - 1)
             self.SetInventoryPage(page)
@@ -401,9 +412,9 @@ class InventoryWindow(object):
 
     def SetInventoryPage(self, page):
         self.inventoryPageIndex = page
-        for index in range(inv.player.INVENTORY_PAGE_COUNT):
+        for index, tab in enumerate(self.inventoryTab):
             if index != page:
-                self.inventoryTab[index].SetUp()
+                tab.SetUp()
         self.RefreshBagSlotWindow()
 
     if inv.constInfo.QEL_ENABLE_INVENTORY_PAGES:

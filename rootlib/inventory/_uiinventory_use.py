@@ -17,6 +17,8 @@ class InventoryWindow(object):
 
     if inv.app.EXTEND_ZUBSHOP_PRO:
         def SetShopNotification(self, count):
+            if not getattr(self, "shopNotifyIcon", None):
+                return
             if count == 0:
                 self.shopNotifyIcon.Hide()
             else:
@@ -295,7 +297,7 @@ class InventoryWindow(object):
 
     def RefreshStatus(self):
         money = inv.player.GetElk()
-        if inv.app.QEL_ENABLE_MAX_ZAVE_LL:
+        if inv.app.QEL_ENABLE_MAX_ZAVE_LL and self.__moneyCounts:
             self.wndMoney.SetType(2)
             self.wndMoney.SetText(money)
         elif inv.app.ENABLE_CHEQUE_SYSTEM:
@@ -315,7 +317,7 @@ class InventoryWindow(object):
             dialog.Update()
 
     def OnUpdate(self):
-        if inv.app.QEL_ENABLE_MAX_ZAVE_LL and self.wndMoney:
+        if inv.app.QEL_ENABLE_MAX_ZAVE_LL and self.wndMoney and self.__moneyCounts:
             self.wndMoney.OnUpdateCool()
         self.__UpdateBonusDialog()
 

@@ -39,6 +39,20 @@ IMPORTS = (
     ("uitreasurehuntdungeon", "app ui net localeInfo uiCommon nonplayer dbg"),
     ("uiwheeloffortune", "ui math constInfo localeInfo chat uiCommon app item net wndMgr nonplayer background chr "
                          "player uiItemShopNew"),
+    # Item and crafting dialog layouts, then their windows.
+    ("attachstonedialog", "uiScriptLocale"),
+    ("bonuschanger", "uiScriptLocale localeInfo"),
+    ("changelookwindow", "uiScriptLocale"),
+    ("cuberenewalwindow", "uiScriptLocale"),
+    ("cuberesultwindow", "localeInfo uiScriptLocale"),
+    ("cubewindow", "localeInfo uiScriptLocale"),
+    ("deleteitemwindow", "uiScriptLocale localeInfo"),
+    ("evolutiondialog", "uiScriptLocale"),
+    ("newbiolog", "uiScriptLocale localeInfo"),
+    ("refinedialog", "uiScriptLocale"),
+    ("selectbonuslistwindow", "uiScriptLocale localeInfo"),
+    ("selectitemwindow", "uiScriptLocale"),
+    ("skillchoosewindow", "uiScriptLocale"),
 )
 
 # Window modules whose modules are exactly these: a module used on one path only (the failure
@@ -78,6 +92,9 @@ EXACT_IMPORTS = (
                     "exchange uiPickSplitItem acce zubshop uiAttachBonus"),
     ("uicharacternew", "ui uiScriptLocale net app chr chrmgr player dbg snd mouseModule wndMgr skill "
                        "playerSettingModule quest localeInfo uiToolTip constInfo emotion uiCharacterDetails colorInfo"),
+    # Item and crafting dialogs.
+    ("uiacce", "ui acce player mouseModule localeInfo"),
+    ("uiAttachVarek", "dbg player item net snd ui uiToolTip localeInfo app"),
 )
 
 
@@ -162,6 +179,14 @@ WITHOUT_VALUES = (
     ("uiwiki", "ListBoxCube"),
     ("uiwiki", "ArticleGUI"),
     ("uiwiki", "SpecialClass"),
+    # Item and crafting dialogs.
+    ("uiacce", None),
+    ("uiAttachVarek", None),
+    ("uiAttachVarek", "AttachVarekDialog"),
+    ("uiEquipmentDialog", None),
+    ("uiMenuSystem", None),
+    ("uiMenuSystem", "MenuSystemDialog"),
+    ("uiSelectItem", "SelectItemWindow"),
 )
 
 
@@ -219,6 +244,8 @@ MODULE_VALUES = (
     # The battle pass: its reward kinds, category table and order and its two picture folders.
     ("uiBattlePassExtended", "BATTLEPASS_REWARD_NONE BATTLEPASS_REWARD_ITEM BATTLEPASS_REWARD_AFFECT "
                              "MISSION_CATEGORIES CATEGORY_ORDER GAUGE_PATH I3C_PATH"),
+    # Item and crafting dialogs.
+    ("uiAttachBonusList", "FILE_NAME_LEN"),
     ("uietkinlikpaneli", "YAZI YAZI_ORTA YAZI_KUCUK YAZI_KALIN YAZI_KUCUK_KALIN ACIKLAMA_RENK YAZI_BASLIK BEJ GRI "
                          "SONUK YESIL TURUNCU SARI BASLIK_RENK ALTIN SATIR_ZEMIN IKON_YOL KUCUK_IKON_YOL BOS_KARE "
                          "PUBLIC_DUGME SEKME_DUGME BASLIKLAR GRUPLAR SEKMELER ORAN_GOREV ETKINLIKLER "
@@ -273,6 +300,12 @@ CLASS_VALUES = (
     ("uiDungeon", "DungeonListWindow", ""),
     # The boss damage table's two position offsets and its face pictures.
     ("uiBossManager", "DamageTable", "X Y FACE_IMAGE_DICT"),
+    # Item and crafting dialogs.
+    ("uiacce", "AbsorbWindow", ""),
+    ("uiacce", "CombineWindow", ""),
+    ("uiChestDropInfo", "ChestDropInfoWindow", "DROP_SLOT_SIZE ITEM COUNT"),
+    ("uiRefine", "RefineDialog", "makeSocketSuccessPercentage"),
+    ("uiRefine", "RefineDialogNew", ""),
 )
 
 # Layout modules whose own values are exactly these, in the order they define them; the names the
@@ -306,6 +339,19 @@ LAYOUT_VALUES = (
     ("shout", "BOARD_WIDTH BOARD_HEIGHT window"),
     ("systemoptiondialog", "ROOT_PATH TEXT_TEMPORARY_X window"),
     ("taskbar", "ROOT Y_ADD_POSITION window"),
+    # Item and crafting dialog layouts.
+    ("attachstonedialog", "window"),
+    ("changelookwindow", "BUTTON_ROOT window"),
+    ("cuberenewalwindow", "ROOT_PATH ROOT_PATH_I3C PATTERN_PATH LIST_WINDOW_WIDTH LIST_WINDOW_HEIGHT "
+                          "LIST_WINDOW_PATTERN_X_COUNT LIST_WINDOW_PATTERN_Y_COUNT WINDOW_WIDTH WINDOW_HEIGHT window"),
+    ("cuberesultwindow", "window"),
+    ("cubewindow", "window"),
+    ("deleteitemwindow", "GRID_X GRID_Y BOARD_WIDTH BOARD_HEIGHT window"),
+    ("evolutiondialog", "window"),
+    ("newbiolog", "MAIN_WIDTH MAIN_HEIGHT ROOT_PATH window"),
+    ("selectbonuslistwindow", "window"),
+    ("selectitemwindow", "window"),
+    ("skillchoosewindow", "WIDTH HEIGHT window"),
 )
 
 # Modules whose own functions are exactly these, in the order they define them.
@@ -324,6 +370,9 @@ MODULE_FUNCTIONS = (
     ("uiSystem", ""),
     ("uiChat", "InsertChatInputSetWindow RefreshChatMode DestroyChatInputSetWindow"),
     ("uicommon", ""),
+    # Item and crafting dialogs.
+    ("uiAttachBonusList", "GetAffectString"),
+    ("uiacce", ""),
 )
 
 

@@ -1,6 +1,9 @@
 import localeInfo
+import uiScriptLocale
 import utils
 from uiScriptNames import SCREEN_WIDTH, SCREEN_HEIGHT
+
+_IMPORTED_ONLY = (uiScriptLocale,)
 
 _PUBLIC = "d:/quor vuva/ui/public/"
 

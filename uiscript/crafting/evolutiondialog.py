@@ -2,7 +2,7 @@ import uiScriptLocale
 import utils
 from uiScriptNames import SCREEN_WIDTH, SCREEN_HEIGHT
 
-ROOT = "d:/quor vuva/ui/public/"
+_ROOT = "d:/quor vuva/ui/public/"
 
 window = {
     "name": "EvolutionDialog",
@@ -71,9 +71,9 @@ window = {
                     "text": uiScriptLocale.OK,
                     "horizontal_align": "center",
                     "vertical_align": "bottom",
-                    "default_image": ROOT + "Middle_Button_01.sub",
-                    "over_image": ROOT + "Middle_Button_02.sub",
-                    "down_image": ROOT + "Middle_Button_03.sub",
+                    "default_image": _ROOT + "Middle_Button_01.sub",
+                    "over_image": _ROOT + "Middle_Button_02.sub",
+                    "down_image": _ROOT + "Middle_Button_03.sub",
                 },
                 {
                     "name": "CancelButton",
@@ -83,9 +83,9 @@ window = {
                     "text": uiScriptLocale.CANCEL,
                     "horizontal_align": "center",
                     "vertical_align": "bottom",
-                    "default_image": ROOT + "Middle_Button_01.sub",
-                    "over_image": ROOT + "Middle_Button_02.sub",
-                    "down_image": ROOT + "Middle_Button_03.sub",
+                    "default_image": _ROOT + "Middle_Button_01.sub",
+                    "over_image": _ROOT + "Middle_Button_02.sub",
+                    "down_image": _ROOT + "Middle_Button_03.sub",
                 },
             ),
         },

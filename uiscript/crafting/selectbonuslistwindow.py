@@ -2,7 +2,7 @@ import uiScriptLocale
 import localeInfo
 from uiScriptNames import SCREEN_WIDTH, SCREEN_HEIGHT
 
-ROOT = "d:/quor vuva/ui/public/"
+_ROOT = "d:/quor vuva/ui/public/"
 
 window = {
     "name": "BonusListWindow",
@@ -37,9 +37,9 @@ window = {
             "width": 61,
             "height": 21,
             "text": uiScriptLocale.OK,
-            "default_image": ROOT + "small_button_01.sub",
-            "over_image": ROOT + "small_button_02.sub",
-            "down_image": ROOT + "small_button_03.sub",
+            "default_image": _ROOT + "small_button_01.sub",
+            "over_image": _ROOT + "small_button_02.sub",
+            "down_image": _ROOT + "small_button_03.sub",
         },
         {
             "name": "cancel",
@@ -49,9 +49,9 @@ window = {
             "width": 41,
             "height": 21,
             "text": uiScriptLocale.CANCEL,
-            "default_image": ROOT + "small_button_01.sub",
-            "over_image": ROOT + "small_button_02.sub",
-            "down_image": ROOT + "small_button_03.sub",
+            "default_image": _ROOT + "small_button_01.sub",
+            "over_image": _ROOT + "small_button_02.sub",
+            "down_image": _ROOT + "small_button_03.sub",
         },
     ),
 }

@@ -177,7 +177,7 @@ class SashWindowTest(unittest.TestCase):
                     aborted.append(text)
                     raise Abort()
                 import exception
-                with overridden(exception, Abort=abort), overridden(cls, LAYOUT="uiscript/no_such_layout.py"):
+                with overridden(exception, Abort=abort), overridden(cls, _LAYOUT="uiscript/no_such_layout.py"):
                     with self.assertRaises(Abort):
                         cls().LoadWindow()
                 self.assertEqual(aborted, [tag])

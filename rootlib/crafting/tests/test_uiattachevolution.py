@@ -56,7 +56,7 @@ class Items(types.ModuleType):
         return (vnum, bool(isChest)) in self.lists
 
 
-class EvolutionDialogTest(unittest.TestCase):
+class EvolutionCase(unittest.TestCase):
     def setUp(self):
         self.stack = contextlib.ExitStack()
         self.stack.enter_context(sx.pictures())
@@ -102,6 +102,8 @@ class EvolutionDialogTest(unittest.TestCase):
     def materialSlots(self):
         return [child for child in self.dialog.children if isinstance(child, uiAttachEvolution.ui.SlotWindow)]
 
+
+class EvolutionDialogTest(EvolutionCase):
     def test_refusals_name_their_reason_and_show_nothing(self):
         cases = [
             (dict(fifth=0, level=3), L.EVOLUTION_NEED_ENCHANT),
@@ -272,6 +274,59 @@ class EvolutionDialogTest(unittest.TestCase):
                 self.pressed = set(keys)
                 self.dialog.OnRightClickItemSlot(slot)
                 self.assertEqual(self.interface.calls, calls)
+
+
+class EvolutionDialogVariantTest(EvolutionCase):
+    """The chance line without the shown-chance setting, and the dialog of a build without the
+    renewed upgrade, loaded afresh."""
+
+    def test_who_sees_the_chance(self):
+        # shown-chance setting, game master -> chance shown, cost line above the bottom
+        for setting, gm, shown, costY in ((True, 0, True, 51), (False, 1, True, 51), (False, 0, False, 56)):
+            with self.subTest(setting=setting, gm=gm), overridden(constInfo, ENABLE_REFINE_PCT=setting), \
+                    overridden(self.chr, results={"IsGameMaster": gm}):
+                dialog = uiAttachEvolution.AttachEvolutionDialog()
+                try:
+                    dialog.Open(CELL, 0)
+                    self.assertEqual(dialog.probText.IsShow(), shown)
+                    self.assertEqual(dialog.costText.GetLocalPosition()[1], costY)
+                finally:
+                    dialog.Close()
+                    dialog.Destroy()
+
+    def test_without_the_renewal_the_rows_are_icons_with_the_count(self):
+        renewalMethods = ("_AttachEvolutionDialog__MakeItemSlot", "_AttachEvolutionDialog__InitializeOpen",
+                          "OverInItem", "OverOutItem", "OnClickItemSlot", "OnRightClickItemSlot")
+        with configfixture.freshModule("uiAttachEvolution", QEL_ENABLE_REFINE_RENEWAL=0) as module, \
+                overridden(module, net=self.net, chat=self.chat, chr=self.chr):
+            self.assertFalse(hasattr(module, "EVOLUTION_TOOLTIP_DATA"))
+            for name in renewalMethods:
+                with self.subTest(name=name):
+                    self.assertFalse(hasattr(module.AttachEvolutionDialog, name))
+            colours = {}
+            realColour = module.ui.TextLine.SetPackedFontColor
+
+            def colour(line, value):
+                colours.setdefault(id(line), []).append(value)
+                return realColour(line, value)
+            dialog = module.AttachEvolutionDialog()
+            try:
+                with overridden(module.ui.TextLine, SetPackedFontColor=colour):
+                    dialog.EvolutionQuestion(player.INVENTORY, CELL)
+                self.assertFalse(hasattr(dialog, "tooltipItem"))
+                rows = [child for child in dialog.children if isinstance(child, module.ui.TextLine)]
+                self.assertEqual([row.GetText() for row in rows], ["Ore x 03", "Chest x 01"])
+                self.assertEqual([colours[id(row)] for row in rows], [[0xFFDDDDDD], [0xFFDDDDDD]])
+                self.assertEqual([child for child in dialog.children if isinstance(child, module.ui.SlotWindow)], [])
+                top = dialog.toolTip.GetHeight() + 39
+                self.assertEqual((dialog.GetWidth(), dialog.GetHeight()),
+                                 (dialog.toolTip.GetWidth() + 60, top + 2 * 34 + 53))
+                dialog.Accept()
+                self.assertEqual(self.net.calls, [("SendChatPacket", "/evolution 1 %d" % CELL)])
+                self.assertFalse(dialog.IsShow())
+            finally:
+                dialog.Close()
+                dialog.Destroy()
 
 
 if __name__ == "__main__":

@@ -23,6 +23,7 @@ def _writeLocaleFiles():
 
 _writeLocaleFiles()
 
+import configfixture  # noqa: E402
 import dbg  # noqa: E402
 import item  # noqa: E402
 import player  # noqa: E402
@@ -203,10 +204,20 @@ class AttachVarekDialogTest(unittest.TestCase):
     def test_without_the_special_storage_both_slots_are_inventory_cells(self):
         self.seed(STONE, [SILVER, 0, 0, 0])
         net = Net()
-        with overridden(uiAttachVarek.app, QEL_ENABLE_SPECIAL_STORAGE=0), overridden(uiAttachVarek, net=net), \
-                recordedEngineModule(uiAttachVarek, "snd"):
-            self.dialog.Open(STONE_CELL, TARGET_CELL)
-            self.dialog.Accept()
+        with configfixture.freshModule("uiAttachVarek", QEL_ENABLE_SPECIAL_STORAGE=0) as module, \
+                overridden(module, net=net), recordedEngineModule(module, "snd"):
+            self.assertFalse(hasattr(module.AttachVarekDialog, "SetVarekInv"))
+            dialog = module.AttachVarekDialog()
+            try:
+                self.assertFalse(hasattr(dialog, "varekInv"))
+                previews = []
+                dialog.newToolTip.AddItemData = lambda vnum, sockets, *args: previews.append((vnum, list(sockets)))
+                dialog.Open(STONE_CELL, TARGET_CELL)
+                dialog.Accept()
+            finally:
+                dialog.Destroy()
+        # The stone comes from its inventory cell into the preview, and both slots travel as cells.
+        self.assertEqual(previews, [(SWORD, [STONE, 0, 0, 0])])
         self.assertEqual(net.sent, [(STONE_CELL, TARGET_CELL)])
 
     def test_no_close_button_and_escape_only_close(self):

@@ -9,6 +9,7 @@ import chr
 import item
 import player
 
+import configfixture
 from configfixture import overridden, localeInfo
 import sysdialogfixture as sx
 import gamedatafixture as gd
@@ -331,6 +332,89 @@ class RefineDialogNewTest(DialogCase):
         self.assertFalse(self.dialog.tooltipItem.IsShow())
         self.dialog.OverInItem(1)
         self.assertFalse(self.dialog.tooltipItem.IsShow())
+
+
+class ChanceLineTest(DialogCase):
+    """Without the shown-chance setting only a game master sees the chance; the server-driven
+    dialog then lifts its cost line into the gap and its check box with it."""
+
+    def test_who_sees_the_chance(self):
+        self.seeded.item(4, SWORD)
+        # shown-chance setting, game master -> chance shown, cost line and check box above the bottom
+        cases = ((True, False, True, 51, 78), (False, True, True, 51, 78), (False, False, False, 56, 73))
+        for setting, gm, shown, costY, boxY in cases:
+            with self.subTest(setting=setting, gm=gm), overridden(constInfo, ENABLE_REFINE_PCT=setting), \
+                    overridden(chr, IsGameMaster=lambda vid, gm=gm: gm):
+                classic = uiRefine.RefineDialog()
+                dialog = uiRefine.RefineDialogNew()
+                try:
+                    dialog.Open(4, SWORD_NEXT, 1000, 40, 0)
+                    self.assertEqual((classic.successPercentage.IsShow(), dialog.probText.IsShow()), (shown, shown))
+                    self.assertEqual(dialog.costText.GetLocalPosition()[1], costY)
+                    self.assertEqual(dialog.checkBoxRefine.GetLocalPosition()[1], boxY)
+                finally:
+                    dialog.Destroy()
+                    classic.Destroy()
+
+
+class RefineDialogNewWithoutRenewalTest(DialogCase):
+    """The server-driven dialog of a build without the renewed upgrade: plain icons with the
+    required count, no material handlers, and the dialog closes once the request is sent."""
+
+    RENEWAL_METHODS = ("_RefineDialogNew__MakeItemSlot", "OnRightClickItemSlot", "OverInItem", "OverOutItem",
+                       "_RefineDialogNew__InitializeOpen", "AutoRefine", "CheckRefine", "OnClickItemSlot")
+
+    def setUp(self):
+        super().setUp()
+        self.seeded.item(4, SWORD)
+        self.seeded.item(10, ORE, 5)
+        self.module = self.stack.enter_context(configfixture.freshModule("uiRefine", QEL_ENABLE_REFINE_RENEWAL=0))
+        self.net = self.stack.enter_context(recordedEngineModule(self.module, "net"))
+        self.dialog = self.module.RefineDialogNew()
+        self.stack.callback(self.dialog.Destroy)
+
+    def test_the_module_has_no_renewal_parts(self):
+        self.assertFalse(hasattr(self.module, "TOOLTIP_DATA"))
+        for name in self.RENEWAL_METHODS:
+            with self.subTest(name=name):
+                self.assertFalse(hasattr(self.module.RefineDialogNew, name))
+        self.dialog.Open(4, SWORD_NEXT, 1000, 40, 0)
+        self.assertFalse(hasattr(self.dialog, "checkBoxRefine") or hasattr(self.dialog, "tooltipItem"))
+
+    def test_materials_are_icons_with_the_count(self):
+        colours = []
+        original = self.module.ui.TextLine.SetPackedFontColor
+
+        def record(line, colour):
+            colours.append(colour)
+            return original(line, colour)
+        self.dialog.Open(4, SWORD_NEXT, 1000, 40, 0)
+        rowY = self.dialog.dialogHeight
+        with overridden(self.module.ui.TextLine, SetPackedFontColor=record):
+            self.dialog.AppendMaterial(ORE, 2)
+        self.assertEqual(colours, [0xFFDDDDDD])
+        texts = [child for child in self.dialog.children if isinstance(child, self.module.ui.TextLine)]
+        self.assertEqual([text.GetText() for text in texts], ["Ore x 02"])
+        slotImage, icon = [child for child in self.dialog.children if isinstance(child, self.module.ui.ImageBox)][-2:]
+        self.assertEqual(tuple(slotImage.GetLocalPosition()), (15, rowY))
+        self.assertEqual(tuple(icon.GetGlobalPosition()), tuple(slotImage.GetGlobalPosition()))
+        self.assertEqual(self.dialog.dialogHeight, rowY + 34)
+        self.assertEqual(self.dialog.GetWidth(), self.dialog.toolTip.GetWidth() + 60)
+        self.assertEqual(self.dialog.GetHeight(), self.dialog.dialogHeight + 115)
+        self.dialog.Open(4, SWORD_NEXT, 1000, 40, 0)
+        self.assertEqual(self.dialog.children, [])
+
+    def test_the_request_closes_the_dialog_and_cancel_keeps_the_start(self):
+        with overridden(constInfo, AUTO_REFINE_TYPE=1, AUTO_REFINE_DATA={"ITEM": [2, 4], "NPC": [0, -1, -1, 0]}):
+            self.dialog.Open(4, SWORD_NEXT, 1000, 100, 0)
+            self.dialog.OpenQuestionDialog()
+            self.assertEqual(self.net.called("SendRefinePacket"), [(4, 0, 0)])
+            self.assertFalse(self.dialog.IsShow())
+            self.dialog.Open(4, SWORD_NEXT, 1000, 40, 0)
+            self.dialog.CancelRefine()
+            self.assertEqual(self.net.called("SendRefinePacket")[1:], [(255, 255)])
+            self.assertFalse(self.dialog.IsShow())
+            self.assertEqual((constInfo.AUTO_REFINE_TYPE, constInfo.AUTO_REFINE_DATA["ITEM"]), (1, [2, 4]))
 
 
 class BrokenLayoutTest(unittest.TestCase):

@@ -164,6 +164,22 @@ class ChestDropInfoTest(unittest.TestCase):
             self.window.OnClickOpenChestAll()
         self.assertEqual(self.net.calls, [("SendItemUsePacket", CELL), ("SendInstantChestOpenPacket", CELL)])
 
+    def test_without_the_multi_chest_the_stack_button_does_nothing(self):
+        player.SetItemData(CELL, CHEST, 5)
+        with configfixture.freshModule("uiChestDropInfo", QEL_ENABLE_MULTI_CHEST=0) as module, \
+                overridden(module, net=self.net, chat=self.chat, chr=self.chr, item=Items(LISTS)):
+            self.assertFalse(hasattr(module.ChestDropInfoWindow, "OnClickOpenChestAll"))
+            window = module.ChestDropInfoWindow()
+            try:
+                window.Open(CHEST, True, player.INVENTORY, CELL)
+                sx.clickAt(window.GetChild("open_chest_2"), 2, 2)
+                self.assertEqual(self.net.calls, [])
+                self.assertTrue(window.GetChild("open_chest_2").IsShow() and window.IsShow())
+                sx.clickAt(window.GetChild("open_chest_1"), 2, 2)
+                self.assertEqual(self.net.calls, [("SendItemUsePacket", player.INVENTORY, CELL)])
+            finally:
+                window.Destroy()
+
     def test_no_slot_opens_nothing_silently(self):
         player.SetItemData(CELL, CHEST, 5)
         self.window.Open(CHEST, True)

@@ -1052,6 +1052,40 @@ class BraveCapeTest(InventoryTestCase):
         self.assertEqual(self.interface.named("SetTopInventory"), [(), ()])
 
 
+class BasicLayoutTest(InventoryTestCase):
+    """The window over the basic layout, loaded with the extended inventory switched off: it binds
+    that layout's own names, pages through its two bag tabs and shows its money as plain text."""
+    ITEMS = {50: (POTION, 4), 184: (SWORD, 1)}
+
+    def inventoryModule(self):
+        self.stack.enter_context(overridden(app, ENABLE_EXTEND_INVEN_SYSTEM=0))
+        return M
+
+    def test_the_basic_layout_is_bound_by_its_own_names(self):
+        self.assertEqual(self.window.isLoaded, 1)
+        self.assertIs(self.window.wndEquip, self.window.GetChild("EquipmentSlot"))
+        self.assertEqual(len(self.window.inventoryTab), 2)
+        self.assertEqual((self.window.ShortButton, self.window.ShopButton, self.window.DSSButton), (None, None, None))
+        self.assertFalse(hasattr(self.window, "shopNotifyIcon"))
+        self.window.SetShopNotification(3)
+        self.assertEqual(self.drawn(self.window.wndEquip).get(184), (SWORD, 0))
+
+    def test_the_two_tabs_page_the_bag(self):
+        tab = self.window.inventoryTab[1]
+        tab.Down()
+        tab.eventFunc(*tab.eventArgs)
+        self.assertEqual(self.window.inventoryPageIndex, 1)
+        self.assertEqual(self.drawn(self.window.wndItem).get(5), (POTION, 4))
+        self.assertFalse(self.window.inventoryTab[0].IsDown())
+        # The wheel stops at the last tab the layout has.
+        self.assertTrue(self.window.OnMouseWheel(-120))
+        self.assertEqual(self.window.inventoryPageIndex, 1)
+
+    def test_the_money_is_plain_text(self):
+        self.assertEqual(self.window.wndMoney.GetText(), L.NumberToMoneyString(1234567))
+        self.window.OnUpdate()
+
+
 class InventoryWithoutSpecialStorageTest(InventoryTestCase):
     """The class built with the special-storage switch off: no storage categories, and every
     request in the main-inventory form."""
