@@ -22,6 +22,8 @@ IMG_DIR = "new_game_options/"
 _SEARCH_MIN_LENGTH = 3
 _SCROLL_STEP = 51
 _EXTRA_HEIGHT = 326
+# The task bar along the bottom of the screen, which the window's height already leaves free.
+_TASKBAR_HEIGHT = 40
 _AUTO_PICKUP_COOLDOWN = 10
 
 viewChatMode = 0
@@ -305,6 +307,19 @@ class NewGameOptionsWindow(ui.BoardWithTitleBar):
 
         self.SetSize(width + 19, contentHeight + 41)
         self.SetCenterPosition()
+        self.__KeepAboveTaskBar()
+
+    def __KeepAboveTaskBar(self):
+        # The window is as high as the screen above the task bar allows, but centring it on the
+        # whole screen lowers it by half the bar: it is lifted to end where the bar begins.
+        try:
+            import wndMgr
+            lowest = wndMgr.GetScreenHeight() - _TASKBAR_HEIGHT - self.GetHeight()
+        except BaseException:
+            return
+        x, y = self.GetLocalPosition()
+        if y > lowest:
+            self.SetPosition(x, max(lowest, 0))
 
     # -----------------------------------------------------------------------------------------
     # Search

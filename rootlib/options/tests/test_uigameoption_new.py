@@ -198,9 +198,21 @@ class FrameTest(WindowTestBase):
                                  (short, windowHeight, visible))
                 self.assertEqual("qelKaydirmaCubugu" in window.children, short)
                 self.assertEqual(window.GetWidth(), 560 + 19)
-                # Centred on the whole screen, also where the window is 40 rows lower than it.
-                self.assertEqual(tuple(window.GetLocalPosition()),
-                                 ((1024 - window.GetWidth()) // 2, (height - windowHeight) // 2))
+
+    def test_the_window_ends_above_the_task_bar_at_both_screen_sizes(self):
+        # The sample set's background is 400 high, this test's 100: the screens 300 rows lower
+        # than 1024 x 768 and 800 x 600 are the same fit. The window is as high as the screen
+        # above the 40-pixel task bar allows, and centring alone would put its foot under the bar.
+        for width, height in ((1024, 768 - 300), (800, 600 - 300)):
+            with self.subTest(screen=(width, height)):
+                window = self.build((width, height))
+                x, y = window.GetLocalPosition()
+                self.assertGreaterEqual(y, 0)
+                self.assertLessEqual(y + window.GetHeight(), height - 40)
+                self.assertEqual(x, (width - window.GetWidth()) // 2)
+        # A screen with room to spare keeps the window centred.
+        window = self.build((1024, 1080))
+        self.assertEqual(window.GetLocalPosition()[1], (1080 - window.GetHeight()) // 2)
 
     def test_a_background_without_height_is_logged_and_the_window_still_builds(self):
         load = wndMgr.LoadImage
