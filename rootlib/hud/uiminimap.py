@@ -13,7 +13,6 @@ import constInfo
 import background
 import chr
 import time
-import dbg
 
 _IMPORTED_ONLY = (colorInfo, background)
 
@@ -507,6 +506,7 @@ class MiniMap(ui.ScriptWindow):
         # The login phase stores "server, channel"; any other text is left as it is rather
         # than rewritten into something the next channel message could not split.
         if len(parts) != 2:
+            import dbg
             dbg.TraceError("MiniMap.UpdateCurrentChannel: server information without one comma")
             return
         serverName = parts[0]

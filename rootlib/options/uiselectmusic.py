@@ -192,8 +192,9 @@ class FileListDialog(ui.ScriptWindow):
 
     def __AppendFileList(self, filter):
         for fileName in app.GetFileList("Data/BGM/*." + filter):
-            # A folder whose name matches, or a name the sound layer could not open as a bare
-            # file of the music folder, is not offered.
+            # The chosen name becomes a path under the music folder: a name that is no bare music
+            # file name there (a separator, "..", a control character) is not offered. A folder
+            # whose name matches is listed, as the search gives it.
             if _IsSelectableMusic(fileName):
                 self.__AppendFile(fileName)
 

@@ -133,6 +133,24 @@ class MiniMapWindowTest(MiniMapCase):
         self.assertEqual([getattr(window, name) for name in self.CHILDREN], bound)
         self.assertEqual(self.engine.called("Show"), [()])
 
+    def test_the_right_to_left_locale_reads_the_layout_from_its_own_folder(self):
+        names = []
+        builtIn = sx.ui.PythonScriptLoader
+
+        class Loader(builtIn):
+            def LoadScriptFile(self, window, fileName):
+                names.append(fileName)
+                builtIn.LoadScriptFile(self, window, "UIScript/MiniMap.py")
+
+        for on, expected in ((True, sx.uiScriptLocale.LOCALE_UISCRIPT_PATH + "Minimap.py"),
+                             (False, "UIScript/MiniMap.py")):
+            window = uiMiniMap.MiniMap()
+            with self.subTest(arabic=on), overridden(sx.ui, PythonScriptLoader=Loader), arabic(on):
+                del names[:]
+                window.Show()
+                self.assertEqual(names, [expected])
+            window.Destroy()
+
     def test_the_button_tooltips_sit_beside_their_buttons(self):
         window = self.shown()
         for button, toolTip in ((window.MiniMapHideButton, window.tooltipMiniMapClose),

@@ -359,6 +359,27 @@ class AtlasClickTest(AtlasCase):
         sx.clickAt(self.atlas, 100, 100)
         self.assertEqual(self.net.sent, [])
 
+    def test_without_the_click_switch_a_game_master_click_sends_nothing(self):
+        self.character.gameMaster = True
+        self.engine.info = (1, "Wolf", 12, 34, 0, 0, 0, 0)
+        self.atlas.Hide()
+        try:
+            with overridden(app, ENABLE_MINIMAP_TELEPORT_CLICK=0):
+                reloaded()
+            with overridden(uiMiniMap, miniMap=self.engine, net=self.net, chr=self.character,
+                            player=self.character):
+                with overridden(app, ENABLE_MINIMAP_TELEPORT_CLICK=0):
+                    self.assertFalse(hasattr(uiMiniMap.AtlasWindow, "OnMouseLeftButtonUpEvent"))
+                    atlas = uiMiniMap.AtlasWindow()
+                    atlas.LoadWindow()
+                    atlas.Show()
+                    atlas.SetTop()
+                    sx.clickAt(atlas, 100, 100)
+                    self.assertEqual(self.net.sent, [])
+                    atlas.Destroy()
+        finally:
+            reloaded()
+
 
 if __name__ == "__main__":
     unittest.main()

@@ -6,6 +6,7 @@ import os
 
 import player
 import chr
+import configfixture
 import controlfixture as fx
 import sysdialogfixture as sx
 from sysdialogfixture import ui, overridden
@@ -138,6 +139,30 @@ class PlayerGaugeTest(unittest.TestCase):
                 # The bar starts 12 pixels in and is 100 - 12 - 12 wide at full health: 40 % ends
                 # well before the gauge's middle.
                 self.assertFalse(fx.near(fx.pixel(x + 70, y + 3), colour))
+
+
+class PlayerGaugeWithoutPoisonColourTest(unittest.TestCase):
+    def test_the_bar_stays_red_whatever_the_poison(self):
+        world = World()
+        world.poisoned = True
+        with overridden(uiPlayerGauge.constInfo, QEL_ENABLE_POISON_GAUGE_EFFECT=False), \
+                configfixture.freshModule("uiPlayerGauge") as module, \
+                overridden(module, player=world, textTail=world), sx.pictures():
+            self.assertFalse(hasattr(module, "chrmgr"))
+            parent = ui.Window()
+            parent.SetSize(sx.SCREEN_WIDTH, sx.SCREEN_HEIGHT)
+            parent.Show()
+            gauge = module.PlayerGauge(parent)
+            colours = []
+            gauge.SetGaugeColor = colours.append
+            gauge.Hide()
+            world.hp, world.maxHp = 40, 100
+            gauge.RefreshGauge()
+            self.assertTrue(gauge.IsShow())
+            self.assertEqual(colours, [])
+            fx.frame()
+            (x, y) = gauge.GetGlobalPosition()
+            self.assertTrue(fx.near(fx.pixel(x + 14, y + 3), RED))
 
 
 if __name__ == "__main__":

@@ -90,6 +90,27 @@ class HelpWindowTest(unittest.TestCase):
         self.assertEqual((self.window.pages, self.window.btnPages), ({}, {}))
 
 
+class ArabicHelpWindowTest(unittest.TestCase):
+    def test_the_right_to_left_locale_reads_the_layout_from_its_own_folder(self):
+        names = []
+        builtIn = sx.ui.PythonScriptLoader
+
+        class Loader(builtIn):
+            def LoadScriptFile(self, window, fileName):
+                names.append(fileName)
+                builtIn.LoadScriptFile(self, window, "UIScript/HelpWindow.py")
+
+        for arabic, expected in ((True, sx.uiScriptLocale.LOCALE_UISCRIPT_PATH + "HelpWindow.py"),
+                                 (False, "UIScript/HelpWindow.py")):
+            with self.subTest(arabic=arabic), sx.pictures(), overridden(sx.ui, PythonScriptLoader=Loader), \
+                    overridden(uiHelp.localeInfo, IsARABIC=lambda: arabic):
+                del names[:]
+                window = uiHelp.HelpWindow()
+                window.LoadDialog()
+                self.assertEqual(names, [expected])
+                window.Destroy()
+
+
 class MultiPageHelpWindowTest(unittest.TestCase):
     def test_page_one_first_then_the_page_buttons_switch(self):
         with sx.pictures(), overridden(uiHelp, ENABLE_HELP_MULTIPAGE=1):

@@ -93,17 +93,22 @@ class OptionDialogTest(unittest.TestCase):
         self.assertEqual(self.net.sent, [])
 
     def test_a_protected_level_resets_to_peace_and_sends_nothing(self):
-        for level, sent in ((14, []), (15, [("/pkmode 2", 0)])):
-            with self.subTest(level=level):
-                self.player.level, self.player.mode = level, 1
-                self.dialog.OnChangePKMode()
-                del self.net.sent[:]
-                del self.chat.lines[:]
-                sx.clickAt(self.dialog.GetChild("pvp_free"))
-                self.assertEqual(self.net.sent, sent)
-                if not sent:
-                    self.assertEqual(self.chat.lines, [(1, localeInfo.OPTION_PVPMODE_PROTECT % 15)])
-                    self.assertEqual(self.pvp(), {0: True, 1: False, 4: False, 2: False})
+        self.player.guild = 9
+        buttons = (("pvp_peace", "/pkmode 0"), ("pvp_revenge", "/pkmode 1"), ("pvp_free", "/pkmode 2"),
+                   ("pvp_guild", "/pkmode 4"))
+        for child, command in buttons:
+            for level, sent in ((14, []), (15, [(command, 0)])):
+                with self.subTest(child=child, level=level):
+                    # Protect has no button, so every button starts released and takes the click.
+                    self.player.level, self.player.mode = level, 3
+                    self.dialog.OnChangePKMode()
+                    del self.net.sent[:]
+                    del self.chat.lines[:]
+                    sx.clickAt(self.dialog.GetChild(child))
+                    self.assertEqual(self.net.sent, sent)
+                    if not sent:
+                        self.assertEqual(self.chat.lines, [(1, localeInfo.OPTION_PVPMODE_PROTECT % 15)])
+                        self.assertEqual(self.pvp(), {0: True, 1: False, 4: False, 2: False})
 
     def test_switched_off_requests_write_the_not_supported_line(self):
         self.config.PVPMODE_ENABLE = 0

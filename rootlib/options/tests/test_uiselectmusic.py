@@ -149,6 +149,28 @@ class FileListDialogTest(unittest.TestCase):
         self.assertEqual(self.dbg.errors, ["uiSelectMusic: refused music name '../../etc/x.mp3'"])
         self.assertFalse(self.dialog.IsShow())
 
+    def test_the_right_to_left_locale_reads_its_layout_and_mirrors_the_list(self):
+        names = []
+        builtIn = sx.ui.PythonScriptLoader
+
+        class Loader(builtIn):
+            def LoadScriptFile(self, window, fileName):
+                names.append(fileName)
+                if fileName.endswith("MusicListWindow.py"):
+                    fileName = "UIScript/MusicListWindow.py"
+                builtIn.LoadScriptFile(self, window, fileName)
+
+        with overridden(sx.ui, PythonScriptLoader=Loader), overridden(localeInfo, IsARABIC=lambda: True):
+            dialog = self.dialog
+            dialog.Open()
+            listBox = dialog.fileListBox
+            self.assertEqual(names, ["UIScript/PopupDialog.py",
+                                     sx.uiScriptLocale.LOCALE_UISCRIPT_PATH + "MusicListWindow.py"])
+            self.assertEqual(tuple(listBox.GetLocalPosition()),
+                             (dialog.GetWidth() - listBox.GetWidth() - 10, 50))
+            item = listBox.itemList[1]
+            self.assertEqual(tuple(item.textLine.GetLocalPosition()), (6 * len(item.GetText()[:20]) + 6, 0))
+
     def test_no_folder_lists_the_default_alone(self):
         shutil.rmtree(FOLDER)
         self.dialog.Open()
