@@ -9,6 +9,8 @@ namespace platform::gl
 // The format query of vertex textures, and the samplers past the pixel shader's sixteen: the
 // displacement map's and the four of vertex shaders.
 constexpr uint32_t kUsageQueryVertexTexture = 0x100000;
+// The format query of sRGB-encoded writes to a render target, which no format takes here.
+constexpr uint32_t kUsageQuerySrgbWrite = 0x40000;
 constexpr uint32_t kDisplacementMapSampler = 256;
 constexpr uint32_t kVertexTextureSampler3 = 260;
 constexpr uint32_t kDevCapsDrawPrimTlVertex = 0x400;

@@ -848,12 +848,12 @@ HRESULT GLDevice::SetRenderState(D3DRENDERSTATETYPE state, uint32_t value)
 {
     if (state >= 256)
         return D3DERR_INVALIDCALL;
-    // The device writes colours as they are (no sRGB encoding), so that is always off here: the
-    // passes that switch it off (as they save and restore the states they touch) ask for nothing new.
-    const bool alreadyOff = state == D3DRS_SRGBWRITEENABLE && value == 0;
     // Points are one pixel (MaxPointSize 1): sprites and scaled points are refused whole, so no
-    // draw shows a point that was meant to be a textured square.
-    if (state == kRenderStatePointSpriteEnable || state == kRenderStatePointScaleEnable)
+    // draw shows a point that was meant to be a textured square. The device writes colours as
+    // they are, without sRGB encoding, as a driver without sRGB writes does: switching them on is
+    // refused too, and the passes that switch them off around their drawing ask for nothing new.
+    if (state == kRenderStatePointSpriteEnable || state == kRenderStatePointScaleEnable ||
+        state == D3DRS_SRGBWRITEENABLE)
     {
         if (value == 0)
         {
@@ -863,7 +863,7 @@ HRESULT GLDevice::SetRenderState(D3DRENDERSTATETYPE state, uint32_t value)
         Warn("render state", state);
         return D3DERR_INVALIDCALL;
     }
-    if (!IsKnownRenderState(state) && !alreadyOff)
+    if (!IsKnownRenderState(state))
         Warn("render state", state);
     m_renderStates[state] = value;
     m_rasterDirty = true;

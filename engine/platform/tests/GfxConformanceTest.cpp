@@ -1413,6 +1413,41 @@ TEST_F(Conformance, PointsAreOnePixelAndSpritesAreRefused)
             << type;
 }
 
+// Colours are written as they are, as on a driver without sRGB writes: switching them on is
+// refused (once in the log) and leaves them off, so a mid grey stays 0x80 rather than its sRGB
+// encoding 0xBC; switching them off, as the passes do around their drawing, is no news. No
+// format answers the sRGB-write query.
+TEST_F(Conformance, SrgbWritesAreRefusedAndNoFormatOffersThem)
+{
+    static std::vector<std::string> lines;
+    lines.clear();
+    platform::SetLogLineSink([](const char* line) { lines.emplace_back(line); });
+    for (int attempt = 0; attempt < 2; ++attempt)
+    {
+        EXPECT_EQ(m_device->SetRenderState(D3DRS_SRGBWRITEENABLE, 0), D3D_OK);
+        EXPECT_EQ(m_device->SetRenderState(D3DRS_SRGBWRITEENABLE, 1), D3DERR_INVALIDCALL);
+        uint32_t value = 1;
+        ASSERT_EQ(m_device->GetRenderState(D3DRS_SRGBWRITEENABLE, &value), D3D_OK);
+        EXPECT_EQ(value, 0u);
+    }
+    platform::SetLogLineSink(nullptr);
+    EXPECT_EQ(lines, (std::vector<std::string>{"gfx: render state 194 is not supported by the OpenGL layer"}));
+
+    Clear(0);
+    Screen(0xFF808080u);
+    EXPECT_TRUE(Near(Centre(), 0xFF808080u));
+
+    for (const D3DFORMAT format : {D3DFMT_A8R8G8B8, D3DFMT_X8R8G8B8, D3DFMT_R5G6B5, D3DFMT_A8, D3DFMT_L8, D3DFMT_R32F,
+                                   D3DFMT_DXT1, D3DFMT_D24S8})
+        for (const uint32_t usage :
+             {platform::gl::kUsageQuerySrgbWrite, platform::gl::kUsageQuerySrgbWrite | D3DUSAGE_RENDERTARGET,
+              platform::gl::kUsageQuerySrgbWrite | D3DUSAGE_DEPTHSTENCIL})
+            for (const D3DRESOURCETYPE type : {D3DRTYPE_TEXTURE, D3DRTYPE_SURFACE})
+                EXPECT_EQ(m_d3d->CheckDeviceFormat(0, D3DDEVTYPE_HAL, D3DFMT_X8R8G8B8, usage, type, format),
+                          D3DERR_NOTAVAILABLE)
+                    << format << " " << usage << " " << type;
+}
+
 // What the device lacks is refused with Direct3D's return code for the call, logged once however
 // often it is asked for, and answered as absent where a caller can ask first.
 TEST_F(Conformance, WhatTheDeviceLacksIsRefusedAndLoggedOnce)
