@@ -118,8 +118,10 @@ vec4 texCoord(int stage, vec3 viewPos, vec3 viewNormal)
         coord = vec4(viewNormal, 1.0);
     else if (gen == 2)
         coord = vec4(viewPos, 1.0);
+    // The eye vector is normalised, the normal taken as it is: reflect() is exactly
+    // 2 (E.N) N - E for E the unit vector from the vertex to the eye, whatever N's length.
     else if (gen == 3)
-        coord = vec4(reflect(normalize(viewPos), viewNormal), 1.0);
+        coord = vec4(reflect(safeNormalize(viewPos), viewNormal), 1.0);
     else
         coord = vec4(index == 1 ? a_tex1 : a_tex0, 1.0, 0.0);
     int flags = u_texTransformFlags[stage];
@@ -158,11 +160,12 @@ void main()
         v_fogDepth = u_wFog ? gl_Position.w : gl_Position.z / gl_Position.w;
         // Lighting is done in camera space, where the eye sits at the origin. The normal keeps the
         // length the matrix gives it unless it is to be normalised: a scaled model without
-        // normalisation lights brighter or darker, as it does on Direct3D.
+        // normalisation lights brighter or darker, as it does on Direct3D, and the generated
+        // coordinates (the normal itself, the reflection off it) take the same normal.
         vec3 normal = u_normalMatrix * a_normal;
         if (u_normalize)
             normal = safeNormalize(normal);
-        viewNormal = safeNormalize(normal);
+        viewNormal = normal;
         if (u_lighting)
         {
             vec4 matDiffuse = sourceColor(u_diffuseSource, u_materialDiffuse, diffuse, specular);

@@ -1234,6 +1234,74 @@ TEST_F(Conformance, NormalsUnderScaleShearAndSingularWorlds)
     m_device->SetRenderState(D3DRS_LIGHTING, 0);
 }
 
+// The generated coordinates take the camera-space normal as lighting does: with its length
+// under a scaled world unless NORMALIZENORMALS is on. The reflection vector is 2 (E.N) N - E
+// for E the unit vector from the vertex to the eye, so under a world scaled by 2 without
+// normalisation it comes from a normal of half length. The quad stands tiny on the camera's axis,
+// so E is (0, 0, -1) at every vertex, and the normal (0.6, 0, -0.8) reflects it to
+// (0.96, 0, -0.28) when unit, to (0.24, 0, 0.68) at half length. A row of 256 texels, texel k
+// of red k, shows the generated u as red 256 u.
+TEST_F(Conformance, GeneratedNormalsAndReflectionsUnderAScaledWorld)
+{
+    struct Vertex
+    {
+        float x, y, z;
+        float nx, ny, nz;
+    };
+    struct Case
+    {
+        const char* name;
+        uint32_t generate;
+        float scale;
+        bool normalize;
+        uint32_t red;
+    };
+    const Case cases[] = {
+        {"normal", D3DTSS_TCI_CAMERASPACENORMAL, 1, false, 153},
+        {"normal, scaled", D3DTSS_TCI_CAMERASPACENORMAL, 2, false, 76},
+        {"normal, scaled and normalised", D3DTSS_TCI_CAMERASPACENORMAL, 2, true, 153},
+        {"reflection", D3DTSS_TCI_CAMERASPACEREFLECTIONVECTOR, 1, false, 245},
+        {"reflection, scaled", D3DTSS_TCI_CAMERASPACEREFLECTIONVECTOR, 2, false, 61},
+        {"reflection, scaled and normalised", D3DTSS_TCI_CAMERASPACEREFLECTIONVECTOR, 2, true, 245},
+    };
+    std::vector<uint32_t> ramp(256);
+    for (uint32_t k = 0; k < ramp.size(); ++k)
+        ramp[k] = 0xFF000000u | (k << 16);
+    IDirect3DTexture9* texture = ArgbTexture(m_device, uint32_t(ramp.size()), 1, ramp);
+    ASSERT_NE(texture, nullptr);
+    m_textures.push_back(texture);
+    m_device->SetTexture(0, texture);
+    Stage(0, D3DTOP_SELECTARG1, D3DTA_TEXTURE, D3DTA_DIFFUSE, D3DTOP_SELECTARG1, D3DTA_TEXTURE, D3DTA_DIFFUSE);
+    constexpr float kHalf = 0.001f;
+    D3DXMATRIX identity;
+    D3DXMatrixIdentity(&identity);
+    const D3DXMATRIX projection = OrthoLH(-kHalf, kHalf, -kHalf, kHalf);
+    m_device->SetTransform(D3DTS_VIEW, &identity);
+    m_device->SetTransform(D3DTS_PROJECTION, &projection);
+    m_device->SetFVF(D3DFVF_XYZ | D3DFVF_NORMAL);
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        D3DXMATRIX world = identity;
+        world.m[0][0] = world.m[1][1] = world.m[2][2] = c.scale;
+        world.m[3][2] = 1;
+        m_device->SetTransform(D3DTS_WORLD, &world);
+        m_device->SetRenderState(D3DRS_NORMALIZENORMALS, c.normalize);
+        m_device->SetTextureStageState(0, D3DTSS_TEXCOORDINDEX, c.generate);
+        const float e = kHalf / c.scale;
+        const Vertex v[4] = {{-e, e, 0, 0.6f, 0, -0.8f},
+                             {e, e, 0, 0.6f, 0, -0.8f},
+                             {-e, -e, 0, 0.6f, 0, -0.8f},
+                             {e, -e, 0, 0.6f, 0, -0.8f}};
+        Clear(0);
+        ASSERT_EQ(m_device->DrawPrimitiveUP(D3DPT_TRIANGLESTRIP, 2, v, sizeof(Vertex)), D3D_OK);
+        EXPECT_TRUE(Near(Centre(), 0xFF000000u | (c.red << 16)));
+    }
+    m_device->SetTextureStageState(0, D3DTSS_TEXCOORDINDEX, 0);
+    m_device->SetTransform(D3DTS_WORLD, &identity);
+    m_device->SetRenderState(D3DRS_NORMALIZENORMALS, 0);
+}
+
 // Lights stand in world space and light in camera space: with the camera turned round to look
 // along -z at the quad's front, a light shining onto that front, or standing before it, lights
 // it fully.
