@@ -1484,9 +1484,13 @@ TEST_F(Conformance, PointsAreOnePixelAndSpritesAreRefused)
 // Colours are written as they are, as on a driver without sRGB writes: switching them on is
 // refused (once in the log) and leaves them off, so a mid grey stays 0x80 rather than its sRGB
 // encoding 0xBC; switching them off, as the passes do around their drawing, is no news. No
-// format answers the sRGB-write query.
+// format answers the sRGB-write query, and the caps claim no sRGB conversion of blended writes.
 TEST_F(Conformance, SrgbWritesAreRefusedAndNoFormatOffersThem)
 {
+    D3DCAPS9 caps{};
+    ASSERT_EQ(m_device->GetDeviceCaps(&caps), D3D_OK);
+    EXPECT_EQ(caps.PrimitiveMiscCaps & platform::gl::kMiscCapsPostBlendSrgbConvert, 0u);
+
     static std::vector<std::string> lines;
     lines.clear();
     platform::SetLogLineSink([](const char* line) { lines.emplace_back(line); });
