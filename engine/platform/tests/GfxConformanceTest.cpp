@@ -1236,11 +1236,12 @@ TEST_F(Conformance, NormalsUnderScaleShearAndSingularWorlds)
 
 // The generated coordinates take the camera-space normal as lighting does: with its length
 // under a scaled world unless NORMALIZENORMALS is on. The reflection vector is 2 (E.N) N - E
-// for E the unit vector from the vertex to the eye, so under a world scaled by 2 without
-// normalisation it comes from a normal of half length. The quad stands tiny on the camera's axis,
-// so E is (0, 0, -1) at every vertex, and the normal (0.6, 0, -0.8) reflects it to
-// (0.96, 0, -0.28) when unit, to (0.24, 0, 0.68) at half length. A row of 256 texels, texel k
-// of red k, shows the generated u as red 256 u.
+// for E the unit vector from the vertex to the eye (a local viewer), so under a world scaled by
+// 2 without normalisation it comes from a normal of half length. Each quad is tiny around its
+// centre, 1.5 from the eye, so E is the same at every vertex; the normal is (0.6, 0, -0.8). For
+// a quad on the camera's axis R is (0.96, 0, -0.28) with the unit normal and (0.24, 0, 0.68)
+// with the half one; for a quad at (0.9, 0, 1.2), (0.936, 0, 0.352) and (0.684, 0, 0.688). A
+// row of 64 texels, texel k of red 4k, shows the generated u.
 TEST_F(Conformance, GeneratedNormalsAndReflectionsUnderAScaledWorld)
 {
     struct Vertex
@@ -1254,19 +1255,24 @@ TEST_F(Conformance, GeneratedNormalsAndReflectionsUnderAScaledWorld)
         uint32_t generate;
         float scale;
         bool normalize;
-        uint32_t red;
+        float centreX, centreZ;
+        uint32_t texel;
     };
     const Case cases[] = {
-        {"normal", D3DTSS_TCI_CAMERASPACENORMAL, 1, false, 153},
-        {"normal, scaled", D3DTSS_TCI_CAMERASPACENORMAL, 2, false, 76},
-        {"normal, scaled and normalised", D3DTSS_TCI_CAMERASPACENORMAL, 2, true, 153},
-        {"reflection", D3DTSS_TCI_CAMERASPACEREFLECTIONVECTOR, 1, false, 245},
-        {"reflection, scaled", D3DTSS_TCI_CAMERASPACEREFLECTIONVECTOR, 2, false, 61},
-        {"reflection, scaled and normalised", D3DTSS_TCI_CAMERASPACEREFLECTIONVECTOR, 2, true, 245},
+        {"normal", D3DTSS_TCI_CAMERASPACENORMAL, 1, false, 0, 1.5f, 38},
+        {"normal, scaled", D3DTSS_TCI_CAMERASPACENORMAL, 2, false, 0, 1.5f, 19},
+        {"normal, scaled and normalised", D3DTSS_TCI_CAMERASPACENORMAL, 2, true, 0, 1.5f, 38},
+        {"reflection", D3DTSS_TCI_CAMERASPACEREFLECTIONVECTOR, 1, false, 0, 1.5f, 61},
+        {"reflection, scaled", D3DTSS_TCI_CAMERASPACEREFLECTIONVECTOR, 2, false, 0, 1.5f, 15},
+        {"reflection, scaled and normalised", D3DTSS_TCI_CAMERASPACEREFLECTIONVECTOR, 2, true, 0, 1.5f, 61},
+        {"reflection off the axis", D3DTSS_TCI_CAMERASPACEREFLECTIONVECTOR, 1, false, 0.9f, 1.2f, 59},
+        {"reflection off the axis, scaled", D3DTSS_TCI_CAMERASPACEREFLECTIONVECTOR, 2, false, 0.9f, 1.2f, 43},
+        {"reflection off the axis, scaled and normalised", D3DTSS_TCI_CAMERASPACEREFLECTIONVECTOR, 2, true, 0.9f, 1.2f,
+         59},
     };
-    std::vector<uint32_t> ramp(256);
+    std::vector<uint32_t> ramp(64);
     for (uint32_t k = 0; k < ramp.size(); ++k)
-        ramp[k] = 0xFF000000u | (k << 16);
+        ramp[k] = 0xFF000000u | ((4 * k) << 16);
     IDirect3DTexture9* texture = ArgbTexture(m_device, uint32_t(ramp.size()), 1, ramp);
     ASSERT_NE(texture, nullptr);
     m_textures.push_back(texture);
@@ -1275,16 +1281,18 @@ TEST_F(Conformance, GeneratedNormalsAndReflectionsUnderAScaledWorld)
     constexpr float kHalf = 0.001f;
     D3DXMATRIX identity;
     D3DXMatrixIdentity(&identity);
-    const D3DXMATRIX projection = OrthoLH(-kHalf, kHalf, -kHalf, kHalf);
     m_device->SetTransform(D3DTS_VIEW, &identity);
-    m_device->SetTransform(D3DTS_PROJECTION, &projection);
+    m_device->SetRenderState(D3DRS_LOCALVIEWER, 1);
     m_device->SetFVF(D3DFVF_XYZ | D3DFVF_NORMAL);
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);
+        const D3DXMATRIX projection = OrthoLH(c.centreX - kHalf, c.centreX + kHalf, -kHalf, kHalf);
+        m_device->SetTransform(D3DTS_PROJECTION, &projection);
         D3DXMATRIX world = identity;
         world.m[0][0] = world.m[1][1] = world.m[2][2] = c.scale;
-        world.m[3][2] = 1;
+        world.m[3][0] = c.centreX;
+        world.m[3][2] = c.centreZ;
         m_device->SetTransform(D3DTS_WORLD, &world);
         m_device->SetRenderState(D3DRS_NORMALIZENORMALS, c.normalize);
         m_device->SetTextureStageState(0, D3DTSS_TEXCOORDINDEX, c.generate);
@@ -1295,7 +1303,7 @@ TEST_F(Conformance, GeneratedNormalsAndReflectionsUnderAScaledWorld)
                              {e, -e, 0, 0.6f, 0, -0.8f}};
         Clear(0);
         ASSERT_EQ(m_device->DrawPrimitiveUP(D3DPT_TRIANGLESTRIP, 2, v, sizeof(Vertex)), D3D_OK);
-        EXPECT_TRUE(Near(Centre(), 0xFF000000u | (c.red << 16)));
+        EXPECT_TRUE(Near(Centre(), 0xFF000000u | ((4 * c.texel) << 16)));
     }
     m_device->SetTextureStageState(0, D3DTSS_TEXCOORDINDEX, 0);
     m_device->SetTransform(D3DTS_WORLD, &identity);
