@@ -1542,6 +1542,7 @@ FixedFunctionKey GLDevice::CurrentFixedFunctionKey() const
     p.alphaTest = rs[D3DRS_ALPHATESTENABLE] != 0;
     p.alphaFunc = GLint(rs[D3DRS_ALPHAFUNC]);
     p.specularEnable = v.specularEnable = rs[D3DRS_SPECULARENABLE] != 0;
+    v.localViewer = rs[D3DRS_LOCALVIEWER] != 0;
     p.flatShade = rs[D3DRS_SHADEMODE] == D3DSHADE_FLAT;
     for (const D3DVERTEXELEMENT9& e : m_elements)
         v.pretransformed = v.pretransformed || (e.Usage == D3DDECLUSAGE_POSITIONT && e.UsageIndex == 0);

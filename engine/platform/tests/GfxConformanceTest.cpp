@@ -1234,14 +1234,80 @@ TEST_F(Conformance, NormalsUnderScaleShearAndSingularWorlds)
     m_device->SetRenderState(D3DRS_LIGHTING, 0);
 }
 
+// A world matrix whose last column is not (0, 0, 0, 1) gives the vertex a w: it stands at
+// xyz / w, and a point light at the eye lights it by that distance. The light falls off as 1/d
+// onto a white material facing it; each tiny quad sits on the camera's axis at a distance of
+// z / w for its row (0, 0, z, w).
+TEST_F(Conformance, NonAffineWorldsLightTheVertexWhereItStands)
+{
+    struct Vertex
+    {
+        float x, y, z;
+        float nx, ny, nz;
+    };
+    struct Case
+    {
+        const char* name;
+        float z, w;
+        uint32_t expected;
+    };
+    const Case cases[] = {
+        {"affine", 2, 1, 0xFF808080u},
+        {"w of 2", 4, 2, 0xFF808080u},
+        {"w of 2, farther", 8, 2, 0xFF404040u},
+        {"w of a half", 1, 0.5f, 0xFF808080u},
+        {"w of a quarter", 1, 0.25f, 0xFF404040u},
+    };
+    constexpr float kHalf = 0.001f;
+    D3DXMATRIX identity, projection;
+    D3DXMatrixIdentity(&identity);
+    D3DXMatrixIdentity(&projection);
+    projection.m[0][0] = projection.m[1][1] = 1.0f / kHalf;
+    projection.m[2][2] = 0.1f; // depths 0..10
+    m_device->SetTransform(D3DTS_VIEW, &identity);
+    m_device->SetTransform(D3DTS_PROJECTION, &projection);
+    D3DLIGHT9 light{};
+    light.Type = D3DLIGHT_POINT;
+    light.Diffuse = {1, 1, 1, 1};
+    light.Range = 100;
+    light.Attenuation1 = 1;
+    m_device->SetLight(0, &light);
+    m_device->LightEnable(0, 1);
+    D3DMATERIAL9 material{};
+    material.Diffuse = {1, 1, 1, 1};
+    m_device->SetMaterial(&material);
+    m_device->SetRenderState(D3DRS_LIGHTING, 1);
+    m_device->SetRenderState(D3DRS_AMBIENT, 0);
+    m_device->SetFVF(D3DFVF_XYZ | D3DFVF_NORMAL);
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        D3DXMATRIX world = identity;
+        world.m[3][2] = c.z;
+        world.m[3][3] = c.w;
+        m_device->SetTransform(D3DTS_WORLD, &world);
+        // Twice the view's size where the vertex stands.
+        const float e = 2 * kHalf * c.w;
+        const Vertex v[4] = {{-e, e, 0, 0, 0, -1}, {e, e, 0, 0, 0, -1}, {-e, -e, 0, 0, 0, -1}, {e, -e, 0, 0, 0, -1}};
+        Clear(0);
+        ASSERT_EQ(m_device->DrawPrimitiveUP(D3DPT_TRIANGLESTRIP, 2, v, sizeof(Vertex)), D3D_OK);
+        EXPECT_TRUE(Near(Centre(), c.expected));
+    }
+    m_device->SetTransform(D3DTS_WORLD, &identity);
+    m_device->LightEnable(0, 0);
+    m_device->SetRenderState(D3DRS_LIGHTING, 0);
+}
+
 // The generated coordinates take the camera-space normal as lighting does: with its length
 // under a scaled world unless NORMALIZENORMALS is on. The reflection vector is 2 (E.N) N - E
-// for E the unit vector from the vertex to the eye (a local viewer), so under a world scaled by
-// 2 without normalisation it comes from a normal of half length. Each quad is tiny around its
-// centre, 1.5 from the eye, so E is the same at every vertex; the normal is (0.6, 0, -0.8). For
-// a quad on the camera's axis R is (0.96, 0, -0.28) with the unit normal and (0.24, 0, 0.68)
-// with the half one; for a quad at (0.9, 0, 1.2), (0.936, 0, 0.352) and (0.684, 0, 0.688). A
-// row of 64 texels, texel k of red 4k, shows the generated u.
+// for E the unit vector from the vertex to the eye with a local viewer, and (0, 0, -1), straight
+// back along the camera's axis, without one (as for specular highlights); so under a world
+// scaled by 2 without normalisation it comes from a normal of half length. Each quad is tiny
+// around its centre, 1.5 from the eye, so E is the same at every vertex; the normal is
+// (0.6, 0, -0.8). For a quad on the camera's axis R is (0.96, 0, -0.28) with the unit normal and
+// (0.24, 0, 0.68) with the half one, with a local viewer or without; for a quad at (0.9, 0, 1.2)
+// a local viewer gives (0.936, 0, 0.352) and (0.684, 0, 0.688), none the on-axis values. A row
+// of 64 texels, texel k of red 4k, shows the generated u.
 TEST_F(Conformance, GeneratedNormalsAndReflectionsUnderAScaledWorld)
 {
     struct Vertex
@@ -1254,21 +1320,27 @@ TEST_F(Conformance, GeneratedNormalsAndReflectionsUnderAScaledWorld)
         const char* name;
         uint32_t generate;
         float scale;
-        bool normalize;
+        bool normalize, localViewer;
         float centreX, centreZ;
         uint32_t texel;
     };
     const Case cases[] = {
-        {"normal", D3DTSS_TCI_CAMERASPACENORMAL, 1, false, 0, 1.5f, 38},
-        {"normal, scaled", D3DTSS_TCI_CAMERASPACENORMAL, 2, false, 0, 1.5f, 19},
-        {"normal, scaled and normalised", D3DTSS_TCI_CAMERASPACENORMAL, 2, true, 0, 1.5f, 38},
-        {"reflection", D3DTSS_TCI_CAMERASPACEREFLECTIONVECTOR, 1, false, 0, 1.5f, 61},
-        {"reflection, scaled", D3DTSS_TCI_CAMERASPACEREFLECTIONVECTOR, 2, false, 0, 1.5f, 15},
-        {"reflection, scaled and normalised", D3DTSS_TCI_CAMERASPACEREFLECTIONVECTOR, 2, true, 0, 1.5f, 61},
-        {"reflection off the axis", D3DTSS_TCI_CAMERASPACEREFLECTIONVECTOR, 1, false, 0.9f, 1.2f, 59},
-        {"reflection off the axis, scaled", D3DTSS_TCI_CAMERASPACEREFLECTIONVECTOR, 2, false, 0.9f, 1.2f, 43},
-        {"reflection off the axis, scaled and normalised", D3DTSS_TCI_CAMERASPACEREFLECTIONVECTOR, 2, true, 0.9f, 1.2f,
-         59},
+        {"normal", D3DTSS_TCI_CAMERASPACENORMAL, 1, false, true, 0, 1.5f, 38},
+        {"normal, scaled", D3DTSS_TCI_CAMERASPACENORMAL, 2, false, true, 0, 1.5f, 19},
+        {"normal, scaled and normalised", D3DTSS_TCI_CAMERASPACENORMAL, 2, true, true, 0, 1.5f, 38},
+        {"normal off the axis, no local viewer", D3DTSS_TCI_CAMERASPACENORMAL, 1, false, false, 0.9f, 1.2f, 38},
+        {"reflection", D3DTSS_TCI_CAMERASPACEREFLECTIONVECTOR, 1, false, true, 0, 1.5f, 61},
+        {"reflection, scaled", D3DTSS_TCI_CAMERASPACEREFLECTIONVECTOR, 2, false, true, 0, 1.5f, 15},
+        {"reflection, scaled and normalised", D3DTSS_TCI_CAMERASPACEREFLECTIONVECTOR, 2, true, true, 0, 1.5f, 61},
+        {"reflection, no local viewer", D3DTSS_TCI_CAMERASPACEREFLECTIONVECTOR, 1, false, false, 0, 1.5f, 61},
+        {"reflection off the axis", D3DTSS_TCI_CAMERASPACEREFLECTIONVECTOR, 1, false, true, 0.9f, 1.2f, 59},
+        {"reflection off the axis, scaled", D3DTSS_TCI_CAMERASPACEREFLECTIONVECTOR, 2, false, true, 0.9f, 1.2f, 43},
+        {"reflection off the axis, scaled and normalised", D3DTSS_TCI_CAMERASPACEREFLECTIONVECTOR, 2, true, true, 0.9f,
+         1.2f, 59},
+        {"reflection off the axis, no local viewer", D3DTSS_TCI_CAMERASPACEREFLECTIONVECTOR, 1, false, false, 0.9f,
+         1.2f, 61},
+        {"reflection off the axis, scaled, no local viewer", D3DTSS_TCI_CAMERASPACEREFLECTIONVECTOR, 2, false, false,
+         0.9f, 1.2f, 15},
     };
     std::vector<uint32_t> ramp(64);
     for (uint32_t k = 0; k < ramp.size(); ++k)
@@ -1282,7 +1354,6 @@ TEST_F(Conformance, GeneratedNormalsAndReflectionsUnderAScaledWorld)
     D3DXMATRIX identity;
     D3DXMatrixIdentity(&identity);
     m_device->SetTransform(D3DTS_VIEW, &identity);
-    m_device->SetRenderState(D3DRS_LOCALVIEWER, 1);
     m_device->SetFVF(D3DFVF_XYZ | D3DFVF_NORMAL);
     for (const Case& c : cases)
     {
@@ -1295,6 +1366,7 @@ TEST_F(Conformance, GeneratedNormalsAndReflectionsUnderAScaledWorld)
         world.m[3][2] = c.centreZ;
         m_device->SetTransform(D3DTS_WORLD, &world);
         m_device->SetRenderState(D3DRS_NORMALIZENORMALS, c.normalize);
+        m_device->SetRenderState(D3DRS_LOCALVIEWER, c.localViewer);
         m_device->SetTextureStageState(0, D3DTSS_TEXCOORDINDEX, c.generate);
         const float e = kHalf / c.scale;
         const Vertex v[4] = {{-e, e, 0, 0.6f, 0, -0.8f},
@@ -1308,6 +1380,7 @@ TEST_F(Conformance, GeneratedNormalsAndReflectionsUnderAScaledWorld)
     m_device->SetTextureStageState(0, D3DTSS_TEXCOORDINDEX, 0);
     m_device->SetTransform(D3DTS_WORLD, &identity);
     m_device->SetRenderState(D3DRS_NORMALIZENORMALS, 0);
+    m_device->SetRenderState(D3DRS_LOCALVIEWER, 1);
 }
 
 // Lights stand in world space and light in camera space: with the camera turned round to look
