@@ -381,6 +381,7 @@ bool GLDevice::Initialise()
     m_anisotropy = epoxy_has_gl_extension("GL_EXT_texture_filter_anisotropic") ||
                    epoxy_has_gl_extension("GL_ARB_texture_filter_anisotropic");
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &m_maxTextureSize);
+    glGetIntegerv(GL_MAX_VIEWPORT_DIMS, m_maxViewport);
     m_backColor = GLSurface::ForBackBuffer(GLSurface::Kind::BackBufferColor, this);
     m_backDepth = GLSurface::ForBackBuffer(GLSurface::Kind::BackBufferDepth, this);
     ResetTargets();
@@ -714,11 +715,21 @@ HRESULT GLDevice::GetViewport(D3DVIEWPORT9* viewport)
     return D3D_OK;
 }
 
+// A viewport may reach past the target, as on drivers: draws keep its whole transform and are
+// clipped to the target (a clear covers only what lies on it). GL would narrow one that reaches
+// past its own largest, and so draw with another transform: that one is refused, as an empty one.
 HRESULT GLDevice::SetViewport(const D3DVIEWPORT9* viewport)
 {
-    if (!viewport || viewport->Width == 0 || viewport->Height == 0 || viewport->X + viewport->Width > m_targetWidth ||
-        viewport->Y + viewport->Height > m_targetHeight)
+    if (!viewport || viewport->Width == 0 || viewport->Height == 0)
         return D3DERR_INVALIDCALL;
+    if (uint64_t(viewport->X) + viewport->Width > uint64_t(m_maxViewport[0]) ||
+        uint64_t(viewport->Y) + viewport->Height > uint64_t(m_maxViewport[1]))
+    {
+        platform::LogLine("gfx: viewport %ux%u at %u,%u reaches past the largest the device draws, %dx%d\n",
+                          viewport->Width, viewport->Height, viewport->X, viewport->Y, m_maxViewport[0],
+                          m_maxViewport[1]);
+        return D3DERR_INVALIDCALL;
+    }
     m_viewport = *viewport;
     ApplyViewport();
     return D3D_OK;
