@@ -3,6 +3,7 @@
 // Grouped by feature, a table of cases each.
 
 #include "GfxTestDevice.h"
+#include "ShaderAssembler.h"
 
 #include "platform/file/LogLine.h"
 #include "platform/gfx/D3DCapsBits.h"
@@ -135,6 +136,25 @@ protected:
         m_device->SetTextureStageState(stage, D3DTSS_ALPHAOP, alphaOp);
         m_device->SetTextureStageState(stage, D3DTSS_ALPHAARG1, alphaArg1);
         m_device->SetTextureStageState(stage, D3DTSS_ALPHAARG2, alphaArg2);
+    }
+
+    IDirect3DVertexShader9* VertexShader(const std::string& text)
+    {
+        std::vector<uint32_t> tokens;
+        std::string error;
+        EXPECT_TRUE(shaderasm::Assemble(text, tokens, error)) << error << "\n" << text;
+        IDirect3DVertexShader9* shader = nullptr;
+        EXPECT_EQ(m_device->CreateVertexShaderFromTokens(tokens.data(), tokens.size(), &shader), D3D_OK) << text;
+        return shader;
+    }
+    IDirect3DPixelShader9* PixelShader(const std::string& text)
+    {
+        std::vector<uint32_t> tokens;
+        std::string error;
+        EXPECT_TRUE(shaderasm::Assemble(text, tokens, error)) << error << "\n" << text;
+        IDirect3DPixelShader9* shader = nullptr;
+        EXPECT_EQ(m_device->CreatePixelShaderFromTokens(tokens.data(), tokens.size(), &shader), D3D_OK) << text;
+        return shader;
     }
 
     HWND m_window = nullptr;
@@ -695,6 +715,7 @@ TEST_F(Conformance, FogOfTransformedVertices)
         EXPECT_TRUE(Near(Centre(), c.expected));
     }
 }
+
 } // namespace
 
 namespace
@@ -712,6 +733,136 @@ D3DXMATRIX OrthoLH(float l, float r, float b, float t)
     return m;
 }
 } // namespace
+
+// A quad fogged from its left edge to its right: the fog factor of each vertex, clamped to 0..1
+// there, is interpolated across the triangles, so pixel k of a row (at x = k, the quad spanning
+// x 0..32) takes f = left + (right - left) k / 32 of the red quad against the blue fog. Table fog
+// instead takes the factor of each pixel's own depth. The factors come from the vertices' own
+// specular alpha, the device's vertex fog (by eye depth, which a left- and a right-handed camera
+// give alike), or a vertex shader's fog output: oFog of models 1.1 and 2.0 and the fog output of
+// model 3.0, into the fixed-function pixel stages or a pixel shader (a model 3.0 one reads the
+// factor as an input and blends by itself, as that model leaves fog to the shader).
+TEST_F(Conformance, FogAcrossAQuad)
+{
+    enum Source
+    {
+        kSpecularAlpha,
+        kTableDepth,
+        kEyeDepth,
+        kShader,
+    };
+    struct Case
+    {
+        const char* name;
+        Source source;
+        // Specular alpha: the vertices' factors; table fog: their depths; vertex fog: the eye
+        // depths of the vertices.
+        float left, right;
+        float start, end;
+        // The expected factors at the left and right vertices, or for table fog none: the
+        // factor of each pixel's depth.
+        float fogLeft, fogRight;
+        const char* vertexShader;
+        const char* pixelShader;
+        bool rightHanded = false;
+    };
+    constexpr float kPerPixel = -1;
+    const char* const kRedPixels = "ps_2_0\ndef c0, 1, 0, 0, 1\nmov oC0, c0\n";
+    const Case cases[] = {
+        {"specular alpha", kSpecularAlpha, 0, 1, 0, 1, 0, 1, nullptr, nullptr},
+        {"table fog of each pixel's depth", kTableDepth, 0, 1, 0.25f, 0.75f, kPerPixel, kPerPixel, nullptr, nullptr},
+        {"vertex fog beyond the end", kEyeDepth, 0.5f, 2.5f, 0.5f, 1.5f, 1, 0, nullptr, nullptr},
+        {"vertex fog in front of the start", kEyeDepth, 0.5f, 2.5f, 1.5f, 2.5f, 1, 0, nullptr, nullptr},
+        {"vertex fog, right-handed camera", kEyeDepth, 0.5f, 2.5f, 0.5f, 1.5f, 1, 0, nullptr, nullptr, true},
+        {"oFog of model 1.1 from -1 to 1", kShader, 0, 0, 0, 0, 0, 1,
+         "vs_1_1\ndcl_position v0\ndef c0, 1, 0, 0, 1\nmov oPos, v0\nmov oD0, c0\nmov oFog, v0.x\n", nullptr},
+        {"oFog of model 2.0 from 3 to -3, with a pixel shader", kShader, 0, 0, 0, 0, 1, 0,
+         "vs_2_0\ndcl_position v0\ndef c0, -3, 0, 0, 0\nmov oPos, v0\nmul oFog, v0.x, c0.x\n", kRedPixels},
+        {"fog output of model 3.0 from -1 to 1", kShader, 0, 0, 0, 0, 0, 1,
+         "vs_3_0\ndcl_position v0\ndcl_position o0\ndcl_color o1\ndcl_fog o2\ndef c0, 1, 0, 0, 1\n"
+         "mov o0, v0\nmov o1, c0\nmov o2, v0.x\n",
+         nullptr},
+        {"fog output of model 3.0 read by a model 3.0 pixel shader", kShader, 0, 0, 0, 0, 0, 1,
+         "vs_3_0\ndcl_position v0\ndcl_position o0\ndcl_fog o1\ndef c0, 0.5, 0, 0, 0\n"
+         "mov o0, v0\nmad o1, v0.x, c0.x, c0.x\n",
+         "ps_3_0\ndcl_fog v0\ndef c0, 0, 0, 1, 1\ndef c1, 1, 0, -1, 0\nmad r0, v0.x, c1, c0\nmov oC0, r0\n"},
+    };
+    m_device->SetRenderState(D3DRS_FOGCOLOR, 0xFF0000FFu);
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        Clear(0);
+        m_device->SetRenderState(D3DRS_FOGENABLE, 1);
+        m_device->SetRenderState(D3DRS_FOGTABLEMODE, c.source == kTableDepth ? D3DFOG_LINEAR : D3DFOG_NONE);
+        m_device->SetRenderState(D3DRS_FOGVERTEXMODE, c.source == kEyeDepth ? D3DFOG_LINEAR : D3DFOG_NONE);
+        m_device->SetRenderState(D3DRS_FOGSTART, FloatBits(c.start));
+        m_device->SetRenderState(D3DRS_FOGEND, FloatBits(c.end));
+        const float s = float(kSize);
+        if (c.source == kSpecularAlpha || c.source == kTableDepth)
+        {
+            const bool table = c.source == kTableDepth;
+            const uint32_t left = table ? 0 : uint32_t(c.left * 255) << 24;
+            const uint32_t right = table ? 0 : uint32_t(c.right * 255) << 24;
+            const float zLeft = table ? c.left : 0.5f, zRight = table ? c.right : 0.5f;
+            const ScreenVertex v[4] = {{0, 0, zLeft, 1, 0xFFFF0000u, left, 0, 0},
+                                       {s, 0, zRight, 1, 0xFFFF0000u, right, 0, 0},
+                                       {0, s, zLeft, 1, 0xFFFF0000u, left, 0, 0},
+                                       {s, s, zRight, 1, 0xFFFF0000u, right, 0, 0}};
+            m_device->SetFVF(kScreenFvf);
+            ASSERT_EQ(m_device->DrawPrimitiveUP(D3DPT_TRIANGLESTRIP, 2, v, sizeof(ScreenVertex)), D3D_OK);
+        }
+        else if (c.source == kEyeDepth)
+        {
+            struct Vertex
+            {
+                float x, y, z;
+                uint32_t color;
+            };
+            // x 0..32 across the screen, eye depths 0..4 to depths 0..1, along +z or -z.
+            const float sign = c.rightHanded ? -1.0f : 1.0f;
+            D3DXMATRIX identity, projection = OrthoLH(0, s, s, 0);
+            D3DXMatrixIdentity(&identity);
+            projection.m[2][2] = 0.25f * sign;
+            m_device->SetTransform(D3DTS_WORLD, &identity);
+            m_device->SetTransform(D3DTS_VIEW, &identity);
+            m_device->SetTransform(D3DTS_PROJECTION, &projection);
+            const float zLeft = c.left * sign, zRight = c.right * sign;
+            const Vertex v[4] = {{0, 0, zLeft, 0xFFFF0000u},
+                                 {s, 0, zRight, 0xFFFF0000u},
+                                 {0, s, zLeft, 0xFFFF0000u},
+                                 {s, s, zRight, 0xFFFF0000u}};
+            m_device->SetFVF(D3DFVF_XYZ | D3DFVF_DIFFUSE);
+            ASSERT_EQ(m_device->DrawPrimitiveUP(D3DPT_TRIANGLESTRIP, 2, v, sizeof(Vertex)), D3D_OK);
+        }
+        else
+        {
+            IDirect3DVertexShader9* vs = VertexShader(c.vertexShader);
+            IDirect3DPixelShader9* ps = c.pixelShader ? PixelShader(c.pixelShader) : nullptr;
+            ASSERT_NE(vs, nullptr);
+            m_device->SetVertexShader(vs);
+            m_device->SetPixelShader(ps);
+            const float quad[4][3] = {{-1, 1, 0.5f}, {1, 1, 0.5f}, {-1, -1, 0.5f}, {1, -1, 0.5f}};
+            m_device->SetFVF(D3DFVF_XYZ);
+            ASSERT_EQ(m_device->DrawPrimitiveUP(D3DPT_TRIANGLESTRIP, 2, quad, sizeof(quad[0])), D3D_OK);
+            m_device->SetVertexShader(nullptr);
+            m_device->SetPixelShader(nullptr);
+            vs->Release();
+            if (ps)
+                ps->Release();
+        }
+        for (uint32_t k = 0; k < kSize; ++k)
+        {
+            SCOPED_TRACE(k);
+            const float t = float(k) / s;
+            float f = c.fogLeft + (c.fogRight - c.fogLeft) * t;
+            if (c.fogLeft == kPerPixel)
+                f = std::clamp((c.end - (c.left + (c.right - c.left) * t)) / (c.end - c.start), 0.0f, 1.0f);
+            const uint32_t red = uint32_t(std::lround(255 * f));
+            EXPECT_TRUE(Near(Pixel(k, kSize / 2), 0xFF000000u | (red << 16) | (255 - red)));
+        }
+    }
+    m_device->SetRenderState(D3DRS_FOGENABLE, 0);
+}
 
 // The capabilities say what the device does: the fog, depth bias and culling it computes, the
 // temp register of the stages, point and linear filtering; the adapter reports the same.
