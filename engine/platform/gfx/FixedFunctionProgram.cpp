@@ -236,7 +236,9 @@ void main()
         }
     }
     // Vertex fog is a factor per vertex, interpolated; pre-transformed vertices, and any vertex
-    // when the vertex fog mode is none, bring their own in the specular alpha.
+    // when the vertex fog mode is none, bring their own in the specular alpha. Without range fog
+    // the distance is the vertex's depth in camera space: its z for a left-handed camera, -z for
+    // a right-handed one (the engine's), so the size of z.
     v_vertexFog = u_hasSpecular ? clamp(a_specular.a, 0.0, 1.0) : 1.0;
     if (!u_pretransformed && u_vertexFogMode != 0)
         v_vertexFog = fogFactor(u_vertexFogMode, u_rangeFog ? length(viewPos) : abs(viewPos.z));
