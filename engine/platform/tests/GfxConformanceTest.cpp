@@ -735,7 +735,7 @@ D3DXMATRIX OrthoLH(float l, float r, float b, float t)
 } // namespace
 
 // A quad fogged from its left edge to its right: the fog factor of each vertex, clamped to 0..1
-// there, is interpolated across the triangles, so pixel k of a row (at x = k, the quad spanning
+// there (as the capabilities claim), is interpolated across the triangles, so pixel k of a row (at x = k, the quad spanning
 // x 0..32) takes f = left + (right - left) k / 32 of the red quad against the blue fog. Table fog
 // instead takes the factor of each pixel's own depth. The factors come from the vertices' own
 // specular alpha, the device's vertex fog (by eye depth, which a left- and a right-handed camera
@@ -881,7 +881,7 @@ TEST_F(Conformance, CapabilitiesSayWhatTheDeviceDoes)
              kRasterCapsZFog | kRasterCapsDepthBias | kRasterCapsSlopeScaleDepthBias | kRasterCapsScissorTest},
         {"primitive", caps.PrimitiveMiscCaps,
          kMiscCapsCullNone | kMiscCapsCullCw | kMiscCapsCullCcw | kMiscCapsColorWriteEnable | kMiscCapsTssArgTemp |
-             kMiscCapsBlendOp | D3DPMISCCAPS_CLIPTLVERTS},
+             kMiscCapsBlendOp | D3DPMISCCAPS_CLIPTLVERTS | kMiscCapsFogVertexClamped},
         {"filter", caps.TextureFilterCaps,
          kFilterCapsMinPoint | kFilterCapsMinLinear | kFilterCapsMagPoint | kFilterCapsMagLinear | kFilterCapsMipPoint |
              kFilterCapsMipLinear},
