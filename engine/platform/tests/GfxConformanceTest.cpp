@@ -735,13 +735,13 @@ D3DXMATRIX OrthoLH(float l, float r, float b, float t)
 } // namespace
 
 // A quad fogged from its left edge to its right: the fog factor of each vertex, clamped to 0..1
-// there (as the capabilities claim), is interpolated across the triangles, so pixel k of a row (at x = k, the quad spanning
-// x 0..32) takes f = left + (right - left) k / 32 of the red quad against the blue fog. Table fog
-// instead takes the factor of each pixel's own depth. The factors come from the vertices' own
-// specular alpha, the device's vertex fog (by eye depth, which a left- and a right-handed camera
-// give alike), or a vertex shader's fog output: oFog of models 1.1 and 2.0 and the fog output of
-// model 3.0, into the fixed-function pixel stages or a pixel shader (a model 3.0 one reads the
-// factor as an input and blends by itself, as that model leaves fog to the shader).
+// there (as the capabilities claim), is interpolated across the triangles, so pixel k of a row (at
+// x = k, the quad spanning x 0..32) takes f = left + (right - left) k / 32 of the red quad against
+// the blue fog. Table fog instead takes the factor of each pixel's own depth. The factors come from
+// the vertices' own specular alpha, the device's vertex fog (by eye depth, which a left- and a
+// right-handed camera give alike), or a vertex shader's fog output: oFog of models 1.1 and 2.0 and
+// the fog output of model 3.0, into the fixed-function pixel stages or a pixel shader (a model 3.0
+// one reads the factor as an input and blends by itself, as that model leaves fog to the shader).
 TEST_F(Conformance, FogAcrossAQuad)
 {
     enum Source
