@@ -9,6 +9,8 @@ namespace platform::gl
 // The format query of vertex textures, and the samplers past the pixel shader's sixteen: the
 // displacement map's and the four of vertex shaders.
 constexpr uint32_t kUsageQueryVertexTexture = 0x100000;
+// The format query of sRGB-encoded writes to a render target, which no format takes here.
+constexpr uint32_t kUsageQuerySrgbWrite = 0x40000;
 constexpr uint32_t kDisplacementMapSampler = 256;
 constexpr uint32_t kVertexTextureSampler3 = 260;
 constexpr uint32_t kDevCapsDrawPrimTlVertex = 0x400;
@@ -74,12 +76,13 @@ constexpr uint32_t kPs20CapsNoTexInstructionLimit = 0x10;
 constexpr uint32_t kVertexCapsMaterialSource7 = 0x2;
 constexpr uint32_t kVertexCapsLocalViewer = 0x20;
 // What the device lacks, for the tests that ask: cube and volume textures and their resource
-// types, the stages' own constant.
+// types, the stages' own constant, sRGB encoding of blended writes.
 constexpr uint32_t kTextureCapsCubeMap = 0x800;
 constexpr uint32_t kTextureCapsVolumeMap = 0x2000;
 constexpr uint32_t kResourceTypeVolumeTexture = 4;
 constexpr uint32_t kResourceTypeCubeTexture = 5;
 constexpr uint32_t kMiscCapsPerStageConstant = 0x8000;
+constexpr uint32_t kMiscCapsPostBlendSrgbConvert = 0x200000;
 // No W-buffer: D3DRS_ZENABLE's third value (D3DZB_USEW) buffers Z as a device without one does.
 constexpr uint32_t kRasterCapsWBuffer = 0x40000;
 constexpr uint32_t kZBufferUseW = 2;

@@ -24,7 +24,7 @@ struct FixedFunctionPixelKey
 
 struct FixedFunctionVertexKey
 {
-    int32_t pretransformed = 0, lighting = 0, specularEnable = 0, vertexFogMode = 0;
+    int32_t pretransformed = 0, lighting = 0, specularEnable = 0, localViewer = 0, vertexFogMode = 0;
     // The enabled lights, which the device packs into the first slots.
     int32_t lightCount = 0, lightType[kLightCount]{};
     int32_t texGen[kStageCount]{}, texTransformFlags[kStageCount]{};

@@ -109,6 +109,14 @@ vec3 safeNormalize(vec3 v)
     return length2 > 0.0 ? v * inversesqrt(length2) : vec3(0.0);
 }
 
+// The unit vector from the vertex to the eye. Without a local viewer every vertex sees the eye
+// straight back along the camera's axis, the limit of the local viewer's direction far in front
+// of the camera: specular highlights and generated reflections both take it.
+vec3 toEye(vec3 viewPos)
+{
+    return u_localViewer ? safeNormalize(-viewPos) : vec3(0.0, 0.0, -1.0);
+}
+
 vec4 texCoord(int stage, vec3 viewPos, vec3 viewNormal)
 {
     int index = u_texCoordIndex[stage];
@@ -118,8 +126,10 @@ vec4 texCoord(int stage, vec3 viewPos, vec3 viewNormal)
         coord = vec4(viewNormal, 1.0);
     else if (gen == 2)
         coord = vec4(viewPos, 1.0);
+    // The normal is taken as it is: reflect() is exactly 2 (E.N) N - E for E the unit vector
+    // to the eye, whatever N's length.
     else if (gen == 3)
-        coord = vec4(reflect(normalize(viewPos), viewNormal), 1.0);
+        coord = vec4(reflect(-toEye(viewPos), viewNormal), 1.0);
     else
         coord = vec4(index == 1 ? a_tex1 : a_tex0, 1.0, 0.0);
     int flags = u_texTransformFlags[stage];
@@ -154,24 +164,25 @@ void main()
         vec4 worldPos = u_world * vec4(a_position.xyz, 1.0);
         vec4 eyePos = u_view * worldPos;
         gl_Position = u_projection * eyePos;
-        viewPos = eyePos.xyz;
+        // A world matrix whose last column is not (0, 0, 0, 1) leaves a w other than 1: the
+        // vertex stands at xyz / w, where lighting, fog and the generated coordinates measure
+        // from (the rasteriser divides the projected position alike).
+        viewPos = eyePos.w != 0.0 ? eyePos.xyz / eyePos.w : eyePos.xyz;
         v_fogDepth = u_wFog ? gl_Position.w : gl_Position.z / gl_Position.w;
         // Lighting is done in camera space, where the eye sits at the origin. The normal keeps the
         // length the matrix gives it unless it is to be normalised: a scaled model without
-        // normalisation lights brighter or darker, as it does on Direct3D.
+        // normalisation lights brighter or darker, as it does on Direct3D, and the generated
+        // coordinates (the normal itself, the reflection off it) take the same normal.
         vec3 normal = u_normalMatrix * a_normal;
         if (u_normalize)
             normal = safeNormalize(normal);
-        viewNormal = safeNormalize(normal);
+        viewNormal = normal;
         if (u_lighting)
         {
             vec4 matDiffuse = sourceColor(u_diffuseSource, u_materialDiffuse, diffuse, specular);
             vec4 matAmbient = sourceColor(u_ambientSource, u_materialAmbient, diffuse, specular);
             vec4 matSpecular = sourceColor(u_specularSource, u_materialSpecular, diffuse, specular);
             vec4 matEmissive = sourceColor(u_emissiveSource, u_materialEmissive, diffuse, specular);
-            // Without a local viewer every vertex sees the eye straight back along the camera's
-            // axis, the limit of the local viewer's direction far in front of the camera.
-            vec3 toEyeFar = vec3(0.0, 0.0, -1.0);
             vec3 n = u_hasNormal ? normal : vec3(0.0);
             vec3 sumDiffuse = vec3(0.0);
             vec3 sumAmbient = vec3(0.0);
@@ -189,7 +200,7 @@ void main()
                 }
                 else
                 {
-                    vec3 d = (u_view * vec4(u_lightPosition[i], 1.0)).xyz - eyePos.xyz;
+                    vec3 d = (u_view * vec4(u_lightPosition[i], 1.0)).xyz - viewPos;
                     float dist = length(d);
                     if (dist > u_lightRange[i])
                         continue;
@@ -212,8 +223,7 @@ void main()
                 sumAmbient += u_lightAmbient[i].rgb * attenuation;
                 if (u_specularEnable && ndotl > 0.0)
                 {
-                    vec3 toEye = u_localViewer ? safeNormalize(-eyePos.xyz) : toEyeFar;
-                    vec3 h = safeNormalize(l + toEye);
+                    vec3 h = safeNormalize(l + toEye(viewPos));
                     float nh = max(dot(n, h), 0.0);
                     // A power of 0 gives a highlight of 1, where pow(0, 0) is undefined.
                     float highlight = u_materialPower > 0.0 ? pow(nh, u_materialPower) : 1.0;
@@ -226,7 +236,9 @@ void main()
         }
     }
     // Vertex fog is a factor per vertex, interpolated; pre-transformed vertices, and any vertex
-    // when the vertex fog mode is none, bring their own in the specular alpha.
+    // when the vertex fog mode is none, bring their own in the specular alpha. Without range fog
+    // the distance is the vertex's depth in camera space: its z for a left-handed camera, -z for
+    // a right-handed one (the engine's), so the size of z.
     v_vertexFog = u_hasSpecular ? clamp(a_specular.a, 0.0, 1.0) : 1.0;
     if (!u_pretransformed && u_vertexFogMode != 0)
         v_vertexFog = fogFactor(u_vertexFogMode, u_rangeFog ? length(viewPos) : abs(viewPos.z));
@@ -483,14 +495,14 @@ std::string FixedFunctionProgram::VertexSource(const FixedFunctionVertexKey* key
     const size_t at = source.find(slots);
     if (at != std::string::npos)
         source.replace(at, slots.size(), "const int kLightSlots = " + std::to_string(k.lightCount) + ";");
-    const bool fixed = at != std::string::npos && FixBool(source, "u_pretransformed", k.pretransformed) &&
-                       FixBool(source, "u_lighting", k.lighting) &&
-                       FixBool(source, "u_specularEnable", k.specularEnable) &&
-                       FixInt(source, "u_vertexFogMode", k.vertexFogMode) &&
-                       FixBools(source, "u_lightEnabled", enabled, kLightCount) &&
-                       FixInts(source, "u_lightType", k.lightType, kLightCount) &&
-                       FixInts(source, "u_texGen", k.texGen, kStageCount) &&
-                       FixInts(source, "u_texTransformFlags", k.texTransformFlags, kStageCount);
+    const bool fixed =
+        at != std::string::npos && FixBool(source, "u_pretransformed", k.pretransformed) &&
+        FixBool(source, "u_lighting", k.lighting) && FixBool(source, "u_specularEnable", k.specularEnable) &&
+        FixBool(source, "u_localViewer", k.localViewer) && FixInt(source, "u_vertexFogMode", k.vertexFogMode) &&
+        FixBools(source, "u_lightEnabled", enabled, kLightCount) &&
+        FixInts(source, "u_lightType", k.lightType, kLightCount) &&
+        FixInts(source, "u_texGen", k.texGen, kStageCount) &&
+        FixInts(source, "u_texTransformFlags", k.texTransformFlags, kStageCount);
     return fixed ? source : std::string();
 }
 

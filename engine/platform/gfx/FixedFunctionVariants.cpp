@@ -15,6 +15,7 @@ namespace
 constexpr int32_t kDisable = 1;     // D3DTOP_DISABLE
 constexpr int32_t kProjected = 256; // D3DTTFF_PROJECTED
 constexpr int32_t kCountMask = 255;
+constexpr int32_t kTexGenReflection = 3; // D3DTSS_TCI_CAMERASPACEREFLECTIONVECTOR >> 16
 // How long the builds after one frame may take before the rest wait for the next: a world meets
 // dozens of keys in its first frames, and one a frame would leave most of them to the general
 // program for seconds on a slow machine.
@@ -83,6 +84,12 @@ FixedFunctionKey FixedFunctionKey::Normalised() const
     }
     for (int i = v.lightCount; i < kLightCount; ++i)
         v.lightType[i] = 0;
+    // The eye vector is read by specular highlights and generated reflections alone.
+    bool reflects = false;
+    for (int s = 0; s < kStageCount; ++s)
+        reflects = reflects || v.texGen[s] == kTexGenReflection;
+    if (!reflects && !(v.lighting && v.specularEnable && v.lightCount))
+        v.localViewer = 0;
     return k;
 }
 

@@ -381,6 +381,7 @@ bool GLDevice::Initialise()
     m_anisotropy = epoxy_has_gl_extension("GL_EXT_texture_filter_anisotropic") ||
                    epoxy_has_gl_extension("GL_ARB_texture_filter_anisotropic");
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &m_maxTextureSize);
+    glGetIntegerv(GL_MAX_VIEWPORT_DIMS, m_maxViewport);
     m_backColor = GLSurface::ForBackBuffer(GLSurface::Kind::BackBufferColor, this);
     m_backDepth = GLSurface::ForBackBuffer(GLSurface::Kind::BackBufferDepth, this);
     ResetTargets();
@@ -714,11 +715,21 @@ HRESULT GLDevice::GetViewport(D3DVIEWPORT9* viewport)
     return D3D_OK;
 }
 
+// A viewport may reach past the target, as on drivers: draws keep its whole transform and are
+// clipped to the target (a clear covers only what lies on it). GL would narrow one that reaches
+// past its own largest, and so draw with another transform: that one is refused, as an empty one.
 HRESULT GLDevice::SetViewport(const D3DVIEWPORT9* viewport)
 {
-    if (!viewport || viewport->Width == 0 || viewport->Height == 0 || viewport->X + viewport->Width > m_targetWidth ||
-        viewport->Y + viewport->Height > m_targetHeight)
+    if (!viewport || viewport->Width == 0 || viewport->Height == 0)
         return D3DERR_INVALIDCALL;
+    if (uint64_t(viewport->X) + viewport->Width > uint64_t(m_maxViewport[0]) ||
+        uint64_t(viewport->Y) + viewport->Height > uint64_t(m_maxViewport[1]))
+    {
+        platform::LogLine("gfx: viewport %ux%u at %u,%u reaches past the largest the device draws, %dx%d\n",
+                          viewport->Width, viewport->Height, viewport->X, viewport->Y, m_maxViewport[0],
+                          m_maxViewport[1]);
+        return D3DERR_INVALIDCALL;
+    }
     m_viewport = *viewport;
     ApplyViewport();
     return D3D_OK;
@@ -848,12 +859,12 @@ HRESULT GLDevice::SetRenderState(D3DRENDERSTATETYPE state, uint32_t value)
 {
     if (state >= 256)
         return D3DERR_INVALIDCALL;
-    // The device writes colours as they are (no sRGB encoding), so that is always off here: the
-    // passes that switch it off (as they save and restore the states they touch) ask for nothing new.
-    const bool alreadyOff = state == D3DRS_SRGBWRITEENABLE && value == 0;
     // Points are one pixel (MaxPointSize 1): sprites and scaled points are refused whole, so no
-    // draw shows a point that was meant to be a textured square.
-    if (state == kRenderStatePointSpriteEnable || state == kRenderStatePointScaleEnable)
+    // draw shows a point that was meant to be a textured square. The device writes colours as
+    // they are, without sRGB encoding, as a driver without sRGB writes does: switching them on is
+    // refused too, and the passes that switch them off around their drawing ask for nothing new.
+    if (state == kRenderStatePointSpriteEnable || state == kRenderStatePointScaleEnable ||
+        state == D3DRS_SRGBWRITEENABLE)
     {
         if (value == 0)
         {
@@ -863,7 +874,7 @@ HRESULT GLDevice::SetRenderState(D3DRENDERSTATETYPE state, uint32_t value)
         Warn("render state", state);
         return D3DERR_INVALIDCALL;
     }
-    if (!IsKnownRenderState(state) && !alreadyOff)
+    if (!IsKnownRenderState(state))
         Warn("render state", state);
     m_renderStates[state] = value;
     m_rasterDirty = true;
@@ -1542,6 +1553,7 @@ FixedFunctionKey GLDevice::CurrentFixedFunctionKey() const
     p.alphaTest = rs[D3DRS_ALPHATESTENABLE] != 0;
     p.alphaFunc = GLint(rs[D3DRS_ALPHAFUNC]);
     p.specularEnable = v.specularEnable = rs[D3DRS_SPECULARENABLE] != 0;
+    v.localViewer = rs[D3DRS_LOCALVIEWER] != 0;
     p.flatShade = rs[D3DRS_SHADEMODE] == D3DSHADE_FLAT;
     for (const D3DVERTEXELEMENT9& e : m_elements)
         v.pretransformed = v.pretransformed || (e.Usage == D3DDECLUSAGE_POSITIONT && e.UsageIndex == 0);

@@ -260,6 +260,7 @@ private:
     bool m_anisotropy = false;
     bool m_persistentStreams = false;
     GLint m_maxTextureSize = 0;
+    GLint m_maxViewport[2] = {};
 
     uint32_t m_renderStates[256] = {};
     uint32_t m_stageStates[8][32] = {};

@@ -126,11 +126,11 @@ public:
     {
         if (adapter != 0 || type != D3DDEVTYPE_HAL)
             return D3DERR_NOTAVAILABLE;
+        // Vertex shaders here sample no texture, and no format takes sRGB-encoded writes.
+        if (usage & (kUsageQueryVertexTexture | kUsageQuerySrgbWrite))
+            return D3DERR_NOTAVAILABLE;
         if (usage & D3DUSAGE_DEPTHSTENCIL)
             return IsDepthFormat(check) ? D3D_OK : D3DERR_NOTAVAILABLE;
-        // Vertex shaders here sample no texture.
-        if (usage & kUsageQueryVertexTexture)
-            return D3DERR_NOTAVAILABLE;
         if (resourceType == D3DRTYPE_TEXTURE || resourceType == D3DRTYPE_SURFACE)
         {
             const TextureFormat* format = FindTextureFormat(check);

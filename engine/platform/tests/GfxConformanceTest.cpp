@@ -3,6 +3,7 @@
 // Grouped by feature, a table of cases each.
 
 #include "GfxTestDevice.h"
+#include "ShaderAssembler.h"
 
 #include "platform/file/LogLine.h"
 #include "platform/gfx/D3DCapsBits.h"
@@ -135,6 +136,25 @@ protected:
         m_device->SetTextureStageState(stage, D3DTSS_ALPHAOP, alphaOp);
         m_device->SetTextureStageState(stage, D3DTSS_ALPHAARG1, alphaArg1);
         m_device->SetTextureStageState(stage, D3DTSS_ALPHAARG2, alphaArg2);
+    }
+
+    IDirect3DVertexShader9* VertexShader(const std::string& text)
+    {
+        std::vector<uint32_t> tokens;
+        std::string error;
+        EXPECT_TRUE(shaderasm::Assemble(text, tokens, error)) << error << "\n" << text;
+        IDirect3DVertexShader9* shader = nullptr;
+        EXPECT_EQ(m_device->CreateVertexShaderFromTokens(tokens.data(), tokens.size(), &shader), D3D_OK) << text;
+        return shader;
+    }
+    IDirect3DPixelShader9* PixelShader(const std::string& text)
+    {
+        std::vector<uint32_t> tokens;
+        std::string error;
+        EXPECT_TRUE(shaderasm::Assemble(text, tokens, error)) << error << "\n" << text;
+        IDirect3DPixelShader9* shader = nullptr;
+        EXPECT_EQ(m_device->CreatePixelShaderFromTokens(tokens.data(), tokens.size(), &shader), D3D_OK) << text;
+        return shader;
     }
 
     HWND m_window = nullptr;
@@ -695,6 +715,7 @@ TEST_F(Conformance, FogOfTransformedVertices)
         EXPECT_TRUE(Near(Centre(), c.expected));
     }
 }
+
 } // namespace
 
 namespace
@@ -713,6 +734,136 @@ D3DXMATRIX OrthoLH(float l, float r, float b, float t)
 }
 } // namespace
 
+// A quad fogged from its left edge to its right: the fog factor of each vertex, clamped to 0..1
+// there (as the capabilities claim), is interpolated across the triangles, so pixel k of a row (at
+// x = k, the quad spanning x 0..32) takes f = left + (right - left) k / 32 of the red quad against
+// the blue fog. Table fog instead takes the factor of each pixel's own depth. The factors come from
+// the vertices' own specular alpha, the device's vertex fog (by eye depth, which a left- and a
+// right-handed camera give alike), or a vertex shader's fog output: oFog of models 1.1 and 2.0 and
+// the fog output of model 3.0, into the fixed-function pixel stages or a pixel shader (a model 3.0
+// one reads the factor as an input and blends by itself, as that model leaves fog to the shader).
+TEST_F(Conformance, FogAcrossAQuad)
+{
+    enum Source
+    {
+        kSpecularAlpha,
+        kTableDepth,
+        kEyeDepth,
+        kShader,
+    };
+    struct Case
+    {
+        const char* name;
+        Source source;
+        // Specular alpha: the vertices' factors; table fog: their depths; vertex fog: the eye
+        // depths of the vertices.
+        float left, right;
+        float start, end;
+        // The expected factors at the left and right vertices, or for table fog none: the
+        // factor of each pixel's depth.
+        float fogLeft, fogRight;
+        const char* vertexShader;
+        const char* pixelShader;
+        bool rightHanded = false;
+    };
+    constexpr float kPerPixel = -1;
+    const char* const kRedPixels = "ps_2_0\ndef c0, 1, 0, 0, 1\nmov oC0, c0\n";
+    const Case cases[] = {
+        {"specular alpha", kSpecularAlpha, 0, 1, 0, 1, 0, 1, nullptr, nullptr},
+        {"table fog of each pixel's depth", kTableDepth, 0, 1, 0.25f, 0.75f, kPerPixel, kPerPixel, nullptr, nullptr},
+        {"vertex fog beyond the end", kEyeDepth, 0.5f, 2.5f, 0.5f, 1.5f, 1, 0, nullptr, nullptr},
+        {"vertex fog in front of the start", kEyeDepth, 0.5f, 2.5f, 1.5f, 2.5f, 1, 0, nullptr, nullptr},
+        {"vertex fog, right-handed camera", kEyeDepth, 0.5f, 2.5f, 0.5f, 1.5f, 1, 0, nullptr, nullptr, true},
+        {"oFog of model 1.1 from -1 to 1", kShader, 0, 0, 0, 0, 0, 1,
+         "vs_1_1\ndcl_position v0\ndef c0, 1, 0, 0, 1\nmov oPos, v0\nmov oD0, c0\nmov oFog, v0.x\n", nullptr},
+        {"oFog of model 2.0 from 3 to -3, with a pixel shader", kShader, 0, 0, 0, 0, 1, 0,
+         "vs_2_0\ndcl_position v0\ndef c0, -3, 0, 0, 0\nmov oPos, v0\nmul oFog, v0.x, c0.x\n", kRedPixels},
+        {"fog output of model 3.0 from -1 to 1", kShader, 0, 0, 0, 0, 0, 1,
+         "vs_3_0\ndcl_position v0\ndcl_position o0\ndcl_color o1\ndcl_fog o2\ndef c0, 1, 0, 0, 1\n"
+         "mov o0, v0\nmov o1, c0\nmov o2, v0.x\n",
+         nullptr},
+        {"fog output of model 3.0 read by a model 3.0 pixel shader", kShader, 0, 0, 0, 0, 0, 1,
+         "vs_3_0\ndcl_position v0\ndcl_position o0\ndcl_fog o1\ndef c0, 0.5, 0, 0, 0\n"
+         "mov o0, v0\nmad o1, v0.x, c0.x, c0.x\n",
+         "ps_3_0\ndcl_fog v0\ndef c0, 0, 0, 1, 1\ndef c1, 1, 0, -1, 0\nmad r0, v0.x, c1, c0\nmov oC0, r0\n"},
+    };
+    m_device->SetRenderState(D3DRS_FOGCOLOR, 0xFF0000FFu);
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        Clear(0);
+        m_device->SetRenderState(D3DRS_FOGENABLE, 1);
+        m_device->SetRenderState(D3DRS_FOGTABLEMODE, c.source == kTableDepth ? D3DFOG_LINEAR : D3DFOG_NONE);
+        m_device->SetRenderState(D3DRS_FOGVERTEXMODE, c.source == kEyeDepth ? D3DFOG_LINEAR : D3DFOG_NONE);
+        m_device->SetRenderState(D3DRS_FOGSTART, FloatBits(c.start));
+        m_device->SetRenderState(D3DRS_FOGEND, FloatBits(c.end));
+        const float s = float(kSize);
+        if (c.source == kSpecularAlpha || c.source == kTableDepth)
+        {
+            const bool table = c.source == kTableDepth;
+            const uint32_t left = table ? 0 : uint32_t(c.left * 255) << 24;
+            const uint32_t right = table ? 0 : uint32_t(c.right * 255) << 24;
+            const float zLeft = table ? c.left : 0.5f, zRight = table ? c.right : 0.5f;
+            const ScreenVertex v[4] = {{0, 0, zLeft, 1, 0xFFFF0000u, left, 0, 0},
+                                       {s, 0, zRight, 1, 0xFFFF0000u, right, 0, 0},
+                                       {0, s, zLeft, 1, 0xFFFF0000u, left, 0, 0},
+                                       {s, s, zRight, 1, 0xFFFF0000u, right, 0, 0}};
+            m_device->SetFVF(kScreenFvf);
+            ASSERT_EQ(m_device->DrawPrimitiveUP(D3DPT_TRIANGLESTRIP, 2, v, sizeof(ScreenVertex)), D3D_OK);
+        }
+        else if (c.source == kEyeDepth)
+        {
+            struct Vertex
+            {
+                float x, y, z;
+                uint32_t color;
+            };
+            // x 0..32 across the screen, eye depths 0..4 to depths 0..1, along +z or -z.
+            const float sign = c.rightHanded ? -1.0f : 1.0f;
+            D3DXMATRIX identity, projection = OrthoLH(0, s, s, 0);
+            D3DXMatrixIdentity(&identity);
+            projection.m[2][2] = 0.25f * sign;
+            m_device->SetTransform(D3DTS_WORLD, &identity);
+            m_device->SetTransform(D3DTS_VIEW, &identity);
+            m_device->SetTransform(D3DTS_PROJECTION, &projection);
+            const float zLeft = c.left * sign, zRight = c.right * sign;
+            const Vertex v[4] = {{0, 0, zLeft, 0xFFFF0000u},
+                                 {s, 0, zRight, 0xFFFF0000u},
+                                 {0, s, zLeft, 0xFFFF0000u},
+                                 {s, s, zRight, 0xFFFF0000u}};
+            m_device->SetFVF(D3DFVF_XYZ | D3DFVF_DIFFUSE);
+            ASSERT_EQ(m_device->DrawPrimitiveUP(D3DPT_TRIANGLESTRIP, 2, v, sizeof(Vertex)), D3D_OK);
+        }
+        else
+        {
+            IDirect3DVertexShader9* vs = VertexShader(c.vertexShader);
+            IDirect3DPixelShader9* ps = c.pixelShader ? PixelShader(c.pixelShader) : nullptr;
+            ASSERT_NE(vs, nullptr);
+            m_device->SetVertexShader(vs);
+            m_device->SetPixelShader(ps);
+            const float quad[4][3] = {{-1, 1, 0.5f}, {1, 1, 0.5f}, {-1, -1, 0.5f}, {1, -1, 0.5f}};
+            m_device->SetFVF(D3DFVF_XYZ);
+            ASSERT_EQ(m_device->DrawPrimitiveUP(D3DPT_TRIANGLESTRIP, 2, quad, sizeof(quad[0])), D3D_OK);
+            m_device->SetVertexShader(nullptr);
+            m_device->SetPixelShader(nullptr);
+            vs->Release();
+            if (ps)
+                ps->Release();
+        }
+        for (uint32_t k = 0; k < kSize; ++k)
+        {
+            SCOPED_TRACE(k);
+            const float t = float(k) / s;
+            float f = c.fogLeft + (c.fogRight - c.fogLeft) * t;
+            if (c.fogLeft == kPerPixel)
+                f = std::clamp((c.end - (c.left + (c.right - c.left) * t)) / (c.end - c.start), 0.0f, 1.0f);
+            const uint32_t red = uint32_t(std::lround(255 * f));
+            EXPECT_TRUE(Near(Pixel(k, kSize / 2), 0xFF000000u | (red << 16) | (255 - red)));
+        }
+    }
+    m_device->SetRenderState(D3DRS_FOGENABLE, 0);
+}
+
 // The capabilities say what the device does: the fog, depth bias and culling it computes, the
 // temp register of the stages, point and linear filtering; the adapter reports the same.
 TEST_F(Conformance, CapabilitiesSayWhatTheDeviceDoes)
@@ -730,7 +881,7 @@ TEST_F(Conformance, CapabilitiesSayWhatTheDeviceDoes)
              kRasterCapsZFog | kRasterCapsDepthBias | kRasterCapsSlopeScaleDepthBias | kRasterCapsScissorTest},
         {"primitive", caps.PrimitiveMiscCaps,
          kMiscCapsCullNone | kMiscCapsCullCw | kMiscCapsCullCcw | kMiscCapsColorWriteEnable | kMiscCapsTssArgTemp |
-             kMiscCapsBlendOp | D3DPMISCCAPS_CLIPTLVERTS},
+             kMiscCapsBlendOp | D3DPMISCCAPS_CLIPTLVERTS | kMiscCapsFogVertexClamped},
         {"filter", caps.TextureFilterCaps,
          kFilterCapsMinPoint | kFilterCapsMinLinear | kFilterCapsMagPoint | kFilterCapsMagLinear | kFilterCapsMipPoint |
              kFilterCapsMipLinear},
@@ -1234,6 +1385,155 @@ TEST_F(Conformance, NormalsUnderScaleShearAndSingularWorlds)
     m_device->SetRenderState(D3DRS_LIGHTING, 0);
 }
 
+// A world matrix whose last column is not (0, 0, 0, 1) gives the vertex a w: it stands at
+// xyz / w, and a point light at the eye lights it by that distance. The light falls off as 1/d
+// onto a white material facing it; each tiny quad sits on the camera's axis at a distance of
+// z / w for its row (0, 0, z, w).
+TEST_F(Conformance, NonAffineWorldsLightTheVertexWhereItStands)
+{
+    struct Vertex
+    {
+        float x, y, z;
+        float nx, ny, nz;
+    };
+    struct Case
+    {
+        const char* name;
+        float z, w;
+        uint32_t expected;
+    };
+    const Case cases[] = {
+        {"affine", 2, 1, 0xFF808080u},
+        {"w of 2", 4, 2, 0xFF808080u},
+        {"w of 2, farther", 8, 2, 0xFF404040u},
+        {"w of a half", 1, 0.5f, 0xFF808080u},
+        {"w of a quarter", 1, 0.25f, 0xFF404040u},
+    };
+    constexpr float kHalf = 0.001f;
+    D3DXMATRIX identity, projection;
+    D3DXMatrixIdentity(&identity);
+    D3DXMatrixIdentity(&projection);
+    projection.m[0][0] = projection.m[1][1] = 1.0f / kHalf;
+    projection.m[2][2] = 0.1f; // depths 0..10
+    m_device->SetTransform(D3DTS_VIEW, &identity);
+    m_device->SetTransform(D3DTS_PROJECTION, &projection);
+    D3DLIGHT9 light{};
+    light.Type = D3DLIGHT_POINT;
+    light.Diffuse = {1, 1, 1, 1};
+    light.Range = 100;
+    light.Attenuation1 = 1;
+    m_device->SetLight(0, &light);
+    m_device->LightEnable(0, 1);
+    D3DMATERIAL9 material{};
+    material.Diffuse = {1, 1, 1, 1};
+    m_device->SetMaterial(&material);
+    m_device->SetRenderState(D3DRS_LIGHTING, 1);
+    m_device->SetRenderState(D3DRS_AMBIENT, 0);
+    m_device->SetFVF(D3DFVF_XYZ | D3DFVF_NORMAL);
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        D3DXMATRIX world = identity;
+        world.m[3][2] = c.z;
+        world.m[3][3] = c.w;
+        m_device->SetTransform(D3DTS_WORLD, &world);
+        // Twice the view's size where the vertex stands.
+        const float e = 2 * kHalf * c.w;
+        const Vertex v[4] = {{-e, e, 0, 0, 0, -1}, {e, e, 0, 0, 0, -1}, {-e, -e, 0, 0, 0, -1}, {e, -e, 0, 0, 0, -1}};
+        Clear(0);
+        ASSERT_EQ(m_device->DrawPrimitiveUP(D3DPT_TRIANGLESTRIP, 2, v, sizeof(Vertex)), D3D_OK);
+        EXPECT_TRUE(Near(Centre(), c.expected));
+    }
+    m_device->SetTransform(D3DTS_WORLD, &identity);
+    m_device->LightEnable(0, 0);
+    m_device->SetRenderState(D3DRS_LIGHTING, 0);
+}
+
+// The generated coordinates take the camera-space normal as lighting does: with its length
+// under a scaled world unless NORMALIZENORMALS is on. The reflection vector is 2 (E.N) N - E
+// for E the unit vector from the vertex to the eye with a local viewer, and (0, 0, -1), straight
+// back along the camera's axis, without one (as for specular highlights); so under a world
+// scaled by 2 without normalisation it comes from a normal of half length. Each quad is tiny
+// around its centre, 1.5 from the eye, so E is the same at every vertex; the normal is
+// (0.6, 0, -0.8). For a quad on the camera's axis R is (0.96, 0, -0.28) with the unit normal and
+// (0.24, 0, 0.68) with the half one, with a local viewer or without; for a quad at (0.9, 0, 1.2)
+// a local viewer gives (0.936, 0, 0.352) and (0.684, 0, 0.688), none the on-axis values. A row
+// of 64 texels, texel k of red 4k, shows the generated u.
+TEST_F(Conformance, GeneratedNormalsAndReflectionsUnderAScaledWorld)
+{
+    struct Vertex
+    {
+        float x, y, z;
+        float nx, ny, nz;
+    };
+    struct Case
+    {
+        const char* name;
+        uint32_t generate;
+        float scale;
+        bool normalize, localViewer;
+        float centreX, centreZ;
+        uint32_t texel;
+    };
+    const Case cases[] = {
+        {"normal", D3DTSS_TCI_CAMERASPACENORMAL, 1, false, true, 0, 1.5f, 38},
+        {"normal, scaled", D3DTSS_TCI_CAMERASPACENORMAL, 2, false, true, 0, 1.5f, 19},
+        {"normal, scaled and normalised", D3DTSS_TCI_CAMERASPACENORMAL, 2, true, true, 0, 1.5f, 38},
+        {"normal off the axis, no local viewer", D3DTSS_TCI_CAMERASPACENORMAL, 1, false, false, 0.9f, 1.2f, 38},
+        {"reflection", D3DTSS_TCI_CAMERASPACEREFLECTIONVECTOR, 1, false, true, 0, 1.5f, 61},
+        {"reflection, scaled", D3DTSS_TCI_CAMERASPACEREFLECTIONVECTOR, 2, false, true, 0, 1.5f, 15},
+        {"reflection, scaled and normalised", D3DTSS_TCI_CAMERASPACEREFLECTIONVECTOR, 2, true, true, 0, 1.5f, 61},
+        {"reflection, no local viewer", D3DTSS_TCI_CAMERASPACEREFLECTIONVECTOR, 1, false, false, 0, 1.5f, 61},
+        {"reflection off the axis", D3DTSS_TCI_CAMERASPACEREFLECTIONVECTOR, 1, false, true, 0.9f, 1.2f, 59},
+        {"reflection off the axis, scaled", D3DTSS_TCI_CAMERASPACEREFLECTIONVECTOR, 2, false, true, 0.9f, 1.2f, 43},
+        {"reflection off the axis, scaled and normalised", D3DTSS_TCI_CAMERASPACEREFLECTIONVECTOR, 2, true, true, 0.9f,
+         1.2f, 59},
+        {"reflection off the axis, no local viewer", D3DTSS_TCI_CAMERASPACEREFLECTIONVECTOR, 1, false, false, 0.9f,
+         1.2f, 61},
+        {"reflection off the axis, scaled, no local viewer", D3DTSS_TCI_CAMERASPACEREFLECTIONVECTOR, 2, false, false,
+         0.9f, 1.2f, 15},
+    };
+    std::vector<uint32_t> ramp(64);
+    for (uint32_t k = 0; k < ramp.size(); ++k)
+        ramp[k] = 0xFF000000u | ((4 * k) << 16);
+    IDirect3DTexture9* texture = ArgbTexture(m_device, uint32_t(ramp.size()), 1, ramp);
+    ASSERT_NE(texture, nullptr);
+    m_textures.push_back(texture);
+    m_device->SetTexture(0, texture);
+    Stage(0, D3DTOP_SELECTARG1, D3DTA_TEXTURE, D3DTA_DIFFUSE, D3DTOP_SELECTARG1, D3DTA_TEXTURE, D3DTA_DIFFUSE);
+    constexpr float kHalf = 0.001f;
+    D3DXMATRIX identity;
+    D3DXMatrixIdentity(&identity);
+    m_device->SetTransform(D3DTS_VIEW, &identity);
+    m_device->SetFVF(D3DFVF_XYZ | D3DFVF_NORMAL);
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        const D3DXMATRIX projection = OrthoLH(c.centreX - kHalf, c.centreX + kHalf, -kHalf, kHalf);
+        m_device->SetTransform(D3DTS_PROJECTION, &projection);
+        D3DXMATRIX world = identity;
+        world.m[0][0] = world.m[1][1] = world.m[2][2] = c.scale;
+        world.m[3][0] = c.centreX;
+        world.m[3][2] = c.centreZ;
+        m_device->SetTransform(D3DTS_WORLD, &world);
+        m_device->SetRenderState(D3DRS_NORMALIZENORMALS, c.normalize);
+        m_device->SetRenderState(D3DRS_LOCALVIEWER, c.localViewer);
+        m_device->SetTextureStageState(0, D3DTSS_TEXCOORDINDEX, c.generate);
+        const float e = kHalf / c.scale;
+        const Vertex v[4] = {{-e, e, 0, 0.6f, 0, -0.8f},
+                             {e, e, 0, 0.6f, 0, -0.8f},
+                             {-e, -e, 0, 0.6f, 0, -0.8f},
+                             {e, -e, 0, 0.6f, 0, -0.8f}};
+        Clear(0);
+        ASSERT_EQ(m_device->DrawPrimitiveUP(D3DPT_TRIANGLESTRIP, 2, v, sizeof(Vertex)), D3D_OK);
+        EXPECT_TRUE(Near(Centre(), 0xFF000000u | ((4 * c.texel) << 16)));
+    }
+    m_device->SetTextureStageState(0, D3DTSS_TEXCOORDINDEX, 0);
+    m_device->SetTransform(D3DTS_WORLD, &identity);
+    m_device->SetRenderState(D3DRS_NORMALIZENORMALS, 0);
+    m_device->SetRenderState(D3DRS_LOCALVIEWER, 1);
+}
+
 // Lights stand in world space and light in camera space: with the camera turned round to look
 // along -z at the quad's front, a light shining onto that front, or standing before it, lights
 // it fully.
@@ -1411,6 +1711,45 @@ TEST_F(Conformance, PointsAreOnePixelAndSpritesAreRefused)
             m_d3d->CheckDeviceFormat(0, D3DDEVTYPE_HAL, D3DFMT_X8R8G8B8, 0, D3DRESOURCETYPE(type), D3DFMT_A8R8G8B8),
             D3DERR_NOTAVAILABLE)
             << type;
+}
+
+// Colours are written as they are, as on a driver without sRGB writes: switching them on is
+// refused (once in the log) and leaves them off, so a mid grey stays 0x80 rather than its sRGB
+// encoding 0xBC; switching them off, as the passes do around their drawing, is no news. No
+// format answers the sRGB-write query, and the caps claim no sRGB conversion of blended writes.
+TEST_F(Conformance, SrgbWritesAreRefusedAndNoFormatOffersThem)
+{
+    D3DCAPS9 caps{};
+    ASSERT_EQ(m_device->GetDeviceCaps(&caps), D3D_OK);
+    EXPECT_EQ(caps.PrimitiveMiscCaps & platform::gl::kMiscCapsPostBlendSrgbConvert, 0u);
+
+    static std::vector<std::string> lines;
+    lines.clear();
+    platform::SetLogLineSink([](const char* line) { lines.emplace_back(line); });
+    for (int attempt = 0; attempt < 2; ++attempt)
+    {
+        EXPECT_EQ(m_device->SetRenderState(D3DRS_SRGBWRITEENABLE, 0), D3D_OK);
+        EXPECT_EQ(m_device->SetRenderState(D3DRS_SRGBWRITEENABLE, 1), D3DERR_INVALIDCALL);
+        uint32_t value = 1;
+        ASSERT_EQ(m_device->GetRenderState(D3DRS_SRGBWRITEENABLE, &value), D3D_OK);
+        EXPECT_EQ(value, 0u);
+    }
+    platform::SetLogLineSink(nullptr);
+    EXPECT_EQ(lines, (std::vector<std::string>{"gfx: render state 194 is not supported by the OpenGL layer"}));
+
+    Clear(0);
+    Screen(0xFF808080u);
+    EXPECT_TRUE(Near(Centre(), 0xFF808080u));
+
+    for (const D3DFORMAT format : {D3DFMT_A8R8G8B8, D3DFMT_X8R8G8B8, D3DFMT_R5G6B5, D3DFMT_A8, D3DFMT_L8, D3DFMT_R32F,
+                                   D3DFMT_DXT1, D3DFMT_D24S8})
+        for (const uint32_t usage :
+             {platform::gl::kUsageQuerySrgbWrite, platform::gl::kUsageQuerySrgbWrite | D3DUSAGE_RENDERTARGET,
+              platform::gl::kUsageQuerySrgbWrite | D3DUSAGE_DEPTHSTENCIL})
+            for (const D3DRESOURCETYPE type : {D3DRTYPE_TEXTURE, D3DRTYPE_SURFACE})
+                EXPECT_EQ(m_d3d->CheckDeviceFormat(0, D3DDEVTYPE_HAL, D3DFMT_X8R8G8B8, usage, type, format),
+                          D3DERR_NOTAVAILABLE)
+                    << format << " " << usage << " " << type;
 }
 
 // What the device lacks is refused with Direct3D's return code for the call, logged once however

@@ -183,21 +183,6 @@ TEST_F(FixedFunction, OnlyStageOperationsTheProgramLacksAreReported)
                                                "gfx: texture operation 22 is not supported by the OpenGL layer"}));
 }
 
-// The passes switch sRGB writes off around their drawing; only switching them on asks for
-// something the device does not do.
-TEST_F(FixedFunction, OnlySwitchingSrgbWritesOnIsReported)
-{
-    static std::vector<std::string> lines;
-    lines.clear();
-    platform::SetLogLineSink([](const char* line) { lines.emplace_back(line); });
-    m_device->SetRenderState(D3DRS_SRGBWRITEENABLE, 0);
-    const size_t afterOff = lines.size();
-    m_device->SetRenderState(D3DRS_SRGBWRITEENABLE, 1);
-    platform::SetLogLineSink(nullptr);
-    EXPECT_EQ(afterOff, 0u);
-    EXPECT_EQ(lines, (std::vector<std::string>{"gfx: render state 194 is not supported by the OpenGL layer"}));
-}
-
 TEST_F(FixedFunction, SecondStageWorksOnTheFirstStagesResult)
 {
     m_device->SetRenderState(D3DRS_TEXTUREFACTOR, 0xFF0000FFu);

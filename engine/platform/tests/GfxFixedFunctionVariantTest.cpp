@@ -369,6 +369,13 @@ const std::vector<StateSet>& StateSets()
              t.m_device->SetTextureStageState(1, D3DTSS_TEXCOORDINDEX, D3DTSS_TCI_CAMERASPACEREFLECTIONVECTOR);
              t.WorldQuad();
          }},
+        {"reflection vectors without a local viewer",
+         [](Fixture& t) {
+             t.m_device->SetTexture(0, t.m_textures[0]);
+             t.m_device->SetRenderState(D3DRS_LOCALVIEWER, 0);
+             t.m_device->SetTextureStageState(0, D3DTSS_TEXCOORDINDEX, D3DTSS_TCI_CAMERASPACEREFLECTIONVECTOR);
+             t.WorldQuad();
+         }},
     };
     return sets;
 }
@@ -545,6 +552,9 @@ TEST(FixedFunctionKey, NormalisedKeepsOnlyWhatTheCodeReads)
          true},
         {"vertex fog mode without fog", [](FixedFunctionKey& k) { k.vertex.vertexFogMode = D3DFOG_EXP; }, true},
         {"a light type past the lights", [](FixedFunctionKey& k) { k.vertex.lightType[3] = D3DLIGHT_SPOT; }, true},
+        {"the local viewer without highlights or reflections", [](FixedFunctionKey& k) { k.vertex.localViewer = 1; },
+         true},
+
         {"lights of pretransformed vertices",
          [](FixedFunctionKey& k) {
              k.vertex.pretransformed = 1;
@@ -562,6 +572,16 @@ TEST(FixedFunctionKey, NormalisedKeepsOnlyWhatTheCodeReads)
         FixedFunctionKey changed = base;
         c.change(changed);
         EXPECT_EQ(changed.Normalised() == base.Normalised(), c.shared);
+    }
+    // The local viewer moves the eye of generated reflections and of specular highlights.
+    FixedFunctionKey reflecting = base, highlighting = base;
+    reflecting.vertex.texGen[0] = 3;
+    highlighting.vertex.specularEnable = 1;
+    for (const FixedFunctionKey& far : {reflecting, highlighting})
+    {
+        FixedFunctionKey local = far;
+        local.vertex.localViewer = 1;
+        EXPECT_NE(local.Normalised(), far.Normalised());
     }
     // Pretransformed vertices are not lit, whatever the lights.
     FixedFunctionKey lit = base, unlit = base;

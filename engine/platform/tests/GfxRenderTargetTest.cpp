@@ -111,13 +111,11 @@ TEST_F(GfxRenderTarget, DrawsIntoATextureThatIsThenSampledTopRowFirst)
     ASSERT_EQ(m_device->SetRenderTarget(0, target), D3D_OK);
     ASSERT_EQ(m_device->SetDepthStencilSurface(depth), D3D_OK);
 
-    // Binding a target makes the viewport its whole size; a larger one is refused.
+    // Binding a target makes the viewport its whole size.
     D3DVIEWPORT9 viewport{};
     m_device->GetViewport(&viewport);
     EXPECT_EQ(viewport.Width, 32u);
     EXPECT_EQ(viewport.Height, 16u);
-    const D3DVIEWPORT9 tooWide{0, 0, 40, 16, 0, 1};
-    EXPECT_EQ(m_device->SetViewport(&tooWide), D3DERR_INVALIDCALL);
 
     m_device->Clear(0, nullptr, D3DCLEAR_TARGET | D3DCLEAR_ZBUFFER, kRed, 1.0f, 0);
     SetFlatColourPipeline(32, 16);
@@ -131,6 +129,34 @@ TEST_F(GfxRenderTarget, DrawsIntoATextureThatIsThenSampledTopRowFirst)
     EXPECT_EQ(At(pixels, w, 2, 2), kGreen);
     EXPECT_EQ(At(pixels, w, 20, 2), kRed);
     EXPECT_EQ(At(pixels, w, 2, 12), kRed);
+
+    // A viewport wider than the target is taken whole: x 0..32 of the projection spans its
+    // 40 pixels, and what falls past the target's 32 is clipped away. Its clear stays on the target.
+    const D3DVIEWPORT9 wide{0, 0, 40, 16, 0, 1};
+    ASSERT_EQ(m_device->SetViewport(&wide), D3D_OK);
+    m_device->Clear(0, nullptr, D3DCLEAR_TARGET, kBlue, 1.0f, 0);
+    DrawQuad(0, 8, 16, 16, kGreen);  // pixels 0..20
+    DrawQuad(24, 8, 32, 16, kGreen); // pixels 30..40, clipped at 32
+    ASSERT_TRUE(target->ReadPixels(pixels, w, h));
+    const struct
+    {
+        uint32_t x, y, expected;
+    } wideCases[] = {{2, 2, kBlue},   {31, 2, kBlue},  {18, 12, kGreen},
+                     {22, 12, kBlue}, {28, 12, kBlue}, {31, 12, kGreen}};
+    for (const auto& c : wideCases)
+        EXPECT_EQ(At(pixels, w, c.x, c.y), c.expected) << c.x << "," << c.y;
+    // What drivers refuse stays refused: an empty viewport, and here one past what GL can draw.
+    const D3DVIEWPORT9 refused[] = {
+        {0, 0, 0, 16, 0, 1}, {0, 0, 32, 0, 0, 1}, {0, 0, 0x7FFFFFFFu, 16, 0, 1}, {0xFFFFFFFFu, 0, 2, 16, 0, 1}};
+    for (const D3DVIEWPORT9& r : refused)
+        EXPECT_EQ(m_device->SetViewport(&r), D3DERR_INVALIDCALL) << r.X << " " << r.Width << "x" << r.Height;
+    m_device->GetViewport(&viewport);
+    EXPECT_EQ(viewport.Width, 40u);
+    // The target's own viewport and picture again, for the sampling below.
+    const D3DVIEWPORT9 whole{0, 0, 32, 16, 0, 1};
+    ASSERT_EQ(m_device->SetViewport(&whole), D3D_OK);
+    m_device->Clear(0, nullptr, D3DCLEAR_TARGET, kRed, 1.0f, 0);
+    DrawQuad(0, 0, 8, 8, kGreen);
 
     ASSERT_EQ(m_device->SetRenderTarget(0, back), D3D_OK);
     ASSERT_EQ(m_device->SetDepthStencilSurface(backDepth), D3D_OK);
