@@ -2,7 +2,7 @@
 plain squares in the sample set: the close, scroll, belt and intro arrow buttons, plus and minus,
 the character window's tab strip, its stat icons and bar icons, the dungeon window's page bar,
 the battle pass's mission icons and completion button, the race faces, the inventory's side
-buttons, and the task bar's mouse buttons and chat button. Each picture keeps its size and its
+buttons, the task bar's mouse buttons and chat button, and the affect row's icons. Each picture keeps its size and its
 face (every state of a button keeps its shade) and gets the symbol in the middle. Each entry maps
 a pack file name to its bytes and replaces the plain picture of the same name. The skill icons,
 which have no plain picture, are drawn whole with the skill table (game_phase_data)."""
