@@ -4,7 +4,8 @@
 # script tests (the pictures/ folders beside them). After a change of the sample data's models,
 # pictures or texts, run this, look at the new pictures and commit them; no other way of making
 # them is kept. The run's pictures: login, creation, selection, loading, game and the windows
-# inventory, character, skills, quest, chat, messenger, system-menu, game-options and shop.
+# inventory, character, skills, quest, chat, messenger, system-menu, game-options, shop and
+# target (the target board).
 #   scripts/update-pictures.sh                                 every picture (the run's and the scripts')
 #   scripts/update-pictures.sh game-800x600 loading-1024x768   only those named ("scripts": every script test's picture)
 # It runs the tests in the sanitizer build (scripts/test.sh builds it), under Xvfb when there is

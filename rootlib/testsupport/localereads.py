@@ -166,3 +166,31 @@ def foreign_words(text, words):
             continue
         found.append(word)
     return found
+
+
+_KEY_WORD = re.compile(r"[a-z]+|[0-9]+")
+
+
+def _text_key_words(text):
+    return _KEY_WORD.findall(_NOT_WORDS.sub(" ", text).lower())
+
+
+def spells_out_key(key, text):
+    """True for a text of two words or more that is only its key turned into words, whole or
+    without the key's first word (its group, "TOOLTIP_"): "Apply resist wind +%s" for
+    TOOLTIP_APPLY_RESIST_WIND. Such a text was never worded for a player."""
+    said = _text_key_words(text)
+    named = _KEY_WORD.findall(key.lower())
+    return len(said) >= 2 and said in (named, named[1:])
+
+
+# Texts a player reads well although they are their key's words ("Add friend" for
+# MESSENGER_ADD_FRIEND): worded and checked, so the rule above spares them.
+WORDED_AS_THEIR_KEY = frozenset((
+    (GAME, "BONUS_EVENT"), (GAME, "CHAT_LOG"), (GAME, "CHAT_SETTINGS"), (GAME, "DROP_EVENT"),
+    (GAME, "EMOTION_DANCE_1"), (GAME, "EMOTION_DANCE_2"), (GAME, "EMOTION_DANCE_3"),
+    (GAME, "EMOTION_DANCE_4"), (GAME, "EMOTION_DANCE_5"), (GAME, "EMOTION_DANCE_6"),
+    (GAME, "GUILD_NOT_ENOUGH_MATERIAL"), (GAME, "MESSENGER_ADD_FRIEND"), (GAME, "NOT_POSSIBLE"),
+    (GAME, "PARTY_BREAK_UP"), (GAME, "TOOLTIP_MAX_HP"), (GAME, "TOOLTIP_MAX_SP"),
+    (GAME, "WIKI_ITEM_NAME"), (INTERFACE, "MOUSEBUTTON_AUTO_ATTACK"), (INTERFACE, "SELECT_NO_GUILD"),
+))

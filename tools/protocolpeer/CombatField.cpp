@@ -359,6 +359,11 @@ std::vector<CombatField::Record> CombatField::Act(Monster& monster, uint32_t now
         return out;
     if (monster.chasing && m_dead)
         monster.chasing = false;
+    if (!monster.chasing && m_stillMonsters)
+    {
+        monster.nextActionAt = now + kWanderIntervalMs;
+        return out;
+    }
     if (!monster.chasing)
     {
         const int32_t* step = kWander[monster.wanderStep++ % 4];

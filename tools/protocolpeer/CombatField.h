@@ -28,9 +28,10 @@ namespace protocolpeer
 // character, 31) that a pick-up (15) puts into the inventory (27, 21). A dead monster leaves
 // after 3 seconds (2) and comes back at its place after 10 (1). Monsters walk (111 after each
 // add). Monsters not chasing wander around their place, one step every 4 seconds, each step a
-// move (3) and, at its end, a wait there. No step, wandering or chasing, enters a blocked cell of
-// the map the field is given: it ends before the first one on its way. A character at its HP's end dies (14); while
-// dead nothing attacks it, and "/restart_here" or "/restart_town" bring it back with full HP.
+// move (3) and, at its end, a wait there; monsters kept still stand at their places until they
+// are hit. No step, wandering or chasing, enters a blocked cell of the map the field is given: it
+// ends before the first one on its way. A character at its HP's end dies (14); while dead nothing
+// attacks it, and "/restart_here" or "/restart_town" bring it back with full HP.
 class CombatField
 {
 public:
@@ -73,6 +74,9 @@ public:
     void Reset(int32_t x, int32_t y, uint32_t level, const std::string& heroName);
     // How far south of the character the monsters stand from the next Reset on (500 at first).
     void SetFieldDistance(int32_t distance) { m_fieldDistance = distance; }
+    // Whether the monsters stay at their places instead of wandering, so that a client finds each
+    // where it was added (they wander at first).
+    void SetStillMonsters(bool still) { m_stillMonsters = still; }
     // The map's cells the monsters keep out of (none at first).
     void SetBlockedCells(BlockedCells cells) { m_blocked = std::move(cells); }
     // The add records of the monsters on the field (the client names them after their race).
@@ -126,6 +130,7 @@ private:
     bool m_dead = false;
     uint32_t m_target = 0;    // the selected target
     uint32_t m_flyTarget = 0; // the target of the next arrow
+    bool m_stillMonsters = false;
     std::vector<Monster> m_monsters;
     std::map<uint32_t, Drop> m_drops; // on the ground, by VID
     uint32_t m_nextDropVid = kFirstDropVid;

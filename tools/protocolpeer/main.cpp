@@ -4,7 +4,7 @@
 //   protocolpeer [--account PORT] [--game PORT] [--game2 PORT] [--game3 PORT] [--game4 PORT]
 //                [--channel PORT] [--mark PORT] [--x X] [--y Y] [--warp-x X] [--warp-y Y]
 //                [--field-distance D] [--private-code CODE] [--records FILE] [--warp-on-entry PORT] [--hold-entry FILE]
-//                [--map FOLDER]
+//                [--map FOLDER] [--still-monsters]
 //
 // The account server accepts every login and hands out a login key; the game server offers
 // one character, leads the client through handshake, login, select and loading into a small
@@ -17,6 +17,8 @@
 // --warp-on-entry, the first entry into the world is followed two seconds later by a warp to
 // that port on 127.0.0.1. With --map, the monsters keep out of the blocked cells of the map in
 // FOLDER (its "Setting.txt" and its cells' "attr.atr" files, as the client's packs hold them).
+// With --still-monsters, the field's monsters stay where they are added until they are hit,
+// instead of wandering, so that a test can point at one.
 #include "GamePort.h"
 #include "MarkConnection.h"
 #include "PlayableSession.h"
@@ -53,6 +55,14 @@ const char* TextArgument(int argc, char** argv, const char* name)
         if (std::strcmp(argv[i], name) == 0)
             return argv[i + 1];
     return nullptr;
+}
+
+bool FlagArgument(int argc, char** argv, const char* name)
+{
+    for (int i = 1; i < argc; ++i)
+        if (std::strcmp(argv[i], name) == 0)
+            return true;
+    return false;
 }
 
 uint16_t PortArgument(int argc, char** argv, const char* name, uint16_t fallback)
@@ -130,6 +140,7 @@ int main(int argc, char** argv)
                             IntegerArgument(argc, argv, "--warp-y", IntegerArgument(argc, argv, "--y", 0)));
     session.SetFieldDistance(IntegerArgument(argc, argv, "--field-distance", 500));
     session.SetEntryWarpPort(PortArgument(argc, argv, "--warp-on-entry", 0));
+    session.SetStillMonsters(FlagArgument(argc, argv, "--still-monsters"));
     if (const char* code = TextArgument(argc, argv, "--private-code"))
         session.SetPrivateCode(code);
     if (const char* map = TextArgument(argc, argv, "--map"))

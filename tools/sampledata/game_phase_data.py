@@ -62,6 +62,24 @@ def skills():
     return found
 
 
+def skill_name(number):
+    """The English name of the skill of that number."""
+    return next(name for found, _, name in skills() if found == number)
+
+
+# The skill buffs of the affect row: the locale text that names each, its icon's stem under
+# "affect/" and the skill that casts it (the player module's affect-to-skill table). A buff reads
+# as the skill that casts it, and its icon carries the same initials as the skill's icon.
+SKILL_BUFFS = (
+    ("SKILL_GEOMGYEONG", "s1", 4), ("SKILL_JEONGWI", "s3", 3), ("SKILL_CHEONGEUN", "s2", 19),
+    ("SKILL_GYEONGGONG", "s10", 49), ("SKILL_EUNHYEONG", "s11", 34), ("SKILL_GWIGEOM", "s4", 63),
+    ("SKILL_GONGPO", "s6", 64), ("SKILL_JUMAGAP", "s7", 65), ("SKILL_HEUKSIN", "s8", 79),
+    ("SKILL_MUYEONG", "s9", 78), ("SKILL_HOSIN", "s14", 94), ("SKILL_BOHO", "s12", 95),
+    ("SKILL_GICHEON", "s13", 96), ("SKILL_KWAESOK", "s15", 110), ("SKILL_JEUNGRYEOK", "s16", 111),
+    ("SKILL_PABEOP", "s5", 66),
+)
+
+
 def skill_icon_name(number):
     return "skill_%d" % number
 

@@ -2038,6 +2038,10 @@ from locale_wording_interface import WORDING as _INTERFACE_WORDING  # noqa: E402
 
 LOCALE_GAME = [(e[0], _GAME_WORDING.get(e[0], e[1])) + tuple(e[2:]) for e in LOCALE_GAME]
 LOCALE_INTERFACE = [(e[0], _INTERFACE_WORDING.get(e[0], e[1])) + tuple(e[2:]) for e in LOCALE_INTERFACE]
+# The skill buffs read as the skills that cast them.
+from game_phase_data import SKILL_BUFFS as _SKILL_BUFFS, skill_name as _skill_name  # noqa: E402
+_BUFF_NAMES = {key: _skill_name(skill) for key, _, skill in _SKILL_BUFFS}
+LOCALE_GAME = [(e[0], _BUFF_NAMES.get(e[0], e[1])) + tuple(e[2:]) for e in LOCALE_GAME]
 # The texts read through S105 live in their own file; an entry there replaces one here.
 from s105_texts import LOCALE_GAME as _S105_GAME  # noqa: E402
 LOCALE_GAME = [e for e in LOCALE_GAME if e[0] not in {s[0] for s in _S105_GAME}] + _S105_GAME

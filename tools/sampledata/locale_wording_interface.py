@@ -489,4 +489,8 @@ WORDING = {
     "X": "X",
     "YES": "Yes",
     "ZONE_MAP": "Map",
+    "SLOT_COSTUME_BODY": "Body costume",
+    "SLOT_COSTUME_MOUNT": "Mount costume",
+    "SLOT_COSTUME_PET": "Pet costume",
+    "SLOT_COSTUME_WEAPON": "Weapon costume",
 }

@@ -354,8 +354,8 @@ _AFFECT_ICONS = (["s%d" % number for number in range(1, 17)]
 
 
 def affect_pictures():
-    """The affect row's icons (24 x 24, each a colour of its own), the refine buff sprite and the
-    hide button's two looks."""
+    """The affect row's icons (24 x 24, each a colour of its own, its word drawn over it by the
+    window symbols), the refine buff sprite and the hide button's two looks."""
     files = {}
     for index, stem in enumerate(_AFFECT_ICONS):
         files["affect/%s.png" % stem] = png(24, 24, _colour(index))

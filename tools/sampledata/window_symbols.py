@@ -2,12 +2,13 @@
 plain squares in the sample set: the close, scroll, belt and intro arrow buttons, plus and minus,
 the character window's tab strip, its stat icons and bar icons, the dungeon window's page bar,
 the battle pass's mission icons and completion button, the race faces, the inventory's side
-buttons, and the task bar's mouse buttons and chat button. Each picture keeps its size and its
+buttons, the task bar's mouse buttons and chat button, and the affect row's icons. Each picture keeps its size and its
 face (every state of a button keeps its shade) and gets the symbol in the middle. Each entry maps
 a pack file name to its bytes and replaces the plain picture of the same name. The skill icons,
 which have no plain picture, are drawn whole with the skill table (game_phase_data)."""
 from button_labels import picture_of
 from drawing import Canvas, GLYPH_HEIGHT, shade, state_names, text_width
+from game_phase_data import SKILL_BUFFS, initials, skill_name
 
 SYMBOL = 0xFFF0E0B0
 SHADOW = 0xFF000000
@@ -137,6 +138,34 @@ WIKI_BANNERS = (("equipments", "EQUIPMENT"), ("weapon_skins", "SKINS"), ("body_c
                 ("aura", "AURAS"), ("mounts", "MOUNTS"), ("pets", "PETS"), ("chests", "CHESTS"),
                 ("bosses", "BOSSES"), ("varek_stones", "STONES"), ("crafting", "CRAFTING"), ("guide", "GUIDE"))
 SYMBOLS += tuple(((WIKI + "category/%s.png" % stem,), ("word", word)) for stem, word in WIKI_BANNERS)
+
+# The affect row's icons (24 x 24), by file stem under "affect/": each names its affect in at most
+# four letters. The skill buffs carry the initials of the skill that casts them, as its skill icon
+# does.
+AFFECT_WORDS = tuple((stem, initials(skill_name(skill))) for _, stem, skill in SKILL_BUFFS) + (
+    ("21", "AHP"), ("20", "ASP"),  # the automatic health and mana potions
+    ("1", "HP+"), ("2", "ATK+"), ("3", "SP+"), ("4", "DEF+"),  # the mall bonuses
+    ("5", "PIER"), ("6", "CRIT"),
+    ("29", "BOOK"), ("28", "READ"),  # skill books teach more, read at once
+    ("54", "HUNT"), ("24", "POLY"), ("23", "CAPE"), ("26", "PICK"), ("17", "ARCH"), ("55", "0SP"),
+    ("57", "TITL"), ("31", "SHOP"), ("16", "FARM"),
+    ("9", "RED"), ("10", "ORNG"), ("14", "YEL"), ("13", "GRN"), ("11", "BLUE"), ("12", "WHT"),  # the dews
+    ("46", "STON"), ("47", "BOSS"), ("48", "MOB"),
+    ("49", "HNT1"), ("50", "HNT2"), ("51", "HNT3"), ("52", "HNT4"),  # the hunt dews, small to legendary
+    ("40", "SWT"), ("41", "PNCH"), ("39", "WIS"), ("8", "GPOT"), ("7", "PPOT"), ("19", "WIND"),
+    ("53", "COOL"),
+    # The grilled fish, and the ring of experience.
+    ("42", "POND"), ("43", "BASS"), ("44", "ROCK"), ("45", "SNAL"), ("58", "GOLD"), ("59", "BONI"),
+    ("60", "TNCH"), ("61", "PRCH"), ("62", "SNAK"), ("63", "FROG"), ("64", "CRAB"), ("65", "CRAY"),
+    ("66", "CARP"), ("67", "GRAS"), ("68", "GAR"), ("69", "ANCH"), ("70", "EXP"),
+    # The lover's grades (0 the fallback) and the horse's states: "H" with its health and, while it
+    # lives, its stamina.
+    ("0", "LOVE"), ("c1", "LOV1"), ("c2", "LOV2"), ("c3", "LOV3"), ("c4", "LOV4"), ("c5", "LOV5"),
+    ("h1", "H0")) + tuple(("h%d" % (2 + health * 4 + stamina), "H%d%d" % (health + 1, stamina))
+                          for health in range(3) for stamina in range(4))
+SYMBOLS += tuple((("affect/%s.png" % stem,), ("word", word)) for stem, word in AFFECT_WORDS)
+# The treasure hunt's refine blessing.
+SYMBOLS += ((("d:/quor vuva/ui/skill/common/affect/treasure_hunt_refine_buff.sub",), ("word", "REF+")),)
 
 # The tab strips whose tabs are buttons without a text laid over one picture per chosen tab: the
 # character window's four tabs and the dungeon window's page bar. Each: the picture name pattern

@@ -4,20 +4,24 @@ that points its way, a plus, a minus, a cross, an eye, a magnifier, a pair of ar
 bubble, or a word that reads back letter by letter), the character window's tab strip and the dungeon window's
 page bar name their tabs with the chosen one raised, the race faces carry their class's initial,
 every skill of the sample skill table has its icon where the client looks for it, and every
-symbol picture is one a layout or a script shows."""
+symbol picture is one a layout or a script shows, and every icon the affect row can load names its
+affect (a skill buff by the skill that casts it)."""
 import os
 import re
 import sys
 import unittest
 
 import test_layout_table as table
+import app
 import chr
 import checkoutfixture
 import configfixture  # noqa: E402
 import player
 import uiScriptNames
+from uifixture import overridden
 from bootstrapfixture import SAMPLE  # noqa: E402
 import test_layout_text_fit as fit
+import uiaffectshower  # noqa: E402
 
 setUpModule, tearDownModule = fit.setUpModule, fit.tearDownModule
 
@@ -273,6 +277,33 @@ class WindowSymbolTest(unittest.TestCase):
                     self.assertEqual(read_word(mask(picture, 0xFFFFFFFF)), game_phase_data.initials(name))
                     rims.add(picture.pixels[0])
                 self.assertEqual(len(rims), len(names))
+
+    def test_every_affect_icon_names_its_affect(self):
+        # The table as each arrangement of the row builds it, with every affect its switches add.
+        switches = ("QEL_ENABLE_AUTO_HUNT", "QEL_ENABLE_NEW_BRAVE_CAPE", "QEL_ENABLE_RENEWAL_PICKUP_AFFECT",
+                    "QEL_ENABLE_AFFECT_POTION", "QEL_ENABLE_ATTRACT_RANGER", "QEL_ENABLE_UNLIMITED_SKILL",
+                    "QEL_ENABLE_TITLE_SYSTEM", "ENABLE_ZUBSHOP_RENEWAL", "EXTEND_ZUBSHOP_ULTIMATE",
+                    "ENABLE_TREASURE_HUNT")
+        icons = set(uiaffectshower.LovePointImage.FILE_DICT.values()) | {"affect/0.png", "affect/16.png"}
+        icons |= set(uiaffectshower._HORSE_FILES.values())
+        tables = []
+        for renewal in (0, 1):
+            with overridden(app, QEL_ENABLE_RENEWAL_AFFECT_SHOWER=renewal, **{name: 1 for name in switches}):
+                tables.append(uiaffectshower._buildAffectDataDict(uiaffectshower.AffectShower.MALL_DESC_IDX_START))
+        for affects in tables:
+            icons |= {record[1] for record in affects.values()}
+        self.assertIn("d:/quor vuva/ui/skill/common/affect/treasure_hunt_refine_buff.sub", icons)
+        words = window_symbols.symbol_names()
+        self.assertEqual(sorted(name for name in icons if name.lower() not in words), [])
+        # A skill buff reads as the skill that casts it, and its icon carries that skill's initials.
+        buffs = {key: record for key, record in tables[1].items() if player.AffectIndexToSkillIndex(key)}
+        self.assertEqual(len(buffs), len(game_phase_data.SKILL_BUFFS))
+        for key, (description, icon, _, _) in sorted(buffs.items()):
+            with self.subTest(affect=key):
+                name = game_phase_data.skill_name(player.AffectIndexToSkillIndex(key))
+                self.assertEqual(description, name)
+                picture = Canvas.read(self.files[SAMPLE.button_labels.picture_of(self.files, icon)])
+                self.assertEqual(read_word(mask(picture, window_symbols.SYMBOL)), game_phase_data.initials(name))
 
     def test_every_symbol_picture_is_shown_by_a_layout_or_a_script(self):
         shown_by_layouts = layout_pictures()

@@ -3,15 +3,15 @@
 // the sample data set, and the player picks the server and the channel with the mouse, types a
 // new account, a password and a PIN, chooses an empire, creates a character in the empty
 // selection, starts it, goes through the loading window into the game, opens the windows a
-// player opens most one after another and plays: walks with the keys and a click on the ground,
-// up to the wall that blocks the way north, attacks, chats and opens the inventory and the
-// character window, for a minute of play; once on the sample settings' screen (1024 x 768) and
-// once on the smallest the layouts are made for (800 x 600). The test gives the input at the
-// display (through its test extension), looks at the window, keeps a screenshot of every step in
-// the run's folder, compares the login, creation, selection, loading and game screens and each
-// window with kept pictures of that screen size (GoldenPicture; scripts/update-pictures.sh makes
-// them anew) and reads the error log at the end; the peer's record file shows what the client
-// asked for.
+// player opens most one after another, selects a monster for the target board and plays: walks
+// with the keys and a click on the ground, up to the wall that blocks the way north, attacks,
+// chats and opens the inventory and the character window, for a minute of play; once on the
+// sample settings' screen (1024 x 768) and once on the smallest the layouts are made for
+// (800 x 600). The test gives the input at the display (through its test extension), looks at the
+// window, keeps a screenshot of every step in the run's folder, compares the login, creation,
+// selection, loading and game screens and each window with kept pictures of that screen size
+// (GoldenPicture; scripts/update-pictures.sh makes them anew) and reads the error log at the end;
+// the peer's record file shows what the client asked for.
 #include "ClientRunSupport.h"
 #include "GoldenPicture.h"
 
@@ -115,6 +115,11 @@ bool Bright(uint32_t pixel)
 {
     return ((pixel >> 16) & 0xFF) > 0xD0 || ((pixel >> 8) & 0xFF) > 0xD0;
 }
+// The field's middle monster, a wolf 500 units south of the Hero's start, and where its body
+// stands on the game screen before the Hero walks (the local server keeps the monsters still), in
+// the 800 x 600 grid the places scale from.
+constexpr uint32_t kWolf = 2002;
+constexpr int kWolfX = 309, kWolfY = 547;
 // The kept pictures of the screens (scripts/update-pictures.sh makes them anew).
 GoldenPicture Golden(const std::string& name)
 {
@@ -636,6 +641,8 @@ void PlayAsANewUser(const Places& p)
         records.string(),    "--hold-entry", gate.string()};
     for (const std::string& argument : SampleWorldPeerArguments())
         peerCommand.push_back(argument);
+    // The field's monsters stay where they are added, so that the run can point at one.
+    peerCommand.push_back("--still-monsters");
     ASSERT_TRUE(peer.Start(peerCommand, folder.path().string()));
     unsigned accountPort = 0;
     unsigned gamePort = 0;
@@ -974,6 +981,38 @@ void PlayAsANewUser(const Places& p)
     ASSERT_FALSE(::testing::Test::HasFatalFailure());
     // The inventory stays open (on a small screen it stands where the walks below click).
     closeWindow("inventory", pressing("i"), beforeShop, {{inventory}, {}, {}});
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+
+    // The target board: a right click (the camera button) on the wolf selects it without a walk
+    // or an attack; the client names it to the server (record 61), whose answer fills the board at
+    // the top of the screen with the wolf's level, grade and name and its health. The board is as
+    // wide as its text asks (397 pixels for "Lv.5 (Pawn) Wild Wolf"); its close button clears the
+    // target (record 61 naming no one).
+    constexpr uint8_t kTarget = 61;
+    const auto targetRecord = [](uint32_t vid) {
+        return Record{kTarget, uint8_t(vid), uint8_t(vid >> 8), uint8_t(vid >> 16), uint8_t(vid >> 24)};
+    };
+    Screen beforeTarget;
+    ASSERT_TRUE(WaitForStillScreen(client, title, beforeTarget, moving, kMinimapMarks)) << ErrorLog(folder);
+    const Area targetBoard{p.width / 2 - 198, 10, p.width / 2 + 199, 50};
+    seen = PeerRecords(records).size();
+    keepWindow("target",
+               [&] {
+                   return platform::MovePointerInWindowWithTitle(title.c_str(), p.X(kWolfX), p.Y(kWolfY)) &&
+                          WaitForChangingFrames(client, title, 3) &&
+                          platform::RightClickWindowWithTitle(title.c_str(), p.X(kWolfX), p.Y(kWolfY)) &&
+                          WaitForRecord(client, records, seen,
+                                        [&](const Record& r) { return r == targetRecord(kWolf); });
+               },
+               {{targetBoard}, {}, {}});
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    seen = PeerRecords(records).size();
+    closeWindow("target",
+                [&] {
+                    return HoverAndClick(client, title, targetBoard.right - 24, targetBoard.top + 20) &&
+                           WaitForRecord(client, records, seen, [&](const Record& r) { return r == targetRecord(0); });
+                },
+                beforeTarget, {{targetBoard}, {}, {}});
     ASSERT_FALSE(::testing::Test::HasFatalFailure());
 
     // Walking: the client tells the server where a walk starts (a move record with the move

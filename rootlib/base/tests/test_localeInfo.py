@@ -314,6 +314,22 @@ class LocaleReadsTest(unittest.TestCase):
             ("localeInfo", "ROW_[A-Za-z0-9_]+_NAME")})
         self.assertEqual(reads.keys[("localeInfo", "PLAIN")], "window.py")
 
+    def test_a_text_that_only_spells_out_its_key(self):
+        cases = (
+            ("TOOLTIP_APPLY_RESIST_WIND", "Apply resist wind +%s", True),
+            ("TOOLTIP_APPLY_RESIST_WIND", "Tooltip apply resist wind +%s", True),
+            ("TOOLTIP_APPLY_BLOCK2", "Tooltip apply block2: %s", True),
+            ("TOOLTIP_ITEM_ATT_POWER", "Item att power: %s, %s", True),
+            ("TOOLTIP_APPLY_RESIST_WIND", "Wind resistance +%s%%", False),
+            ("TOOLTIP_APPLY_RESIST_WIND", "Resist wind +%s", False),
+            ("SHOP_BUY", "Buy", False),
+            ("YES", "Yes", False),
+            ("SELECT_LEVEL", "Level", False),
+        )
+        for key, text, spelled in cases:
+            with self.subTest(key=key, text=text):
+                self.assertEqual(localereads.spells_out_key(key, text), spelled)
+
     def test_foreign_words(self):
         words = {"open", "the", "chest", "left", "time", "days"}
         cases = (
@@ -354,15 +370,19 @@ class SampleDataKeysTest(unittest.TestCase):
                 with self.subTest(module=module, pattern=pattern, where=where):
                     self.assertTrue([name for name in vars(modules[module]) if re.fullmatch(pattern, name)])
 
+    def every_read(self, modules):
+        """The keys the scripts read, with every name of the modules a built key can be."""
+        reads = set(self.reads.keys)
+        for module, pattern in self.reads.patterns:
+            reads.update((module, name) for name in vars(modules[module]) if re.fullmatch(pattern, name))
+        return reads
+
     def test_every_text_a_script_reads_is_english(self):
         self.maxDiff = None
         words = localereads.english_words()
         self.assertTrue(words, "no English word list in %s" % (localereads.WORD_LISTS,))
         with bootstrapped(packs=game_files()) as (system, engine):
-            modules = self.modules(system)
-            reads = set(self.reads.keys)
-            for module, pattern in self.reads.patterns:
-                reads.update((module, name) for name in vars(modules[module]) if re.fullmatch(pattern, name))
+            reads = self.every_read(self.modules(system))
             foreign = {}
             for module, key in sorted(reads):
                 # Only the locale files' texts: the modules' own values are paths and key maps.
@@ -371,6 +391,38 @@ class SampleDataKeysTest(unittest.TestCase):
                 if found:
                     foreign["%s.%s" % (module, key)] = (text, found)
             self.assertEqual(foreign, {})
+
+    def test_no_text_a_script_reads_only_spells_out_its_key(self):
+        self.maxDiff = None
+        with bootstrapped(packs=game_files()) as (system, engine):
+            reads = self.every_read(self.modules(system))
+        unworded = {}
+        for module, key in sorted(reads - localereads.WORDED_AS_THEIR_KEY):
+            text = SAMPLE_TEXT_OF[module].get(key)
+            if text is not None and localereads.spells_out_key(key, text):
+                unworded["%s.%s" % (module, key)] = text
+        self.assertEqual(unworded, {})
+
+    def test_the_kept_key_worded_texts_are_still_read_and_still_their_keys(self):
+        # A stale entry would spare a text that has since been given other words.
+        with bootstrapped(packs=game_files()) as (system, engine):
+            reads = self.every_read(self.modules(system))
+        for module, key in sorted(localereads.WORDED_AS_THEIR_KEY):
+            with self.subTest(key=key):
+                self.assertIn((module, key), reads)
+                self.assertTrue(localereads.spells_out_key(key, SAMPLE_TEXT_OF[module][key]))
+
+    def test_bonus_lines_read_as_a_player_would_read_them(self):
+        with bootstrapped(packs=game_files()) as (system, engine):
+            locale = raw(hybrid_import(system, "localeInfo"))
+            cases = (("TOOLTIP_APPLY_RESIST_WIND", 12, "Wind resistance +12%"),
+                     ("TOOLTIP_RESIST_BOW", 5, "Arrow resistance +5%"),
+                     ("TOOLTIP_APPLY_STEAL_HP", 3, "HP absorbed from damage +3%"),
+                     ("TOOLTIP_MAX_HP", 500, "Max HP +500"),
+                     ("TOOLTIP_ATT_GRADE", 40, "Attack value +40"))
+            for key, value, text in cases:
+                with self.subTest(key=key):
+                    self.assertEqual(getattr(locale, key)(value), text)
 
     def test_prices_name_the_unit_the_purse_shows(self):
         with bootstrapped(packs=game_files()) as (system, engine):

@@ -232,6 +232,31 @@ TEST_F(CombatFieldTest, MonstersWalkStepsAroundTheirPlaceEachEndingWithAWaitUnti
             EXPECT_NE(record[1], 0) << t;
 }
 
+TEST(CombatFieldStillTest, MonstersKeptStillStayAtTheirPlacesUntilHit)
+{
+    PlayableSession session{0, 0, 13000};
+    session.SetStillMonsters(true);
+    Answer(session, ByteWriter().U8(1).Text("hero", 31).Zeros(17).Bytes());
+    Answer(session, ByteWriter().U8(6).U8(0).Bytes());
+    session.Tick(1000);
+    const std::vector<Record> world = Answer(session, ByteWriter().U8(10).Bytes());
+    EXPECT_TRUE(Has(world, MonsterAdd(kDog, 101, -400, 500)));
+    std::vector<Record> later;
+    for (uint32_t t = 1000; t <= 21000; t += 500)
+    {
+        const std::vector<Record> tick = session.Tick(t);
+        later.insert(later.end(), tick.begin(), tick.end());
+    }
+    EXPECT_TRUE(About(later, kDog).empty());
+    EXPECT_TRUE(About(later, kBear).empty());
+    // Hit, it chases the character as any monster does.
+    Answer(session, Move(-400, 1000));
+    Answer(session, Attack(kDog));
+    const std::vector<Record> chase = About(session.Tick(21500), kDog);
+    ASSERT_EQ(chase.size(), 1u);
+    EXPECT_EQ(chase[0][1], 1);
+}
+
 TEST_F(CombatFieldTest, ThreeKillsBringTheNextLevelWithThePointsRecord)
 {
     KillDog(kDog);
