@@ -432,18 +432,25 @@ TEST_F(FixedFunctionVariant, TheGeneralProgramDrawsUntilTheVariantIsReady)
     first();
     EXPECT_EQ(CurrentProgram(), general);
 
-    // The driver may link on threads of its own: the general program draws until it is done.
+    // The driver may link on threads of its own: the general program draws until it is done, a
+    // frame at a time, so that no frame grows long enough to hold the variant back.
     ASSERT_EQ(m_device->PresentEx(nullptr, nullptr, nullptr, nullptr, 0), D3D_OK);
-    do
+    first();
+    while (CurrentProgram() == general)
+    {
+        ASSERT_EQ(m_device->PresentEx(nullptr, nullptr, nullptr, nullptr, 0), D3D_OK);
         first();
-    while (CurrentProgram() == general);
+    }
     EXPECT_TRUE(DrawnByAVariant());
     const GLint variant = CurrentProgram();
     // The second key was started after the same frame, or waits for the next one's end.
     ASSERT_EQ(m_device->PresentEx(nullptr, nullptr, nullptr, nullptr, 0), D3D_OK);
-    do
+    second();
+    while (CurrentProgram() == general)
+    {
+        ASSERT_EQ(m_device->PresentEx(nullptr, nullptr, nullptr, nullptr, 0), D3D_OK);
         second();
-    while (CurrentProgram() == general);
+    }
     EXPECT_TRUE(DrawnByAVariant());
     EXPECT_NE(CurrentProgram(), variant);
     first();
