@@ -34,9 +34,11 @@ network stream has the direct entry pending) through the loading phase to the la
 game-phase step. Steps are ranked by wall clock, as a player waits for them. For each run the
 tool prints that run's longest steps with their breakdown; then the longest step of each run
 and the number of steps over the 250 ms goal by wall clock, min and median over the runs, the
-longest step by main-thread processor time beside them, and the median drawn game frame (a step
-of the game phase that presented a picture) by wall clock, the part of a long game step that is
-the ordinary cost of drawing the game.
+longest step by main-thread processor time beside them, the longest Loading step by main-thread
+processor time (the step that builds the game's interface) and the longest game-phase step by
+wall clock (where a renderer's first drawing of new program code shows), and the median drawn
+game frame (a step of the game phase that presented a picture) by wall clock, the part of a long
+game step that is the ordinary cost of drawing the game.
 Standing in the game (the second half of the recorded game steps, the character still at the
 map's start) each run also gives frames a second by wall clock and processor time per drawn frame
 over all the client's threads (main thread and others, the software renderer's chiefly).
@@ -239,6 +241,8 @@ class Figures:
         self.variants = variants
         self.longest = []
         self.longest_main = []
+        self.longest_loading_main = []
+        self.longest_game = []
         self.over_goal = []
         self.game_frames = []
         self.frames_a_second = []
@@ -248,6 +252,12 @@ class Figures:
         slowest = sorted(way, key=lambda step: step["wall"], reverse=True)
         self.longest.append(slowest[0]["wall"])
         self.longest_main.append(max(step["main"] for step in way))
+        loading = [step["main"] for step in way if step["phase"] == "Loading"]
+        if loading:
+            self.longest_loading_main.append(max(loading))
+        game = [step["wall"] for step in way if step["phase"] == "Game"]
+        if game:
+            self.longest_game.append(max(game))
         drawn = [step["wall"] for step in way if step["phase"] == "Game" and step["presented"]]
         if drawn:
             self.game_frames.append(statistics.median(drawn))
@@ -268,6 +278,11 @@ class Figures:
                   f" (goal {GOAL_MS:.0f} ms)")
             print(prefix + summary(f"steps over {GOAL_MS:.0f} ms by wall clock", self.over_goal, "steps"))
             print(prefix + summary("longest step by main-thread processor time", self.longest_main, "ms"))
+        if self.longest_loading_main:
+            print(prefix + summary("longest Loading step by main-thread processor time", self.longest_loading_main,
+                                   "ms"))
+        if self.longest_game:
+            print(prefix + summary("longest game step by wall clock", self.longest_game, "ms"))
         if self.game_frames:
             print(prefix + summary("median drawn game frame by wall clock", self.game_frames, "ms"))
         if self.frames_a_second:

@@ -2,8 +2,8 @@
 
 #include "platform/file/LogLine.h"
 #include "platform/gfx/GLProgramBuild.h"
+#include "platform/time/Clock.h"
 
-#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -16,15 +16,20 @@ constexpr int32_t kDisable = 1;     // D3DTOP_DISABLE
 constexpr int32_t kProjected = 256; // D3DTTFF_PROJECTED
 constexpr int32_t kCountMask = 255;
 constexpr int32_t kTexGenReflection = 3; // D3DTSS_TCI_CAMERASPACEREFLECTIONVECTOR >> 16
-// How long the builds after one frame may take before the rest wait for the next: a world meets
-// dozens of keys in its first frames, and one a frame would leave most of them to the general
-// program for seconds on a slow machine.
-constexpr std::chrono::milliseconds kBuildBudget{6};
-// A software rasteriser generates a program's code at its first draws, on the drawing thread: a
-// frame that first drew with many new variants would pay for all of them at once (the loading
-// step that draws the map met dozens), so only this many variants draw for the first time in a
-// frame; the general program draws for the others until a later frame.
-constexpr int kFirstDrawsPerFrame = 2;
+// How much of the thread's processor time the builds after one frame may take before the rest wait
+// for the next: a world meets dozens of keys in its first frames, and one a frame would leave most
+// of them to the general program for seconds on a slow machine.
+constexpr uint64_t kBuildBudgetNs = 6'000'000;
+// A software rasteriser generates a program's code at its first draws, on the drawing thread (from
+// its shader cache, a few milliseconds; without it, a hundred or more on a busy machine): a frame
+// that first drew with many new variants would pay for all of them at once, so new variants draw
+// for the first time in a frame only while its first draws so far have used less processor time
+// than this; the general program draws for the others until a later frame.
+constexpr uint64_t kFirstDrawBudgetNs = 8'000'000;
+// A frame whose thread has used this much processor time before a draw is long already (it loaded
+// a map, or built the game's interface): a first draw there would make it longer still, so it
+// draws with the programs that are drawn already.
+constexpr uint64_t kLongFrameNs = 40'000'000;
 
 void ClearStage(FixedFunctionPixelKey& p, int s)
 {
@@ -108,9 +113,18 @@ FixedFunctionVariants::Mode FixedFunctionVariants::ModeFromEnvironment()
 void FixedFunctionVariants::Initialise(Mode mode)
 {
     m_mode = mode;
+    if (!m_cpuClock)
+        m_cpuClock = platform::ThreadCpuNanoseconds;
+    m_frameStart = m_cpuClock();
     m_parallel = epoxy_has_gl_extension("GL_KHR_parallel_shader_compile");
     if (m_parallel)
         glMaxShaderCompilerThreadsKHR(0xFFFFFFFFu); // as many as the driver likes
+}
+
+void FixedFunctionVariants::SetCpuClock(CpuClock clock)
+{
+    m_cpuClock = clock;
+    m_frameStart = m_cpuClock();
 }
 
 const ShaderProgram* FixedFunctionVariants::Find(const FixedFunctionKey& key)
@@ -135,26 +149,51 @@ const ShaderProgram* FixedFunctionVariants::Find(const FixedFunctionKey& key)
         return nullptr;
     if (!variant.drawn && !atOnce)
     {
-        if (m_firstDraws == kFirstDrawsPerFrame)
+        if (!MayDrawFirstTime())
             return nullptr;
-        ++m_firstDraws;
+        m_inFirstDraw = true;
+        m_firstDrawStart = m_cpuClock();
     }
     variant.drawn = true;
     return &variant.program;
 }
 
+bool FixedFunctionVariants::MayDrawFirstTime() const
+{
+    const uint64_t now = m_cpuClock();
+    return m_firstDrawTime < kFirstDrawBudgetNs && now - m_frameStart < kLongFrameNs;
+}
+
+void FixedFunctionVariants::EndDraw()
+{
+    if (!m_inFirstDraw)
+        return;
+    m_inFirstDraw = false;
+    m_firstDrawTime += m_cpuClock() - m_firstDrawStart;
+}
+
 void FixedFunctionVariants::BuildWaiting()
 {
-    m_firstDraws = 0;
-    const auto start = std::chrono::steady_clock::now();
+    EndDraw();
+    m_firstDrawTime = 0;
+    const uint64_t start = m_cpuClock();
     while (!m_waiting.empty())
     {
         const FixedFunctionKey key = m_waiting.front();
         m_waiting.pop_front();
         Start(key, m_variants[key]);
-        if (std::chrono::steady_clock::now() - start >= kBuildBudget)
-            return;
+        if (m_cpuClock() - start >= kBuildBudgetNs)
+            break;
     }
+    // The next frame begins after this frame's builds.
+    m_frameStart = m_cpuClock();
+}
+
+void FixedFunctionVariants::FinishLinking()
+{
+    for (auto& [key, variant] : m_variants)
+        if (variant.state == State::Linking)
+            Finish(variant, true);
 }
 
 void FixedFunctionVariants::Start(const FixedFunctionKey& key, Variant& variant)

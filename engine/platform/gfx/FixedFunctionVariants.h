@@ -5,14 +5,18 @@
 // the variant's first draw, so a key met during a frame waits: the general program draws it
 // until, between frames, its variant is built (in the order the keys were met, as many as a few
 // milliseconds allow after each frame and at least one, so that no frame pays for many) and ready
-// (with GL_KHR_parallel_shader_compile the driver links it on its own threads meanwhile); and as
-// the rasteriser generates a variant's code at its first draws, only two variants draw for the
-// first time in a frame.
+// (with GL_KHR_parallel_shader_compile the driver links it on its own threads meanwhile). A
+// software rasteriser generates a variant's code at its first draws, on the drawing thread, and
+// that can cost far more than a frame: new variants draw for the first time in a frame only while
+// that frame's first draws have used little of the thread's processor time, and not at all in a
+// frame that is long already (one that loaded a map or built the interface), which the general
+// program finishes as it would have without variants.
 // Every call needs the device's GL context current.
 
 #include "platform/gfx/FixedFunctionKey.h"
 #include "platform/gfx/GLShaderCache.h"
 
+#include <cstdint>
 #include <deque>
 #include <map>
 
@@ -41,13 +45,23 @@ public:
     // After the GL context is made: reads the driver's offers.
     void Initialise(Mode mode);
     // The ready variant of `key`; null (the general program draws) while it waits or is being
-    // linked, while this frame has had its first draws of new variants, when variants are off,
-    // or when it could not be built (logged once).
+    // linked, when it has not drawn yet and this frame draws no new variants, when variants are
+    // off, or when it could not be built (logged once).
     const ShaderProgram* Find(const FixedFunctionKey& key);
+    // After each draw: the processor time of a variant's first draw counts against its frame.
+    void EndDraw();
     // Between frames: starts building the longest-waiting keys, as many as the budget allows, and
     // lets the next frame draw with new variants again.
     void BuildWaiting();
     void Destroy();
+
+    // Waits for the driver to link every variant started (tests, which cannot wait on its threads).
+    void FinishLinking();
+
+    // The drawing thread's processor time in nanoseconds (platform::ThreadCpuNanoseconds); tests
+    // hold it.
+    using CpuClock = uint64_t (*)();
+    void SetCpuClock(CpuClock clock);
 
 private:
     enum class State
@@ -70,10 +84,16 @@ private:
     GLuint VertexShader(const FixedFunctionVertexKey& key);
     GLuint PixelShader(const FixedFunctionPixelKey& key);
     GLuint MinimalPixelShader(bool textured);
+    // Whether a ready variant may draw for the first time in this frame.
+    bool MayDrawFirstTime() const;
 
     Mode m_mode = Mode::Off;
     bool m_parallel = false;
-    int m_firstDraws = 0; // variants that drew for the first time in this frame
+    CpuClock m_cpuClock = nullptr;
+    uint64_t m_frameStart = 0;     // the thread's processor time when the frame began
+    uint64_t m_firstDrawTime = 0;  // processor time of this frame's first draws so far
+    uint64_t m_firstDrawStart = 0; // of the draw in progress when it is a first one
+    bool m_inFirstDraw = false;
     std::map<FixedFunctionKey, Variant> m_variants;
     std::deque<FixedFunctionKey> m_waiting;
     std::map<FixedFunctionVertexKey, GLuint> m_vertexShaders;

@@ -1979,6 +1979,7 @@ HRESULT GLDevice::DrawPrimitive(D3DPRIMITIVETYPE type, uint32_t startVertex, uin
     if (!PrepareDraw("DrawPrimitive", source, instances))
         return D3DERR_INVALIDCALL;
     glDrawArrays(mode, GLint(startVertex), GLsizei(count));
+    m_variants.EndDraw();
     return D3D_OK;
 }
 
@@ -2020,6 +2021,7 @@ HRESULT GLDevice::DrawIndexedPrimitive(D3DPRIMITIVETYPE type, int32_t baseVertex
         glDrawElementsInstancedBaseVertex(mode, GLsizei(count), indexType, first, GLsizei(instances), baseVertex);
     else
         glDrawElementsBaseVertex(mode, GLsizei(count), indexType, first, baseVertex);
+    m_variants.EndDraw();
     return D3D_OK;
 }
 
@@ -2102,6 +2104,7 @@ HRESULT GLDevice::DrawPrimitiveUP(D3DPRIMITIVETYPE type, uint32_t primitiveCount
     if (!PrepareDraw("DrawPrimitiveUP", source, instances))
         return D3DERR_INVALIDCALL;
     glDrawArrays(mode, GLint(first), GLsizei(count));
+    m_variants.EndDraw();
     return D3D_OK;
 }
 
@@ -2128,6 +2131,7 @@ HRESULT GLDevice::DrawIndexedPrimitiveUP(D3DPRIMITIVETYPE type, uint32_t minInde
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_streamIndices.name);
     glDrawElementsBaseVertex(mode, GLsizei(count), indexSize == 4 ? GL_UNSIGNED_INT : GL_UNSIGNED_SHORT,
                              reinterpret_cast<const void*>(uintptr_t(offset)), GLint(first));
+    m_variants.EndDraw();
     return D3D_OK;
 }
 

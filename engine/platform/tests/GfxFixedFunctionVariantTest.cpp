@@ -439,50 +439,107 @@ TEST_F(FixedFunctionVariant, TheGeneralProgramDrawsUntilTheVariantIsReady)
     first();
     EXPECT_EQ(CurrentProgram(), general);
 
-    // The driver may link on threads of its own: the general program draws until it is done.
+    // The driver may link on threads of its own: the general program draws until it is done, a
+    // frame at a time, so that no frame grows long enough to hold the variant back.
     ASSERT_EQ(m_device->PresentEx(nullptr, nullptr, nullptr, nullptr, 0), D3D_OK);
-    do
+    first();
+    while (CurrentProgram() == general)
+    {
+        ASSERT_EQ(m_device->PresentEx(nullptr, nullptr, nullptr, nullptr, 0), D3D_OK);
         first();
-    while (CurrentProgram() == general);
+    }
     EXPECT_TRUE(DrawnByAVariant());
     const GLint variant = CurrentProgram();
     // The second key was started after the same frame, or waits for the next one's end.
     ASSERT_EQ(m_device->PresentEx(nullptr, nullptr, nullptr, nullptr, 0), D3D_OK);
-    do
+    second();
+    while (CurrentProgram() == general)
+    {
+        ASSERT_EQ(m_device->PresentEx(nullptr, nullptr, nullptr, nullptr, 0), D3D_OK);
         second();
-    while (CurrentProgram() == general);
+    }
     EXPECT_TRUE(DrawnByAVariant());
     EXPECT_NE(CurrentProgram(), variant);
     first();
     EXPECT_EQ(CurrentProgram(), variant);
 }
 
-// The rasteriser generates a variant's code at its first draws: a frame starts drawing with at
-// most two new variants, the general program drawing the other keys until a later frame.
-TEST_F(FixedFunctionVariant, AFrameDrawsWithAtMostTwoNewVariants)
+// The drawing thread's processor time as the first-draw tests set it.
+uint64_t g_heldCpuNs = 0;
+uint64_t HeldCpuClock()
 {
-    Open("between-frames");
+    return g_heldCpuNs;
+}
+
+FixedFunctionKey AlphaTestKey(int32_t function)
+{
+    FixedFunctionKey key;
+    key.vertex.pretransformed = 1;
+    key.pixel.colorOp[0] = D3DTOP_MODULATE;
+    key.pixel.colorArg1[0] = D3DTA_TEXTURE;
+    key.pixel.colorArg2[0] = D3DTA_DIFFUSE;
+    key.pixel.alphaOp[0] = D3DTOP_SELECTARG1;
+    key.pixel.alphaArg1[0] = D3DTA_TEXTURE;
+    key.pixel.texBound[0] = 1;
+    key.pixel.colorOp[1] = D3DTOP_DISABLE;
+    key.pixel.alphaTest = 1;
+    key.pixel.alphaFunc = function;
+    return key;
+}
+
+// The rasteriser generates a variant's code at its first draws, on the drawing thread: new
+// variants draw for the first time in a frame while the frame's first draws have used little
+// processor time, and not in a frame that has used much of it already; variants drawn before
+// draw on whatever the frame costs.
+TEST_F(FixedFunctionVariant, FirstDrawsWaitWhileTheirFrameIsCostly)
+{
+    Open("off");
     ASSERT_NE(m_device, nullptr);
-    m_device->SetTexture(0, m_textures[0]);
-    const uint32_t functions[] = {D3DCMP_LESS, D3DCMP_EQUAL, D3DCMP_GREATER, D3DCMP_NOTEQUAL};
-    m_device->SetRenderState(D3DRS_ALPHATESTENABLE, 1);
-    std::set<GLint> seen;
-    int frames = 0;
-    while (seen.size() < std::size(functions))
+    FixedFunctionVariants variants;
+    variants.Initialise(FixedFunctionVariants::Mode::BetweenFrames);
+    g_heldCpuNs = 1'000'000'000;
+    variants.SetCpuClock(HeldCpuClock);
+    const FixedFunctionKey keys[] = {AlphaTestKey(D3DCMP_LESS), AlphaTestKey(D3DCMP_EQUAL),
+                                     AlphaTestKey(D3DCMP_GREATER), AlphaTestKey(D3DCMP_NOTEQUAL)};
+    for (const FixedFunctionKey& key : keys)
+        EXPECT_EQ(variants.Find(key), nullptr) << "a key met in a frame waits for its end";
+    // With the clock held every waiting key is built within the budget after the frame.
+    variants.BuildWaiting();
+    variants.FinishLinking();
+
+    struct FirstDraw
     {
-        size_t before = seen.size();
-        for (uint32_t function : functions)
-        {
-            m_device->SetRenderState(D3DRS_ALPHAFUNC, function);
-            ScreenQuad();
-            if (DrawnByAVariant())
-                seen.insert(CurrentProgram());
-        }
-        EXPECT_LE(seen.size() - before, 2u) << "frame " << frames;
-        ASSERT_EQ(m_device->PresentEx(nullptr, nullptr, nullptr, nullptr, 0), D3D_OK);
-        ++frames;
+        uint64_t costNs; // processor time the first draw takes
+        bool drawn;      // whether the key draws by its variant in this frame
+    };
+    // One frame: the first draw always goes; cheap ones follow until they add up to the budget.
+    const FirstDraw frame[] = {{3'000'000, true}, {6'000'000, true}, {1'000'000, false}, {0, false}};
+    for (size_t i = 0; i < std::size(keys); ++i)
+    {
+        SCOPED_TRACE(i);
+        const bool drawn = variants.Find(keys[i]) != nullptr;
+        EXPECT_EQ(drawn, frame[i].drawn);
+        if (drawn)
+            g_heldCpuNs += frame[i].costNs;
+        variants.EndDraw();
     }
-    EXPECT_GE(frames, 3);
+    variants.BuildWaiting();
+
+    // A frame that has used much processor time before its draws (it loaded a map) draws no new
+    // variant, but the variants it drew before.
+    g_heldCpuNs += 45'000'000;
+    EXPECT_EQ(variants.Find(keys[2]), nullptr);
+    variants.EndDraw();
+    EXPECT_NE(variants.Find(keys[0]), nullptr);
+    variants.EndDraw();
+    variants.BuildWaiting();
+
+    // The next ordinary frame draws the waiting ones.
+    EXPECT_NE(variants.Find(keys[2]), nullptr);
+    variants.EndDraw();
+    EXPECT_NE(variants.Find(keys[3]), nullptr);
+    variants.EndDraw();
+    variants.Destroy();
 }
 
 TEST_F(FixedFunctionVariant, OffLeavesEveryDrawToTheGeneralProgram)
