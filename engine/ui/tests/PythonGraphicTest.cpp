@@ -63,7 +63,8 @@ TEST_F(PythonGraphicTest, ViewportIsTruncatedAndOneLevelIsSaved)
 
 TEST_F(PythonGraphicTest, RefusedViewportLeavesTheDeviceViewport)
 {
-    m_graphic->SetViewport(0.0f, 0.0f, 5000.0f, 10.0f);
+    // A viewport may reach past the target, as drivers accept; one wider than any device draws may not.
+    m_graphic->SetViewport(0.0f, 0.0f, 100000.0f, 10.0f);
     EXPECT_EQ(Viewport().Width, uint32_t(kWidth));
     m_graphic->SetViewport(-4.0f, 0.0f, 10.0f, 10.0f);
     EXPECT_EQ(Viewport().Width, uint32_t(kWidth));
