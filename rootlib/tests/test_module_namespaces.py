@@ -2,6 +2,7 @@
 those they read nothing of included: other code reaches them through these modules. Modules and
 window classes that keep their values in their instances hold none of their own."""
 import builtins
+import functools
 import importlib
 import types
 import unittest
@@ -160,6 +161,13 @@ _WHEEL_CONSTANTS = ("IMG_DIR WHEEL_COUNT SLOT_SIZE_X SLOT_SIZE_Y SLOT_X SLOT_Y S
 
 # Modules whose own values are exactly these, in the order they define them.
 MODULE_VALUES = (
+    # Duels, tournaments and rankings: the reward window's folders, list geometry, reward kinds,
+    # their name texts and colours; the guild boss board's row count, row height and columns.
+    ("uiReward", "IMG_DIR IMG_ICON_DIR ITEM_HEIGHT VIEW_COUNT REWARD_NONE REWARD_REFINE REWARD_PASSIVE_SKILL "
+                 "REWARD_COMPLETE_SKILL REWARD_LEVEL_WARRIOR REWARD_LEVEL_ASSASSIN REWARD_LEVEL_SURA "
+                 "REWARD_LEVEL_SHAMAN REWARD_ALIGNMENT REWARD_BOSS_DEAD REWARD_STONE_DEAD REWARD_AVERAGE "
+                 "REWARD_SKILL_AVG reward_type_names COLOR_UNCLAIMED COLOR_CLAIMED"),
+    ("uiRevadi", "MAX_RANK_COUNT ROW_HEIGHT NAME MARK GAUGE POINT"),
     ("introSelect", "LEAVE_BUTTON_FOR_POTAL NOT_NEED_DELETE_CODE ENABLE_ENGNUM_DELETE_CODE"),
     ("introCreate", "MAN WOMAN GENDER_LIST SHAPE0 SHAPE1 PAGE_COUNT USE_WOLFMAN_CHARACTER SLOT_COUNT BASE_CHR_ID"),
     ("interfacemodule", "IsQBHide"),
@@ -201,6 +209,10 @@ MODULE_VALUES = (
 
 # Window classes whose own values are exactly these, in the order they define them.
 CLASS_VALUES = (
+    # Duels, tournaments and rankings.
+    ("uiReward", "RewardWindow", "ITEM_START_Y"),
+    ("uiReward", "RewardWindow.RewardItem", ""),
+    ("uiRevadi", "RevadiScoreBoard", "Y"),
     ("uiChat", "ChatWindow", "BOARD_START_COLOR BOARD_END_COLOR BOARD_MIDDLE_COLOR CHAT_OUTLINE_COLOR EDIT_LINE_HEIGHT "
                              "CHAT_WINDOW_WIDTH EDIT_LINE_HIDE_HEIGHT"),
     ("uiCandidate", "VerticalCandidateBoard",
@@ -248,6 +260,8 @@ LAYOUT_VALUES = (
 
 # Modules whose own functions are exactly these, in the order they define them.
 MODULE_FUNCTIONS = (
+    # Duels, tournaments and rankings.
+    ("uiReward", "GetRewardName"),
     ("uiToolTip", "chop SplitDescription"),
     ("uiTaskBar", "InitMouseButtonSettings SetMouseButtonSetting GetMouseButtonSettings SaveMouseButtonSettings "
                   "LoadMouseButtonSettings unsigned32"),
@@ -290,8 +304,10 @@ class NamespaceValuesTest(unittest.TestCase):
 
     def test_the_classes_hold_their_own_values_only(self):
         for moduleName, className, names in CLASS_VALUES:
+            # A nested class is named by its path from the module.
+            namespace = functools.reduce(getattr, className.split("."), importlib.import_module(moduleName))
             with self.subTest(module=moduleName, cls=className):
-                self.assertEqual(ownValues(getattr(importlib.import_module(moduleName), className)), names.split())
+                self.assertEqual(ownValues(namespace), names.split())
 
     def test_the_layouts_hold_their_own_values_only(self):
         loaderNames = importlib.import_module("uiScriptNames").NAMES
