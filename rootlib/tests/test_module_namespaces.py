@@ -12,6 +12,8 @@ import constInfo
 from uifixture import overridden
 
 IMPORTS = (
+    # Duels, tournaments and rankings.
+    ("uiRank", "ui localeInfo net uiToolTip player wndMgr item constInfo chat app chr uirendertarget"),
     ("beltinventorywindow", "uiScriptLocale item"),
     ("boss_manager", "uiScriptLocale"),
     ("costumewindow", "uiScriptLocale item app"),
@@ -121,6 +123,11 @@ class ModuleImportsTest(unittest.TestCase):
 # Modules that define nothing but their classes, and classes that define nothing but methods and
 # nested classes.
 WITHOUT_VALUES = (
+    # Duels, tournaments and rankings.
+    ("uiRank", "RankingGUI"),
+    ("uiRank", "Item"),
+    ("uiRank", "CategoryHeader"),
+    ("uiRank", "ItemNEW"),
     ("uiCandidate", None),
     ("uiPickETC", None),
     ("uiPickMoney", None),
@@ -168,6 +175,10 @@ MODULE_VALUES = (
                  "REWARD_LEVEL_SHAMAN REWARD_ALIGNMENT REWARD_BOSS_DEAD REWARD_STONE_DEAD REWARD_AVERAGE "
                  "REWARD_SKILL_AVG reward_type_names COLOR_UNCLAIMED COLOR_CLAIMED"),
     ("uiRevadi", "MAX_RANK_COUNT ROW_HEIGHT NAME MARK GAUGE POINT"),
+    # The ranking window's folder, coupon table, stores, titles and category tables (the preview
+    # table with its switch, which this build has on).
+    ("uiRank", "ADRESS_GUI EP_KUPON RANK_ODUL RANK_KAZANAN ODUL_YOK TAG_ADI BOSS_VNUM_MAP CATEGORY_TEXT "
+               "CATEGORY_GROUPS WINNER_ITEM WINNER_NAME"),
     ("introSelect", "LEAVE_BUTTON_FOR_POTAL NOT_NEED_DELETE_CODE ENABLE_ENGNUM_DELETE_CODE"),
     ("introCreate", "MAN WOMAN GENDER_LIST SHAPE0 SHAPE1 PAGE_COUNT USE_WOLFMAN_CHARACTER SLOT_COUNT BASE_CHR_ID"),
     ("interfacemodule", "IsQBHide"),
@@ -262,6 +273,7 @@ LAYOUT_VALUES = (
 MODULE_FUNCTIONS = (
     # Duels, tournaments and rankings.
     ("uiReward", "GetRewardName"),
+    ("uiRank", "OdulMetni"),
     ("uiToolTip", "chop SplitDescription"),
     ("uiTaskBar", "InitMouseButtonSettings SetMouseButtonSetting GetMouseButtonSettings SaveMouseButtonSettings "
                   "LoadMouseButtonSettings unsigned32"),

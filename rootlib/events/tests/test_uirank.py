@@ -3,6 +3,7 @@ with the request and chat modules recorded: opening with its three-second thrott
 list with its groups, collapsing and scrolling, loading a category with its one-second throttle,
 the ranking rows with their colours and hidden values, the weekly reward, winner-item and
 winner-name records with the reward lines, the claim and the model preview."""
+import contextlib
 import unittest
 
 import configfixture
@@ -43,6 +44,57 @@ class Net(sx.Net):
 
 class Preview(RecordingStandIn):
     """The model preview as the window drives it."""
+
+
+@contextlib.contextmanager
+def localeWithout(prefix):
+    """The locale texts with every key that begins with `prefix` taken out."""
+    module = configfixture.localeInfo
+    saved = {key: value for key, value in vars(module).items() if key.startswith(prefix)}
+    for key in saved:
+        delattr(module, key)
+    try:
+        yield
+    finally:
+        for key, value in saved.items():
+            setattr(module, key, value)
+
+
+class ModuleTablesTest(unittest.TestCase):
+    def test_a_locale_without_the_ranking_keys_gives_the_turkish_defaults(self):
+        turkish = L.HarfDuzelt
+        with localeWithout("S105_RANK_"), configfixture.freshModule("uiRank") as module:
+            self.assertEqual(module.ODUL_YOK, turkish("Bu sıralamanın haftalık ödülü yok."))
+            self.assertEqual(sorted(module.TAG_ADI), [i for i in range(23) if i not in (7, 8)])
+            titles = [(0, "SEVİYE HAKİMİ"), (6, "BOSS HAKİMİ"), (16, "HİDRA HAKİMİ"), (22, "DADOZU TAŞI AVCISI")]
+            for index, title in titles:
+                self.assertEqual(module.TAG_ADI[index], turkish(title))
+            names = [(6, "Kesilen Alan Bossu"), (19, "Barones Taşı"), (20, "Rezorev Taşı"), (21, "Hidra Taşı"),
+                     (22, "Dadozu Taşı")]
+            for index, name in names:
+                self.assertEqual(module.CATEGORY_TEXT[index], [turkish(name)])
+            self.assertEqual([title for title, categories in module.CATEGORY_GROUPS[2:]],
+                             [turkish("Varek Adası"), turkish("Zindan Bossları")])
+
+    def test_the_groups_list_every_category_but_seven_and_eight(self):
+        self.assertEqual(len(uiRank.CATEGORY_TEXT), 23)
+        self.assertEqual(uiRank.CATEGORY_TEXT[7], [L.NEW_RANKING_FISH])
+        self.assertEqual([categories for title, categories in uiRank.CATEGORY_GROUPS],
+                         [[0, 1], [2, 3, 4, 5, 6], [22, 20, 21, 19], list(range(9, 19))])
+        self.assertEqual([title for title, categories in uiRank.CATEGORY_GROUPS[:2]],
+                         [L.NEW_RANKING_CAT_FIXED, L.NEW_RANKING_CAT_GENERAL])
+        self.assertEqual(sorted(uiRank.EP_KUPON), [80010, 80011, 80012, 80014, 80015, 80016, 80017])
+
+    def test_the_preview_table_comes_only_with_its_switch(self):
+        for switch in (0, 1):
+            with self.subTest(switch=switch), \
+                    configfixture.freshModule("uiRank", QEL_ENABLE_RENDER_TARGET_TOOLTIP=switch) as module:
+                self.assertEqual("BOSS_VNUM_MAP" in vars(module), bool(switch))
+                # The preview module is imported whatever the switch.
+                self.assertIn("uirendertarget", vars(module))
+                if switch:
+                    self.assertEqual(list(module.BOSS_VNUM_MAP), list(range(9, 23)))
+                    self.assertEqual((module.BOSS_VNUM_MAP[9], module.BOSS_VNUM_MAP[22]), (693, 8054))
 
 
 class RankingWindowTest(unittest.TestCase):
@@ -155,10 +207,10 @@ class RankingWindowTest(unittest.TestCase):
 
     def test_rows_without_a_new_answer_are_bounded(self):
         window = self.window
-        for n in range(uiRank.MAX_RANK_ROWS + 5):
+        for n in range(uiRank._MAX_RANK_ROWS + 5):
             window.AppendInfo(1 + n % 9, "Hero", 1, n)
         window.UpdatePlayerInfo(3, 3)
-        self.assertEqual(window.ListBoxNew.GetItemCount(), uiRank.MAX_RANK_ROWS)
+        self.assertEqual(window.ListBoxNew.GetItemCount(), uiRank._MAX_RANK_ROWS)
         self.assertIsNone(window.playerInfo)
         window.AppendInfo(0, "Hero", 1, 1)
         self.assertEqual(window.ListBoxNew.GetItemCount(), 1)
