@@ -133,6 +133,10 @@ _MAX_RANK_ROWS = 64
 
 
 def _integers(fields):
+    """The record's fields as decimal integers, or None when one is not: Python 3's int would
+    also read digit groups ("1_0"), which the records never carry."""
+    if any("_" in field for field in fields):
+        return None
     try:
         return [int(field) for field in fields]
     except ValueError:
@@ -432,6 +436,8 @@ class RankingGUI(ui.ScriptWindow):
             return
         numbers = _integers(fields)
         if numbers is None:
+            # A server record must not raise into the command dispatcher: it is refused with a
+            # line instead, and nothing is stored.
             dbg.TraceError("RankingGUI.UpdateRewardItem: a winner item with a field that is no number is refused: %s"
                            % cmd)
             return
@@ -442,13 +448,13 @@ class RankingGUI(ui.ScriptWindow):
         parts = cmd.split("|", 1)
         if len(parts) != 2:
             return
-        try:
-            category = int(parts[0])
-        except ValueError:
+        numbers = _integers(parts[:1])
+        if numbers is None:
+            # Refused with a line rather than raised into the command dispatcher; nothing stored.
             dbg.TraceError("RankingGUI.UpdateWinnerName: a winner name without a category number is refused: %s"
                            % cmd)
             return
-        WINNER_NAME[category] = parts[1]
+        WINNER_NAME[numbers[0]] = parts[1]
 
     def YenileOdulBilgi(self):
         idx = self.Index

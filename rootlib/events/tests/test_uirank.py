@@ -295,11 +295,14 @@ class RankingWindowTest(unittest.TestCase):
 
     def test_malformed_winner_records_are_refused(self):
         window = self.window
-        for cmd in ("x|19|1", "5|19", "5|19|1|2"):
+        # Digit groups ("1_9") are no decimal integers, although Python 3's int reads them.
+        for cmd in ("x|19|1", "5|19", "5|19|1|2", "5|1_9|1", "5_0|19|1", "R|5|1_9|1|0|0|0|0|A|B|C",
+                    "R|5_0|19|1|0|0|0|0|A|B|C"):
             window.UpdateRewardItem(cmd)
-        for cmd in ("x|Alpha", "Alpha"):
+        for cmd in ("x|Alpha", "Alpha", "1_0|Alpha"):
             window.UpdateWinnerName(cmd)
-        self.assertEqual((uiRank.WINNER_ITEM, uiRank.WINNER_NAME), ({}, {}))
+        self.assertEqual((uiRank.WINNER_ITEM, uiRank.WINNER_NAME, uiRank.RANK_ODUL, uiRank.RANK_KAZANAN),
+                         ({}, {}, {}, {}))
 
     def test_the_preview_shows_the_categorys_boss_or_the_player(self):
         preview = Preview()
