@@ -243,6 +243,40 @@ class RankingWindowTest(unittest.TestCase):
         self.assertEqual(window.ListBox.GetItemCount(), 4)
         self.assertTrue(window.OnMouseWheel(0))
 
+    def test_the_list_scrolls_by_rows_or_by_pixels_and_rebuilds_at_the_top(self):
+        window = self.window
+        sizes = []
+        window.ScrollBar.SetMiddleBarSize = lambda size: sizes.append(size)
+        window.BuildListBox()
+        self.assertAlmostEqual(sizes[-1], 14.0 / 25)
+        for clipMask, bottom in ((0, 11), (1, 213)):
+            with self.subTest(clipMask=clipMask), overridden(app, __KW_CLIP_MASK__=clipMask):
+                window.ScrollBar.SetPos(1.0)
+                window.OnListScroll()
+                self.assertEqual(window.ListBox.basePos, bottom)
+                window.ToggleCategory(3)
+                self.assertEqual(window.ListBox.basePos, 0)
+                window.ToggleCategory(3)
+        for group in range(4):
+            window.ToggleCategory(group)
+        self.assertEqual(sizes[-1], 1.0)
+        window.ScrollBar.SetPos(1.0)
+        window.OnListScroll()
+        self.assertEqual(window.ListBox.basePos, 0)
+
+    def test_the_selected_entry_is_pressed_again_when_its_group_comes_back(self):
+        window = self.window
+        self.later()
+        window.allItems[3].ButtonAction()
+        window.ToggleCategory(1)
+        # While its group is collapsed the entry is not listed, and nothing presses it.
+        window.allItems[3].UpButton()
+        window.RestoreSelection(3)
+        self.assertFalse(window.allItems[3].Image.IsDown())
+        window.ToggleCategory(1)
+        self.assertTrue(window.allItems[3].Image.IsDown())
+        self.assertFalse(window.allItems[2].Image.IsDown())
+
     def test_winner_and_reward_slot_follow_the_records(self):
         window = self.window
         window.UpdateWinnerName("5|Alpha|Beta")
