@@ -4,6 +4,8 @@ list with its groups, collapsing and scrolling, loading a category with its one-
 the ranking rows with their colours and hidden values, the weekly reward, winner-item and
 winner-name records with the reward lines, the claim and the model preview."""
 import contextlib
+import gc
+import sys
 import unittest
 
 import configfixture
@@ -173,6 +175,59 @@ class RankingWindowTest(unittest.TestCase):
         self.assertEqual(self.net.sent, [("/rewardupdate", 0), ("load", 0), ("/rewardupdate", 0), ("load", 0)])
         self.assertTrue(window.OnPressEscapeKey())
         self.assertFalse(window.IsShow())
+
+    def test_opening_after_destroy_or_without_a_known_category(self):
+        window = self.window
+        window.Open()
+        self.later()
+        window.allItems[9].ButtonAction()
+        window.Close()
+        window.Destroy()
+        # Destroy puts the selection and both cooldowns back, so the next opening loads category 0.
+        window.Open()
+        self.assertTrue(window.IsShow())
+        self.assertEqual(self.net.sent[-2:], [("/rewardupdate", 0), ("load", 0)])
+        window.Close()
+        self.later()
+        window.Index = 30
+        window.Open()
+        self.assertTrue(window.IsShow())
+        self.assertEqual(self.net.sent[-1], ("/rewardupdate", 0))
+
+    def test_the_countdown_shows_the_time_to_the_weekly_reset(self):
+        window = self.window
+        asked = []
+
+        def days(weekday, hour, minute):
+            asked.append((weekday, hour, minute))
+            return self.left
+
+        with overridden(app, GetGlobalDays=days):
+            for self.left in (604800, 90061):
+                window.OnUpdate()
+                self.assertEqual(window.TimeText.GetText(), L.SecondToDHMS(self.left))
+        self.assertEqual(asked, [(0, 23, 59)] * 2)
+
+    def test_the_info_button_sits_beside_the_title_and_shows_its_tooltip(self):
+        window = self.window
+        title = window.titleText
+        x = title.GetLeft() - window.EventBoardTitleBar.GetLeft() + title.GetTextSize()[0] // 2 + 7
+        self.assertEqual(tuple(window.InfoButton.GetLocalPosition()), (x, 2))
+        window.OnInfoButtonOverIn()
+        self.assertTrue(window.infoToolTip.IsShow())
+        window.OnInfoButtonOverOut()
+        self.assertFalse(window.infoToolTip.IsShow())
+
+    def test_without_the_preview_switch_the_layout_picture_stays(self):
+        failures = []
+        with overridden(app, QEL_ENABLE_RENDER_TARGET_TOOLTIP=0), \
+                overridden(sys, unraisablehook=lambda failure: failures.append(failure.exc_value)):
+            window = uiRank.RankingGUI()
+            self.assertFalse(hasattr(window, "RenderTargetPreview"))
+            self.assertTrue(window.GetChild("RenderImg").IsShow())
+            del window
+            gc.collect()
+        self.assertEqual(failures, [])
 
     def test_a_second_load_in_the_same_second_is_refused(self):
         window = self.window
