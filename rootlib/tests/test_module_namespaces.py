@@ -128,6 +128,9 @@ WITHOUT_VALUES = (
     ("uiRank", "Item"),
     ("uiRank", "CategoryHeader"),
     ("uiRank", "ItemNEW"),
+    ("uiPvPDuel", "TextToolTip"),
+    ("uiPvPDuel", "DuelInfoWindow"),
+    ("uiPvPDuel", "PvPDuelAdminPanel"),
     ("uiCandidate", None),
     ("uiPickETC", None),
     ("uiPickMoney", None),
@@ -179,6 +182,9 @@ MODULE_VALUES = (
     # table with its switch, which this build has on).
     ("uiRank", "ADRESS_GUI EP_KUPON RANK_ODUL RANK_KAZANAN ODUL_YOK TAG_ADI BOSS_VNUM_MAP CATEGORY_TEXT "
                "CATEGORY_GROUPS WINNER_ITEM WINNER_NAME"),
+    # The duel tournament windows: the arena count, picture folder, row opacity, faces and the
+    # admin panel's participant types.
+    ("uiPvPDuel", "PVP_DUEL_ARENA_COUNT IMG_DIR WINDOW_ALPHA_PERCENT FACE_IMAGE_DICT PVP_TYPE_LIST"),
     ("introSelect", "LEAVE_BUTTON_FOR_POTAL NOT_NEED_DELETE_CODE ENABLE_ENGNUM_DELETE_CODE"),
     ("introCreate", "MAN WOMAN GENDER_LIST SHAPE0 SHAPE1 PAGE_COUNT USE_WOLFMAN_CHARACTER SLOT_COUNT BASE_CHR_ID"),
     ("interfacemodule", "IsQBHide"),
