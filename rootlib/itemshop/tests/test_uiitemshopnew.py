@@ -370,6 +370,26 @@ class ListBoxTest(ListTestCase):
         self.assertFalse(self.listBox.OnMouseWheel(-120))
         self.assertEqual(self.bar.GetPos(), 0.0)
 
+    def test_a_horizontal_list_scrolls_along_x_and_an_empty_list_does_not_scroll(self):
+        listBox = shop.ListBox(True)
+        listBox.SetParent(self.parent)
+        listBox.SetScrollBar(self.bar)
+        entries = []
+        for x in (0, 200, 400):
+            entry = Entry(0)
+            entry.SetParent(listBox)
+            entry.SetPosition(x, 0, True)
+            listBox.AppendItem(entry)
+            entries.append(entry)
+        self.bar.pageSize = 400
+        self.bar.SetPos(1.0)
+        self.assertEqual([entry.GetLocalPosition() for entry in entries], [(-400, 0), (-200, 0), (0, 0)])
+        listBox.RemoveAllItems()
+        self.bar.SetPos(1.0)
+        self.assertEqual(listBox.basePos, 0)
+        self.assertTrue(listBox.OnMouseWheel(120))
+        self.assertAlmostEqual(self.bar.GetPos(), 0.93)
+
     def test_remove_item_forgets_one_entry_without_destroying_it(self):
         self.listBox.RemoveItem(self.entries[1])
         self.assertEqual(self.listBox.GetItems(), [self.entries[0], self.entries[2]])
