@@ -9,7 +9,7 @@ import unittest
 import configfixture
 import sysdialogfixture as sx
 from bootstrapfixture import SAMPLE
-from gamefixture import RecordingStandIn
+from gamefixture import RecordingStandIn, recordedEngineModule
 from uifixture import ui, overridden, workingFolder
 
 import localeInfo
@@ -229,6 +229,24 @@ class MultiTextLineTest(WidgetTestCase):
         block.SetFontColor(1, 200, 0)
         self.assertEqual([standIn.calls for standIn in recorded], [[("SetFontColor", 1, 200, 0)]] * 2)
         self.assertEqual(block.rgb, (1, 200, 0))
+
+    def test_outline_and_font_restyle_the_shown_lines_and_only_set_values_reach_new_ones(self):
+        block = shop.MultiTextLine()
+        block.SetText("a\nb")
+        with recordedEngineModule(ui, "wndMgr") as wnd:
+            old = [line.hWnd for line in block.children]
+            block.SetOutline(True)
+            block.SetOutline(False)
+            block.SetFontName("Tahoma:13")
+            block.SetFontName("")
+            self.assertEqual([args for args in wnd.called("SetOutline") if args[0] in old],
+                             [(old[0], True), (old[1], True)])
+            self.assertEqual([args[1] for args in wnd.called("SetFontName") if args[0] == old[0]], ["Tahoma:13", ""])
+            del wnd.calls[:]
+            block.SetText("c")
+            new = block.children[0].hWnd
+            self.assertEqual([args for args in wnd.called("SetOutline") if args[0] == new], [])
+            self.assertNotIn("", [args[1] for args in wnd.called("SetFontName") if args[0] == new])
 
 
 class Entry(ui.Window):
