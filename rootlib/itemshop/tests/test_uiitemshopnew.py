@@ -408,6 +408,19 @@ class ListBoxTest(ListTestCase):
         self.assertTrue(listBox.OnMouseWheel(120))
         self.assertAlmostEqual(self.bar.GetPos(), 0.93)
 
+    def test_remove_all_on_an_empty_list_or_without_a_bar(self):
+        empty = shop.ListBox()
+        empty.SetScrollBar(self.bar)
+        self.bar.pageSize = 400
+        self.bar.SetPos(1.0)
+        empty.RemoveAllItems()
+        self.assertEqual((empty.GetItems(), self.bar.GetPos()), ([], 0.0))
+        alone = shop.ListBox()
+        entry = Entry(0)
+        alone.AppendItem(entry)
+        alone.RemoveAllItems()
+        self.assertEqual((alone.GetItems(), entry.destroyed), ([], True))
+
     def test_remove_item_forgets_one_entry_without_destroying_it(self):
         self.listBox.RemoveItem(self.entries[1])
         self.assertEqual(self.listBox.GetItems(), [self.entries[0], self.entries[2]])
