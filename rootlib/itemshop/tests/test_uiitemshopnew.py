@@ -333,6 +333,21 @@ class ScrollBarTest(ListTestCase):
         self.assertLess(bar.GetPos(), 1.0)
         self.assertEqual(len(events), 3)
 
+    def test_a_new_bar_and_a_step_after_the_lock_starts_from_the_kept_position(self):
+        bar = shop.ScrollBar()
+        self.assertEqual((bar.GetPos(), bar.GetScrollStep(), bar.GetHeight()), (0.0, 0.03, 0))
+        bar.SetScrollBarSize(435)
+        bar.SetPos(0.5)
+        kept = bar.GetPos()
+        bar.LockScroll()
+        bar.SetPos(0.9)
+        self.assertEqual(bar.GetPos(), kept)
+        bar.UnlockScroll()
+        bar.OnMouseWheel(-120)
+        step = int(bar.pageSize * (kept + 0.03))
+        self.assertEqual(bar.middleBar.GetLocalPosition(), (2, step + 2))
+        self.assertEqual(bar.GetPos(), float(step) / bar.pageSize)
+
     def test_a_click_on_the_track_jumps_by_the_whole_bar_height(self):
         jumps = []
         with overridden(self.bar, GetMouseLocalPosition=lambda: (5, 217), SetPos=lambda *args: jumps.append(args)):
