@@ -576,6 +576,14 @@ class CutModeTest(unittest.TestCase):
         self.assertEqual([card.childrenTextLine["a"].calls, card.childrenImages["b"].calls],
                          [["Hide"], [(0, -10.0, 0, 0)]])
 
+    def test_a_card_passes_the_wheel_to_a_parent_proxy_only(self):
+        card = shop.ItemShopItem.__new__(shop.ItemShopItem)
+        self.assertFalse(card.OnMouseWheel(120))
+        card.parentWindow = 0
+        self.assertFalse(card.OnMouseWheel(120))
+        card.parentWindow = RecordingStandIn(results={"OnMouseWheel": lambda nLen: "scrolled %d" % nLen})
+        self.assertEqual(card.OnMouseWheel(-120), "scrolled -120")
+
 
 class RowTest(WidgetTestCase):
     def test_a_row_masks_what_it_takes_and_passes_updates_and_the_wheel_on(self):
