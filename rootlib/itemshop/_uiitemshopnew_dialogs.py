@@ -50,7 +50,7 @@ class _TextDialog(shop.ItemShopBoard):
     def SetText(self, text):
         self.children[self.TEXT_KEY].SetText(text)
         (lineWidth, lineHeight) = self.children[self.TEXT_KEY].GetTextSize()
-        width = max(shop.DIALOG_MIN_WIDTH, lineWidth + 40)
+        width = max(shop._DIALOG_MIN_WIDTH, lineWidth + 40)
         if width % 2:
             width += 1
         self.SetSize(width, self.MIN_HEIGHT)
@@ -112,8 +112,8 @@ class InfoWindow(_TextDialog):
 # ---------------------------------------------------------------------------------------------
 # The in-game web page window
 
-WEB_WINDOW_WIDTH = 900
-WEB_WINDOW_HEIGHT = 450
+_WEB_WINDOW_WIDTH = 900
+_WEB_WINDOW_HEIGHT = 450
 
 
 class WebWindow(shop.ItemShopBoard):
@@ -140,7 +140,7 @@ class WebWindow(shop.ItemShopBoard):
     def LoadWindow(self):
         self.AddFlag("attach")
         self.AddFlag("float")
-        self.SetSize(shop.WEB_WINDOW_WIDTH, shop.WEB_WINDOW_HEIGHT)
+        self.SetSize(shop._WEB_WINDOW_WIDTH, shop._WEB_WINDOW_HEIGHT)
         closeBtn = shop.ui.Button()
         closeBtn.SetParent(self)
         closeBtn.SetUpVisual(shop.IMG_DIR + "close_0.png")
@@ -175,7 +175,7 @@ class WebWindow(shop.ItemShopBoard):
         self.__CloseQuestion()
         if url is None:
             return
-        self.SetSize(shop.WEB_WINDOW_WIDTH, shop.WEB_WINDOW_HEIGHT)
+        self.SetSize(shop._WEB_WINDOW_WIDTH, shop._WEB_WINDOW_HEIGHT)
         self.Show()
         self.SetTop()
         self.SetCenterPosition()
@@ -239,15 +239,15 @@ def _MaskChildren(window, listBox):
 # ---------------------------------------------------------------------------------------------
 # Ordering
 
-NEW_ITEM_AGE = 259200
-ITEMS_PER_ROW = 3
-CARD_STEP = 250
-ROW_STEP = 132
-MAX_BANNERS = 3
+_NEW_ITEM_AGE = 259200
+_ITEMS_PER_ROW = 3
+_CARD_STEP = 250
+_ROW_STEP = 132
+_MAX_BANNERS = 3
 
 
 def _IsNew(entry, currentTime):
-    return entry[shop.LIST_ITEM_ADDED_TIME] > currentTime - shop.NEW_ITEM_AGE
+    return entry[shop.LIST_ITEM_ADDED_TIME] > currentTime - shop._NEW_ITEM_AGE
 
 
 class SortClass(object):
@@ -288,9 +288,9 @@ class SortClass(object):
 # ---------------------------------------------------------------------------------------------
 # Item cards
 
-PRICE_FORMAT = "|Eishop/mini_coin|e %s"
-MAX_BUY_COUNT = 20
-NO_STOCK_TEXT = 5000
+_PRICE_FORMAT = "|Eishop/mini_coin|e %s"
+_MAX_BUY_COUNT = 20
+_NO_STOCK_TEXT = 5000
 
 
 def _DiscountedPrice(price, discount):

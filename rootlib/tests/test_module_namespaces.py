@@ -185,6 +185,13 @@ MODULE_VALUES = (
     # The duel tournament windows: the arena count, picture folder, row opacity, faces and the
     # admin panel's participant types.
     ("uiPvPDuel", "PVP_DUEL_ARENA_COUNT IMG_DIR WINDOW_ALPHA_PERCENT FACE_IMAGE_DICT PVP_TYPE_LIST"),
+    # The item shop: its picture folder, stores, catalogue version, buy stamp and dialog, badge
+    # numbers, the catalogue and log entry fields, and the category and banner tables.
+    ("uiItemShopNew", "IMG_DIR itemshopData playerLog UPDATE_TIME LAST_BUY_TIME buyQuestionDialog HOT_ITEM NEW_ITEM "
+                      "OFFER_ITEM LIST_ITEM_ID LIST_ITEM_VNUM LIST_ITEM_PRICE LIST_ITEM_DISCOUNT LIST_ITEM_TIME "
+                      "LIST_ITEM_TOP_SELLING_INDEX LIST_ITEM_ADDED_TIME LIST_ITEM_SELLING_COUNT "
+                      "LIST_ITEM_MAX_SELLING_COUNT LIST_ITEM_CASH_ONLY LOG_DATE_TEXT LOG_DATE LOG_ACCOUNT LOG_IP "
+                      "LOG_ITEM LOG_COUNT LOG_PRICE itemShopCategoryData eventCategory"),
     ("introSelect", "LEAVE_BUTTON_FOR_POTAL NOT_NEED_DELETE_CODE ENABLE_ENGNUM_DELETE_CODE"),
     ("introCreate", "MAN WOMAN GENDER_LIST SHAPE0 SHAPE1 PAGE_COUNT USE_WOLFMAN_CHARACTER SLOT_COUNT BASE_CHR_ID"),
     ("interfacemodule", "IsQBHide"),

@@ -455,8 +455,8 @@ class CardTest(ShopTestCase):
             click(card.childrenImages["CountRight"])
             click(card.childrenImages["CountRight"])
         self.assertEqual(card.buyCount, 3)
-        self.assertEqual(self.priceText(card), shop.PRICE_FORMAT % "300")
-        self.assertEqual(self.priceText(card, "buyBtnText2"), shop.PRICE_FORMAT % "300")
+        self.assertEqual(self.priceText(card), shop._PRICE_FORMAT % "300")
+        self.assertEqual(self.priceText(card, "buyBtnText2"), shop._PRICE_FORMAT % "300")
         for (price, discount, shown) in ((1000, 15, "1.000|r/850"), (70, 10, "70|r/62"), (58, 50, "58|r/28"),
                                          (10, 100, "10|r/0")):
             with self.subTest(price=price, discount=discount):
