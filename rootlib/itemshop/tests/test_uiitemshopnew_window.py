@@ -363,6 +363,26 @@ class ItemListTest(ShopTestCase):
                 self.window.LoadFirstOpening()
                 self.assertEqual([row.exPos for row in self.rows()], [(0, 0)])
 
+    def test_three_banners_stand_side_by_side_and_swap_their_picture_on_hover(self):
+        self.feed(entry(1))
+        banners = [[["slider1.png", "slider2.png"], [0, 0]], [["a.png", "b.png"], [1, 2]], [["c.png", "d.png"], [2, 1]]]
+        with overridden(shop, eventCategory=banners):
+            self.window.LoadFirstOpening()
+            row = self.rows()[0]
+            self.assertEqual([banner.GetLocalPosition() for banner in row.children], [(0, 0), (250, 0), (500, 0)])
+            banner = row.children[1]
+            self.assertEqual(banner.bannerIndex, 1)
+            hover(banner)
+            self.assertEqual(banner.name, "ishop/b.png")
+            hover(banner, "MOUSE_OVER_OUT")
+            self.assertEqual(banner.name, "ishop/a.png")
+            self.assertFalse(banner.OnMouseWheel(120))
+            blank = shop.ItemShopBanner()
+            blank.LoadData(3)
+            self.assertEqual((blank.bannerIndex, blank.childrenImages), (3, {}))
+            click(banner)
+        self.assertEqual((self.window.categoryIndex, self.window.categorySubIndex), (1, 2))
+
     def test_the_main_page_lists_hot_offers_and_new_entries_or_else_everything(self):
         self.feed(entry(1), entry(2, top=3), entry(3, discount=5), entry(4, added=NOW - 10), entry(5))
         with overridden(shop, eventCategory=[]):
