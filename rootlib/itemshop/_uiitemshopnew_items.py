@@ -659,7 +659,7 @@ class PurchasesLog(shop.ui.ExpandedImageBox):
     """One row of the purchase log; the title row when loaded with -1."""
     __module__ = "uiitemshopnew"
 
-    COLUMNS = (75, 260, 400, 600, 800)
+    _COLUMNS = (75, 260, 400, 600, 800)
 
     def __init__(self, parent):
         shop.ui.ExpandedImageBox.__init__(self)
@@ -700,7 +700,7 @@ class PurchasesLog(shop.ui.ExpandedImageBox):
                      itemText,
                      shop.localeInfo.PURCHASES_PRICE_TEXT
                      % shop.NumberToMoneyFormat(entry[shop.LOG_PRICE]))
-        for (column, (x, text)) in enumerate(zip(self.COLUMNS, texts)):
+        for (column, (x, text)) in enumerate(zip(self._COLUMNS, texts)):
             line = shop.ui.TextLine()
             line.SetParent(self)
             line.SetFontName("Tahoma:13")

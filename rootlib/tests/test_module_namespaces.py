@@ -131,6 +131,12 @@ WITHOUT_VALUES = (
     ("uiPvPDuel", "TextToolTip"),
     ("uiPvPDuel", "DuelInfoWindow"),
     ("uiPvPDuel", "PvPDuelAdminPanel"),
+    # The item shop's list box, text block, row, banner and log row.
+    ("uiItemShopNew", "ListBox"),
+    ("uiItemShopNew", "MultiTextLine"),
+    ("uiItemShopNew", "ItemWindow"),
+    ("uiItemShopNew", "ItemShopBanner"),
+    ("uiItemShopNew", "PurchasesLog"),
     ("uiCandidate", None),
     ("uiPickETC", None),
     ("uiPickMoney", None),
