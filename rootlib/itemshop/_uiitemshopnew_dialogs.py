@@ -12,9 +12,9 @@ class _TextDialog(shop.ItemShopBoard):
     """A frame board with a centred text and buttons that sizes itself to its first line."""
     __module__ = "uiitemshopnew"
 
-    TEXT_KEY = ""
-    MIN_HEIGHT = 0
-    TEXT_Y = 28
+    _TEXT_KEY = ""
+    _MIN_HEIGHT = 0
+    _TEXT_Y = 28
 
     def __init__(self, buttons):
         shop.ItemShopBoard.__init__(self)
@@ -29,7 +29,7 @@ class _TextDialog(shop.ItemShopBoard):
         text.SetTextType("horizontal#center")
         text.SetFontName("Tahoma:13")
         text.Show()
-        self.children[self.TEXT_KEY] = text
+        self.children[self._TEXT_KEY] = text
 
         for (key, caption) in buttons:
             button = shop.ui.Button()
@@ -48,30 +48,30 @@ class _TextDialog(shop.ItemShopBoard):
         self.children = {}
 
     def SetText(self, text):
-        self.children[self.TEXT_KEY].SetText(text)
-        (lineWidth, lineHeight) = self.children[self.TEXT_KEY].GetTextSize()
+        self.children[self._TEXT_KEY].SetText(text)
+        (lineWidth, lineHeight) = self.children[self._TEXT_KEY].GetTextSize()
         width = max(shop._DIALOG_MIN_WIDTH, lineWidth + 40)
         if width % 2:
             width += 1
-        self.SetSize(width, self.MIN_HEIGHT)
-        self.children[self.TEXT_KEY].SetPosition(width // 2, self.TEXT_Y)
-        self.PlaceButtons(width)
+        self.SetSize(width, self._MIN_HEIGHT)
+        self.children[self._TEXT_KEY].SetPosition(width // 2, self._TEXT_Y)
+        self._PlaceButtons(width)
 
 
 class BuyWindow(_TextDialog):
     """The purchase question: its text with yes and cancel."""
     __module__ = "uiitemshopnew"
 
-    TEXT_KEY = "buyText"
-    MIN_HEIGHT = 115
-    TEXT_Y = 17
+    _TEXT_KEY = "buyText"
+    _MIN_HEIGHT = 115
+    _TEXT_Y = 17
 
     def __init__(self):
         shop._TextDialog.__init__(
             self, (("yesBtn", shop.localeInfo.ITEMSHOP_YES), ("cancelBtn", shop.localeInfo.UI_CANCEL))
         )
 
-    def PlaceButtons(self, width):
+    def _PlaceButtons(self, width):
         cancel = self.children["cancelBtn"]
         cancel.SetPosition(width // 2 + 15, 73)
         self.children["yesBtn"].SetPosition(width // 2 - cancel.GetWidth() - 15, 73)
@@ -91,13 +91,13 @@ class InfoWindow(_TextDialog):
     """An information note: its text with a close button."""
     __module__ = "uiitemshopnew"
 
-    TEXT_KEY = "infoText"
-    MIN_HEIGHT = 120
+    _TEXT_KEY = "infoText"
+    _MIN_HEIGHT = 120
 
     def __init__(self):
         shop._TextDialog.__init__(self, (("closeBtn", shop.localeInfo.UI_CLOSE),))
 
-    def PlaceButtons(self, width):
+    def _PlaceButtons(self, width):
         close = self.children["closeBtn"]
         close.SetPosition(width // 2 - close.GetWidth() // 2, 80)
 

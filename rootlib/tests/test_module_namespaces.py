@@ -137,6 +137,8 @@ WITHOUT_VALUES = (
     ("uiItemShopNew", "ItemWindow"),
     ("uiItemShopNew", "ItemShopBanner"),
     ("uiItemShopNew", "PurchasesLog"),
+    ("uiItemShopNew", "BuyWindow"),
+    ("uiItemShopNew", "InfoWindow"),
     ("uiCandidate", None),
     ("uiPickETC", None),
     ("uiPickMoney", None),

@@ -446,7 +446,7 @@ class ListBoxTest(ListTestCase):
 
 class DialogTest(WidgetTestCase):
     def sized(self, dialog, firstLineWidth, text="line"):
-        with overridden(dialog.children[dialog.TEXT_KEY], GetTextSize=lambda index=0: (firstLineWidth, 13)):
+        with overridden(dialog.children[dialog._TEXT_KEY], GetTextSize=lambda index=0: (firstLineWidth, 13)):
             dialog.SetText(text)
         return (dialog.GetWidth(), dialog.GetHeight())
 
