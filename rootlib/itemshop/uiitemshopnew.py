@@ -537,8 +537,12 @@ class ItemShopWindow(ui.Window):
                 row.OnUpdate()
         loading = self.children.get("LoadingImage")
         if loading is not None and loading.IsShow():
-            # The engine runs without a frame-rate limit: one fixed step per update.
-            self.children["LoadingImageRotation"] += 15
+            step = 15
+            if app.QEL_ENABLE_FPS_LIMIT:
+                # This engine runs without the limit; a build that sets it supplies the ratio.
+                ratio = getattr(app, "GetFPSRatio", None)
+                step = 15 * ratio() if ratio else 15
+            self.children["LoadingImageRotation"] += step
             loading.SetRotation(self.children["LoadingImageRotation"])
         self.__MoneyStep()
 

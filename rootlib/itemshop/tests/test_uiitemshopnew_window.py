@@ -231,6 +231,12 @@ class OpeningTest(ShopTestCase):
         self.window.OnUpdate()
         self.assertEqual(self.window.children["LoadingImageRotation"], 30)
 
+    def test_under_the_frame_rate_limit_the_loading_step_follows_the_ratio(self):
+        self.window.Open()
+        with overridden(shop.app, QEL_ENABLE_FPS_LIMIT=1, GetFPSRatio=lambda: 2.0):
+            self.window.OnUpdate()
+        self.assertEqual(self.window.children["LoadingImageRotation"], 30.0)
+
     def test_close_and_escape_take_the_buy_question_with_them(self):
         self.feed(entry(1))
         self.window.LoadFirstOpening()
