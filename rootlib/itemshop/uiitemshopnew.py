@@ -200,7 +200,7 @@ def NormalizeSearchText(text):
 def calculateRect(curValue, maxValue):
     try:
         return float(curValue) / float(maxValue) - 1.0
-    except (TypeError, ValueError, ZeroDivisionError):
+    except (TypeError, ValueError, ZeroDivisionError, OverflowError):
         return 0.0
 
 

@@ -139,7 +139,9 @@ class HelperTest(unittest.TestCase):
 
     def test_the_clipping_fraction_and_its_refused_divisors(self):
         for (args, result) in (((50, 100), -0.5), ((100, 100), 0.0), ((0, 100), -1.0), ((30, 0), 0.0),
-                               ((150, 100), 0.5), (("x", 100), 0.0), ((None, 3), 0.0)):
+                               ((150, 100), 0.5), (("x", 100), 0.0), ((None, 3), 0.0),
+                               # An integer too large for a float cannot be converted either.
+                               ((10 ** 400, 100), 0.0)):
             with self.subTest(args=args):
                 self.assertEqual(shop.calculateRect(*args), result)
 
