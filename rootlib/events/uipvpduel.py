@@ -26,14 +26,15 @@ FACE_IMAGE_DICT = {
     playerSettingModule.RACE_SHAMAN_W: "icon/face/shaman_w.tga",
 }
 
-ROW_WIDTH = 402
-ROW_HEIGHT = 46
-ROW_GAP = 5
-GAUGE_WIDTH = 123
-GAUGE_HEIGHT = 11
-GAUGE_FRAME_COUNT = 8
-REMOVE_BUTTON_VISUALS = ("d:/quor vuva/ui/public/small_button_01.sub", "d:/quor vuva/ui/public/small_button_02.sub",
-                         "d:/quor vuva/ui/public/small_button_03.sub")
+_ROW_WIDTH = 402
+_ROW_HEIGHT = 46
+_ROW_GAP = 5
+_GAUGE_WIDTH = 123
+_GAUGE_HEIGHT = 11
+_GAUGE_FRAME_COUNT = 8
+_REMOVE_BUTTON_VISUALS = ("d:/quor vuva/ui/public/small_button_01.sub",
+                          "d:/quor vuva/ui/public/small_button_02.sub",
+                          "d:/quor vuva/ui/public/small_button_03.sub")
 
 PVP_TYPE_LIST = (
     (0, "PVP_TOURNAMENT_ALL_CHARACTER"),
@@ -92,7 +93,7 @@ class DuelInfoWindow(ui.Window):
         gauge = ui.AniImageBox()
         gauge.SetParent(row)
         gauge.SetPosition(x, 26)
-        gauge.SetSize(GAUGE_WIDTH, GAUGE_HEIGHT)
+        gauge.SetSize(_GAUGE_WIDTH, _GAUGE_HEIGHT)
         gauge.isPoisoned = -1
         gauge.curPoint = 0
         gauge.maxPoint = 0
@@ -140,7 +141,7 @@ class DuelInfoWindow(ui.Window):
     def __MakeRemoveButton(self, row, arena, playerIndex, place):
         button = ui.Button()
         button.SetParent(row)
-        (up, over, down) = REMOVE_BUTTON_VISUALS
+        (up, over, down) = _REMOVE_BUTTON_VISUALS
         button.SetUpVisual(up)
         button.SetOverVisual(over)
         button.SetDownVisual(down)
@@ -157,8 +158,8 @@ class DuelInfoWindow(ui.Window):
             row = ui.Bar()
             row.SetParent(self)
             row.AddFlag("not_pick")
-            row.SetPosition(0, i * (ROW_HEIGHT + ROW_GAP))
-            row.SetSize(ROW_WIDTH, ROW_HEIGHT)
+            row.SetPosition(0, i * (_ROW_HEIGHT + _ROW_GAP))
+            row.SetSize(_ROW_WIDTH, _ROW_HEIGHT)
             row.SetColor(grp.GenerateColor(0.26666666666666666, 0.26666666666666666, 0.26666666666666666,
                                            WINDOW_ALPHA_PERCENT))
             row.Show()
@@ -170,7 +171,7 @@ class DuelInfoWindow(ui.Window):
             children["name0%d" % i] = self.__MakeText(row, 53, 7, "left")
             if isGM:
                 children["removeBtn0%d" % i] = self.__MakeRemoveButton(
-                    row, i, 0, lambda width: (ROW_WIDTH // 2 - width - 40, 5))
+                    row, i, 0, lambda width: (_ROW_WIDTH // 2 - width - 40, 5))
             children["gauge0%d" % i] = self.__MakeGauge(row, 53)
             children["score0%d" % i] = self.__MakeText(row, 176, 5, "right", "Tahoma:18")
 
@@ -187,18 +188,18 @@ class DuelInfoWindow(ui.Window):
             right = 184 + vs.GetWidth() + 5
             children["gauge1%d" % i] = self.__MakeGauge(row, right)
             children["score1%d" % i] = self.__MakeText(row, right, 5, "left", "Tahoma:18")
-            children["name1%d" % i] = self.__MakeText(row, right + GAUGE_WIDTH, 7, "right")
+            children["name1%d" % i] = self.__MakeText(row, right + _GAUGE_WIDTH, 7, "right")
             if isGM:
                 children["removeBtn1%d" % i] = self.__MakeRemoveButton(
-                    row, i, 1, lambda width: (ROW_WIDTH // 2 + width // 2 + 25, 7))
-            avatar1 = self.__MakeImage(row, right + GAUGE_WIDTH + 5, 2)
+                    row, i, 1, lambda width: (_ROW_WIDTH // 2 + width // 2 + 25, 7))
+            avatar1 = self.__MakeImage(row, right + _GAUGE_WIDTH + 5, 2)
             children["avatar1%d" % i] = avatar1
             children["avatar1%dCamera" % i] = self.__MakeEye(avatar1, i, 1)
 
             self.ClearArena(i)
-            height = PVP_DUEL_ARENA_COUNT * (ROW_HEIGHT + ROW_GAP)
+            height = PVP_DUEL_ARENA_COUNT * (_ROW_HEIGHT + _ROW_GAP)
             self.SetPosition(5, wndMgr.GetScreenHeight() - height - 150)
-            self.SetSize(ROW_WIDTH, height)
+            self.SetSize(_ROW_WIDTH, height)
         self.Show()
         self.SetTop()
 
@@ -362,7 +363,7 @@ class DuelInfoWindow(ui.Window):
                 self.children[key] = gauge
             gauge.isPoisoned = isPoisoned
             folder = "hp_green/" if isPoisoned else "hp_red/"
-            for frame in range(1, GAUGE_FRAME_COUNT + 1):
+            for frame in range(1, _GAUGE_FRAME_COUNT + 1):
                 gauge.AppendImage(IMG_DIR + folder + "%02d.tga" % frame)
             gauge.SetPosition(226 if playerIndex == 1 else 53, 26)
 

@@ -9,11 +9,9 @@ import constInfo
 import chat
 import app
 import chr
+import uirendertarget
 import dbg
 import exception
-
-if app.QEL_ENABLE_RENDER_TARGET_TOOLTIP:
-    import uirendertarget
 
 ADRESS_GUI = "ranking/"
 
@@ -122,19 +120,23 @@ WINNER_ITEM = {}
 WINNER_NAME = {}
 
 # The categories whose values other players do not see.
-HIDDEN_VALUE_CATEGORIES = (2, 3)
-LIST_ROW_PITCH = 21
-PLACE_COLOURS = {1: "|cffffcc00", 2: "|cFFB0C4DE", 3: "|cFF8B4513"}
-OTHER_PLACE_COLOUR = "|cFFACACAC"
-PLAYER_COLOUR = "|cffffcc00"
-NAME_COLOUR = 0xFFF1E6C0
-LOCK_IMAGE = "d:/quor vuva/ui/pet/skill_button/skill_enable_button.sub"
+_HIDDEN_VALUE_CATEGORIES = (2, 3)
+_LIST_ROW_PITCH = 21
+_PLACE_COLOURS = {1: "|cffffcc00", 2: "|cFFB0C4DE", 3: "|cFF8B4513"}
+_OTHER_PLACE_COLOUR = "|cFFACACAC"
+_PLAYER_COLOUR = "|cffffcc00"
+_NAME_COLOUR = 0xFFF1E6C0
+_LOCK_IMAGE = "d:/quor vuva/ui/pet/skill_button/skill_enable_button.sub"
 # An answer is ten rows and the player's own; rows that keep coming without a new first row are
 # refused past this many rather than kept without end.
-MAX_RANK_ROWS = 64
+_MAX_RANK_ROWS = 64
 
 
 def _integers(fields):
+    """The record's fields as decimal integers, or None when one is not: Python 3's int would
+    also read digit groups ("1_0"), which the records never carry."""
+    if any("_" in field for field in fields):
+        return None
     try:
         return [int(field) for field in fields]
     except ValueError:
@@ -225,7 +227,7 @@ class RankingGUI(ui.ScriptWindow):
         self.ListBox = ui.ListBoxEx()
         self.ListBox.SetParent(self)
         self.ListBox.SetPosition(15, 39)
-        self.ListBox.SetItemStep(LIST_ROW_PITCH)
+        self.ListBox.SetItemStep(_LIST_ROW_PITCH)
         self.ListBox.SetViewItemCount(15)
         self.ListBox.SetItemSize(203, 21)
         self.ListBox.SetScrollBar(self.ScrollBar)
@@ -287,7 +289,7 @@ class RankingGUI(ui.ScriptWindow):
                     self.ListBox.AppendItem(self.allItems[index])
 
         itemCount = self.ListBox.GetItemCount()
-        viewCount = self.ListBox.GetHeight() // LIST_ROW_PITCH
+        viewCount = self.ListBox.GetHeight() // _LIST_ROW_PITCH
         if itemCount > viewCount:
             self.ScrollBar.SetMiddleBarSize(float(viewCount) / itemCount)
         else:
@@ -314,9 +316,9 @@ class RankingGUI(ui.ScriptWindow):
         scrollPos = self.ScrollBar.GetPos()
         viewHeight = self.ListBox.GetHeight()
         if app.__KW_CLIP_MASK__:
-            maxScroll = max(itemCount * LIST_ROW_PITCH - viewHeight, 0)
+            maxScroll = max(itemCount * _LIST_ROW_PITCH - viewHeight, 0)
         else:
-            maxScroll = max(itemCount - viewHeight // LIST_ROW_PITCH, 0)
+            maxScroll = max(itemCount - viewHeight // _LIST_ROW_PITCH, 0)
         self.ListBox.SetBasePos(int(scrollPos * maxScroll))
 
     def OnMouseWheel(self, nLen):
@@ -369,7 +371,7 @@ class RankingGUI(ui.ScriptWindow):
         else:
             lock = ui.ExpandedImageBox()
             lock.SetParent(self.rewardItems)
-            lock.LoadImage(LOCK_IMAGE)
+            lock.LoadImage(_LOCK_IMAGE)
             lock.AddFlag("not_pick")
             lock.SetPosition(0, 0)
             lock.Show()
@@ -388,9 +390,9 @@ class RankingGUI(ui.ScriptWindow):
         self.WinnerNameText.SetText(name)
 
     def __IsListFull(self):
-        if self.ListBoxNew.GetItemCount() < MAX_RANK_ROWS:
+        if self.ListBoxNew.GetItemCount() < _MAX_RANK_ROWS:
             return False
-        dbg.TraceError("RankingGUI: more than %d ranking rows without a new answer, row refused" % MAX_RANK_ROWS)
+        dbg.TraceError("RankingGUI: more than %d ranking rows without a new answer, row refused" % _MAX_RANK_ROWS)
         return True
 
     def AppendInfo(self, idx, name, empire, value):
@@ -434,6 +436,8 @@ class RankingGUI(ui.ScriptWindow):
             return
         numbers = _integers(fields)
         if numbers is None:
+            # A server record must not raise into the command dispatcher: it is refused with a
+            # line instead, and nothing is stored.
             dbg.TraceError("RankingGUI.UpdateRewardItem: a winner item with a field that is no number is refused: %s"
                            % cmd)
             return
@@ -444,13 +448,13 @@ class RankingGUI(ui.ScriptWindow):
         parts = cmd.split("|", 1)
         if len(parts) != 2:
             return
-        try:
-            category = int(parts[0])
-        except ValueError:
+        numbers = _integers(parts[:1])
+        if numbers is None:
+            # Refused with a line rather than raised into the command dispatcher; nothing stored.
             dbg.TraceError("RankingGUI.UpdateWinnerName: a winner name without a category number is refused: %s"
                            % cmd)
             return
-        WINNER_NAME[category] = parts[1]
+        WINNER_NAME[numbers[0]] = parts[1]
 
     def YenileOdulBilgi(self):
         idx = self.Index
@@ -574,7 +578,7 @@ class Item(ui.Window):
         text.SetPosition(27, 2)
         text.SetDefaultFontName()
         text.SetText(CATEGORY_TEXT[self.Index][0])
-        text.SetPackedFontColor(NAME_COLOUR)
+        text.SetPackedFontColor(_NAME_COLOUR)
         text.SetOutline()
         text.Show()
         self.text_title = text
@@ -621,7 +625,7 @@ class CategoryHeader(ui.Window):
         text.SetPosition(9, 2)
         text.SetDefaultFontName()
         text.SetText(self.title)
-        text.SetPackedFontColor(NAME_COLOUR)
+        text.SetPackedFontColor(_NAME_COLOUR)
         text.SetOutline()
         text.Show()
         self.text_title = text
@@ -664,9 +668,9 @@ class ItemNEW(ui.Window):
 
     def InitItem(self):
         place = self.childs["Index"]
-        colour = PLACE_COLOURS.get(place, OTHER_PLACE_COLOUR)
+        colour = _PLACE_COLOURS.get(place, _OTHER_PLACE_COLOUR)
         if self.player is True:
-            colour = PLAYER_COLOUR
+            colour = _PLAYER_COLOUR
 
         self.childs["rankText"] = self.__Text(18, "%s%s" % (colour, str(place)))
         self.childs["NameText"] = self.__Text(93, "%s%s" % (colour, self.childs["name"]))
@@ -680,7 +684,7 @@ class ItemNEW(ui.Window):
 
         rankingIndex = getattr(self.childs["parent"], "Index", -1)
         isGM = chr.IsGameMaster(player.GetMainCharacterIndex())
-        if not self.player and rankingIndex in HIDDEN_VALUE_CATEGORIES and not isGM:
+        if not self.player and rankingIndex in _HIDDEN_VALUE_CATEGORIES and not isGM:
             valueText = localeInfo.NEW_RANKING_HIDDEN_VALUE
         else:
             valueText = localeInfo.NumberToStringDotted(self.childs["value"])

@@ -18,7 +18,7 @@ VIEW_COUNT = 4
 
 # The server sends its whole list in one message; a list longer than any game has is cut here
 # rather than grown without end.
-MAX_REWARDS = 256
+_MAX_REWARDS = 256
 
 REWARD_NONE = 0
 REWARD_REFINE = 1
@@ -52,10 +52,10 @@ reward_type_names = {
 COLOR_UNCLAIMED = grp.GenerateColor(0.9412, 0.8392, 0.1765, 1.0)
 COLOR_CLAIMED = grp.GenerateColor(0.9412, 0.8392, 0.1765, 1.0)
 
-SLOT_BASE_IMAGE = "d:/quor vuva/ui/public/Slot_Base.sub"
-PLACEHOLDER_IMAGE = "d:/quor vuva/ui/pet/skill_button/skill_enable_button.sub"
-LEVEL_KINDS = (REWARD_LEVEL_WARRIOR, REWARD_LEVEL_ASSASSIN, REWARD_LEVEL_SURA, REWARD_LEVEL_SHAMAN, REWARD_AVERAGE,
-               REWARD_SKILL_AVG)
+_SLOT_BASE_IMAGE = "d:/quor vuva/ui/public/Slot_Base.sub"
+_PLACEHOLDER_IMAGE = "d:/quor vuva/ui/pet/skill_button/skill_enable_button.sub"
+_LEVEL_KINDS = (REWARD_LEVEL_WARRIOR, REWARD_LEVEL_ASSASSIN, REWARD_LEVEL_SURA, REWARD_LEVEL_SHAMAN, REWARD_AVERAGE,
+                REWARD_SKILL_AVG)
 
 
 def GetRewardName(rewardType, value, count):
@@ -71,14 +71,16 @@ def GetRewardName(rewardType, value, count):
                 return nameStr % (localeInfo.NumberToString(count), nonplayer.GetMonsterName(value))
             if rewardType == REWARD_ALIGNMENT:
                 return nameStr % localeInfo.NumberToString(value)
-            if rewardType in LEVEL_KINDS:
+            if rewardType in _LEVEL_KINDS:
                 return nameStr % value
         else:
             if rewardType == REWARD_BOSS_DEAD:
                 return localeInfo.REWARD_BOSS_DEAD_ALL_NAME % localeInfo.NumberToString(count)
             if rewardType == REWARD_STONE_DEAD:
                 return localeInfo.REWARD_STONE_DEAD_ALL_NAME % localeInfo.NumberToString(count)
-    except (TypeError, ValueError):
+    except Exception:
+        # Locale texts come from the packs: a placeholder that cannot take these values (a "%c"
+        # of a large number, a named key) leaves the name as it is written.
         pass
     return nameStr
 
@@ -208,14 +210,14 @@ class RewardWindow(ui.BoardWithTitleBar):
             slots.SetOverInItemEvent(ui.__mem_func__(self.OverInItem))
             slots.SetOverOutItemEvent(ui.__mem_func__(self.OverOutItem))
             slots.ArrangeSlot(0, 3, 2, 32, 32, 0, 0)
-            slots.SetSlotBaseImage(SLOT_BASE_IMAGE, 1.0, 1.0, 1.0, 1.0)
+            slots.SetSlotBaseImage(_SLOT_BASE_IMAGE, 1.0, 1.0, 1.0, 1.0)
 
             placeholders = []
             for row in range(2):
                 for col in range(3):
                     placeholder = ui.ExpandedImageBox()
                     placeholder.SetParent(slots)
-                    placeholder.LoadImage(PLACEHOLDER_IMAGE)
+                    placeholder.LoadImage(_PLACEHOLDER_IMAGE)
                     placeholder.SetPosition(32 * col, 32 * row)
                     placeholder.Show()
                     placeholders.append(placeholder)
@@ -367,8 +369,8 @@ class RewardWindow(ui.BoardWithTitleBar):
         self.scrollIndex = 0
 
     def AddReward(self, index, rewardType, playerName, iconName, value, count, items):
-        if len(self.itemList) >= MAX_REWARDS:
-            dbg.TraceError("RewardWindow.AddReward: more than %d rewards, reward %d refused" % (MAX_REWARDS, index))
+        if len(self.itemList) >= _MAX_REWARDS:
+            dbg.TraceError("RewardWindow.AddReward: more than %d rewards, reward %d refused" % (_MAX_REWARDS, index))
             return
         entry = self.RewardItem()
         entry.LoadReward(index, rewardType, value, count, items)

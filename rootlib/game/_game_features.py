@@ -355,24 +355,31 @@ class GameWindow(object):
     # Duel tournament, guild boss board and boss damage table
 
     if game.app.QEL_ENABLE_PVP_TOURNAMENT:
+        # A tournament message that arrives while the game window has no interface owner is dropped.
         def SetPvPTournamentClear(self, arenaIndex):
-            self.interface.SetPvPTournamentClear(int(arenaIndex))
+            if self.interface:
+                self.interface.SetPvPTournamentClear(int(arenaIndex))
 
         def SetPvPTournamentStartTime(self, arenaIndex, serverStartTime):
-            self.interface.SetPvPTournamentStartTime(int(arenaIndex), int(serverStartTime))
+            if self.interface:
+                self.interface.SetPvPTournamentStartTime(int(arenaIndex), int(serverStartTime))
 
         def SetPvPTournamentRace(self, arenaIndex, playerIndex, playerRace):
-            self.interface.SetPvPTournamentRace(int(arenaIndex), int(playerIndex), int(playerRace))
+            if self.interface:
+                self.interface.SetPvPTournamentRace(int(arenaIndex), int(playerIndex), int(playerRace))
 
         def SetPvPTournamentScore(self, arenaIndex, playerIndex, playerScore):
-            self.interface.SetPvPTournamentScore(int(arenaIndex), int(playerIndex), int(playerScore))
+            if self.interface:
+                self.interface.SetPvPTournamentScore(int(arenaIndex), int(playerIndex), int(playerScore))
 
         def SetPvPTournamentName(self, arenaIndex, playerIndex, playerName):
-            self.interface.SetPvPTournamentName(int(arenaIndex), int(playerIndex), str(playerName))
+            if self.interface:
+                self.interface.SetPvPTournamentName(int(arenaIndex), int(playerIndex), str(playerName))
 
         def SetPvPTournamentHP(self, arenaIndex, playerIndex, playerHPPercent, playerMinHP, playerMaxHP, isPoisoned):
-            self.interface.SetPvPTournamentHP(int(arenaIndex), int(playerIndex), int(playerHPPercent),
-                                              int(playerMinHP), int(playerMaxHP), int(isPoisoned))
+            if self.interface:
+                self.interface.SetPvPTournamentHP(int(arenaIndex), int(playerIndex), int(playerHPPercent),
+                                                  int(playerMinHP), int(playerMaxHP), int(isPoisoned))
 
     if game.app.QEL_ENABLE_REVADI_SYSTEM:
         def BINARY_RevadiUpdateClear(self):

@@ -12,9 +12,9 @@ class _TextDialog(shop.ItemShopBoard):
     """A frame board with a centred text and buttons that sizes itself to its first line."""
     __module__ = "uiitemshopnew"
 
-    TEXT_KEY = ""
-    MIN_HEIGHT = 0
-    TEXT_Y = 28
+    _TEXT_KEY = ""
+    _MIN_HEIGHT = 0
+    _TEXT_Y = 28
 
     def __init__(self, buttons):
         shop.ItemShopBoard.__init__(self)
@@ -29,7 +29,7 @@ class _TextDialog(shop.ItemShopBoard):
         text.SetTextType("horizontal#center")
         text.SetFontName("Tahoma:13")
         text.Show()
-        self.children[self.TEXT_KEY] = text
+        self.children[self._TEXT_KEY] = text
 
         for (key, caption) in buttons:
             button = shop.ui.Button()
@@ -48,30 +48,30 @@ class _TextDialog(shop.ItemShopBoard):
         self.children = {}
 
     def SetText(self, text):
-        self.children[self.TEXT_KEY].SetText(text)
-        (lineWidth, lineHeight) = self.children[self.TEXT_KEY].GetTextSize()
-        width = max(shop.DIALOG_MIN_WIDTH, lineWidth + 40)
+        self.children[self._TEXT_KEY].SetText(text)
+        (lineWidth, lineHeight) = self.children[self._TEXT_KEY].GetTextSize()
+        width = max(shop._DIALOG_MIN_WIDTH, lineWidth + 40)
         if width % 2:
             width += 1
-        self.SetSize(width, self.MIN_HEIGHT)
-        self.children[self.TEXT_KEY].SetPosition(width // 2, self.TEXT_Y)
-        self.PlaceButtons(width)
+        self.SetSize(width, self._MIN_HEIGHT)
+        self.children[self._TEXT_KEY].SetPosition(width // 2, self._TEXT_Y)
+        self._PlaceButtons(width)
 
 
 class BuyWindow(_TextDialog):
     """The purchase question: its text with yes and cancel."""
     __module__ = "uiitemshopnew"
 
-    TEXT_KEY = "buyText"
-    MIN_HEIGHT = 115
-    TEXT_Y = 17
+    _TEXT_KEY = "buyText"
+    _MIN_HEIGHT = 115
+    _TEXT_Y = 17
 
     def __init__(self):
         shop._TextDialog.__init__(
             self, (("yesBtn", shop.localeInfo.ITEMSHOP_YES), ("cancelBtn", shop.localeInfo.UI_CANCEL))
         )
 
-    def PlaceButtons(self, width):
+    def _PlaceButtons(self, width):
         cancel = self.children["cancelBtn"]
         cancel.SetPosition(width // 2 + 15, 73)
         self.children["yesBtn"].SetPosition(width // 2 - cancel.GetWidth() - 15, 73)
@@ -91,13 +91,13 @@ class InfoWindow(_TextDialog):
     """An information note: its text with a close button."""
     __module__ = "uiitemshopnew"
 
-    TEXT_KEY = "infoText"
-    MIN_HEIGHT = 120
+    _TEXT_KEY = "infoText"
+    _MIN_HEIGHT = 120
 
     def __init__(self):
         shop._TextDialog.__init__(self, (("closeBtn", shop.localeInfo.UI_CLOSE),))
 
-    def PlaceButtons(self, width):
+    def _PlaceButtons(self, width):
         close = self.children["closeBtn"]
         close.SetPosition(width // 2 - close.GetWidth() // 2, 80)
 
@@ -112,8 +112,8 @@ class InfoWindow(_TextDialog):
 # ---------------------------------------------------------------------------------------------
 # The in-game web page window
 
-WEB_WINDOW_WIDTH = 900
-WEB_WINDOW_HEIGHT = 450
+_WEB_WINDOW_WIDTH = 900
+_WEB_WINDOW_HEIGHT = 450
 
 
 class WebWindow(shop.ItemShopBoard):
@@ -140,7 +140,7 @@ class WebWindow(shop.ItemShopBoard):
     def LoadWindow(self):
         self.AddFlag("attach")
         self.AddFlag("float")
-        self.SetSize(shop.WEB_WINDOW_WIDTH, shop.WEB_WINDOW_HEIGHT)
+        self.SetSize(shop._WEB_WINDOW_WIDTH, shop._WEB_WINDOW_HEIGHT)
         closeBtn = shop.ui.Button()
         closeBtn.SetParent(self)
         closeBtn.SetUpVisual(shop.IMG_DIR + "close_0.png")
@@ -175,7 +175,7 @@ class WebWindow(shop.ItemShopBoard):
         self.__CloseQuestion()
         if url is None:
             return
-        self.SetSize(shop.WEB_WINDOW_WIDTH, shop.WEB_WINDOW_HEIGHT)
+        self.SetSize(shop._WEB_WINDOW_WIDTH, shop._WEB_WINDOW_HEIGHT)
         self.Show()
         self.SetTop()
         self.SetCenterPosition()
@@ -239,15 +239,15 @@ def _MaskChildren(window, listBox):
 # ---------------------------------------------------------------------------------------------
 # Ordering
 
-NEW_ITEM_AGE = 259200
-ITEMS_PER_ROW = 3
-CARD_STEP = 250
-ROW_STEP = 132
-MAX_BANNERS = 3
+_NEW_ITEM_AGE = 259200
+_ITEMS_PER_ROW = 3
+_CARD_STEP = 250
+_ROW_STEP = 132
+_MAX_BANNERS = 3
 
 
 def _IsNew(entry, currentTime):
-    return entry[shop.LIST_ITEM_ADDED_TIME] > currentTime - shop.NEW_ITEM_AGE
+    return entry[shop.LIST_ITEM_ADDED_TIME] > currentTime - shop._NEW_ITEM_AGE
 
 
 class SortClass(object):
@@ -288,9 +288,9 @@ class SortClass(object):
 # ---------------------------------------------------------------------------------------------
 # Item cards
 
-PRICE_FORMAT = "|Eishop/mini_coin|e %s"
-MAX_BUY_COUNT = 20
-NO_STOCK_TEXT = 5000
+_PRICE_FORMAT = "|Eishop/mini_coin|e %s"
+_MAX_BUY_COUNT = 20
+_NO_STOCK_TEXT = 5000
 
 
 def _DiscountedPrice(price, discount):

@@ -47,7 +47,7 @@ class ItemShopItem(shop.ui.ExpandedImageBox):
         self.SetBuyButton(itemData[shop.LIST_ITEM_TIME], itemData[shop.LIST_ITEM_MAX_SELLING_COUNT])
         self.SetPrice(itemData[shop.LIST_ITEM_PRICE], itemData[shop.LIST_ITEM_DISCOUNT])
         self.SetTime(itemData[shop.LIST_ITEM_TIME])
-        if itemData[shop.LIST_ITEM_MAX_SELLING_COUNT] != shop.NO_STOCK_TEXT:
+        if itemData[shop.LIST_ITEM_MAX_SELLING_COUNT] != shop._NO_STOCK_TEXT:
             self.SetLastSellCount(itemData[shop.LIST_ITEM_MAX_SELLING_COUNT])
         if 0 <= itemData[shop.LIST_ITEM_TOP_SELLING_INDEX] <= 10:
             self.SetItemType(shop.HOT_ITEM)
@@ -183,8 +183,8 @@ class ItemShopItem(shop.ui.ExpandedImageBox):
             count = self.buyCount + step
             if count <= 0:
                 count = 1
-            elif count > shop.MAX_BUY_COUNT:
-                count = shop.MAX_BUY_COUNT
+            elif count > shop._MAX_BUY_COUNT:
+                count = shop._MAX_BUY_COUNT
         self.buyCount = count
         if "CountText" in self.childrenTextLine:
             self.childrenTextLine["CountText"].SetText("%d" % self.buyCount)
@@ -201,14 +201,14 @@ class ItemShopItem(shop.ui.ExpandedImageBox):
             self.ClearChildren(key)
         total = price * self.buyCount
         if "buyButton" in self.childrenImages:
-            self.__CreatePriceText(self.childrenImages["buyButton"], "buyBtnText", total, discount, shop.PRICE_FORMAT)
+            self.__CreatePriceText(self.childrenImages["buyButton"], "buyBtnText", total, discount, shop._PRICE_FORMAT)
         if "buyButton2" in self.childrenImages and shop._CashOnly(self.data) != 1:
             self.__CreatePriceText(
                 self.childrenImages["buyButton2"],
                 "buyBtnText2",
                 total,
                 discount,
-                shop.PRICE_FORMAT)
+                shop._PRICE_FORMAT)
         if discount > 0:
             self.SetItemType(shop.OFFER_ITEM)
 
@@ -659,7 +659,7 @@ class PurchasesLog(shop.ui.ExpandedImageBox):
     """One row of the purchase log; the title row when loaded with -1."""
     __module__ = "uiitemshopnew"
 
-    COLUMNS = (75, 260, 400, 600, 800)
+    _COLUMNS = (75, 260, 400, 600, 800)
 
     def __init__(self, parent):
         shop.ui.ExpandedImageBox.__init__(self)
@@ -700,7 +700,7 @@ class PurchasesLog(shop.ui.ExpandedImageBox):
                      itemText,
                      shop.localeInfo.PURCHASES_PRICE_TEXT
                      % shop.NumberToMoneyFormat(entry[shop.LOG_PRICE]))
-        for (column, (x, text)) in enumerate(zip(self.COLUMNS, texts)):
+        for (column, (x, text)) in enumerate(zip(self._COLUMNS, texts)):
             line = shop.ui.TextLine()
             line.SetParent(self)
             line.SetFontName("Tahoma:13")

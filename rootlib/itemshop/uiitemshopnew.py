@@ -48,7 +48,7 @@ HOT_ITEM = 1
 NEW_ITEM = 2
 OFFER_ITEM = 3
 
-SUB_CATEGORY_COUNT = 12
+_SUB_CATEGORY_COUNT = 12
 
 LIST_ITEM_ID = 0
 LIST_ITEM_VNUM = 1
@@ -117,10 +117,10 @@ eventCategory = [
 def ItemShopAppendItem(categoryIndex, categorySubIndex, itemID, itemVnum, itemPrice, itemDiscount, itemOffertime,
                        itemTopSelling, itemAddedTime, itemSellingCount, itemMaxSellingCount, itemCashOnly=0):
     if categoryIndex not in itemshopData:
-        itemshopData[categoryIndex] = [[] for _ in range(SUB_CATEGORY_COUNT)]
+        itemshopData[categoryIndex] = [[] for _ in range(_SUB_CATEGORY_COUNT)]
     # The sub-category comes from the server: one outside the twelve lists is refused rather
     # than raised, or filed under another list by a negative index.
-    if not 0 <= categorySubIndex < SUB_CATEGORY_COUNT:
+    if not 0 <= categorySubIndex < _SUB_CATEGORY_COUNT:
         dbg.TraceError("ItemShopAppendItem: refused sub-category %d of item %d" % (categorySubIndex, itemID))
         return
     itemshopData[categoryIndex][categorySubIndex].append([
@@ -200,7 +200,7 @@ def NormalizeSearchText(text):
 def calculateRect(curValue, maxValue):
     try:
         return float(curValue) / float(maxValue) - 1.0
-    except (TypeError, ValueError, ZeroDivisionError):
+    except (TypeError, ValueError, ZeroDivisionError, OverflowError):
         return 0.0
 
 
@@ -273,7 +273,7 @@ ScrollBar = _uiitemshopnew_controls.ScrollBar
 # ---------------------------------------------------------------------------------------------
 # The buy question and the information note
 
-DIALOG_MIN_WIDTH = 256
+_DIALOG_MIN_WIDTH = 256
 
 
 # The shop's dialogs live in their own fragment.
@@ -281,21 +281,21 @@ _uiitemshopnew_dialogs = _fragment.load("_uiitemshopnew_dialogs")
 _TextDialog = _uiitemshopnew_dialogs._TextDialog
 BuyWindow = _uiitemshopnew_dialogs.BuyWindow
 InfoWindow = _uiitemshopnew_dialogs.InfoWindow
-WEB_WINDOW_WIDTH = _uiitemshopnew_dialogs.WEB_WINDOW_WIDTH
-WEB_WINDOW_HEIGHT = _uiitemshopnew_dialogs.WEB_WINDOW_HEIGHT
+_WEB_WINDOW_WIDTH = _uiitemshopnew_dialogs._WEB_WINDOW_WIDTH
+_WEB_WINDOW_HEIGHT = _uiitemshopnew_dialogs._WEB_WINDOW_HEIGHT
 WebWindow = _uiitemshopnew_dialogs.WebWindow
 _ClipToList = _uiitemshopnew_dialogs._ClipToList
 _MaskChildren = _uiitemshopnew_dialogs._MaskChildren
-NEW_ITEM_AGE = _uiitemshopnew_dialogs.NEW_ITEM_AGE
-ITEMS_PER_ROW = _uiitemshopnew_dialogs.ITEMS_PER_ROW
-CARD_STEP = _uiitemshopnew_dialogs.CARD_STEP
-ROW_STEP = _uiitemshopnew_dialogs.ROW_STEP
-MAX_BANNERS = _uiitemshopnew_dialogs.MAX_BANNERS
+_NEW_ITEM_AGE = _uiitemshopnew_dialogs._NEW_ITEM_AGE
+_ITEMS_PER_ROW = _uiitemshopnew_dialogs._ITEMS_PER_ROW
+_CARD_STEP = _uiitemshopnew_dialogs._CARD_STEP
+_ROW_STEP = _uiitemshopnew_dialogs._ROW_STEP
+_MAX_BANNERS = _uiitemshopnew_dialogs._MAX_BANNERS
 _IsNew = _uiitemshopnew_dialogs._IsNew
 SortClass = _uiitemshopnew_dialogs.SortClass
-PRICE_FORMAT = _uiitemshopnew_dialogs.PRICE_FORMAT
-MAX_BUY_COUNT = _uiitemshopnew_dialogs.MAX_BUY_COUNT
-NO_STOCK_TEXT = _uiitemshopnew_dialogs.NO_STOCK_TEXT
+_PRICE_FORMAT = _uiitemshopnew_dialogs._PRICE_FORMAT
+_MAX_BUY_COUNT = _uiitemshopnew_dialogs._MAX_BUY_COUNT
+_NO_STOCK_TEXT = _uiitemshopnew_dialogs._NO_STOCK_TEXT
 _DiscountedPrice = _uiitemshopnew_dialogs._DiscountedPrice
 _CashOnly = _uiitemshopnew_dialogs._CashOnly
 
@@ -312,12 +312,12 @@ PurchasesLog = _uiitemshopnew_items.PurchasesLog
 # ---------------------------------------------------------------------------------------------
 # The shop window
 
-REQUEST_INTERVAL = 2
-COIN_REFRESH_INTERVAL = 3
-MONEY_STEPS = 15
-SUB_BUTTON_HEIGHT = 39
-SUB_WINDOW_WIDTH = 115
-PURCHASE_ROW_STEP = 35
+_REQUEST_INTERVAL = 2
+_COIN_REFRESH_INTERVAL = 3
+_MONEY_STEPS = 15
+_SUB_BUTTON_HEIGHT = 39
+_SUB_WINDOW_WIDTH = 115
+_PURCHASE_ROW_STEP = 35
 
 
 class ItemShopWindow(ui.Window):
@@ -511,7 +511,7 @@ class ItemShopWindow(ui.Window):
     def Open(self):
         curTime = app.GetGlobalTimeStamp()
         if "sendPacketData" not in self.children or not itemshopData:
-            remaining = REQUEST_INTERVAL - (curTime - self.lastOpenTime)
+            remaining = _REQUEST_INTERVAL - (curTime - self.lastOpenTime)
             if remaining > 0:
                 chat.AppendChat(chat.CHAT_TYPE_INFO, localeInfo.COOLDOWN_TEXT % remaining)
                 return
@@ -523,7 +523,7 @@ class ItemShopWindow(ui.Window):
         self.LoadFirstOpening()
         if self.nextRefreshCoinTime < app.GetTime():
             net.SendChatPacket("/do_refresh_coin")
-            self.nextRefreshCoinTime = app.GetTime() + COIN_REFRESH_INTERVAL
+            self.nextRefreshCoinTime = app.GetTime() + _COIN_REFRESH_INTERVAL
         self.Show()
         self.SetTop()
 
@@ -537,8 +537,12 @@ class ItemShopWindow(ui.Window):
                 row.OnUpdate()
         loading = self.children.get("LoadingImage")
         if loading is not None and loading.IsShow():
-            # The engine runs without a frame-rate limit: one fixed step per update.
-            self.children["LoadingImageRotation"] += 15
+            step = 15
+            if app.QEL_ENABLE_FPS_LIMIT:
+                # This engine runs without the limit; a build that sets it supplies the ratio.
+                ratio = getattr(app, "GetFPSRatio", None)
+                step = 15 * ratio() if ratio else 15
+            self.children["LoadingImageRotation"] += step
             loading.SetRotation(self.children["LoadingImageRotation"])
         self.__MoneyStep()
 
@@ -623,12 +627,12 @@ class ItemShopWindow(ui.Window):
                                             localeInfo.ITEMSHOP_PRICE_NEW_TEXT_MP)
 
     def __MoneyStep(self):
-        if not self.MoneyFlag or not 0 <= self.moneySize <= MONEY_STEPS:
+        if not self.MoneyFlag or not 0 <= self.moneySize <= _MONEY_STEPS:
             return
-        self.RealMoney += self.MoneyRange // MONEY_STEPS
+        self.RealMoney += self.MoneyRange // _MONEY_STEPS
         self.SetDragonCoinReal(self.RealMoney)
         self.moneySize += 1
-        if self.moneySize == MONEY_STEPS:
+        if self.moneySize == _MONEY_STEPS:
             self.RealMoney = self.NewMoney
             self.SetDragonCoinReal(self.RealMoney)
             self.MoneyFlag = False
@@ -717,7 +721,7 @@ class ItemShopWindow(ui.Window):
             (px, py) = categoryItem.parent.GetLocalPosition()
             (x, y) = categoryItem.GetLocalPosition()
             subY = py if y <= 0 else py + y
-            subHeight = SUB_BUTTON_HEIGHT * len(subWindow.children)
+            subHeight = _SUB_BUTTON_HEIGHT * len(subWindow.children)
             if subY + subHeight > self.GetHeight() - 15:
                 subY = max(self.GetHeight() - 15 - subHeight, 0)
             subWindow.SetPosition(px + categoryItem.GetWidth() + 2, subY)
@@ -750,7 +754,7 @@ class ItemShopWindow(ui.Window):
             button.SetDownVisual(IMG_DIR + "submenu_selected2.png")
             button.SetHideToolTipEvent(ui.__mem_func__(self.ClearSubCategoryWindow))
             button.SetEvent(ui.__mem_func__(self.ClickCategory), "", categoryIndex, index)
-            button.SetPosition(0, SUB_BUTTON_HEIGHT * index)
+            button.SetPosition(0, _SUB_BUTTON_HEIGHT * index)
             button.Show()
             label = MultiTextLine()
             label.SetParent(button)
@@ -766,7 +770,7 @@ class ItemShopWindow(ui.Window):
         subWindow.children = buttons
         if self.categoryIndex == categoryIndex and self.categorySubIndex != -1:
             self.__ClickRadioButton(buttons, self.categorySubIndex)
-        subWindow.SetSize(SUB_WINDOW_WIDTH, SUB_BUTTON_HEIGHT * len(buttons))
+        subWindow.SetSize(_SUB_WINDOW_WIDTH, _SUB_BUTTON_HEIGHT * len(buttons))
         return subWindow
 
     def UpdateSubCategoryWindow(self):
@@ -781,7 +785,7 @@ class ItemShopWindow(ui.Window):
             return
         (x, y) = app.GetCursorPosition()
         (sx, sy) = subWindow.GetGlobalPosition()
-        if sx <= x <= sx + SUB_WINDOW_WIDTH and sy <= y <= sy + SUB_BUTTON_HEIGHT * len(subWindow.children or ()):
+        if sx <= x <= sx + _SUB_WINDOW_WIDTH and sy <= y <= sy + _SUB_BUTTON_HEIGHT * len(subWindow.children or ()):
             return
         for button in subWindow.children or ():
             button.backText = None
@@ -812,7 +816,7 @@ class ItemShopWindow(ui.Window):
         listBox = self.children["itemListBox"]
         row = ItemWindow(listBox)
         row.SetParent(listBox)
-        row.SetPosition(0, ROW_STEP * len(listBox.GetItems()), True)
+        row.SetPosition(0, _ROW_STEP * len(listBox.GetItems()), True)
         row.Show()
         return row
 
@@ -825,11 +829,11 @@ class ItemShopWindow(ui.Window):
         for entry in self.SortList(itemDataList):
             card = ItemShopItem()
             card.SetParent(row)
-            card.SetPosition(CARD_STEP * len(row.children), 0)
+            card.SetPosition(_CARD_STEP * len(row.children), 0)
             card.LoadData(entry)
             card.Show()
             row.AppendWindow(card)
-            if len(row.children) == ITEMS_PER_ROW:
+            if len(row.children) == _ITEMS_PER_ROW:
                 listBox.AppendItem(row)
                 row = self.__NewRow()
         if row.children:
@@ -864,13 +868,13 @@ class ItemShopWindow(ui.Window):
         self.categoryIndex = -1
         self.categorySubIndex = -1
         self.ClearItemList()
-        if len(eventCategory) <= MAX_BANNERS:
+        if len(eventCategory) <= _MAX_BANNERS:
             listBox = self.children["itemListBox"]
             row = self.__NewRow()
             for (index, entry) in enumerate(eventCategory):
                 banner = ItemShopBanner()
                 banner.SetParent(row)
-                banner.SetPosition(CARD_STEP * len(row.children), 0)
+                banner.SetPosition(_CARD_STEP * len(row.children), 0)
                 banner.LoadData(index)
                 banner.SAFE_SetStringEvent("MOUSE_OVER_IN", self.OverInBanner, index, weakref.proxy(banner))
                 banner.SAFE_SetStringEvent("MOUSE_OVER_OUT", self.OverOutBanner, index, weakref.proxy(banner))
@@ -913,7 +917,7 @@ class ItemShopWindow(ui.Window):
             self.RefreshPurchasesWindow()
             return
         curTime = app.GetGlobalTimeStamp()
-        remaining = REQUEST_INTERVAL - (curTime - self.lastLogTime)
+        remaining = _REQUEST_INTERVAL - (curTime - self.lastLogTime)
         if remaining > 0:
             chat.AppendChat(chat.CHAT_TYPE_INFO, localeInfo.COOLDOWN_TEXT % remaining)
             return
@@ -935,7 +939,7 @@ class ItemShopWindow(ui.Window):
             row = PurchasesLog(listBox)
             row.SetParent(listBox)
             row.LoadData(index)
-            row.SetPosition(0, PURCHASE_ROW_STEP * len(listBox.GetItems()), True)
+            row.SetPosition(0, _PURCHASE_ROW_STEP * len(listBox.GetItems()), True)
             row.Show()
             listBox.AppendItem(row)
         listBox.Render(0)

@@ -2,6 +2,7 @@
 those they read nothing of included: other code reaches them through these modules. Modules and
 window classes that keep their values in their instances hold none of their own."""
 import builtins
+import functools
 import importlib
 import types
 import unittest
@@ -11,6 +12,8 @@ import constInfo
 from uifixture import overridden
 
 IMPORTS = (
+    # Duels, tournaments and rankings.
+    ("uiRank", "ui localeInfo net uiToolTip player wndMgr item constInfo chat app chr uirendertarget"),
     ("beltinventorywindow", "uiScriptLocale item"),
     ("boss_manager", "uiScriptLocale"),
     ("costumewindow", "uiScriptLocale item app"),
@@ -151,6 +154,22 @@ class ModuleImportsTest(unittest.TestCase):
 # Modules that define nothing but their classes, and classes that define nothing but methods and
 # nested classes.
 WITHOUT_VALUES = (
+    # Duels, tournaments and rankings.
+    ("uiRank", "RankingGUI"),
+    ("uiRank", "Item"),
+    ("uiRank", "CategoryHeader"),
+    ("uiRank", "ItemNEW"),
+    ("uiPvPDuel", "TextToolTip"),
+    ("uiPvPDuel", "DuelInfoWindow"),
+    ("uiPvPDuel", "PvPDuelAdminPanel"),
+    # The item shop's list box, text block, row, banner and log row.
+    ("uiItemShopNew", "ListBox"),
+    ("uiItemShopNew", "MultiTextLine"),
+    ("uiItemShopNew", "ItemWindow"),
+    ("uiItemShopNew", "ItemShopBanner"),
+    ("uiItemShopNew", "PurchasesLog"),
+    ("uiItemShopNew", "BuyWindow"),
+    ("uiItemShopNew", "InfoWindow"),
     ("uiCandidate", None),
     ("uiPickETC", None),
     ("uiPickMoney", None),
@@ -217,6 +236,27 @@ _WHEEL_CONSTANTS = ("IMG_DIR WHEEL_COUNT SLOT_SIZE_X SLOT_SIZE_Y SLOT_X SLOT_Y S
 
 # Modules whose own values are exactly these, in the order they define them.
 MODULE_VALUES = (
+    # Duels, tournaments and rankings: the reward window's folders, list geometry, reward kinds,
+    # their name texts and colours; the guild boss board's row count, row height and columns.
+    ("uiReward", "IMG_DIR IMG_ICON_DIR ITEM_HEIGHT VIEW_COUNT REWARD_NONE REWARD_REFINE REWARD_PASSIVE_SKILL "
+                 "REWARD_COMPLETE_SKILL REWARD_LEVEL_WARRIOR REWARD_LEVEL_ASSASSIN REWARD_LEVEL_SURA "
+                 "REWARD_LEVEL_SHAMAN REWARD_ALIGNMENT REWARD_BOSS_DEAD REWARD_STONE_DEAD REWARD_AVERAGE "
+                 "REWARD_SKILL_AVG reward_type_names COLOR_UNCLAIMED COLOR_CLAIMED"),
+    ("uiRevadi", "MAX_RANK_COUNT ROW_HEIGHT NAME MARK GAUGE POINT"),
+    # The ranking window's folder, coupon table, stores, titles and category tables (the preview
+    # table with its switch, which this build has on).
+    ("uiRank", "ADRESS_GUI EP_KUPON RANK_ODUL RANK_KAZANAN ODUL_YOK TAG_ADI BOSS_VNUM_MAP CATEGORY_TEXT "
+               "CATEGORY_GROUPS WINNER_ITEM WINNER_NAME"),
+    # The duel tournament windows: the arena count, picture folder, row opacity, faces and the
+    # admin panel's participant types.
+    ("uiPvPDuel", "PVP_DUEL_ARENA_COUNT IMG_DIR WINDOW_ALPHA_PERCENT FACE_IMAGE_DICT PVP_TYPE_LIST"),
+    # The item shop: its picture folder, stores, catalogue version, buy stamp and dialog, badge
+    # numbers, the catalogue and log entry fields, and the category and banner tables.
+    ("uiItemShopNew", "IMG_DIR itemshopData playerLog UPDATE_TIME LAST_BUY_TIME buyQuestionDialog HOT_ITEM NEW_ITEM "
+                      "OFFER_ITEM LIST_ITEM_ID LIST_ITEM_VNUM LIST_ITEM_PRICE LIST_ITEM_DISCOUNT LIST_ITEM_TIME "
+                      "LIST_ITEM_TOP_SELLING_INDEX LIST_ITEM_ADDED_TIME LIST_ITEM_SELLING_COUNT "
+                      "LIST_ITEM_MAX_SELLING_COUNT LIST_ITEM_CASH_ONLY LOG_DATE_TEXT LOG_DATE LOG_ACCOUNT LOG_IP "
+                      "LOG_ITEM LOG_COUNT LOG_PRICE itemShopCategoryData eventCategory"),
     ("introSelect", "LEAVE_BUTTON_FOR_POTAL NOT_NEED_DELETE_CODE ENABLE_ENGNUM_DELETE_CODE"),
     ("introCreate", "MAN WOMAN GENDER_LIST SHAPE0 SHAPE1 PAGE_COUNT USE_WOLFMAN_CHARACTER SLOT_COUNT BASE_CHR_ID"),
     ("interfacemodule", "IsQBHide"),
@@ -306,6 +346,10 @@ CLASS_VALUES = (
     ("uiParty", "PartyMenu", "BUTTON_NAME STEP_SIZE"),
     ("uiParty", "PartyWindow", "PARTY_DEFAULT_TOP PARTY_AFFECT_GAP"),
     # The earlier rows
+    # Duels, tournaments and rankings.
+    ("uiReward", "RewardWindow", "ITEM_START_Y"),
+    ("uiReward", "RewardWindow.RewardItem", ""),
+    ("uiRevadi", "RevadiScoreBoard", "Y"),
     ("uiChat", "ChatWindow", "BOARD_START_COLOR BOARD_END_COLOR BOARD_MIDDLE_COLOR CHAT_OUTLINE_COLOR EDIT_LINE_HEIGHT "
                              "CHAT_WINDOW_WIDTH EDIT_LINE_HIDE_HEIGHT"),
     ("uiCandidate", "VerticalCandidateBoard",
@@ -392,6 +436,9 @@ MODULE_FUNCTIONS = (
     ("uiPrivateShopBuilder", "Clear IsPrivateShopItemPriceList IsBuildingPrivateShop SetPrivateShopItemPrice "
                              "GetPrivateShopItemPrice UpdateADBoard DeleteADBoard"),
     # The earlier rows
+    # Duels, tournaments and rankings.
+    ("uiReward", "GetRewardName"),
+    ("uiRank", "OdulMetni"),
     ("uiToolTip", "chop SplitDescription"),
     ("uiTaskBar", "InitMouseButtonSettings SetMouseButtonSetting GetMouseButtonSettings SaveMouseButtonSettings "
                   "LoadMouseButtonSettings unsigned32"),
@@ -449,8 +496,10 @@ class NamespaceValuesTest(unittest.TestCase):
 
     def test_the_classes_hold_their_own_values_only(self):
         for moduleName, className, names in CLASS_VALUES:
+            # A nested class is named by its path from the module.
+            namespace = functools.reduce(getattr, className.split("."), importlib.import_module(moduleName))
             with self.subTest(module=moduleName, cls=className):
-                self.assertEqual(ownValues(getattr(importlib.import_module(moduleName), className)), names.split())
+                self.assertEqual(ownValues(namespace), names.split())
 
     def test_the_layouts_hold_their_own_values_only(self):
         loaderNames = importlib.import_module("uiScriptNames").NAMES

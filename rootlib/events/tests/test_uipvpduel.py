@@ -165,6 +165,29 @@ class DuelInfoWindowTest(WindowCase):
         self.assertEqual(self.chat.lines[-1], (1, L.PVP_TOURNAMENT_CAMERA_CLOSE_AUTO))
         self.assertEqual(window.children["CURRENT_CAMERA_MODE"], "")
 
+    def test_the_camera_switches_without_an_interface_or_game_buttons(self):
+        for interface in (None, RecordingStandIn(wndGameButton=None)):
+            with self.subTest(interface=interface):
+                self.interface = interface
+                del self.net.sent[:]
+                window = self.window()
+                self.fill(window, 1)
+                window.SetCameraMode(1, 0)
+                window.SetCameraMode(1, 0)
+                self.assertEqual(self.net.texts(), ["/camera_mode camera_on Alpha", "/camera_mode camera_off"])
+                self.assertEqual(self.switches[-2:], [("Alpha", "Myself", True), ("Myself", "Myself", False)])
+
+    def test_after_destroy_the_setters_find_nothing(self):
+        window = self.window()
+        self.fill(window, 2)
+        gauge = window.children["gauge02"]
+        window.Destroy()
+        window.ClearArena(2)
+        self.fill(window, 2)
+        window.SetHPTooltip(False, 0, 0)
+        self.assertEqual(sorted(window.children), ["tooltipHP"])
+        self.assertEqual((gauge.curPoint, gauge.isPoisoned), (400, 0))
+
     def test_the_text_tooltip_follows_the_mouse(self):
         tooltip = uiPvPDuel.TextToolTip()
         self.addCleanup(tooltip.Hide)

@@ -3,6 +3,9 @@ with the request and chat modules recorded: opening with its three-second thrott
 list with its groups, collapsing and scrolling, loading a category with its one-second throttle,
 the ranking rows with their colours and hidden values, the weekly reward, winner-item and
 winner-name records with the reward lines, the claim and the model preview."""
+import contextlib
+import gc
+import sys
 import unittest
 
 import configfixture
@@ -43,6 +46,57 @@ class Net(sx.Net):
 
 class Preview(RecordingStandIn):
     """The model preview as the window drives it."""
+
+
+@contextlib.contextmanager
+def localeWithout(prefix):
+    """The locale texts with every key that begins with `prefix` taken out."""
+    module = configfixture.localeInfo
+    saved = {key: value for key, value in vars(module).items() if key.startswith(prefix)}
+    for key in saved:
+        delattr(module, key)
+    try:
+        yield
+    finally:
+        for key, value in saved.items():
+            setattr(module, key, value)
+
+
+class ModuleTablesTest(unittest.TestCase):
+    def test_a_locale_without_the_ranking_keys_gives_the_turkish_defaults(self):
+        turkish = L.HarfDuzelt
+        with localeWithout("S105_RANK_"), configfixture.freshModule("uiRank") as module:
+            self.assertEqual(module.ODUL_YOK, turkish("Bu sıralamanın haftalık ödülü yok."))
+            self.assertEqual(sorted(module.TAG_ADI), [i for i in range(23) if i not in (7, 8)])
+            titles = [(0, "SEVİYE HAKİMİ"), (6, "BOSS HAKİMİ"), (16, "HİDRA HAKİMİ"), (22, "DADOZU TAŞI AVCISI")]
+            for index, title in titles:
+                self.assertEqual(module.TAG_ADI[index], turkish(title))
+            names = [(6, "Kesilen Alan Bossu"), (19, "Barones Taşı"), (20, "Rezorev Taşı"), (21, "Hidra Taşı"),
+                     (22, "Dadozu Taşı")]
+            for index, name in names:
+                self.assertEqual(module.CATEGORY_TEXT[index], [turkish(name)])
+            self.assertEqual([title for title, categories in module.CATEGORY_GROUPS[2:]],
+                             [turkish("Varek Adası"), turkish("Zindan Bossları")])
+
+    def test_the_groups_list_every_category_but_seven_and_eight(self):
+        self.assertEqual(len(uiRank.CATEGORY_TEXT), 23)
+        self.assertEqual(uiRank.CATEGORY_TEXT[7], [L.NEW_RANKING_FISH])
+        self.assertEqual([categories for title, categories in uiRank.CATEGORY_GROUPS],
+                         [[0, 1], [2, 3, 4, 5, 6], [22, 20, 21, 19], list(range(9, 19))])
+        self.assertEqual([title for title, categories in uiRank.CATEGORY_GROUPS[:2]],
+                         [L.NEW_RANKING_CAT_FIXED, L.NEW_RANKING_CAT_GENERAL])
+        self.assertEqual(sorted(uiRank.EP_KUPON), [80010, 80011, 80012, 80014, 80015, 80016, 80017])
+
+    def test_the_preview_table_comes_only_with_its_switch(self):
+        for switch in (0, 1):
+            with self.subTest(switch=switch), \
+                    configfixture.freshModule("uiRank", QEL_ENABLE_RENDER_TARGET_TOOLTIP=switch) as module:
+                self.assertEqual("BOSS_VNUM_MAP" in vars(module), bool(switch))
+                # The preview module is imported whatever the switch.
+                self.assertIn("uirendertarget", vars(module))
+                if switch:
+                    self.assertEqual(list(module.BOSS_VNUM_MAP), list(range(9, 23)))
+                    self.assertEqual((module.BOSS_VNUM_MAP[9], module.BOSS_VNUM_MAP[22]), (693, 8054))
 
 
 class RankingWindowTest(unittest.TestCase):
@@ -122,6 +176,59 @@ class RankingWindowTest(unittest.TestCase):
         self.assertTrue(window.OnPressEscapeKey())
         self.assertFalse(window.IsShow())
 
+    def test_opening_after_destroy_or_without_a_known_category(self):
+        window = self.window
+        window.Open()
+        self.later()
+        window.allItems[9].ButtonAction()
+        window.Close()
+        window.Destroy()
+        # Destroy puts the selection and both cooldowns back, so the next opening loads category 0.
+        window.Open()
+        self.assertTrue(window.IsShow())
+        self.assertEqual(self.net.sent[-2:], [("/rewardupdate", 0), ("load", 0)])
+        window.Close()
+        self.later()
+        window.Index = 30
+        window.Open()
+        self.assertTrue(window.IsShow())
+        self.assertEqual(self.net.sent[-1], ("/rewardupdate", 0))
+
+    def test_the_countdown_shows_the_time_to_the_weekly_reset(self):
+        window = self.window
+        asked = []
+
+        def days(weekday, hour, minute):
+            asked.append((weekday, hour, minute))
+            return self.left
+
+        with overridden(app, GetGlobalDays=days):
+            for self.left in (604800, 90061):
+                window.OnUpdate()
+                self.assertEqual(window.TimeText.GetText(), L.SecondToDHMS(self.left))
+        self.assertEqual(asked, [(0, 23, 59)] * 2)
+
+    def test_the_info_button_sits_beside_the_title_and_shows_its_tooltip(self):
+        window = self.window
+        title = window.titleText
+        x = title.GetLeft() - window.EventBoardTitleBar.GetLeft() + title.GetTextSize()[0] // 2 + 7
+        self.assertEqual(tuple(window.InfoButton.GetLocalPosition()), (x, 2))
+        window.OnInfoButtonOverIn()
+        self.assertTrue(window.infoToolTip.IsShow())
+        window.OnInfoButtonOverOut()
+        self.assertFalse(window.infoToolTip.IsShow())
+
+    def test_without_the_preview_switch_the_layout_picture_stays(self):
+        failures = []
+        with overridden(app, QEL_ENABLE_RENDER_TARGET_TOOLTIP=0), \
+                overridden(sys, unraisablehook=lambda failure: failures.append(failure.exc_value)):
+            window = uiRank.RankingGUI()
+            self.assertFalse(hasattr(window, "RenderTargetPreview"))
+            self.assertTrue(window.GetChild("RenderImg").IsShow())
+            del window
+            gc.collect()
+        self.assertEqual(failures, [])
+
     def test_a_second_load_in_the_same_second_is_refused(self):
         window = self.window
         window.allItems[4].ButtonAction()
@@ -155,10 +262,10 @@ class RankingWindowTest(unittest.TestCase):
 
     def test_rows_without_a_new_answer_are_bounded(self):
         window = self.window
-        for n in range(uiRank.MAX_RANK_ROWS + 5):
+        for n in range(uiRank._MAX_RANK_ROWS + 5):
             window.AppendInfo(1 + n % 9, "Hero", 1, n)
         window.UpdatePlayerInfo(3, 3)
-        self.assertEqual(window.ListBoxNew.GetItemCount(), uiRank.MAX_RANK_ROWS)
+        self.assertEqual(window.ListBoxNew.GetItemCount(), uiRank._MAX_RANK_ROWS)
         self.assertIsNone(window.playerInfo)
         window.AppendInfo(0, "Hero", 1, 1)
         self.assertEqual(window.ListBoxNew.GetItemCount(), 1)
@@ -190,6 +297,40 @@ class RankingWindowTest(unittest.TestCase):
             window.ToggleCategory(group)
         self.assertEqual(window.ListBox.GetItemCount(), 4)
         self.assertTrue(window.OnMouseWheel(0))
+
+    def test_the_list_scrolls_by_rows_or_by_pixels_and_rebuilds_at_the_top(self):
+        window = self.window
+        sizes = []
+        window.ScrollBar.SetMiddleBarSize = lambda size: sizes.append(size)
+        window.BuildListBox()
+        self.assertAlmostEqual(sizes[-1], 14.0 / 25)
+        for clipMask, bottom in ((0, 11), (1, 213)):
+            with self.subTest(clipMask=clipMask), overridden(app, __KW_CLIP_MASK__=clipMask):
+                window.ScrollBar.SetPos(1.0)
+                window.OnListScroll()
+                self.assertEqual(window.ListBox.basePos, bottom)
+                window.ToggleCategory(3)
+                self.assertEqual(window.ListBox.basePos, 0)
+                window.ToggleCategory(3)
+        for group in range(4):
+            window.ToggleCategory(group)
+        self.assertEqual(sizes[-1], 1.0)
+        window.ScrollBar.SetPos(1.0)
+        window.OnListScroll()
+        self.assertEqual(window.ListBox.basePos, 0)
+
+    def test_the_selected_entry_is_pressed_again_when_its_group_comes_back(self):
+        window = self.window
+        self.later()
+        window.allItems[3].ButtonAction()
+        window.ToggleCategory(1)
+        # While its group is collapsed the entry is not listed, and nothing presses it.
+        window.allItems[3].UpButton()
+        window.RestoreSelection(3)
+        self.assertFalse(window.allItems[3].Image.IsDown())
+        window.ToggleCategory(1)
+        self.assertTrue(window.allItems[3].Image.IsDown())
+        self.assertFalse(window.allItems[2].Image.IsDown())
 
     def test_winner_and_reward_slot_follow_the_records(self):
         window = self.window
@@ -243,11 +384,14 @@ class RankingWindowTest(unittest.TestCase):
 
     def test_malformed_winner_records_are_refused(self):
         window = self.window
-        for cmd in ("x|19|1", "5|19", "5|19|1|2"):
+        # Digit groups ("1_9") are no decimal integers, although Python 3's int reads them.
+        for cmd in ("x|19|1", "5|19", "5|19|1|2", "5|1_9|1", "5_0|19|1", "R|5|1_9|1|0|0|0|0|A|B|C",
+                    "R|5_0|19|1|0|0|0|0|A|B|C"):
             window.UpdateRewardItem(cmd)
-        for cmd in ("x|Alpha", "Alpha"):
+        for cmd in ("x|Alpha", "Alpha", "1_0|Alpha"):
             window.UpdateWinnerName(cmd)
-        self.assertEqual((uiRank.WINNER_ITEM, uiRank.WINNER_NAME), ({}, {}))
+        self.assertEqual((uiRank.WINNER_ITEM, uiRank.WINNER_NAME, uiRank.RANK_ODUL, uiRank.RANK_KAZANAN),
+                         ({}, {}, {}, {}))
 
     def test_the_preview_shows_the_categorys_boss_or_the_player(self):
         preview = Preview()

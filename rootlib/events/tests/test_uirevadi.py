@@ -80,6 +80,17 @@ class GuildBossBoardTest(unittest.TestCase):
                 self.assertEqual((self.board.Table.GetWidth(), self.board.Table.GetHeight()), (334, height))
         self.assertEqual(self.board.data[uiRevadi.NAME][0].GetText(), "Wolves (12/20)")
 
+    def test_a_row_names_its_guild_in_gold_and_its_share_in_white(self):
+        self.feed([(7, 500), (8, 300)])
+        board = self.board
+        colours = {args[0]: args[1] for args in self.wndMgr.called("SetFontColor") if len(args) == 2}
+        for row in (0, 1):
+            with self.subTest(row=row):
+                self.assertEqual(colours[board.data[uiRevadi.NAME][row].hWnd], 0xFFFFB96D)
+                self.assertEqual(colours[board.data[uiRevadi.POINT][row].hWnd], 0xFFFFFFFF)
+                self.assertEqual(board.data[uiRevadi.GAUGE][row].width, 110)
+        self.assertEqual(board.damagelist, [500, 300] + [0] * 6)
+
     def test_a_row_without_damage_keeps_its_text(self):
         self.feed([(7, 100), (99, 0)])
         self.assertEqual(self.shown(), [0, 1])

@@ -9,10 +9,11 @@ import configfixture
 import sysdialogfixture as sx
 from sysdialogfixture import overridden
 from gamedatafixture import itemRecord, loadItems, loadMobs, mobRecord
-from gamefixture import RecordingStandIn
+from gamefixture import RecordingStandIn, recordedEngineModule
 
 import app  # noqa: E402
 import constInfo  # noqa: E402
+import ui  # noqa: E402
 import uiReward  # noqa: E402
 import wndMgr  # noqa: E402
 
@@ -97,8 +98,17 @@ class GoalTextTest(unittest.TestCase):
                 self.assertEqual(uiReward.GetRewardName(kind, value, count), text)
 
     def test_a_text_whose_placeholders_do_not_match_is_shown_as_it_is(self):
-        with overridden(uiReward, reward_type_names={uiReward.REWARD_ALIGNMENT: "Alignment %s and %s"}):
-            self.assertEqual(uiReward.GetRewardName(uiReward.REWARD_ALIGNMENT, 5, 0), "Alignment %s and %s")
+        R = uiReward
+        cases = [
+            (R.REWARD_ALIGNMENT, "Alignment %s and %s", 5),
+            (R.REWARD_LEVEL_SURA, "Level %(level)d", 5),
+            # A character code out of range fails with an overflow, not a type or value error.
+            (R.REWARD_LEVEL_SURA, "Level %c", 2000000),
+            (R.REWARD_LEVEL_SURA, "Level %y", 5),
+        ]
+        for kind, text, value in cases:
+            with self.subTest(text=text), overridden(uiReward, reward_type_names={kind: text}):
+                self.assertEqual(uiReward.GetRewardName(kind, value, 0), text)
 
 
 class RewardWindowTest(unittest.TestCase):
@@ -167,6 +177,25 @@ class RewardWindowTest(unittest.TestCase):
         entry.OverOutItem()
         self.assertEqual(self.interface.tooltipItem.calls, [("SetItemToolTip", SWORD), ("HideToolTip",)])
 
+    def test_items_take_the_first_free_cells_and_uncover_their_first_placeholder(self):
+        # (the pairs, the slot each shown item went to, the placeholders left shown)
+        cases = [
+            ([[POTION, 1], [POTION, 2], [POTION, 3]], [(0, POTION), (1, POTION), (2, POTION)], [3, 4, 5]),
+            ([[SWORD, 1], [POTION, 1], [POTION, 1]], [(0, SWORD), (1, POTION), (2, POTION)], [3, 4, 5]),
+            ([[POTION, 1], [0, 0], [ARMOUR, 1]], [(0, POTION), (1, ARMOUR)], [2, 3, 4, 5]),
+            ([[SPEAR, 1], [POTION, 1], [0, 0]], [(0, POTION)], [1, 2, 3, 4, 5]),
+        ]
+        for pairs, slots, placeholders in cases:
+            with self.subTest(pairs=pairs), recordedEngineModule(ui, "wndMgr") as wnd:
+                entry = uiReward.RewardWindow.RewardItem()
+                entry.LoadReward(0, uiReward.REWARD_NONE, 0, 0, pairs)
+                hWnd = entry.children["rewardItems"].hWnd
+                self.assertEqual([(args[1], args[2]) for args in wnd.called("SetSlot") if args[0] == hWnd], slots)
+                self.assertEqual([i for i, image in enumerate(entry.children["placeholders"]) if image.IsShow()],
+                                 placeholders)
+                self.assertIs(entry.rewardItems, pairs)
+                entry.Destroy()
+
     def test_a_blank_winner_keeps_the_dash_and_a_missing_icon_falls_back(self):
         with overridden(uiReward, wndMgr=PacksWithout("reward_info/icons/gone.png")):
             self.feed(1, name="   ", icon="gone")
@@ -199,9 +228,9 @@ class RewardWindowTest(unittest.TestCase):
 
     def test_the_list_is_bounded(self):
         window = self.window
-        for index in range(uiReward.MAX_REWARDS + 2):
+        for index in range(uiReward._MAX_REWARDS + 2):
             window.AddReward(index % 256, uiReward.REWARD_NONE, "", "", 0, 0, [])
-        self.assertEqual(len(window.itemList), uiReward.MAX_REWARDS)
+        self.assertEqual(len(window.itemList), uiReward._MAX_REWARDS)
 
 
 if __name__ == "__main__":

@@ -76,7 +76,13 @@ class TournamentCallbackTest(gw.GameWindowFixture):
         self.window.interface = None
         for call in (self.window.reward_clear, self.window.reward_update,
                      lambda: self.window.reward_insert(*range(12)),
-                     lambda: self.window.AddKillInfo("a", "b", 0, 1, 2)):
+                     lambda: self.window.AddKillInfo("a", "b", 0, 1, 2),
+                     lambda: self.window.SetPvPTournamentClear(3),
+                     lambda: self.window.SetPvPTournamentStartTime(0, 1766130000),
+                     lambda: self.window.SetPvPTournamentRace(4, 1, 2),
+                     lambda: self.window.SetPvPTournamentScore(7, 0, 12),
+                     lambda: self.window.SetPvPTournamentName(4, 0, "Ayla"),
+                     lambda: self.window.SetPvPTournamentHP(2, 1, 55, 10, 20, 0)):
             call()
         self.assertEqual(self.standIns.log, [])
 

@@ -9,7 +9,7 @@ import unittest
 import configfixture
 import sysdialogfixture as sx
 from bootstrapfixture import SAMPLE
-from gamefixture import RecordingStandIn
+from gamefixture import RecordingStandIn, recordedEngineModule
 from uifixture import ui, overridden, workingFolder
 
 import localeInfo
@@ -139,7 +139,9 @@ class HelperTest(unittest.TestCase):
 
     def test_the_clipping_fraction_and_its_refused_divisors(self):
         for (args, result) in (((50, 100), -0.5), ((100, 100), 0.0), ((0, 100), -1.0), ((30, 0), 0.0),
-                               ((150, 100), 0.5), (("x", 100), 0.0), ((None, 3), 0.0)):
+                               ((150, 100), 0.5), (("x", 100), 0.0), ((None, 3), 0.0),
+                               # An integer too large for a float cannot be converted either.
+                               ((10 ** 400, 100), 0.0)):
             with self.subTest(args=args):
                 self.assertEqual(shop.calculateRect(*args), result)
 
@@ -230,6 +232,24 @@ class MultiTextLineTest(WidgetTestCase):
         self.assertEqual([standIn.calls for standIn in recorded], [[("SetFontColor", 1, 200, 0)]] * 2)
         self.assertEqual(block.rgb, (1, 200, 0))
 
+    def test_outline_and_font_restyle_the_shown_lines_and_only_set_values_reach_new_ones(self):
+        block = shop.MultiTextLine()
+        block.SetText("a\nb")
+        with recordedEngineModule(ui, "wndMgr") as wnd:
+            old = [line.hWnd for line in block.children]
+            block.SetOutline(True)
+            block.SetOutline(False)
+            block.SetFontName("Tahoma:13")
+            block.SetFontName("")
+            self.assertEqual([args for args in wnd.called("SetOutline") if args[0] in old],
+                             [(old[0], True), (old[1], True)])
+            self.assertEqual([args[1] for args in wnd.called("SetFontName") if args[0] == old[0]], ["Tahoma:13", ""])
+            del wnd.calls[:]
+            block.SetText("c")
+            new = block.children[0].hWnd
+            self.assertEqual([args for args in wnd.called("SetOutline") if args[0] == new], [])
+            self.assertNotIn("", [args[1] for args in wnd.called("SetFontName") if args[0] == new])
+
 
 class Entry(ui.Window):
     def __init__(self, y):
@@ -315,6 +335,21 @@ class ScrollBarTest(ListTestCase):
         self.assertLess(bar.GetPos(), 1.0)
         self.assertEqual(len(events), 3)
 
+    def test_a_new_bar_and_a_step_after_the_lock_starts_from_the_kept_position(self):
+        bar = shop.ScrollBar()
+        self.assertEqual((bar.GetPos(), bar.GetScrollStep(), bar.GetHeight()), (0.0, 0.03, 0))
+        bar.SetScrollBarSize(435)
+        bar.SetPos(0.5)
+        kept = bar.GetPos()
+        bar.LockScroll()
+        bar.SetPos(0.9)
+        self.assertEqual(bar.GetPos(), kept)
+        bar.UnlockScroll()
+        bar.OnMouseWheel(-120)
+        step = int(bar.pageSize * (kept + 0.03))
+        self.assertEqual(bar.middleBar.GetLocalPosition(), (2, step + 2))
+        self.assertEqual(bar.GetPos(), float(step) / bar.pageSize)
+
     def test_a_click_on_the_track_jumps_by_the_whole_bar_height(self):
         jumps = []
         with overridden(self.bar, GetMouseLocalPosition=lambda: (5, 217), SetPos=lambda *args: jumps.append(args)):
@@ -370,6 +405,39 @@ class ListBoxTest(ListTestCase):
         self.assertFalse(self.listBox.OnMouseWheel(-120))
         self.assertEqual(self.bar.GetPos(), 0.0)
 
+    def test_a_horizontal_list_scrolls_along_x_and_an_empty_list_does_not_scroll(self):
+        listBox = shop.ListBox(True)
+        listBox.SetParent(self.parent)
+        listBox.SetScrollBar(self.bar)
+        entries = []
+        for x in (0, 200, 400):
+            entry = Entry(0)
+            entry.SetParent(listBox)
+            entry.SetPosition(x, 0, True)
+            listBox.AppendItem(entry)
+            entries.append(entry)
+        self.bar.pageSize = 400
+        self.bar.SetPos(1.0)
+        self.assertEqual([entry.GetLocalPosition() for entry in entries], [(-400, 0), (-200, 0), (0, 0)])
+        listBox.RemoveAllItems()
+        self.bar.SetPos(1.0)
+        self.assertEqual(listBox.basePos, 0)
+        self.assertTrue(listBox.OnMouseWheel(120))
+        self.assertAlmostEqual(self.bar.GetPos(), 0.93)
+
+    def test_remove_all_on_an_empty_list_or_without_a_bar(self):
+        empty = shop.ListBox()
+        empty.SetScrollBar(self.bar)
+        self.bar.pageSize = 400
+        self.bar.SetPos(1.0)
+        empty.RemoveAllItems()
+        self.assertEqual((empty.GetItems(), self.bar.GetPos()), ([], 0.0))
+        alone = shop.ListBox()
+        entry = Entry(0)
+        alone.AppendItem(entry)
+        alone.RemoveAllItems()
+        self.assertEqual((alone.GetItems(), entry.destroyed), ([], True))
+
     def test_remove_item_forgets_one_entry_without_destroying_it(self):
         self.listBox.RemoveItem(self.entries[1])
         self.assertEqual(self.listBox.GetItems(), [self.entries[0], self.entries[2]])
@@ -380,7 +448,7 @@ class ListBoxTest(ListTestCase):
 
 class DialogTest(WidgetTestCase):
     def sized(self, dialog, firstLineWidth, text="line"):
-        with overridden(dialog.children[dialog.TEXT_KEY], GetTextSize=lambda index=0: (firstLineWidth, 13)):
+        with overridden(dialog.children[dialog._TEXT_KEY], GetTextSize=lambda index=0: (firstLineWidth, 13)):
             dialog.SetText(text)
         return (dialog.GetWidth(), dialog.GetHeight())
 
@@ -509,6 +577,14 @@ class CutModeTest(unittest.TestCase):
             card.OnRender(listBox)
         self.assertEqual([card.childrenTextLine["a"].calls, card.childrenImages["b"].calls],
                          [["Hide"], [(0, -10.0, 0, 0)]])
+
+    def test_a_card_passes_the_wheel_to_a_parent_proxy_only(self):
+        card = shop.ItemShopItem.__new__(shop.ItemShopItem)
+        self.assertFalse(card.OnMouseWheel(120))
+        card.parentWindow = 0
+        self.assertFalse(card.OnMouseWheel(120))
+        card.parentWindow = RecordingStandIn(results={"OnMouseWheel": lambda nLen: "scrolled %d" % nLen})
+        self.assertEqual(card.OnMouseWheel(-120), "scrolled -120")
 
 
 class RowTest(WidgetTestCase):

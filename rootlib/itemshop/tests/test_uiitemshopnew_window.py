@@ -231,6 +231,12 @@ class OpeningTest(ShopTestCase):
         self.window.OnUpdate()
         self.assertEqual(self.window.children["LoadingImageRotation"], 30)
 
+    def test_under_the_frame_rate_limit_the_loading_step_follows_the_ratio(self):
+        self.window.Open()
+        with overridden(shop.app, QEL_ENABLE_FPS_LIMIT=1, GetFPSRatio=lambda: 2.0):
+            self.window.OnUpdate()
+        self.assertEqual(self.window.children["LoadingImageRotation"], 30.0)
+
     def test_close_and_escape_take_the_buy_question_with_them(self):
         self.feed(entry(1))
         self.window.LoadFirstOpening()
@@ -363,6 +369,26 @@ class ItemListTest(ShopTestCase):
                 self.window.LoadFirstOpening()
                 self.assertEqual([row.exPos for row in self.rows()], [(0, 0)])
 
+    def test_three_banners_stand_side_by_side_and_swap_their_picture_on_hover(self):
+        self.feed(entry(1))
+        banners = [[["slider1.png", "slider2.png"], [0, 0]], [["a.png", "b.png"], [1, 2]], [["c.png", "d.png"], [2, 1]]]
+        with overridden(shop, eventCategory=banners):
+            self.window.LoadFirstOpening()
+            row = self.rows()[0]
+            self.assertEqual([banner.GetLocalPosition() for banner in row.children], [(0, 0), (250, 0), (500, 0)])
+            banner = row.children[1]
+            self.assertEqual(banner.bannerIndex, 1)
+            hover(banner)
+            self.assertEqual(banner.name, "ishop/b.png")
+            hover(banner, "MOUSE_OVER_OUT")
+            self.assertEqual(banner.name, "ishop/a.png")
+            self.assertFalse(banner.OnMouseWheel(120))
+            blank = shop.ItemShopBanner()
+            blank.LoadData(3)
+            self.assertEqual((blank.bannerIndex, blank.childrenImages), (3, {}))
+            click(banner)
+        self.assertEqual((self.window.categoryIndex, self.window.categorySubIndex), (1, 2))
+
     def test_the_main_page_lists_hot_offers_and_new_entries_or_else_everything(self):
         self.feed(entry(1), entry(2, top=3), entry(3, discount=5), entry(4, added=NOW - 10), entry(5))
         with overridden(shop, eventCategory=[]):
@@ -455,8 +481,8 @@ class CardTest(ShopTestCase):
             click(card.childrenImages["CountRight"])
             click(card.childrenImages["CountRight"])
         self.assertEqual(card.buyCount, 3)
-        self.assertEqual(self.priceText(card), shop.PRICE_FORMAT % "300")
-        self.assertEqual(self.priceText(card, "buyBtnText2"), shop.PRICE_FORMAT % "300")
+        self.assertEqual(self.priceText(card), shop._PRICE_FORMAT % "300")
+        self.assertEqual(self.priceText(card, "buyBtnText2"), shop._PRICE_FORMAT % "300")
         for (price, discount, shown) in ((1000, 15, "1.000|r/850"), (70, 10, "70|r/62"), (58, 50, "58|r/28"),
                                          (10, 100, "10|r/0")):
             with self.subTest(price=price, discount=discount):
