@@ -39,6 +39,7 @@ class ZubrakAuctionGuestBoard(zub._AuctionOfferList, zub.ZubshopBoardWithTitleBa
 
     def Open(self, data):
         self.auctionInfo = data
+        self.SetDuration(data["duration"])
         self.SetTitleName(zub.localeInfo.ZUBSHOP_AUCTION_GUEST_NAME_FORMAT.format(data["ownername"]))
         self._ShowAuctionItem(data)
         self.SetOffers(data["offers"])

@@ -446,7 +446,6 @@ class _AuctionOfferList(object):
                     parent=self.infoBox))
 
     def _ShowAuctionItem(self, data):
-        self.durationText.SetText(zub.localeInfo.SecondToDHM(data["duration"] * 60))
         vnum = data["vnum"]
         count = zub._ShownCount(data["count"])
         zub.item.SelectItem(vnum)
@@ -553,6 +552,7 @@ class ZubrakShopAuctionOwnerBoard(_AuctionOfferList, zub.ZubshopBoardWithTitleBa
 
     def Setup(self, data):
         self.auctionInfo = data
+        self.SetDuration(data["duration"])
         self._ShowAuctionItem(data)
         self.SetOffers(data["offers"])
         if not self.IsShow():

@@ -29,7 +29,7 @@ uizubshop = importlib.import_module("uizubshop")
 # Imported for its body: the real locale module loads the sample data set's texts.
 _LOADED_FOR_THEIR_BODIES = (configfixture,)
 
-SWORD, POTION, ARMOUR = 19, 27001, 11209
+SWORD, POTION, ARMOUR, BOUND = 19, 27001, 11209, 50001
 
 
 def writeSamplePictures():
@@ -54,7 +54,8 @@ def setUpModule():
     ime.Enable()
     gd.loadItems([gd.itemRecord(SWORD, "Sword", item.ITEM_TYPE_WEAPON, size=2),
                   gd.itemRecord(POTION, "Red Potion", size=1),
-                  gd.itemRecord(ARMOUR, "Iron Armour", item.ITEM_TYPE_ARMOR, size=2)])
+                  gd.itemRecord(ARMOUR, "Iron Armour", item.ITEM_TYPE_ARMOR, size=2),
+                  gd.itemRecord(BOUND, "Bound Ring", antiFlags=item.ANTIFLAG_MYSHOP)])
 
 
 def tearDownModule():
@@ -77,8 +78,8 @@ def shop(items, id=3, lock=150):
     return {"id": id, "duration": 120, "name": "Corner", "lock": lock, "items": items}
 
 
-def auction(offers=(), price=5000, owner=9):
-    return record(id=4, owner=owner, price=price, ownername="Owner", offers=list(offers))
+def auction(offers=(), price=5000, owner=9, **extra):
+    return record(id=4, owner=owner, price=price, ownername="Owner", offers=list(offers), **extra)
 
 
 def offer(price, datetime, name="Buyer"):
@@ -652,6 +653,46 @@ class AuctionBoardsTest(Case):
         self.assertFalse(board.offerViews[2].IsShow())
         self.assertTrue(board._MouseWheelScrollOffers(-1))
 
+    def test_both_boards_show_the_item_and_the_time_left_and_refill_a_shown_board_in_place(self):
+        for boardClass, show in ((uizubshop.ZubrakAuctionGuestBoard, "Open"),
+                                 (uizubshop.ZubrakShopAuctionOwnerBoard, "Setup")):
+            board = self.make(boardClass)
+            raised, placed = [], []
+            realSetItemSlot = board.slot.SetItemSlot
+            with self.subTest(board=boardClass.__name__), \
+                    overridden(board, SetTop=lambda: raised.append(True)), \
+                    overridden(board.slot, SetItemSlot=lambda *args: (placed.append(args), realSetItemSlot(*args))):
+                for data, cells, shownCount in ((auction(vnum=POTION, count=1, duration=90), 1, 0),
+                                                (auction(vnum=SWORD, count=2, duration=30), 2, 2)):
+                    getattr(board, show)(data)
+                    self.assertEqual(board.durationText.GetText(), localeInfo.SecondToDHM(data["duration"] * 60))
+                    self.assertEqual(board.slot.GetSlotCount(), cells)
+                    self.assertEqual(placed[-1], (0, data["vnum"], shownCount))
+                self.assertTrue(board.IsShow())
+                self.assertEqual(raised, [True])
+
+    def test_six_offers_fill_the_rows_without_a_scroll_bar(self):
+        for boardClass, show in ((uizubshop.ZubrakAuctionGuestBoard, "Open"),
+                                 (uizubshop.ZubrakShopAuctionOwnerBoard, "Setup")):
+            board = self.make(boardClass)
+            with self.subTest(board=boardClass.__name__):
+                getattr(board, show)(auction([offer(100 + i, i, "B%d" % i) for i in range(6)]))
+                self.assertFalse(board.offerScrollbar.IsShow())
+                self.assertEqual([view.nameText.GetText() for view in board.offerViews],
+                                 ["%d. B%d" % (i + 1, 5 - i) for i in range(6)])
+                self.assertTrue(all(view.IsShow() for view in board.offerViews))
+                self.assertTrue(board._MouseWheelScrollOffers(-1))
+                self.assertEqual(board.offerViews[0].nameText.GetText(), "1. B5")
+
+    def test_a_record_without_the_owner_name_stops_the_guest_board_after_the_time_left(self):
+        board = self.make(uizubshop.ZubrakAuctionGuestBoard)
+        data = auction(duration=30)
+        del data["ownername"]
+        with self.assertRaises(KeyError):
+            board.Open(data)
+        self.assertEqual(board.durationText.GetText(), localeInfo.SecondToDHM(1800))
+        self.assertFalse(board.IsShow())
+
     def test_raising_checks_minimum_and_money(self):
         board = self.make(uizubshop.ZubrakAuctionGuestBoard)
         board.Open(auction(price=5000))
@@ -805,7 +846,7 @@ class Mouse(object):
 class CreateAuctionTest(Case):
     def setUp(self):
         Case.setUp(self)
-        self.inventory = Inventory({4: (SWORD, 1), 5: (POTION, 2)})
+        self.inventory = Inventory({4: (SWORD, 1), 5: (POTION, 2), 6: (BOUND, 1)})
         patch = overridden(uizubshop, player=self.inventory)
         patch.__enter__()
         self.addCleanup(patch.__exit__, None, None, None)
@@ -835,6 +876,31 @@ class CreateAuctionTest(Case):
         self.assertFalse(dialog.IsShow())
         dialog.Open()
         self.assertIsNone(dialog._InsertedItem)
+
+    def test_the_inventory_hands_over_items_and_a_later_one_replaces_the_first(self):
+        dialog = self.dialog
+        dialog.Open()
+        placed = []
+        realSetItemSlot = dialog.slot.SetItemSlot
+        with overridden(dialog.slot, SetItemSlot=lambda *args: (placed.append(args), realSetItemSlot(*args))):
+            dialog.InsertItemInSlot(1, 4)
+            dialog.InsertItemInSlot(1, 5)
+            dialog.InsertItemInSlot(1, 6)
+        self.assertEqual(placed, [(0, SWORD, 0), (0, POTION, 2)])
+        self.assertEqual(self.popupText(dialog), localeInfo.ZUBSHOP_BUSINESS_CANNOT_SELL_ITEM)
+        self.assertEqual(dialog._InsertedItem, (1, 5))
+
+    def test_without_an_item_the_price_input_asks_for_no_average_and_sends_nothing(self):
+        dialog = self.dialog
+        dialog.Open()
+        dialog._OnClickCreateAuction()
+        self.assertEqual(self.sent("SendPriceAverageRequest"), [])
+        dialog.moneyInputDialog.SetValue("5000")
+        self.assertIsNone(dialog._OnAcceptStartingPriceInput())
+        self.assertIsNone(self.popupText(dialog))
+        self.assertFalse(dialog.moneyInputDialog.IsShow())
+        self.assertTrue(dialog.IsShow())
+        self.assertEqual(self.sent("SendAuctionCreate"), [])
 
     def test_a_price_beyond_64_bits_is_refused(self):
         self.dialog.Open()
@@ -968,7 +1034,7 @@ class OwnerListsTest(Case):
 class BusinessBoardTest(Case):
     def setUp(self):
         Case.setUp(self)
-        self.inventory = Inventory({4: (SWORD, 1), 5: (POTION, 2)})
+        self.inventory = Inventory({4: (SWORD, 1), 5: (POTION, 2), 6: (BOUND, 1)})
         self.inventory.GetElk = lambda: self.money
         self.money = 10 ** 7
         self.mouse = Mouse()
