@@ -562,6 +562,18 @@ class GuestBoardTest(Case):
         self.board.Open(shop(items))
         self.assertEqual(self.board.selectedPage, 1)
 
+    def test_counts_and_the_first_page_after_a_closed_board(self):
+        placed = []
+        realSetItemSlot = self.board.slotWindow.SetItemSlot
+        items = [record(id=1, cell=0, count=1), record(id=2, cell=1, vnum=POTION, count=2)]
+        with overridden(self.board.slotWindow, SetItemSlot=lambda *args: (placed.append(args), realSetItemSlot(*args))):
+            self.board.Open(shop(items))
+        self.assertEqual(placed[-2:], [(0, SWORD, 0), (1, POTION, 2)])
+        self.board._OnSelectPage(2)
+        self.board.Close()
+        self.board.Open(shop(items))
+        self.assertEqual(self.board.selectedPage, 0)
+
     def test_marks_follow_the_shown_page(self):
         activated = []
         with overridden(self.board.slotWindow, ActivateSlot=lambda slot, *colour: activated.append((slot, colour))):
@@ -623,6 +635,24 @@ class GuestBoardTest(Case):
         self.assertFalse(self.board.IsShow())
         self.assertEqual(self.sent("SendCloseShopGuestBoard"), [()])
         self.assertEqual(self.popupText(self.board), localeInfo.ZUBSHOP_SHOP_GUEST_EXPIRED)
+
+    def test_remote_price_changes_and_removals_reach_the_next_purchase(self):
+        self.board.Open(shop([record(id=1, cell=0), record(id=2, cell=1), record(id=3, cell=2)]))
+        self.board.EditItem(2, {"price": 7000})
+        self.board.EditItem(9, {"price": 1})
+        self.board.ShopGuestRemoveItem(9)
+        self.assertEqual([(cell, data["price"]) for cell, data in sorted(self.board.shopInfo["items"].items())],
+                         [(0, 5000), (1, 7000), (2, 5000)])
+        self.board.ShopGuestRemoveItem(3)
+        self.assertEqual(sorted(self.board.shopInfo["items"]), [0, 1])
+        with keys(ctrl=True):
+            self.board._OnClickItemSlot(0)
+        self.board._OnAcceptBuyAllQuestion()
+        self.assertEqual(self.sent("SendBuyItem"), [(3, 1, 5000)])
+        with keys():
+            self.board._OnClickItemSlot(1)
+        self.board._OnAcceptBuyItemQuestion()
+        self.assertEqual(self.sent("SendBuyItem")[-1], (3, 2, 7000))
 
     def test_remote_changes_before_any_shop_do_nothing(self):
         self.board.ShopGuestRemoveItem(1)
