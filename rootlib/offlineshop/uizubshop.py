@@ -336,7 +336,7 @@ class ZubrakShopWindow(ui.Window):
             dialog.SetCheque(cheque if cheque != 0 else "")
 
     def GetToolTip(self):
-        if not hasattr(self, "itemToolTip"):
+        if getattr(self, "itemToolTip", None) is None:
             self.itemToolTip = uitooltip.ItemToolTip()
             self.itemToolTip.itemVnum = 1
             self._RegisterDialog(self.itemToolTip)

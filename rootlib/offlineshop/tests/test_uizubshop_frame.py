@@ -565,6 +565,20 @@ class BaseClassTest(unittest.TestCase):
         self.board.Show()
         self.assertFalse(self.board.questionDialog.IsShow())
 
+    def test_openers_make_a_dialog_or_tooltip_whose_attribute_holds_no_value(self):
+        opens = (("questionDialog", lambda board: board.OpenQuestionDialog("question", lambda: None)),
+                 ("popupDialog", lambda board: board.OpenPopupDialog("popup")),
+                 ("moneyInputDialog", lambda board: board.OpenMoneyInputDialog(lambda: None)),
+                 ("itemToolTip", lambda board: board.GetToolTip()))
+        for name, opener in opens:
+            with self.subTest(name=name):
+                board = makeBoard()
+                self.addCleanup(board.Destroy)
+                setattr(board, name, None)
+                opener(board)
+                self.assertIsNotNone(getattr(board, name))
+                self.assertEqual(board._dialogs, [getattr(board, name)])
+
     def test_toggle(self):
         self.board.Toggle()
         self.assertEqual((self.board.closed, self.board.IsShow()), (1, False))
