@@ -68,6 +68,8 @@ EXACT_IMPORTS = (
                     "exchange uiPickSplitItem acce zubshop uiAttachBonus"),
     ("uicharacternew", "ui uiScriptLocale net app chr chrmgr player dbg snd mouseModule wndMgr skill "
                        "playerSettingModule quest localeInfo uiToolTip constInfo emotion uiCharacterDetails colorInfo"),
+    # Offline shop (subsystems 62-64).
+    ("uizubshop", "app player item net dbg wndMgr zubshop locale mouse ui uicommon uitooltip constInfo datetime"),
 )
 
 
@@ -197,6 +199,9 @@ MODULE_VALUES = (
                          "GM_SUNUCU GM_BOT GM_BOT_LONCA GM_BOT_BINEK OYUNCU_KOMUTLARI DUYURULAR KOMUT_PENCERELERI "
                          "BOSSLAR KACAK_HARITALAR GUNLER MESAJLAR LEYLA_TAHTA LEYLA_TUR LEYLA_TUR_SATIR "
                          "LEYLA_SATIR LEYLA_FIYAT_MAX LEYLA_HATA ARENA_KADRO_MAX ARENA_FARK_MAX ARENA_SINIR_MAX"),
+    # Offline shop (subsystems 62-64): random's shuffle, bound by its name, is a method of its generator.
+    ("uizubshop", "shuffle AUCTION_MIN_RAISE_PERCENTAGE RESTORE_DURATION_COST MOVE_SHOP_ENTITY_COST SLOT_SIZE "
+                  "MIN_OFFER_PCT ZAVE_PER_CHEQUE ENABLE_DEFAULT_UI_BOARD ENABLE_CHEQUE_SYSTEM"),
 )
 
 # Window classes whose own values are exactly these, in the order they define them.
@@ -257,6 +262,9 @@ MODULE_FUNCTIONS = (
     ("uiSystem", ""),
     ("uiChat", "InsertChatInputSetWindow RefreshChatMode DestroyChatInputSetWindow"),
     ("uicommon", ""),
+    # Offline shop (subsystems 62-64).
+    ("uizubshop", "debug debugStack RomeNumber DatetimeFormat GetScreenSize IsProxy SelfDestroyObject IsPressingCTRL "
+                  "IsPressingSHIFT GetInventoryItemHash GetAttributeSettings IsUsingFilter ExtractInputPrice"),
 )
 
 
