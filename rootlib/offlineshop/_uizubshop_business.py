@@ -9,6 +9,14 @@ seen here too.
 import uizubshop as zub
 
 
+def _DecimalInteger(text):
+    """A notification's amount as the decimal integer it holds; like the integer reading the
+    notifications were written for, digit-group underscores make it no number."""
+    if "_" in text:
+        raise ValueError("invalid literal for int() with base 10: {!r}".format(text))
+    return int(text)
+
+
 if zub.app.EXTEND_ZUBSHOP_PRO:
     class ZubrakShopNotificationView(zub.ZubrakShopWindow):
         __module__ = "uizubshop"
@@ -35,14 +43,14 @@ if zub.app.EXTEND_ZUBSHOP_PRO:
                 return zub.item.GetItemName()
 
             def money():
-                return zub.locale.NumberToMoneyString(int(data["format"]))
+                return zub.locale.NumberToMoneyString(_DecimalInteger(data["format"]))
 
             def extractPriceString(format):
                 if not zub.ENABLE_CHEQUE_SYSTEM:
-                    return zub.locale.NumberToMoneyString(int(format))
+                    return zub.locale.NumberToMoneyString(_DecimalInteger(format))
                 parts = format.split("|")
-                zave = int(parts[0])
-                cheque = int(parts[1]) if len(parts) > 1 else 0
+                zave = _DecimalInteger(parts[0])
+                cheque = _DecimalInteger(parts[1]) if len(parts) > 1 else 0
                 text = ""
                 if zave != 0:
                     text += zub.locale.NumberToMoneyString(zave)

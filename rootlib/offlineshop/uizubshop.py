@@ -496,6 +496,7 @@ ZubrakShopOffersBoard = _uizubshop_shop.ZubrakShopOffersBoard
 
 # The business and guest boards live in their own fragment.
 _uizubshop_business = _fragment.load("_uizubshop_business")
+_DecimalInteger = _uizubshop_business._DecimalInteger
 if app.EXTEND_ZUBSHOP_PRO:
     ZubrakShopNotificationView = _uizubshop_business.ZubrakShopNotificationView
     ZubrakShopNotificationBoard = _uizubshop_business.ZubrakShopNotificationBoard

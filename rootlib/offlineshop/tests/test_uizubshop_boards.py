@@ -785,6 +785,36 @@ class NotificationTest(Case):
         self.assertEqual(view.whatText.GetText(), localeInfo.ZUBSHOP_PRO_NOTIFICATION_SELLER_SHOP_EXPIRED)
         self.assertFalse(view._ExclamationMark.IsShow())
 
+    def test_an_amount_that_is_no_decimal_number_ends_the_setup_and_keeps_the_row(self):
+        view = self.make(uizubshop.ZubrakShopNotificationView)
+        view.Setup(notification(2, datetime=1000, seen=True))
+        shown = (view.whatText.GetText(), view.datetimeText.GetText())
+        for kind, format, cheques in ((6, "1_500", 0), (8, "12k", 0), (0, "1_500", 0), (0, "2500|0_3", 1),
+                                      (9, "25|3", 1)):
+            with self.subTest(kind=kind, format=format), overridden(uizubshop, ENABLE_CHEQUE_SYSTEM=cheques):
+                with self.assertRaises(ValueError):
+                    view.Setup(notification(kind, format=format, datetime=5 * 10 ** 8, seen=False))
+                self.assertEqual((view.whatText.GetText(), view.datetimeText.GetText()), shown)
+                self.assertFalse(getattr(view, "_ExclamationMark", None) and view._ExclamationMark.IsShow())
+
+    def test_an_empty_answer_shows_the_cache_and_registers_nothing(self):
+        board = self.make(uizubshop.ZubrakShopNotificationBoard)
+        for cached, headerShown in (([], True), ([notification(2, datetime=500, seen=True)], False)):
+            with self.subTest(cached=len(cached)), overridden(self.requests, GetNotifications=lambda: list(cached)):
+                board.SetNotifications([])
+                self.assertTrue(board.IsShow())
+                self.assertEqual(bool(board.emptyHeader.IsShow()), headerShown)
+                self.assertEqual(board.notifications, cached)
+        self.assertEqual(self.requests.called("RegisterNotification"), [])
+
+    def test_twelve_notifications_fill_ten_rows_and_scroll(self):
+        board = self.make(uizubshop.ZubrakShopNotificationBoard)
+        with overridden(self.requests, GetNotifications=lambda: []):
+            board.SetNotifications([notification(2, datetime=100 + i) for i in range(12)])
+        self.assertTrue(all(view.IsShow() for view in board.views))
+        self.assertTrue(board.elementScrollbar.IsShow())
+        self.assertEqual([view.data["datetime"] for view in board.views], list(range(111, 101, -1)))
+
     def test_sale_price_with_cheques(self):
         view = self.make(uizubshop.ZubrakShopNotificationView)
         with overridden(uizubshop, ENABLE_CHEQUE_SYSTEM=1), \
