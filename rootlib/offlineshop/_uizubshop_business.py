@@ -741,12 +741,11 @@ class ZubrakShopBusinessBoard(zub.ZubshopBoardWithTitleBar):
             return
         zub.zubshop.SendRemoveItem(record["id"])
 
-    if zub.app.EXTEND_ZUBSHOP_PRO:
-        def _OnAcceptRemoveAllSimilarItems(self):
-            self.questionDialog.Hide()
-            for record in list(self._ShopItems().values()):
-                if record["vnum"] == self.removingVnum:
-                    zub.zubshop.SendRemoveItem(record["id"])
+    def _OnAcceptRemoveAllSimilarItems(self):
+        self.questionDialog.Hide()
+        for record in list(self._ShopItems().values()):
+            if record["vnum"] == self.removingVnum:
+                zub.zubshop.SendRemoveItem(record["id"])
 
     # The whole shop.
 

@@ -183,6 +183,8 @@ class ModuleBodyTest(unittest.TestCase):
                          "SetNotifications"):
                 self.assertFalse(hasattr(module.ZubrakShopBusinessBoard, name), name)
             self.assertFalse(hasattr(module.ZubrakShopGuestBoard, "_OnAcceptBuyAllQuestion"))
+            # Only its caller, the control and right click, needs the switch; the accept event is always there.
+            self.assertTrue(hasattr(module.ZubrakShopBusinessBoard, "_OnAcceptRemoveAllSimilarItems"))
             self.assertFalse(hasattr(module.ZubrakSearchShopBoard, "SetOpenWhisper"))
         with freshModule({"EXTEND_ZUBSHOP_ULTIMATE": 0}) as module:
             self.assertEqual(module.ZubrakShopBusinessBoard.PAGE_SIZE, 150)
