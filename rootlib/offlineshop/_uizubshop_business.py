@@ -1035,7 +1035,7 @@ class ZubrakShopGuestBoard(zub.ZubshopBoardWithTitleBar):
         if refusal:
             self.OpenPopupDialog(refusal)
             return True
-        zub.zubshop.SendOfferCreate(self.shopInfo["id"], itemId, *price)
+        zub.zubshop.SendOfferCreate(self.shopInfo["id"], itemId, zub._OfferedAmount(price))
         return True
 
     def CheckExpiring(self, id):

@@ -380,6 +380,14 @@ def _OfferRefusal(gold, cheque, price, cheques):
     return None
 
 
+def _OfferedAmount(price):
+    """The amount an offer request carries: the engine's offer requests take one amount, so
+    with the second currency an offer's cheques go as their worth in zave."""
+    if zub.ENABLE_CHEQUE_SYSTEM and len(price) > 1:
+        return price[0] + price[1] * zub.ZAVE_PER_CHEQUE
+    return price[0]
+
+
 # Offers below this total take no offers at all.
 _MIN_OFFERED_PRICE = 10000
 

@@ -485,6 +485,7 @@ _ShownCount = _uizubshop_shop._ShownCount
 _PriceAverageLine = _uizubshop_shop._PriceAverageLine
 _PlayerCheques = _uizubshop_shop._PlayerCheques
 _OfferRefusal = _uizubshop_shop._OfferRefusal
+_OfferedAmount = _uizubshop_shop._OfferedAmount
 _MIN_OFFERED_PRICE = _uizubshop_shop._MIN_OFFERED_PRICE
 ZubrakShopAuctionOfferView = _uizubshop_shop.ZubrakShopAuctionOfferView
 _AuctionOfferList = _uizubshop_shop._AuctionOfferList

@@ -754,6 +754,77 @@ class AuctionBoardsTest(Case):
         self.assertEqual(len(self.sent("SendAuctionListRequest")), 1)
 
 
+class ChequeInput(object):
+    """Stands in for the money input with its cheque line, which the common dialogs have only
+    when the engine's cheque switch is on."""
+
+    def __init__(self):
+        self.text = ""
+        self.cheque = ""
+
+    def SetValue(self, value):
+        self.text = str(value)
+
+    def SetCheque(self, value):
+        self.cheque = str(value)
+
+    def GetText(self):
+        return self.text
+
+    def GetCheque(self):
+        return self.cheque
+
+    def IsShow(self):
+        return False
+
+    def SetTitle(self, *args):
+        pass
+
+    SetAcceptEvent = SetCancelEvent = SetPriceAverage = SetTitle
+
+    def Open(self):
+        pass
+
+    ShowCheque = HideCheque = SoftClose = Hide = SetTop = Open
+
+
+class ChequeOffersTest(Case):
+    """With the second currency on, an offer's cheques reach the engine's one-amount offer
+    requests as their worth in zave."""
+
+    def setUp(self):
+        Case.setUp(self)
+        wallet = type("Wallet", (), {"GetElk": staticmethod(lambda: 10 ** 9), "GetCheque": staticmethod(lambda: 5),
+                                     "__getattr__": lambda self, name: getattr(player, name)})()
+        for patch in (overridden(uizubshop, ENABLE_CHEQUE_SYSTEM=1, player=wallet),
+                      overridden(uizubshop.uicommon, MoneyInputDialog=ChequeInput)):
+            patch.__enter__()
+            self.addCleanup(patch.__exit__, None, None, None)
+
+    def offer(self, window, accept, zave, cheques):
+        window.moneyInputDialog.SetValue(zave)
+        window.moneyInputDialog.SetCheque(cheques)
+        accept()
+        self.assertIsNone(self.popupText(window))
+
+    def test_each_offer_goes_as_one_amount(self):
+        row = self.make(uizubshop.ZubrakSearchShopItem)
+        row.Setup(record(price=10 ** 9))
+        row._OnClickOfferButton()
+        self.offer(row, row._OnAcceptMakeOfferInput, "", "5")
+        guest = self.make(uizubshop.ZubrakShopGuestBoard)
+        guest.Open(shop([record(id=1, cell=0, price=10 ** 9)]))
+        with keys(shift=True):
+            guest._OnClickItemSlot(0)
+        self.offer(guest, guest._OnAcceptMakeOfferInput, "20000", "3")
+        auctions = self.make(uizubshop.ZubrakAuctionGuestBoard)
+        auctions.Open(auction(price=5000))
+        auctions._OnClickRaiseAuction()
+        self.offer(auctions, auctions._OnAcceptRaiseAuctionInput, "", "1")
+        self.assertEqual(self.sent("SendOfferCreate"), [(7, 1, 500000000), (3, 1, 300020000)])
+        self.assertEqual(self.sent("SendAuctionAddOffer"), [(9, 100000000)])
+
+
 def notification(type, datetime=1000, who="Other", what=SWORD, format="1500000", seen=False):
     return {"id": 1, "type": type, "who": who, "what": what, "format": format, "datetime": datetime, "seen": seen}
 
