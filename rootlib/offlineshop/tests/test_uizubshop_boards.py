@@ -1300,6 +1300,57 @@ class BusinessBoardTest(Case):
         self.assertEqual(self.board.shopInfo["items"][1]["price"], 44)
         self.assertNotIn(0, self.board.shopInfo["items"])
 
+    def test_drops_on_empty_cells(self):
+        self.openShop([record(id=1, cell=0)])
+        self.board._OnSelectPage(1)
+        window = player.SlotTypeToInvenType(player.SLOT_TYPE_INVENTORY)
+        checked = []
+        cache = {}
+        with overridden(self.requests, CheckShopSpace=lambda *args: checked.append(args) or True,
+                        GetItemPriceCache=lambda *key: cache.get("entry")):
+            self.mouse.attached = (player.SLOT_TYPE_INVENTORY, player.ITEM_MONEY, 0)
+            self.board._OnClickEmptySlot(5)
+            self.mouse.attached = (player.SLOT_TYPE_UPGRADE_INVENTORY, SWORD, 4)
+            with overridden(app, QEL_ENABLE_SPECIAL_STORAGE=0):
+                self.board._OnClickEmptySlot(5)
+            self.assertEqual((self.mouse.attached, checked), (None, []))
+            self.mouse.attached = (player.SLOT_TYPE_INVENTORY, SWORD, 4)
+            self.board._OnClickEmptySlot(3)
+            self.assertEqual(checked[-1][1:3], (SWORD, 153))
+            self.board.moneyInputDialog.SetValue("1k")
+            self.board._OnAcceptInsertingItemPrice()
+            cache["entry"] = {"value": 900}
+            self.mouse.attached = (player.SLOT_TYPE_INVENTORY, SWORD, 4)
+            self.board._OnClickEmptySlot(7)
+        self.assertEqual(self.sent("SendAddItem"), [(window, 4, 153, 1000)])
+        self.assertEqual(self.board.moneyInputDialog.GetText(), "900")
+        self.assertEqual(self.board.insertingPriceInfo, (157, window, 4))
+
+    def test_shift_wins_over_control_on_an_item(self):
+        self.openShop([record(id=1, cell=0, hash=7), record(id=2, cell=1, hash=7)])
+        with overridden(self.requests, GetItemPriceCache=lambda *key: None), keys(ctrl=True, shift=True):
+            self.board._OnClickItemSlot(0)
+        self.assertFalse(self.board.insertingPriceAllSimilar)
+        self.assertIsNone(self.board.editedMarkedInfo)
+
+    def test_marks_follow_the_shown_page_and_the_price(self):
+        self.openShop([record(id=1, cell=0, hash=7, price=5000), record(id=2, cell=1, hash=7, price=6000),
+                       record(id=3, cell=150, hash=7, price=5000)], lock=450)
+        activated = []
+        with overridden(self.board.slotWindow, ActivateSlot=lambda slot, *colour: activated.append((slot, colour))):
+            for price, marked in ((None, [0, 1]), ((5000,), [0])):
+                del activated[:]
+                self.board.SetEditedMarkedSlotInfo(SWORD, 1, 7, (0.7, 0.7, 0.7), infinite=1, price=price)
+                self.assertEqual([slot for slot, _ in activated], marked)
+            self.board.editedMarkedInfo = None
+            self.board.AppendRemovingItemSlot(150)
+            self.board.AppendRemovingItemSlot(150)
+            del activated[:]
+            self.board._RefreshItems()
+            self.assertEqual(activated, [])
+            self.board._OnSelectPage(1)
+            self.assertEqual(activated, [(0, (0.5, 0.1, 0.1))])
+
     def test_shop_wide_actions_check_money_first(self):
         self.openShop([])
         self.money = 99999
