@@ -608,6 +608,17 @@ class GuestBoardTest(Case):
             self.board._OnClickItemSlot(4)
             self.assertEqual(self.popupText(self.board), localeInfo.ZUBSHOP_SHOP_GUEST_MAKE_OFFER_ITEM_PRICE_TOO_LOW)
 
+    def test_without_the_pro_switch_control_adds_nothing_to_a_click(self):
+        self.board.Open(shop([record(id=1, cell=0, price=1000000)]))
+        with overridden(app, EXTEND_ZUBSHOP_PRO=0):
+            with keys(ctrl=True):
+                self.board._OnClickItemSlot(0)
+            self.assertEqual(self.board.buyItemInfo, (3, 1, 1000000))
+            with keys(ctrl=True, shift=True):
+                self.board._OnClickItemSlot(0)
+            self.assertEqual(self.board.offerInfo, (1, 1000000, 0))
+        self.assertFalse(hasattr(self.board, "buyAllInfo"))
+
     def test_an_empty_cell_does_nothing(self):
         self.board.Open(shop([]))
         self.board._OnClickItemSlot(7)
