@@ -9,6 +9,14 @@ seen here too.
 import uizubshop as zub
 
 
+def _DecimalInteger(text):
+    """A notification's amount as the decimal integer it holds; like the integer reading the
+    notifications were written for, digit-group underscores make it no number."""
+    if "_" in text:
+        raise ValueError("invalid literal for int() with base 10: {!r}".format(text))
+    return int(text)
+
+
 if zub.app.EXTEND_ZUBSHOP_PRO:
     class ZubrakShopNotificationView(zub.ZubrakShopWindow):
         __module__ = "uizubshop"
@@ -35,21 +43,21 @@ if zub.app.EXTEND_ZUBSHOP_PRO:
                 return zub.item.GetItemName()
 
             def money():
-                return zub.localeInfo.NumberToMoneyString(int(data["format"]))
+                return zub.locale.NumberToMoneyString(_DecimalInteger(data["format"]))
 
             def extractPriceString(format):
                 if not zub.ENABLE_CHEQUE_SYSTEM:
-                    return zub.localeInfo.NumberToMoneyString(int(format))
+                    return zub.locale.NumberToMoneyString(_DecimalInteger(format))
                 parts = format.split("|")
-                zave = int(parts[0])
-                cheque = int(parts[1]) if len(parts) > 1 else 0
+                zave = _DecimalInteger(parts[0])
+                cheque = _DecimalInteger(parts[1]) if len(parts) > 1 else 0
                 text = ""
                 if zave != 0:
-                    text += zub.localeInfo.NumberToMoneyString(zave)
+                    text += zub.locale.NumberToMoneyString(zave)
                 if cheque != 0:
                     if text:
                         text += ", "
-                    text += zub.localeInfo.NumberToCheque(cheque)
+                    text += zub.locale.NumberToCheque(cheque)
                 return text
 
             self.data = data
@@ -58,38 +66,38 @@ if zub.app.EXTEND_ZUBSHOP_PRO:
             who = data["who"]
             text = None
             if kind == zub.zubshop.NOTIFICATION_SELLER_SELLER_SOLD_ITEM:
-                text = zub.localeInfo.ZUBSHOP_PRO_NOTIFICATION_SELLER_SOLD_ITEM.format(
+                text = zub.locale.ZUBSHOP_PRO_NOTIFICATION_SELLER_SOLD_ITEM.format(
                     name, extractPriceString(data["format"]))
             elif kind == zub.zubshop.NOTIFICATION_SELLER_NEW_OFFER_ON_ITEM:
-                text = zub.localeInfo.ZUBSHOP_PRO_NOTIFICATION_SELLER_NEW_OFFER_ON_ITEM.format(name)
+                text = zub.locale.ZUBSHOP_PRO_NOTIFICATION_SELLER_NEW_OFFER_ON_ITEM.format(name)
             elif kind == zub.zubshop.NOTIFICATION_SELLER_SHOP_EXPIRED:
-                text = zub.localeInfo.ZUBSHOP_PRO_NOTIFICATION_SELLER_SHOP_EXPIRED
+                text = zub.locale.ZUBSHOP_PRO_NOTIFICATION_SELLER_SHOP_EXPIRED
             elif kind == zub.zubshop.NOTIFICATION_SELLER_ITEM_EXPIRED:
-                text = zub.localeInfo.ZUBSHOP_PRO_NOTIFICATION_SELLER_ITEM_EXPIRED.format(name)
+                text = zub.locale.ZUBSHOP_PRO_NOTIFICATION_SELLER_ITEM_EXPIRED.format(name)
             elif kind == zub.zubshop.NOTIFICATION_SELLER_AUCTION_NEW_OFFER:
-                text = zub.localeInfo.ZUBSHOP_PRO_NOTIFICATION_SELLER_AUCTION_NEW_OFFER.format(name)
+                text = zub.locale.ZUBSHOP_PRO_NOTIFICATION_SELLER_AUCTION_NEW_OFFER.format(name)
             elif kind == zub.zubshop.NOTIFICATION_SELLER_AUCTION_EXPIRED:
-                text = zub.localeInfo.ZUBSHOP_PRO_NOTIFICATION_SELLER_AUCTION_EXPIRED.format(name)
+                text = zub.locale.ZUBSHOP_PRO_NOTIFICATION_SELLER_AUCTION_EXPIRED.format(name)
             elif kind == zub.zubshop.NOTIFICATION_SELLER_AUCTION_SOLD:
-                text = zub.localeInfo.ZUBSHOP_PRO_NOTIFICATION_SELLER_AUCTION_SOLD.format(name, who, money())
+                text = zub.locale.ZUBSHOP_PRO_NOTIFICATION_SELLER_AUCTION_SOLD.format(name, who, money())
             elif kind == zub.zubshop.NOTIFICATION_SELLER_OFFER_CANCELLED:
-                text = zub.localeInfo.ZUBSHOP_PRO_NOTIFICATION_SELLER_OFFER_CANCELLED.format(name)
+                text = zub.locale.ZUBSHOP_PRO_NOTIFICATION_SELLER_OFFER_CANCELLED.format(name)
             elif kind == zub.zubshop.NOTIFICATION_BUYER_OFFER_DENIED:
-                text = zub.localeInfo.ZUBSHOP_PRO_NOTIFICATION_BUYER_OFFER_DENIED.format(money(), name)
+                text = zub.locale.ZUBSHOP_PRO_NOTIFICATION_BUYER_OFFER_DENIED.format(money(), name)
             elif kind == zub.zubshop.NOTIFICATION_BUYER_OFFER_ACCEPTED:
-                text = zub.localeInfo.ZUBSHOP_PRO_NOTIFICATION_BUYER_OFFER_ACCEPTED.format(money(), name)
+                text = zub.locale.ZUBSHOP_PRO_NOTIFICATION_BUYER_OFFER_ACCEPTED.format(money(), name)
             elif kind == zub.zubshop.NOTIFICATION_BUYER_OFFER_EXPIRED:
-                text = zub.localeInfo.ZUBSHOP_PRO_NOTIFICATION_BUYER_OFFER_EXPIRED.format(money(), name)
+                text = zub.locale.ZUBSHOP_PRO_NOTIFICATION_BUYER_OFFER_EXPIRED.format(money(), name)
             elif kind == zub.zubshop.NOTIFICATION_BUYER_AUCTION_BUY:
-                text = zub.localeInfo.ZUBSHOP_PRO_NOTIFICATION_BUYER_AUCTION_BUY.format(name, money())
+                text = zub.locale.ZUBSHOP_PRO_NOTIFICATION_BUYER_AUCTION_BUY.format(name, money())
             elif kind == zub.zubshop.NOTIFICATION_BUYER_AUCTION_RAISE:
-                text = zub.localeInfo.ZUBSHOP_PRO_NOTIFICATION_BUYER_AUCTION_RAISE.format(who, name)
+                text = zub.locale.ZUBSHOP_PRO_NOTIFICATION_BUYER_AUCTION_RAISE.format(who, name)
             elif kind == zub.zubshop.NOTIFICATION_BUYER_AUCTION_LOST:
-                text = zub.localeInfo.ZUBSHOP_PRO_NOTIFICATION_BUYER_AUCTION_LOST.format(who, name, money())
+                text = zub.locale.ZUBSHOP_PRO_NOTIFICATION_BUYER_AUCTION_LOST.format(who, name, money())
             if text is not None:
                 self.whatText.SetText(text)
             if zub.app.EXTEND_ZUBSHOP_ULTIMATE and kind == zub.zubshop.NOTIFICATION_SELLER_DECORATION_EXPIRED:
-                self.whatText.SetText(zub.localeInfo.ZUBSHOP_ULTIMATE_NOTIFICATION_SELLER_DECORATION_EXPIRED)
+                self.whatText.SetText(zub.locale.ZUBSHOP_ULTIMATE_NOTIFICATION_SELLER_DECORATION_EXPIRED)
             self.datetimeText.SetText(zub.DatetimeFormat(data["datetime"]) or "")
             if data["seen"]:
                 self.HideExclamationMark()
@@ -110,7 +118,7 @@ if zub.app.EXTEND_ZUBSHOP_PRO:
         def _SettingUpBoard(self):
             (width, height) = zub.GetScreenSize()
             self.SetSize(484, 323)
-            self.SetTitleName(zub.localeInfo.ZUBSHOP_PRO_NOTIFICATION_BOARD_TITLE)
+            self.SetTitleName(zub.locale.ZUBSHOP_PRO_NOTIFICATION_BOARD_TITLE)
             zub.ZubrakShopListBoard._SettingUpBoard(self)
             self.SetPosition((width - self.GetWidth()) // 2, (height - self.GetHeight()) // 2)
 
@@ -203,7 +211,7 @@ class ZubrakShopBusinessBoard(zub.ZubshopBoardWithTitleBar):
 
     def _SettingUpBoard(self):
         self.SetSize(555, 402)
-        self.SetTitleName(zub.localeInfo.ZUBSHOP_BUSINESS_BOARD_TITLE)
+        self.SetTitleName(zub.locale.ZUBSHOP_BUSINESS_BOARD_TITLE)
         self.SetCloseEvent(self.Close)
         self.SetCenterPosition()
         self.AddFlag("movable")
@@ -250,40 +258,40 @@ class ZubrakShopBusinessBoard(zub.ZubshopBoardWithTitleBar):
         self.durationIncreaseButton.SetUpVisual("zubshop/new/pazar_kur_n.png")
         self.durationIncreaseButton.SetDownVisual("zubshop/new/pazar_kur_d.png")
         self.durationIncreaseButton.SetOverVisual("zubshop/new/pazar_kur_h.png")
-        self.durationIncreaseButton.SetToolTipText(zub.localeInfo.ZUBSHOP_BUSINESS_DURATION_INCREASE_BUTTON_TEXT)
+        self.durationIncreaseButton.SetToolTipText(zub.locale.ZUBSHOP_BUSINESS_DURATION_INCREASE_BUTTON_TEXT)
         self.durationIncreaseButton.ToolTipText.SetOutline(1)
         self.durationIncreaseButton.SetEvent(zub.ui.__mem_func__(self._OnClickDurationIncreaseButton))
         self.cancelShopButton = self._SideButton(
             464,
             31,
             "kapat",
-            zub.localeInfo.ZUBSHOP_BUSINESS_CANCEL_SHOP_BUTTON_TEXT,
+            zub.locale.ZUBSHOP_BUSINESS_CANCEL_SHOP_BUTTON_TEXT,
             self._OnClickCancelShopButton)
         if zub.app.EXTEND_ZUBSHOP_PRO:
             self.moveShopButton = self._SideButton(
                 377,
                 31,
                 "map",
-                zub.localeInfo.ZUBSHOP_PRO_BUSINESS_MOVE_SHOP_BUTTON_TEXT,
+                zub.locale.ZUBSHOP_PRO_BUSINESS_MOVE_SHOP_BUTTON_TEXT,
                 self._OnClickMoveShopButton)
         self.safeboxOpenButton = self._SideButton(
             8,
             31,
             "depo",
-            zub.localeInfo.ZUBSHOP_BUSINESS_SAFEBOX_OPEN_BUTTON_TEXT,
+            zub.locale.ZUBSHOP_BUSINESS_SAFEBOX_OPEN_BUTTON_TEXT,
             self.safeboxBoard.Toggle)
         self.privateOfferOpenButton = self._SideButton(
             8,
             88,
             "teklif",
-            zub.localeInfo.ZUBSHOP_BUSINESS_PRIVATE_OFFER_OPEN_BUTTON_TEXT,
+            zub.locale.ZUBSHOP_BUSINESS_PRIVATE_OFFER_OPEN_BUTTON_TEXT,
             self.offersBoard.Toggle,
             over="tekli")
         self.auctionOpenButton = self._SideButton(
             8,
             145,
             "arttirma",
-            zub.localeInfo.ZUBSHOP_BUSINESS_AUCTION_OPEN_BUTTON_TEXT,
+            zub.locale.ZUBSHOP_BUSINESS_AUCTION_OPEN_BUTTON_TEXT,
             self.auctionBoard.Toggle)
         self.safeboxItemCounter = self.CreateWidget(zub.ZubrakShopCounter, 25, 0, parent=self.safeboxOpenButton)
         self.privateOfferCounter = self.CreateWidget(
@@ -294,7 +302,7 @@ class ZubrakShopBusinessBoard(zub.ZubshopBoardWithTitleBar):
                 8,
                 202,
                 "bildirim",
-                zub.localeInfo.ZUBSHOP_PRO_BUSINESS_NOTIFICATION_OPEN_BUTTON_TEXT,
+                zub.locale.ZUBSHOP_PRO_BUSINESS_NOTIFICATION_OPEN_BUTTON_TEXT,
                 self.notificationBoard.Toggle)
             self.notificationCounter = self.CreateWidget(
                 zub.ZubrakShopCounter, 25, 0, parent=self.notificationOpenButton)
@@ -343,13 +351,13 @@ class ZubrakShopBusinessBoard(zub.ZubshopBoardWithTitleBar):
             zub.player.RefreshInventory()
 
     def _ShowExpired(self):
-        self.durationText.SetText(zub.localeInfo.ZUBSHOP_BUSINESS_SHOP_EXPIRED_DURATION)
+        self.durationText.SetText(zub.locale.ZUBSHOP_BUSINESS_SHOP_EXPIRED_DURATION)
         self.durationExpiredIcon.Show()
         self.durationIncreaseButton.Show()
 
     def OpenShopOwner(self, data):
         if data["duration"] > 0:
-            self.durationText.SetText(zub.localeInfo.SecondToDHM(data["duration"] * 60))
+            self.durationText.SetText(zub.locale.SecondToDHM(data["duration"] * 60))
             self.durationExpiredIcon.Hide()
             if not zub.app.EXTEND_ZUBSHOP_ULTIMATE:
                 self.durationIncreaseButton.Hide()
@@ -358,9 +366,9 @@ class ZubrakShopBusinessBoard(zub.ZubshopBoardWithTitleBar):
         if zub.app.EXTEND_ZUBSHOP_ULTIMATE:
             self.decorationBox.Show()
             if data["decoration"] != 0:
-                self.decorationTime.SetText(zub.localeInfo.SecondToDHM(data["decoration_time"] * 60))
+                self.decorationTime.SetText(zub.locale.SecondToDHM(data["decoration_time"] * 60))
             else:
-                self.decorationTime.SetText(zub.localeInfo.ZUBSHOP_NO_KASHMIR)
+                self.decorationTime.SetText(zub.locale.ZUBSHOP_NO_KASHMIR)
         data["items"] = {record["cell"]: record for record in data["items"]}
         self.shopInfo = data
         self._RefreshItems()
@@ -370,7 +378,7 @@ class ZubrakShopBusinessBoard(zub.ZubshopBoardWithTitleBar):
         self._ShowExpired()
         if zub.app.EXTEND_ZUBSHOP_ULTIMATE:
             self.decorationBox.Show()
-            self.decorationTime.SetText(zub.localeInfo.ZUBSHOP_NO_KASHMIR)
+            self.decorationTime.SetText(zub.locale.ZUBSHOP_NO_KASHMIR)
         for slot in range(self.PAGE_SIZE):
             self.slotWindow.ClearSlot(slot)
         self.slotWindow.RefreshSlot()
@@ -449,7 +457,7 @@ class ZubrakShopBusinessBoard(zub.ZubshopBoardWithTitleBar):
     def ServerPopupMessage(self, message):
         # The name comes from the server: only a text of the locale module is shown, never
         # whatever else the module holds under that name.
-        text = getattr(zub.localeInfo, message, message) if isinstance(message, str) else message
+        text = getattr(zub.locale, message, message) if isinstance(message, str) else message
         self.OpenPopupDialog(text if isinstance(text, str) else message)
 
     # Pages and marks.
@@ -569,12 +577,12 @@ class ZubrakShopBusinessBoard(zub.ZubshopBoardWithTitleBar):
         if zub.app.EXTEND_ZUBSHOP_ULTIMATE:
             tooltip.AppendTextLine(zub._PriceAverageLine(record["priceavg"]))
             tooltip.AppendSpace(1)
-        hints = [zub.localeInfo.ZUBSHOP_BUSINESS_EDIT_ITEM_TOOLTIP]
+        hints = [zub.locale.ZUBSHOP_BUSINESS_EDIT_ITEM_TOOLTIP]
         if zub.app.EXTEND_ZUBSHOP_PRO:
-            hints.append(zub.localeInfo.ZUBSHOP_PRO_BUSINESS_EDIT_ALL_SIMILAR_ITEM_TOOLTIP)
-        hints.append(zub.localeInfo.ZUBSHOP_BUSINESS_REMOVE_ITEM_TOOLTIP)
+            hints.append(zub.locale.ZUBSHOP_PRO_BUSINESS_EDIT_ALL_SIMILAR_ITEM_TOOLTIP)
+        hints.append(zub.locale.ZUBSHOP_BUSINESS_REMOVE_ITEM_TOOLTIP)
         if zub.app.EXTEND_ZUBSHOP_PRO:
-            hints.append(zub.localeInfo.ZUBSHOP_PRO_BUSINESS_REMOVE_ALL_SIMILAR_ITEM_TOOLTIP)
+            hints.append(zub.locale.ZUBSHOP_PRO_BUSINESS_REMOVE_ALL_SIMILAR_ITEM_TOOLTIP)
         for hint in hints:
             tooltip.AppendSpace(8)
             tooltip.AppendTextLine(hint)
@@ -608,7 +616,7 @@ class ZubrakShopBusinessBoard(zub.ZubshopBoardWithTitleBar):
 
     def InsertItemInSlot(self, win, pos, slot=None):
         if self.shopInfo["duration"] <= 0:
-            self.OpenPopupDialog(zub.localeInfo.ZUBSHOP_BUSINESS_CANNOT_SELL_ITEM_EXPIRED_SHOP)
+            self.OpenPopupDialog(zub.locale.ZUBSHOP_BUSINESS_CANNOT_SELL_ITEM_EXPIRED_SHOP)
             return
         vnum = zub.player.GetItemIndex(win, pos)
         count = zub.player.GetItemCount(win, pos)
@@ -616,7 +624,7 @@ class ZubrakShopBusinessBoard(zub.ZubshopBoardWithTitleBar):
             return
         zub.item.SelectItem(vnum)
         if zub.item.IsAntiFlag(zub.item.ANTIFLAG_GIVE) or zub.item.IsAntiFlag(zub.item.ANTIFLAG_MYSHOP):
-            self.OpenPopupDialog(zub.localeInfo.ZUBSHOP_BUSINESS_CANNOT_SELL_ITEM)
+            self.OpenPopupDialog(zub.locale.ZUBSHOP_BUSINESS_CANNOT_SELL_ITEM)
             return
         cached = None
         quick = slot is None
@@ -627,7 +635,7 @@ class ZubrakShopBusinessBoard(zub.ZubshopBoardWithTitleBar):
         if slot is None:
             slot = zub.zubshop.GetFirstEmptyCell(zub.item.GetItemSize()[1], items)
             if slot is None:
-                self.OpenPopupDialog(zub.localeInfo.ZUBSHOP_BUSINESS_CANNOT_SELL_ITEM_NO_SPACE)
+                self.OpenPopupDialog(zub.locale.ZUBSHOP_BUSINESS_CANNOT_SELL_ITEM_NO_SPACE)
                 return
         elif not zub.zubshop.CheckShopSpace(items, vnum, slot,
                                             self.shopInfo.get("lock", zub.zubshop.OFFSHOP_LOCK_INDEX_INIT)):
@@ -650,7 +658,7 @@ class ZubrakShopBusinessBoard(zub.ZubshopBoardWithTitleBar):
         self.moneyInputDialog.SoftClose()
         (valid, price) = zub.ExtractInputPrice(self.moneyInputDialog)
         if not valid:
-            self.OpenPopupDialog(zub.localeInfo.ZUBSHOP_BUSINESS_INVALID_ITEM_PRICE)
+            self.OpenPopupDialog(zub.locale.ZUBSHOP_BUSINESS_INVALID_ITEM_PRICE)
             return None
         (cell, window, position) = self.insertingPriceInfo
         zub.zubshop.SendAddItem(window, position, cell, *price)
@@ -698,7 +706,7 @@ class ZubrakShopBusinessBoard(zub.ZubshopBoardWithTitleBar):
         self.moneyInputDialog.SoftClose()
         (valid, price) = zub.ExtractInputPrice(self.moneyInputDialog)
         if not valid:
-            self.OpenPopupDialog(zub.localeInfo.ZUBSHOP_BUSINESS_INVALID_ITEM_PRICE)
+            self.OpenPopupDialog(zub.locale.ZUBSHOP_BUSINESS_INVALID_ITEM_PRICE)
             return None
         info = self.insertingPriceInfo
         if zub.app.EXTEND_ZUBSHOP_PRO:
@@ -724,7 +732,7 @@ class ZubrakShopBusinessBoard(zub.ZubshopBoardWithTitleBar):
         if zub.app.EXTEND_ZUBSHOP_PRO and zub.IsPressingCTRL():
             self.removingVnum = record["vnum"]
             zub.item.SelectItem(self.removingVnum)
-            self.OpenQuestionDialog(zub.localeInfo.ZUBSHOP_PRO_BUSINESS_REMOVE_ALL_SIMILAR_ITEMS_QUESTION.format(
+            self.OpenQuestionDialog(zub.locale.ZUBSHOP_PRO_BUSINESS_REMOVE_ALL_SIMILAR_ITEMS_QUESTION.format(
                 zub.item.GetItemName()), self._OnAcceptRemoveAllSimilarItems)
             for (itemCell, other) in self._ShopItems().items():
                 if other["vnum"] == self.removingVnum:
@@ -733,22 +741,21 @@ class ZubrakShopBusinessBoard(zub.ZubshopBoardWithTitleBar):
             return
         zub.zubshop.SendRemoveItem(record["id"])
 
-    if zub.app.EXTEND_ZUBSHOP_PRO:
-        def _OnAcceptRemoveAllSimilarItems(self):
-            self.questionDialog.Hide()
-            for record in list(self._ShopItems().values()):
-                if record["vnum"] == self.removingVnum:
-                    zub.zubshop.SendRemoveItem(record["id"])
+    def _OnAcceptRemoveAllSimilarItems(self):
+        self.questionDialog.Hide()
+        for record in list(self._ShopItems().values()):
+            if record["vnum"] == self.removingVnum:
+                zub.zubshop.SendRemoveItem(record["id"])
 
     # The whole shop.
 
     def _OnClickDurationIncreaseButton(self):
         if zub.player.GetElk() < zub.RESTORE_DURATION_COST:
-            self.OpenPopupDialog(zub.localeInfo.ZUBSHOP_BUSINESS_INCREASE_DURATION_NO_MONEY)
+            self.OpenPopupDialog(zub.locale.ZUBSHOP_BUSINESS_INCREASE_DURATION_NO_MONEY)
             return
         self.OpenQuestionDialog(
-            zub.localeInfo.ZUBSHOP_BUSINESS_INCREASE_DURATION_QUESTION.format(
-                zub.localeInfo.NumberToMoneyString(
+            zub.locale.ZUBSHOP_BUSINESS_INCREASE_DURATION_QUESTION.format(
+                zub.locale.NumberToMoneyString(
                     zub.RESTORE_DURATION_COST)),
             self._OnIncreaseDurationQuestionAccept)
 
@@ -759,11 +766,11 @@ class ZubrakShopBusinessBoard(zub.ZubshopBoardWithTitleBar):
     if zub.app.EXTEND_ZUBSHOP_PRO:
         def _OnClickMoveShopButton(self):
             if zub.player.GetElk() < zub.MOVE_SHOP_ENTITY_COST:
-                self.OpenPopupDialog(zub.localeInfo.ZUBSHOP_PRO_BUSINESS_MOVE_SHOP_NO_MONEY)
+                self.OpenPopupDialog(zub.locale.ZUBSHOP_PRO_BUSINESS_MOVE_SHOP_NO_MONEY)
                 return
             self.OpenQuestionDialog(
-                zub.localeInfo.ZUBSHOP_PRO_BUSINESS_MOVE_SHOP_QUESTION.format(
-                    zub.localeInfo.NumberToMoneyString(
+                zub.locale.ZUBSHOP_PRO_BUSINESS_MOVE_SHOP_QUESTION.format(
+                    zub.locale.NumberToMoneyString(
                         zub.MOVE_SHOP_ENTITY_COST)),
                 self._OnAcceptMoveShopQuestion)
 
@@ -773,7 +780,7 @@ class ZubrakShopBusinessBoard(zub.ZubshopBoardWithTitleBar):
 
     def _OnClickCancelShopButton(self):
         self.OpenQuestionDialog(
-            zub.localeInfo.ZUBSHOP_BUSINESS_CANCEL_SHOP_QUESTION,
+            zub.locale.ZUBSHOP_BUSINESS_CANCEL_SHOP_QUESTION,
             self._OnAcceptCancelShopQuestion)
 
     def _OnAcceptCancelShopQuestion(self):
@@ -781,7 +788,7 @@ class ZubrakShopBusinessBoard(zub.ZubshopBoardWithTitleBar):
         zub.zubshop.SendForceCloseShop()
 
     def OpenCreateAuctionQuestion(self):
-        self.OpenQuestionDialog(zub.localeInfo.ZUBSHOP_BUSINESS_NO_AUCTION_CREATE_AUCTION_QUESTION,
+        self.OpenQuestionDialog(zub.locale.ZUBSHOP_BUSINESS_NO_AUCTION_CREATE_AUCTION_QUESTION,
                                 self._OnAcceptCreateAuctionQuestion)
 
     def _OnAcceptCreateAuctionQuestion(self):
@@ -863,8 +870,8 @@ class ZubrakShopGuestBoard(zub.ZubshopBoardWithTitleBar):
                     self.selectPageButtons.append(zub._PageButton(self, 372 + 43 * i, 31, i))
 
     def Open(self, data):
-        self.durationText.SetText(zub.localeInfo.SecondToDHM(data["duration"] * 60))
-        self.SetTitleName(zub.localeInfo.ZUBSHOP_SHOP_NAME_FORMAT.format(data["name"]))
+        self.durationText.SetText(zub.locale.SecondToDHM(data["duration"] * 60))
+        self.SetTitleName(zub.locale.ZUBSHOP_SHOP_NAME_FORMAT.format(data["name"]))
         self.markedInfo = None
         data["items"] = {record["cell"]: record for record in data["items"]}
         self.shopInfo = data
@@ -970,12 +977,12 @@ class ZubrakShopGuestBoard(zub.ZubshopBoardWithTitleBar):
             tooltip.AppendTextLine(zub._PriceAverageLine(data["priceavg"]))
             tooltip.AppendSpace(1)
         tooltip.AppendSpace(8)
-        tooltip.AppendTextLine(zub.localeInfo.ZUBSHOP_SHOP_GUEST_BUY_ITEM_TOOLTIP)
+        tooltip.AppendTextLine(zub.locale.ZUBSHOP_SHOP_GUEST_BUY_ITEM_TOOLTIP)
         if zub.app.EXTEND_ZUBSHOP_PRO:
             tooltip.AppendSpace(8)
-            tooltip.AppendTextLine(zub.localeInfo.ZUBSHOP_PRO_SHOP_GUEST_BUY_ALL_ITEM_TOOLTIP)
+            tooltip.AppendTextLine(zub.locale.ZUBSHOP_PRO_SHOP_GUEST_BUY_ALL_ITEM_TOOLTIP)
         tooltip.AppendSpace(8)
-        tooltip.AppendTextLine(zub.localeInfo.ZUBSHOP_SHOP_GUEST_OFFER_ITEM_TOOLTIP)
+        tooltip.AppendTextLine(zub.locale.ZUBSHOP_SHOP_GUEST_OFFER_ITEM_TOOLTIP)
         tooltip.ShowToolTip()
 
     def _HideToolTipOnItemSlot(self, slot=0):
@@ -990,12 +997,12 @@ class ZubrakShopGuestBoard(zub.ZubshopBoardWithTitleBar):
         if zub.app.EXTEND_ZUBSHOP_PRO and zub.IsPressingCTRL():
             self.buyAllInfo = (data["vnum"], data["count"], data["price"])
             self.OpenQuestionDialog(
-                zub.localeInfo.ZUBSHOP_PRO_SHOP_GUEST_BUY_ALL_ITEMS_QUESTION.format(
+                zub.locale.ZUBSHOP_PRO_SHOP_GUEST_BUY_ALL_ITEMS_QUESTION.format(
                     name, priceText), self._OnAcceptBuyAllQuestion)
             return
         if zub.IsPressingSHIFT():
             if zub._TotalPrice(data) < zub._MIN_OFFERED_PRICE:
-                self.OpenPopupDialog(zub.localeInfo.ZUBSHOP_SHOP_GUEST_MAKE_OFFER_ITEM_PRICE_TOO_LOW)
+                self.OpenPopupDialog(zub.locale.ZUBSHOP_SHOP_GUEST_MAKE_OFFER_ITEM_PRICE_TOO_LOW)
                 return
             self.offerInfo = (data["id"], data["price"], data.get("cheque", 0))
             self.OpenMoneyInputDialog(self._OnAcceptMakeOfferInput)
@@ -1003,7 +1010,7 @@ class ZubrakShopGuestBoard(zub.ZubshopBoardWithTitleBar):
                 self.moneyInputDialog.SetPriceAverage(data["priceavg"])
             return
         self.buyItemInfo = (self.shopInfo["id"], data["id"], zub._TotalPrice(data))
-        self.OpenQuestionDialog(zub.localeInfo.ZUBSHOP_SHOP_GUEST_BUY_ITEM_QUESTION.format(name, priceText),
+        self.OpenQuestionDialog(zub.locale.ZUBSHOP_SHOP_GUEST_BUY_ITEM_QUESTION.format(name, priceText),
                                 self._OnAcceptBuyItemQuestion)
 
     def _OnAcceptBuyItemQuestion(self):
@@ -1021,21 +1028,21 @@ class ZubrakShopGuestBoard(zub.ZubshopBoardWithTitleBar):
         self.moneyInputDialog.SoftClose()
         (valid, price) = zub.ExtractInputPrice(self.moneyInputDialog)
         if not valid:
-            self.OpenPopupDialog(zub.localeInfo.ZUBSHOP_BUSINESS_INVALID_ITEM_PRICE)
+            self.OpenPopupDialog(zub.locale.ZUBSHOP_BUSINESS_INVALID_ITEM_PRICE)
             return None
         (itemId, itemPrice, itemCheques) = self.offerInfo
         refusal = zub._OfferRefusal(price[0], price[1] if len(price) > 1 else 0, itemPrice, itemCheques)
         if refusal:
             self.OpenPopupDialog(refusal)
             return True
-        zub.zubshop.SendOfferCreate(self.shopInfo["id"], itemId, *price)
+        zub.zubshop.SendOfferCreate(self.shopInfo["id"], itemId, zub._OfferedAmount(price))
         return True
 
     def CheckExpiring(self, id):
         shop = getattr(self, "shopInfo", None)
         if shop and shop["id"] == id:
             self.Close()
-            self.OpenPopupDialog(zub.localeInfo.ZUBSHOP_SHOP_GUEST_EXPIRED)
+            self.OpenPopupDialog(zub.locale.ZUBSHOP_SHOP_GUEST_EXPIRED)
 
     def ShopGuestRemoveItem(self, itemid):
         shop = getattr(self, "shopInfo", None)

@@ -33,13 +33,14 @@ class ZubrakAuctionGuestBoard(zub._AuctionOfferList, zub.ZubshopBoardWithTitleBa
         self.raiseButton.SetUpVisual("zubshop/lite/auction/raise_button/default.png")
         self.raiseButton.SetDownVisual("zubshop/lite/auction/raise_button/default.png")
         self.raiseButton.SetOverVisual("zubshop/lite/auction/raise_button/hover.png")
-        self.raiseButton.SetText(zub.localeInfo.ZUBSHOP_ACUTION_GUEST_RAISE_AUCTION_BUTTON)
+        self.raiseButton.SetText(zub.locale.ZUBSHOP_ACUTION_GUEST_RAISE_AUCTION_BUTTON)
         self.raiseButton.SAFE_SetEvent(self._OnClickRaiseAuction)
         self._LoadOfferViews()
 
     def Open(self, data):
         self.auctionInfo = data
-        self.SetTitleName(zub.localeInfo.ZUBSHOP_AUCTION_GUEST_NAME_FORMAT.format(data["ownername"]))
+        self.SetDuration(data["duration"])
+        self.SetTitleName(zub.locale.ZUBSHOP_AUCTION_GUEST_NAME_FORMAT.format(data["ownername"]))
         self._ShowAuctionItem(data)
         self.SetOffers(data["offers"])
         if not self.IsShow():
@@ -55,18 +56,18 @@ class ZubrakAuctionGuestBoard(zub._AuctionOfferList, zub.ZubshopBoardWithTitleBa
         self.moneyInputDialog.SoftClose()
         (valid, price) = zub.ExtractInputPrice(self.moneyInputDialog)
         if not valid:
-            self.OpenPopupDialog(zub.localeInfo.ZUBSHOP_BUSINESS_INVALID_ITEM_PRICE)
+            self.OpenPopupDialog(zub.locale.ZUBSHOP_BUSINESS_INVALID_ITEM_PRICE)
             return
         zave = price[0]
         cheque = price[1] if zub.ENABLE_CHEQUE_SYSTEM else 0
         total = zave + cheque * zub.ZAVE_PER_CHEQUE
         if self.minRaise > total:
-            self.OpenPopupDialog(zub.localeInfo.ZUBSHOP_AUCTION_GUEST_MIN_RAISE_REQUIRED)
+            self.OpenPopupDialog(zub.locale.ZUBSHOP_AUCTION_GUEST_MIN_RAISE_REQUIRED)
             return
         if zave > zub.player.GetElk() or (zub.ENABLE_CHEQUE_SYSTEM and cheque > zub._PlayerCheques()):
-            self.OpenPopupDialog(zub.localeInfo.ZUBSHOP_AUCTION_GUEST_NOT_ENOUGH_MONEY)
+            self.OpenPopupDialog(zub.locale.ZUBSHOP_AUCTION_GUEST_NOT_ENOUGH_MONEY)
             return
-        zub.zubshop.SendAuctionAddOffer(self.auctionInfo["owner"], *price)
+        zub.zubshop.SendAuctionAddOffer(self.auctionInfo["owner"], zub._OfferedAmount(price))
 
     def Close(self):
         self.Hide()
@@ -85,7 +86,7 @@ class ZubrakAuctionListBoard(zub.ZubrakShopListBoard):
 
     def _SettingUpBoard(self):
         self.SetSize(385, 507)
-        self.SetTitleName(zub.localeInfo.ZUBSHOP_AUCTION_LIST_BOARD_TITLE)
+        self.SetTitleName(zub.locale.ZUBSHOP_AUCTION_LIST_BOARD_TITLE)
         zub.ZubrakShopListBoard._SettingUpBoard(self)
 
     def _LoadZubrakAuctionListBoard(self):
@@ -135,13 +136,13 @@ class ZubrakShopHistoryFilterView(zub.ZubrakShopWindow):
         self.searchButton.SetUpVisual("zubshop/lite/search_shop/mini_search_button/default.png")
         self.searchButton.SetDownVisual("zubshop/lite/search_shop/mini_search_button/default.png")
         self.searchButton.SetOverVisual("zubshop/lite/search_shop/mini_search_button/hover.png")
-        self.searchButton.SetToolTipText(zub.localeInfo.ZUBSHOP_SEARCH_SHOP_SEARCH_BUTTON_TEXT)
+        self.searchButton.SetToolTipText(zub.locale.ZUBSHOP_SEARCH_SHOP_SEARCH_BUTTON_TEXT)
 
     def Setup(self, data):
         self.data = data
         self.datetimeText.SetText(zub.DatetimeFormat(data["datetime"]) or "")
         self.whatText.SetText(
-            zub.localeInfo.ZUBSHOP_SEARCH_SHOP_HISTORY_WHAT_FORMAT.format(
+            zub.locale.ZUBSHOP_SEARCH_SHOP_HISTORY_WHAT_FORMAT.format(
                 data["name"], data["count"]))
 
     def SetSearchEvent(self, event):
@@ -168,26 +169,26 @@ class ZubrakShopHistoryFilterView(zub.ZubrakShopWindow):
             tooltip.AutoAppendTextLine(header + ": " + value)
 
         tooltip.AutoAppendTextLine(
-            zub.localeInfo.ZUBSHOP_SEARCH_SHOP_HISTORY_WHAT_FORMAT.format(
+            zub.locale.ZUBSHOP_SEARCH_SHOP_HISTORY_WHAT_FORMAT.format(
                 data["name"], data["count"]))
         if data["type"] != 0:
-            line(zub.localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_TYPE_HEADER, zub._TableText(board.ITEM_TYPES, data["type"]))
+            line(zub.locale.ZUBSHOP_SEARCH_SHOP_ITEM_TYPE_HEADER, zub._TableText(board.ITEM_TYPES, data["type"]))
             if data["subtype"] != 0:
                 subTypes = zub._TableEntry(board.SUB_TYPES, data["type"]) or ()
-                line(zub.localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_SUBTYPE_HEADER,
+                line(zub.locale.ZUBSHOP_SEARCH_SHOP_ITEM_SUBTYPE_HEADER,
                      zub._TableText(subTypes, data["subtype"]))
-        for (key, header) in (("price_min", zub.localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_PRICE_MIN_HEADER),
-                              ("price_max", zub.localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_PRICE_MAX_HEADER),
-                              ("level_min", zub.localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_LEVEL_MIN_HEADER),
-                              ("level_max", zub.localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_LEVEL_MAX_HEADER)):
+        for (key, header) in (("price_min", zub.locale.ZUBSHOP_SEARCH_SHOP_ITEM_PRICE_MIN_HEADER),
+                              ("price_max", zub.locale.ZUBSHOP_SEARCH_SHOP_ITEM_PRICE_MAX_HEADER),
+                              ("level_min", zub.locale.ZUBSHOP_SEARCH_SHOP_ITEM_LEVEL_MIN_HEADER),
+                              ("level_max", zub.locale.ZUBSHOP_SEARCH_SHOP_ITEM_LEVEL_MAX_HEADER)):
             if data[key] != 0:
-                line(header, zub.localeInfo.NumberToString(data[key]))
+                line(header, zub.locale.NumberToString(data[key]))
         tooltip.AppendAttributes(data["attrs"])
         if data["sash"] != 0:
-            line(zub.localeInfo.ZUBSHOP_SEARCH_SHOP_SASH_ABSORB_HEADER,
+            line(zub.locale.ZUBSHOP_SEARCH_SHOP_SASH_ABSORB_HEADER,
                  zub._TableText(board.SASH_ABSORBS, data["sash"]))
         if data["alchemy"] != 0:
-            line(zub.localeInfo.ZUBSHOP_SEARCH_SHOP_ALCHEMY_GRADE_HEADER,
+            line(zub.locale.ZUBSHOP_SEARCH_SHOP_ALCHEMY_GRADE_HEADER,
                  zub._TableText(board.ALCHEMY_GRADES, data["alchemy"]))
         tooltip.ResizeToolTip()
         tooltip.ShowToolTip()
@@ -219,7 +220,7 @@ class ZubrakHistoryFilterBoard(zub.ZubrakShopListBoard):
     def _SettingUpBoard(self):
         (sw, sh) = zub.GetScreenSize()
         self.SetSize(484, 323)
-        self.SetTitleName(zub.localeInfo.ZUBSHOP_HISTORY_FILTER_LIST_BOARD_TITLE)
+        self.SetTitleName(zub.locale.ZUBSHOP_HISTORY_FILTER_LIST_BOARD_TITLE)
         zub.ZubrakShopListBoard._SettingUpBoard(self)
         self.SetPosition((sw - self.GetWidth()) // 2, (sh - self.GetHeight()) // 2)
 

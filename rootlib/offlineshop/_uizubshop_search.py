@@ -39,10 +39,10 @@ class ZubrakSearchShopItem(zub.ZubrakShopWindow):
             self.priceAverage = self.CreateWidget(zub.ui.TextLine, 322, 58)
             self.priceAverage.SetHorizontalAlignRight()
         self.buyButton = self._Button(261, 84, "zubshop/lite/search_shop/buy_button/")
-        self.buyButton.SetText(zub.localeInfo.ZUBSHOP_SEARCH_SHOP_BUY_BUTTON_TEXT)
+        self.buyButton.SetText(zub.locale.ZUBSHOP_SEARCH_SHOP_BUY_BUTTON_TEXT)
         self.buyButton.SAFE_SetEvent(self._OnClickBuyButton)
         self.offerButton = self._Button(189, 84, "zubshop/lite/search_shop/offer_button/")
-        self.offerButton.SetText(zub.localeInfo.ZUBSHOP_SEARCH_SHOP_OFFER_BUTTON_TEXT)
+        self.offerButton.SetText(zub.locale.ZUBSHOP_SEARCH_SHOP_OFFER_BUTTON_TEXT)
         self.offerButton.SAFE_SetEvent(self._OnClickOfferButton)
         self.openSellingBoard = self._Button(50, 84, "zubshop/lite/search_shop/offer_button/", show=False)
         self.openSellingBoard.SAFE_SetEvent(self._OnClickOpenSellingBoardButton)
@@ -66,28 +66,28 @@ class ZubrakSearchShopItem(zub.ZubrakShopWindow):
             self.buyButton.Hide()
             self.offerButton.Hide()
             self.background.LoadImage("zubshop/lite/search_shop/result_item_auction_box.png")
-            self.openSellingBoard.SetText(zub.localeInfo.ZUBSHOP_SEARCH_SHOP_OPEN_AUCTION_BUTTON_TEXT)
+            self.openSellingBoard.SetText(zub.locale.ZUBSHOP_SEARCH_SHOP_OPEN_AUCTION_BUTTON_TEXT)
             self.openSellingBoard.Show()
         else:
             self.buyButton.Show()
             self.offerButton.Show()
             self.background.LoadImage("zubshop/lite/search_shop/result_item_box.png")
             if zub.app.EXTEND_ZUBSHOP_ULTIMATE:
-                self.openSellingBoard.SetText(zub.localeInfo.ZUBSHOP_SEARCH_SHOP_OPEN_SHOP_BUTTON_TEXT)
+                self.openSellingBoard.SetText(zub.locale.ZUBSHOP_SEARCH_SHOP_OPEN_SHOP_BUTTON_TEXT)
                 self.openSellingBoard.Show()
             else:
                 self.openSellingBoard.Hide()
         zub.item.SelectItem(data["vnum"])
         name = zub.item.GetItemName()
         if data["is_auction"]:
-            name += " " + zub.localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_NAME_AUCTION
+            name += " " + zub.locale.ZUBSHOP_SEARCH_SHOP_ITEM_NAME_AUCTION
         self.itemName.SetText(name)
         self.sellerName.SetText(data["seller_name"])
         if zub.app.EXTEND_ZUBSHOP_PRO:
             (x, y) = self.sellerName.GetLocalPosition()
             self.messageSellerButton.SetPosition(x + self.sellerName.GetTextSize()[0] + 10, y)
-        self.duration.SetText(zub.localeInfo.SecondToDHM(data["duration"] * 60))
-        self.price.SetText(zub.localeInfo.NumberToString(data["price"]))
+        self.duration.SetText(zub.locale.SecondToDHM(data["duration"] * 60))
+        self.price.SetText(zub.locale.NumberToString(data["price"]))
         if zub.ENABLE_CHEQUE_SYSTEM:
             # The engine's search record carries no cheque amount: none counts as 0.
             cheque = data.get("cheque", 0)
@@ -97,13 +97,13 @@ class ZubrakSearchShopItem(zub.ZubrakShopWindow):
             else:
                 self.cheque.Hide()
                 self.chequeIcon.Hide()
-            self.cheque.SetText(zub.localeInfo.NumberToString(cheque))
+            self.cheque.SetText(zub.locale.NumberToString(cheque))
         if zub.app.EXTEND_ZUBSHOP_ULTIMATE:
             if data["priceavg"] == 0:
-                self.priceAverage.SetText(zub.localeInfo.ZUBSHOP_ULTIMATE_PRICE_AVERAGE_NOT_AVAILABLE_EMOJI)
+                self.priceAverage.SetText(zub.locale.ZUBSHOP_ULTIMATE_PRICE_AVERAGE_NOT_AVAILABLE_EMOJI)
             else:
-                self.priceAverage.SetText(zub.localeInfo.ZUBSHOP_ULTIMATE_PRICE_AVERAGE_EMOJI.format(
-                    zub.localeInfo.NumberToMoneyString(data["priceavg"])))
+                self.priceAverage.SetText(zub.locale.ZUBSHOP_ULTIMATE_PRICE_AVERAGE_EMOJI.format(
+                    zub.locale.NumberToMoneyString(data["priceavg"])))
         self._ArrangeSlot(zub.item.GetItemSize()[1])
         self.slot.SetItemSlot(0, data["vnum"], zub._ShownCount(data["count"]))
         self.data = data
@@ -130,7 +130,7 @@ class ZubrakSearchShopItem(zub.ZubrakShopWindow):
     def _OnClickBuyButton(self):
         data = self.data
         self.buyItemInfo = (data["owner"], data["id"], zub._TotalPrice(data))
-        self.OpenQuestionDialog(zub.localeInfo.ZUBSHOP_SHOP_GUEST_BUY_ITEM_QUESTION.format(
+        self.OpenQuestionDialog(zub.locale.ZUBSHOP_SHOP_GUEST_BUY_ITEM_QUESTION.format(
             zub._NameWithCount(data), zub._PriceText(data)), self._OnAcceptBuyItemQuestion)
 
     def _OnAcceptBuyItemQuestion(self):
@@ -140,7 +140,7 @@ class ZubrakSearchShopItem(zub.ZubrakShopWindow):
     def _OnClickOfferButton(self):
         data = self.data
         if zub._TotalPrice(data) < zub._MIN_OFFERED_PRICE:
-            self.OpenPopupDialog(zub.localeInfo.ZUBSHOP_SHOP_GUEST_MAKE_OFFER_ITEM_PRICE_TOO_LOW)
+            self.OpenPopupDialog(zub.locale.ZUBSHOP_SHOP_GUEST_MAKE_OFFER_ITEM_PRICE_TOO_LOW)
             return
         self.offerInfo = (data["id"], data["price"], data.get("cheque", 0))
         self.OpenMoneyInputDialog(self._OnAcceptMakeOfferInput)
@@ -151,14 +151,14 @@ class ZubrakSearchShopItem(zub.ZubrakShopWindow):
         self.moneyInputDialog.SoftClose()
         (valid, price) = zub.ExtractInputPrice(self.moneyInputDialog)
         if not valid:
-            self.OpenPopupDialog(zub.localeInfo.ZUBSHOP_BUSINESS_INVALID_ITEM_PRICE)
+            self.OpenPopupDialog(zub.locale.ZUBSHOP_BUSINESS_INVALID_ITEM_PRICE)
             return None
         (itemId, itemPrice, itemCheques) = self.offerInfo
         refusal = zub._OfferRefusal(price[0], price[1] if len(price) > 1 else 0, itemPrice, itemCheques)
         if refusal:
             self.OpenPopupDialog(refusal)
             return True
-        zub.zubshop.SendOfferCreate(self.data["owner"], itemId, *price)
+        zub.zubshop.SendOfferCreate(self.data["owner"], itemId, zub._OfferedAmount(price))
         return True
 
     def _OnClickOpenSellingBoardButton(self):
@@ -214,57 +214,57 @@ class ZubrakSearchShopBoard(zub.ZubshopBoardWithTitleBar):
 
     RESULT_ITEM_VIEW_COUNT = 4
     ITEM_TYPES = (
-        zub.localeInfo.ZUBSHOP_SEARCH_SHOP_SELECT_AN_ELEMENT,
-        zub.localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_TYPE_WEAPON,
-        zub.localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_TYPE_ARMOR,
-        zub.localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_TYPE_JEWEL,
-        zub.localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_TYPE_COSTUME,
-        zub.localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_TYPE_YUZUK,
-        zub.localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_TYPE_PET,
-        zub.localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_TYPE_MOUNT,
-        zub.localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_TYPE_BOOK,
-        zub.localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_TYPE_STONE,
-        zub.localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_TYPE_MINERALS,
-        zub.localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_TYPE_FISH)
-    SUBTYPE_WEAPON = (zub.localeInfo.ZUBSHOP_SEARCH_SHOP_SELECT_AN_ELEMENT_NEW,
-                      zub.localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_SUBTYPE_WEAPON_SWORD,
-                      zub.localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_SUBTYPE_WEAPON_TWOHANDED,
-                      zub.localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_SUBTYPE_WEAPON_BLADE,
-                      zub.localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_SUBTYPE_WEAPON_DAGGER,
-                      zub.localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_SUBTYPE_WEAPON_BOW,
-                      zub.localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_SUBTYPE_WEAPON_BELL,
-                      zub.localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_SUBTYPE_WEAPON_FAN)
-    SUBTYPE_ARMOR = (zub.localeInfo.ZUBSHOP_SEARCH_SHOP_SELECT_AN_ELEMENT_NEW,
-                     zub.localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_SUBTYPE_ARMOR_WARRIOR,
-                     zub.localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_SUBTYPE_ARMOR_SURA,
-                     zub.localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_SUBTYPE_ARMOR_ASSASSIN,
-                     zub.localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_SUBTYPE_ARMOR_SHAMAN)
+        zub.locale.ZUBSHOP_SEARCH_SHOP_SELECT_AN_ELEMENT,
+        zub.locale.ZUBSHOP_SEARCH_SHOP_ITEM_TYPE_WEAPON,
+        zub.locale.ZUBSHOP_SEARCH_SHOP_ITEM_TYPE_ARMOR,
+        zub.locale.ZUBSHOP_SEARCH_SHOP_ITEM_TYPE_JEWEL,
+        zub.locale.ZUBSHOP_SEARCH_SHOP_ITEM_TYPE_COSTUME,
+        zub.locale.ZUBSHOP_SEARCH_SHOP_ITEM_TYPE_YUZUK,
+        zub.locale.ZUBSHOP_SEARCH_SHOP_ITEM_TYPE_PET,
+        zub.locale.ZUBSHOP_SEARCH_SHOP_ITEM_TYPE_MOUNT,
+        zub.locale.ZUBSHOP_SEARCH_SHOP_ITEM_TYPE_BOOK,
+        zub.locale.ZUBSHOP_SEARCH_SHOP_ITEM_TYPE_STONE,
+        zub.locale.ZUBSHOP_SEARCH_SHOP_ITEM_TYPE_MINERALS,
+        zub.locale.ZUBSHOP_SEARCH_SHOP_ITEM_TYPE_FISH)
+    SUBTYPE_WEAPON = (zub.locale.ZUBSHOP_SEARCH_SHOP_SELECT_AN_ELEMENT_NEW,
+                      zub.locale.ZUBSHOP_SEARCH_SHOP_ITEM_SUBTYPE_WEAPON_SWORD,
+                      zub.locale.ZUBSHOP_SEARCH_SHOP_ITEM_SUBTYPE_WEAPON_TWOHANDED,
+                      zub.locale.ZUBSHOP_SEARCH_SHOP_ITEM_SUBTYPE_WEAPON_BLADE,
+                      zub.locale.ZUBSHOP_SEARCH_SHOP_ITEM_SUBTYPE_WEAPON_DAGGER,
+                      zub.locale.ZUBSHOP_SEARCH_SHOP_ITEM_SUBTYPE_WEAPON_BOW,
+                      zub.locale.ZUBSHOP_SEARCH_SHOP_ITEM_SUBTYPE_WEAPON_BELL,
+                      zub.locale.ZUBSHOP_SEARCH_SHOP_ITEM_SUBTYPE_WEAPON_FAN)
+    SUBTYPE_ARMOR = (zub.locale.ZUBSHOP_SEARCH_SHOP_SELECT_AN_ELEMENT_NEW,
+                     zub.locale.ZUBSHOP_SEARCH_SHOP_ITEM_SUBTYPE_ARMOR_WARRIOR,
+                     zub.locale.ZUBSHOP_SEARCH_SHOP_ITEM_SUBTYPE_ARMOR_SURA,
+                     zub.locale.ZUBSHOP_SEARCH_SHOP_ITEM_SUBTYPE_ARMOR_ASSASSIN,
+                     zub.locale.ZUBSHOP_SEARCH_SHOP_ITEM_SUBTYPE_ARMOR_SHAMAN)
     if zub.app.ENABLE_WOLFMAN_CHARACTER:
-        SUBTYPE_WEAPON = SUBTYPE_WEAPON + (zub.localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_SUBTYPE_WEAPON_CLAW,)
-        SUBTYPE_ARMOR = SUBTYPE_ARMOR + (zub.localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_SUBTYPE_ARMOR_WOLFMAN,)
-    SUBTYPE_JEWEL = (zub.localeInfo.ZUBSHOP_SEARCH_SHOP_SELECT_AN_ELEMENT_NEW,
-                     zub.localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_SUBTYPE_JEWEL_HELM,
-                     zub.localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_SUBTYPE_JEWEL_SHIELD,
-                     zub.localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_SUBTYPE_JEWEL_EAR,
-                     zub.localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_SUBTYPE_JEWEL_NECK,
-                     zub.localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_SUBTYPE_JEWEL_WRIST,
-                     zub.localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_SUBTYPE_JEWEL_SHOES,
-                     zub.localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_SUBTYPE_JEWEL_BELT)
-    SUBTYPE_COSTUME = (zub.localeInfo.ZUBSHOP_SEARCH_SHOP_SELECT_AN_ELEMENT_NEW,
-                       zub.localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_SUBTYPE_COSTUME_BODY,
-                       zub.localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_SUBTYPE_COSTUME_WEAPON,
-                       zub.localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_SUBTYPE_COSTUME_HAIR)
-    SUBTYPE_YUZUK = (zub.localeInfo.ZUBSHOP_SEARCH_SHOP_SELECT_AN_ELEMENT_NO,)
-    SUBTYPE_PET = (zub.localeInfo.ZUBSHOP_SEARCH_SHOP_SELECT_AN_ELEMENT_NO,)
-    SUBTYPE_MOUNT = (zub.localeInfo.ZUBSHOP_SEARCH_SHOP_SELECT_AN_ELEMENT_NO,)
-    SUBTYPE_BOOKS = (zub.localeInfo.ZUBSHOP_SEARCH_SHOP_SELECT_AN_ELEMENT_NEW,
-                     zub.localeInfo.ZUBSHOP_SEARCH_SHOP_SUBTYPE_PASSIVE_SKILL_GUIDE)
-    SUBTYPE_STONE = (zub.localeInfo.ZUBSHOP_SEARCH_SHOP_SELECT_AN_ELEMENT_NEW,
-                     zub.localeInfo.ZUBSHOP_SEARCH_SHOP_SUBTYPE_PLUS4)
-    SUBTYPE_FISH = (zub.localeInfo.ZUBSHOP_SEARCH_SHOP_SELECT_AN_ELEMENT_NO,)
-    SUBTYPE_MINERAL = (zub.localeInfo.ZUBSHOP_SEARCH_SHOP_SELECT_AN_ELEMENT_NO,)
+        SUBTYPE_WEAPON = SUBTYPE_WEAPON + (zub.locale.ZUBSHOP_SEARCH_SHOP_ITEM_SUBTYPE_WEAPON_CLAW,)
+        SUBTYPE_ARMOR = SUBTYPE_ARMOR + (zub.locale.ZUBSHOP_SEARCH_SHOP_ITEM_SUBTYPE_ARMOR_WOLFMAN,)
+    SUBTYPE_JEWEL = (zub.locale.ZUBSHOP_SEARCH_SHOP_SELECT_AN_ELEMENT_NEW,
+                     zub.locale.ZUBSHOP_SEARCH_SHOP_ITEM_SUBTYPE_JEWEL_HELM,
+                     zub.locale.ZUBSHOP_SEARCH_SHOP_ITEM_SUBTYPE_JEWEL_SHIELD,
+                     zub.locale.ZUBSHOP_SEARCH_SHOP_ITEM_SUBTYPE_JEWEL_EAR,
+                     zub.locale.ZUBSHOP_SEARCH_SHOP_ITEM_SUBTYPE_JEWEL_NECK,
+                     zub.locale.ZUBSHOP_SEARCH_SHOP_ITEM_SUBTYPE_JEWEL_WRIST,
+                     zub.locale.ZUBSHOP_SEARCH_SHOP_ITEM_SUBTYPE_JEWEL_SHOES,
+                     zub.locale.ZUBSHOP_SEARCH_SHOP_ITEM_SUBTYPE_JEWEL_BELT)
+    SUBTYPE_COSTUME = (zub.locale.ZUBSHOP_SEARCH_SHOP_SELECT_AN_ELEMENT_NEW,
+                       zub.locale.ZUBSHOP_SEARCH_SHOP_ITEM_SUBTYPE_COSTUME_BODY,
+                       zub.locale.ZUBSHOP_SEARCH_SHOP_ITEM_SUBTYPE_COSTUME_WEAPON,
+                       zub.locale.ZUBSHOP_SEARCH_SHOP_ITEM_SUBTYPE_COSTUME_HAIR)
+    SUBTYPE_YUZUK = (zub.locale.ZUBSHOP_SEARCH_SHOP_SELECT_AN_ELEMENT_NO,)
+    SUBTYPE_PET = (zub.locale.ZUBSHOP_SEARCH_SHOP_SELECT_AN_ELEMENT_NO,)
+    SUBTYPE_MOUNT = (zub.locale.ZUBSHOP_SEARCH_SHOP_SELECT_AN_ELEMENT_NO,)
+    SUBTYPE_BOOKS = (zub.locale.ZUBSHOP_SEARCH_SHOP_SELECT_AN_ELEMENT_NEW,
+                     zub.locale.ZUBSHOP_SEARCH_SHOP_SUBTYPE_PASSIVE_SKILL_GUIDE)
+    SUBTYPE_STONE = (zub.locale.ZUBSHOP_SEARCH_SHOP_SELECT_AN_ELEMENT_NEW,
+                     zub.locale.ZUBSHOP_SEARCH_SHOP_SUBTYPE_PLUS4)
+    SUBTYPE_FISH = (zub.locale.ZUBSHOP_SEARCH_SHOP_SELECT_AN_ELEMENT_NO,)
+    SUBTYPE_MINERAL = (zub.locale.ZUBSHOP_SEARCH_SHOP_SELECT_AN_ELEMENT_NO,)
     SUB_TYPES = (
-        (zub.localeInfo.ZUBSHOP_SEARCH_SHOP_SELECT_AN_ELEMENT_NO,
+        (zub.locale.ZUBSHOP_SEARCH_SHOP_SELECT_AN_ELEMENT_NO,
          ),
         SUBTYPE_WEAPON,
         SUBTYPE_ARMOR,
@@ -277,16 +277,16 @@ class ZubrakSearchShopBoard(zub.ZubshopBoardWithTitleBar):
         SUBTYPE_STONE,
         SUBTYPE_MINERAL,
         SUBTYPE_FISH)
-    SASH_ABSORBS = (zub.localeInfo.ZUBSHOP_SEARCH_SHOP_SELECT_AN_ELEMENT,
-                    zub.localeInfo.ZUBSHOP_SEARCH_SHOP_SASH_GRADE_VALUE1,
-                    zub.localeInfo.ZUBSHOP_SEARCH_SHOP_SASH_GRADE_VALUE2,
-                    zub.localeInfo.ZUBSHOP_SEARCH_SHOP_SASH_GRADE_VALUE3)
-    ALCHEMY_GRADES = (zub.localeInfo.ZUBSHOP_SEARCH_SHOP_SELECT_AN_ELEMENT,
-                      zub.localeInfo.ZUBSHOP_SEARCH_SHOP_DRAGON_SOUL_GRADE_NORMAL,
-                      zub.localeInfo.ZUBSHOP_SEARCH_SHOP_DRAGON_SOUL_GRADE_BRILLIANT,
-                      zub.localeInfo.ZUBSHOP_SEARCH_SHOP_DRAGON_SOUL_GRADE_RARE,
-                      zub.localeInfo.ZUBSHOP_SEARCH_SHOP_DRAGON_SOUL_GRADE_ANCIENT,
-                      zub.localeInfo.ZUBSHOP_SEARCH_SHOP_DRAGON_SOUL_GRADE_LEGENDARY)
+    SASH_ABSORBS = (zub.locale.ZUBSHOP_SEARCH_SHOP_SELECT_AN_ELEMENT,
+                    zub.locale.ZUBSHOP_SEARCH_SHOP_SASH_GRADE_VALUE1,
+                    zub.locale.ZUBSHOP_SEARCH_SHOP_SASH_GRADE_VALUE2,
+                    zub.locale.ZUBSHOP_SEARCH_SHOP_SASH_GRADE_VALUE3)
+    ALCHEMY_GRADES = (zub.locale.ZUBSHOP_SEARCH_SHOP_SELECT_AN_ELEMENT,
+                      zub.locale.ZUBSHOP_SEARCH_SHOP_DRAGON_SOUL_GRADE_NORMAL,
+                      zub.locale.ZUBSHOP_SEARCH_SHOP_DRAGON_SOUL_GRADE_BRILLIANT,
+                      zub.locale.ZUBSHOP_SEARCH_SHOP_DRAGON_SOUL_GRADE_RARE,
+                      zub.locale.ZUBSHOP_SEARCH_SHOP_DRAGON_SOUL_GRADE_ANCIENT,
+                      zub.locale.ZUBSHOP_SEARCH_SHOP_DRAGON_SOUL_GRADE_LEGENDARY)
     _FOLDER = "zubshop/lite/search_shop/"
 
     def __init__(self):
@@ -317,7 +317,7 @@ class ZubrakSearchShopBoard(zub.ZubshopBoardWithTitleBar):
 
     def _SettingUpBoard(self):
         self.SetSize(580, 498)
-        self.SetTitleName(zub.localeInfo.ZUBSHOP_SEARCH_SHOP_BOARD_TITLE)
+        self.SetTitleName(zub.locale.ZUBSHOP_SEARCH_SHOP_BOARD_TITLE)
         self.SetCloseEvent(self.Close)
         self.SetCenterPosition()
         self.AddFlag("movable")
@@ -396,7 +396,7 @@ class ZubrakSearchShopBoard(zub.ZubshopBoardWithTitleBar):
         self.inputNameBox.SetScale(154.0 / self.inputNameBox.GetWidth(), 1.0)
         self.searchButton = self._Button("mini_search_button", (15 + self.inputNameBox.GetWidth() + 2 - 6, 30),
                                          None, self._OnClickSearchButton)
-        self.searchButton.SetToolTipText(zub.localeInfo.ZUBSHOP_SEARCH_SHOP_SEARCH_BUTTON_TEXT)
+        self.searchButton.SetToolTipText(zub.locale.ZUBSHOP_SEARCH_SHOP_SEARCH_BUTTON_TEXT)
         self.inputNameEdit = self.CreateWidget(zub.ui.EditLine, pos=(5, 7), parent=self.inputNameBox,
                                                size=(self.inputNameBox.GetWidth() - self.searchButton.GetWidth() - 6,
                                                      self.inputNameBox.GetHeight() - 6))
@@ -416,10 +416,10 @@ class ZubrakSearchShopBoard(zub.ZubshopBoardWithTitleBar):
         self.inputNameSuggestion.SetItems([""])
         self.resetFilterButton = self._Button("reset_filter_button", (right(self.searchButton) + 3, 30), None,
                                               self._OnClickResetFilters)
-        self.resetFilterButton.SetToolTipText(zub.localeInfo.ZUBSHOP_SEARCH_SHOP_RESET_FILTER_BUTTON_TEXT)
+        self.resetFilterButton.SetToolTipText(zub.locale.ZUBSHOP_SEARCH_SHOP_RESET_FILTER_BUTTON_TEXT)
 
         self.itemTypeFilterBox = self._Image(zub.ui.ExpandedImageBox, "filter_box.png", (8, 59))
-        self.itemTypeHeader = self._Text(zub.localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_TYPE_HEADER, (6, 10),
+        self.itemTypeHeader = self._Text(zub.locale.ZUBSHOP_SEARCH_SHOP_ITEM_TYPE_HEADER, (6, 10),
                                          self.itemTypeFilterBox)
         self.itemTypeSelectButton = self._Button("combo_box_button", (85, 8), self.itemTypeFilterBox,
                                                  self._OnClickItemTypeSelectButton)
@@ -427,23 +427,23 @@ class ZubrakSearchShopBoard(zub.ZubshopBoardWithTitleBar):
         self.itemTypeSelectComboBox.SetItems(list(self.ITEM_TYPES))
         self.itemTypeSelectComboBox.SetSelectItemEvent(zub.ui.__mem_func__(self._OnSelectItemType))
         self.itemTypeSelectComboBox.SetViewCount(12)
-        self.itemSubTypeHeader = self._Text(zub.localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_SUBTYPE_HEADER, (6, 36),
+        self.itemSubTypeHeader = self._Text(zub.locale.ZUBSHOP_SEARCH_SHOP_ITEM_SUBTYPE_HEADER, (6, 36),
                                             self.itemTypeFilterBox)
         self.itemSubTypeSelectButton = self._Button("combo_box_button", (85, 34), self.itemTypeFilterBox,
                                                     self._OnClickItemSubTypeSelectButton)
         self.itemSubTypeSelectComboBox = self.CreateWidget(zub.ZubrakShopComboBox, pos=(93, 114))
         self.itemSubTypeSelectComboBox.SetSelectItemEvent(zub.ui.__mem_func__(self._OnSelectItemSubType))
-        self.itemSubTypeSelectComboBox.SetItems([zub.localeInfo.ZUBSHOP_SEARCH_SHOP_SELECT_AN_ELEMENT])
+        self.itemSubTypeSelectComboBox.SetItems([zub.locale.ZUBSHOP_SEARCH_SHOP_SELECT_AN_ELEMENT])
         self.itemSubTypeSelectComboBox.SetViewCount(8)
 
         (self.itemPriceFilterBox, self.itemPriceMinHeader, self.itemPriceMaxHeader, self.itemPriceMinBox,
          self.itemPriceMaxBox, self.itemPriceMinEdit, self.itemPriceMaxEdit) = self._RangePanel(
-            bottom(self.itemTypeFilterBox) + 5, zub.localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_PRICE_MIN_HEADER,
-            zub.localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_PRICE_MAX_HEADER)
+            bottom(self.itemTypeFilterBox) + 5, zub.locale.ZUBSHOP_SEARCH_SHOP_ITEM_PRICE_MIN_HEADER,
+            zub.locale.ZUBSHOP_SEARCH_SHOP_ITEM_PRICE_MAX_HEADER)
         (self.itemLevelFilterBox, self.itemLevelMinHeader, self.itemLevelMaxHeader, self.itemLevelMinBox,
          self.itemLevelMaxBox, self.itemLevelMinEdit, self.itemLevelMaxEdit) = self._RangePanel(
-            bottom(self.itemPriceFilterBox) + 5, zub.localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_LEVEL_MIN_HEADER,
-            zub.localeInfo.ZUBSHOP_SEARCH_SHOP_ITEM_LEVEL_MAX_HEADER)
+            bottom(self.itemPriceFilterBox) + 5, zub.locale.ZUBSHOP_SEARCH_SHOP_ITEM_LEVEL_MIN_HEADER,
+            zub.locale.ZUBSHOP_SEARCH_SHOP_ITEM_LEVEL_MAX_HEADER)
 
         self.attributeSettings = zub.GetAttributeSettings()
         self.attributeBonusToItem = {}
@@ -486,7 +486,7 @@ class ZubrakSearchShopBoard(zub.ZubshopBoardWithTitleBar):
         specialY = bottom(self.itemAttrsFilterBox) + 5
         self.itemSpecialFilterBox = self._Image(zub.ui.ExpandedImageBox, "filter_box.png", (8, specialY))
         self.itemSpecialFilterBox.Hide()
-        self.itemAlchemyGradeHeader = self._Text(zub.localeInfo.ZUBSHOP_SEARCH_SHOP_ALCHEMY_GRADE_HEADER, (6, 10),
+        self.itemAlchemyGradeHeader = self._Text(zub.locale.ZUBSHOP_SEARCH_SHOP_ALCHEMY_GRADE_HEADER, (6, 10),
                                                  self.itemSpecialFilterBox)
         self.itemAlchemyGradeHeader.Hide()
         self.itemAlchemyGradeSelectButton = self._Button("combo_box_button", (85, 8), self.itemSpecialFilterBox,
@@ -499,7 +499,7 @@ class ZubrakSearchShopBoard(zub.ZubshopBoardWithTitleBar):
         self.itemAlchemyGradeSelectComboBox.SetItems(list(self.ALCHEMY_GRADES))
         self.itemAlchemyGradeSelectComboBox.SetViewCount(6)
         self.itemAlchemyGradeSelectComboBox.Hide()
-        self.itemSashAbsHeader = self._Text(zub.localeInfo.ZUBSHOP_SEARCH_SHOP_SASH_ABSORB_HEADER, (6, 36),
+        self.itemSashAbsHeader = self._Text(zub.locale.ZUBSHOP_SEARCH_SHOP_SASH_ABSORB_HEADER, (6, 36),
                                             self.itemSpecialFilterBox)
         self.itemSashAbsHeader.Hide()
         self.itemSashAbsSelectButton = self._Button("combo_box_button", (85, 34), self.itemSpecialFilterBox,
@@ -515,10 +515,10 @@ class ZubrakSearchShopBoard(zub.ZubshopBoardWithTitleBar):
 
         self.auctionListButton = self._Button("auction_list_button", (8, specialY), None,
                                               self._OnClickAuctionListButton)
-        self._ButtonCaption(self.auctionListButton, zub.localeInfo.ZUBSHOP_SEARCH_SHOP_AUCTION_LIST_BUTTON_TEXT, 12)
+        self._ButtonCaption(self.auctionListButton, zub.locale.ZUBSHOP_SEARCH_SHOP_AUCTION_LIST_BUTTON_TEXT, 12)
         historyX = 8 + self.itemSpecialFilterBox.GetWidth() - self.auctionListButton.GetWidth()
         self.historyButton = self._Button("history_button", (historyX, specialY), None, self._OnClickHistoryButton)
-        self._ButtonCaption(self.historyButton, zub.localeInfo.ZUBSHOP_SEARCH_SHOP_HISTORY_BUTTON_TEXT, 13)
+        self._ButtonCaption(self.historyButton, zub.locale.ZUBSHOP_SEARCH_SHOP_HISTORY_BUTTON_TEXT, 13)
 
         self.resultBox = self._Image(zub.ui.ExpandedImageBox, "result_box.png", (216, 26))
         self.resultBox.SetMouseWheelEvent(zub.ui.__mem_func__(self._OnScrollMouseWheelResultItems))
@@ -549,7 +549,7 @@ class ZubrakSearchShopBoard(zub.ZubshopBoardWithTitleBar):
                 self.sortByPriceCheckbox = self.CreateWidget(zub.ZubshopCheckBox)
                 self.sortByPriceCheckbox.SetImages("zubshop/ultimate/sort_checkbox/base.png",
                                                    "zubshop/ultimate/sort_checkbox/checked.png")
-                self.sortByPriceCheckbox.SetText(zub.localeInfo.ZUBSHOP_ULTIMATE_SORT_BY_PRICE_CHECKBOX)
+                self.sortByPriceCheckbox.SetText(zub.locale.ZUBSHOP_ULTIMATE_SORT_BY_PRICE_CHECKBOX)
                 self.sortByPriceCheckbox.SetPosition(self.GetWidth() - 40 - self.sortByPriceCheckbox.GetWidth(), 7)
                 self.sortByPriceCheckbox.SetCheckEvent(zub.ui.__mem_func__(self._OnCheckSortByPriceCheckBox))
                 self.sortByPriceCheckbox.Hide()
@@ -691,7 +691,7 @@ class ZubrakSearchShopBoard(zub.ZubshopBoardWithTitleBar):
 
         def _OnCheckSortByPriceCheckBox(self):
             if not self.sortByPriceCheckbox.IsEnabled():
-                self.OpenPopupDialog(zub.localeInfo.ZUBSHOP_ULTIMATE_SORT_BY_PRICE_PREMIUM_FEATURE)
+                self.OpenPopupDialog(zub.locale.ZUBSHOP_ULTIMATE_SORT_BY_PRICE_PREMIUM_FEATURE)
             else:
                 self._OnSortByPrice()
 
@@ -756,7 +756,7 @@ class ZubrakSearchShopBoard(zub.ZubshopBoardWithTitleBar):
         return (self.itemTypeSelectComboBox.GetSelectedItem(), self.itemSubTypeSelectComboBox.GetSelectedItem())
 
     def _ExtractFilterPrice(self):
-        return tuple(zub._DigitsValue(edit.GetText().lower().replace("k", "000"), zub.PRICE_MAX)
+        return tuple(zub._DigitsValue(edit.GetText().lower().replace("k", "000"), zub._PRICE_MAX)
                      for edit in (self.itemPriceMinEdit, self.itemPriceMaxEdit))
 
     def _ExtractFilterLevel(self):
@@ -787,7 +787,7 @@ class ZubrakSearchShopBoard(zub.ZubshopBoardWithTitleBar):
 
     def _Search(self, settings):
         if settings is None:
-            self.OpenPopupDialog(zub.localeInfo.ZUBSHOP_SEARCH_SHOP_NO_FILTER_USED)
+            self.OpenPopupDialog(zub.locale.ZUBSHOP_SEARCH_SHOP_NO_FILTER_USED)
             return
         zub.zubshop.SendFilterRequest(*settings)
 
@@ -1152,7 +1152,7 @@ if zub.app.EXTEND_ZUBSHOP_ULTIMATE:
         def _SettingUpBoard(self):
             self.SetSize(473, 253)
             zub.ZubrakShopListBoard._SettingUpBoard(self)
-            self.SetTitleName(zub.localeInfo.ZUBSHOP_ULTIMATE_SHOP_SKIN_BOARD_TITLE)
+            self.SetTitleName(zub.locale.ZUBSHOP_ULTIMATE_SHOP_SKIN_BOARD_TITLE)
 
         def Destroy(self):
             zub.zubshop.SetShopSkinBoard(None)
@@ -1175,17 +1175,17 @@ if zub.app.EXTEND_ZUBSHOP_ULTIMATE:
             self.acceptButton.SetDownVisual("zubshop/lite/search_shop/buy_button/default.png")
             self.acceptButton.SetOverVisual("zubshop/lite/search_shop/buy_button/hover.png")
             self.acceptButton.SAFE_SetEvent(self._OnClickAcceptButton)
-            self.acceptButton.SetText(zub.localeInfo.ZUBSHOP_OFFER_LIST_ACCEPT_OFFER_BUTTON_TEXT_2)
+            self.acceptButton.SetText(zub.locale.ZUBSHOP_OFFER_LIST_ACCEPT_OFFER_BUTTON_TEXT_2)
             self.cancelButton = self.CreateWidget(zub.ui.Button, 394 + self.acceptButton.GetWidth() - 65 + 5, 222)
             self.cancelButton.SetUpVisual("zubshop/lite/search_shop/offer_button/default.png")
             self.cancelButton.SetDownVisual("zubshop/lite/search_shop/offer_button/default.png")
             self.cancelButton.SetOverVisual("zubshop/lite/search_shop/offer_button/hover.png")
             self.cancelButton.SAFE_SetEvent(self._OnClickCancelButton)
-            self.cancelButton.SetText(zub.localeInfo.ZUBSHOP_OFFER_LIST_CANCEL_OFFER_BUTTON_TEXT)
+            self.cancelButton.SetText(zub.locale.ZUBSHOP_OFFER_LIST_CANCEL_OFFER_BUTTON_TEXT)
 
         def Open(self):
             numbers = range(1, self.SHOP_SKIN_COUNT + 1)
-            self.data = [{"name": zub.localeInfo.ZUBSHOP_ULTIMATE_SHOP_SKIN_NAME.format(k),
+            self.data = [{"name": zub.locale.ZUBSHOP_ULTIMATE_SHOP_SKIN_NAME.format(k),
                           "image": "zubshop/ultimate/decoration/{}.png".format(k)} for k in numbers]
             self.Show()
             self.SetTop()
@@ -1212,7 +1212,7 @@ if zub.app.EXTEND_ZUBSHOP_ULTIMATE:
 
         def _OnClickAcceptButton(self):
             self.OpenQuestionDialog(
-                zub.localeInfo.ZUBSHOP_ULTIMATE_SHOP_SKIN_USAGE_QUESTION,
+                zub.locale.ZUBSHOP_ULTIMATE_SHOP_SKIN_USAGE_QUESTION,
                 self._OnAcceptSkinUsageQuestion)
 
         def _OnClickCancelButton(self):

@@ -26,7 +26,7 @@ class ZubrakShopSafeboxBoard(zub.ZubshopBoardWithTitleBar):
     def _SettingUpBoard(self):
         (width, height) = zub.GetScreenSize()
         self.SetSize(317, 463)
-        self.SetTitleName(zub.localeInfo.ZUBSHOP_SAFEBOX_BOARD_TITLE)
+        self.SetTitleName(zub.locale.ZUBSHOP_SAFEBOX_BOARD_TITLE)
         self.SetCloseEvent(self.Close)
         self.SetPosition(width // 2 - self.GetWidth(), height // 2 - self.GetHeight() // 2)
         self.AddFlag("movable")
@@ -46,13 +46,13 @@ class ZubrakShopSafeboxBoard(zub.ZubshopBoardWithTitleBar):
         self.moneyText = self.CreateWidget(zub.ui.TextLine, 40, 6, parent=self.moneyBox)
         self.moneyText.SetFontName("Tahoma:12")
         self.moneyText.SetPackedFontColor(0xFFFFFFFF)
-        self.moneyText.SetText(zub.localeInfo.NumberToString(2147483648))
+        self.moneyText.SetText(zub.locale.NumberToString(2147483648))
         (x, _) = self.moneyBox.GetLocalPosition()
         self.moneyClaimButton = self.CreateWidget(zub.ui.Button, x + self.moneyBox.GetWidth() - 214, 429)
         self.moneyClaimButton.SetUpVisual("zubshop/lite/safebox/buttons/claim_money/default.png")
         self.moneyClaimButton.SetDownVisual("zubshop/lite/safebox/buttons/claim_money/default.png")
         self.moneyClaimButton.SetOverVisual("zubshop/lite/safebox/buttons/claim_money/hover.png")
-        self.moneyClaimButton.SetToolTipText(zub.localeInfo.ZUBSHOP_SAFEBOX_CLAIM_MONEY_BUTTON_TEXT)
+        self.moneyClaimButton.SetToolTipText(zub.locale.ZUBSHOP_SAFEBOX_CLAIM_MONEY_BUTTON_TEXT)
         self.moneyClaimButton.SetEvent(zub.ui.__mem_func__(self._OnClickClaimMoneyButton))
         self.selectPageButtons = []
         for i in range(self.PAGE_COUNT):
@@ -61,7 +61,7 @@ class ZubrakShopSafeboxBoard(zub.ZubshopBoardWithTitleBar):
         self.itemsClaimButton.SetUpVisual("zubshop/lite/safebox/buttons/claim_items/default.png")
         self.itemsClaimButton.SetDownVisual("zubshop/lite/safebox/buttons/claim_items/default.png")
         self.itemsClaimButton.SetOverVisual("zubshop/lite/safebox/buttons/claim_items/hover.png")
-        self.itemsClaimButton.SetToolTipText(zub.localeInfo.ZUBSHOP_SAFEBOX_CLAIM_ITEMS_BUTTON_TEXT)
+        self.itemsClaimButton.SetToolTipText(zub.locale.ZUBSHOP_SAFEBOX_CLAIM_ITEMS_BUTTON_TEXT)
         self.itemsClaimButton.SAFE_SetEvent(self._OnClickClaimAllItemsButton)
         self._OnSelectPage(0)
 
@@ -78,7 +78,7 @@ class ZubrakShopSafeboxBoard(zub.ZubshopBoardWithTitleBar):
         if not self.IsShow():
             self.Show()
             self.SetTop()
-        self.moneyText.SetText(zub.localeInfo.NumberToString(zave))
+        self.moneyText.SetText(zub.locale.NumberToString(zave))
         self._RefreshItems(items)
 
     def AddItem(self, item):
@@ -121,7 +121,7 @@ class ZubrakShopSafeboxBoard(zub.ZubshopBoardWithTitleBar):
         tooltip.ClearToolTip()
         tooltip.AddItemData(record["vnum"], record["sockets"], record["attrs"],
                             transmutation=zub._Transmutation(record))
-        tooltip.AppendTextLine(zub.localeInfo.ZUBSHOP_SAFEBOX_CLAIM_ITEM_TOOLTIP)
+        tooltip.AppendTextLine(zub.locale.ZUBSHOP_SAFEBOX_CLAIM_ITEM_TOOLTIP)
         tooltip.ShowToolTip()
 
     def _HideToolTipOnItemSlot(self, slot=0):
@@ -134,7 +134,7 @@ class ZubrakShopSafeboxBoard(zub.ZubshopBoardWithTitleBar):
 
     def _OnClickClaimAllItemsButton(self):
         self.OpenQuestionDialog(
-            zub.localeInfo.ZUBSHOP_SAFEBOX_CLAIM_ALL_ITEMS_QUESTION,
+            zub.locale.ZUBSHOP_SAFEBOX_CLAIM_ALL_ITEMS_QUESTION,
             self._OnAcceptClaimAllItemsQuestion)
 
     def _OnAcceptClaimAllItemsQuestion(self):
@@ -185,14 +185,14 @@ class ZubrakCreateAuctionDialog(zub.ZubshopBoardWithTitleBar):
         self.proceedButton.SetUpVisual("zubshop/lite/auction/raise_button/default.png")
         self.proceedButton.SetDownVisual("zubshop/lite/auction/raise_button/default.png")
         self.proceedButton.SetOverVisual("zubshop/lite/auction/raise_button/hover.png")
-        self.proceedButton.SetText(zub.localeInfo.ZUBSHOP_ACUTION_CREATE_CREATE_BUTTON)
+        self.proceedButton.SetText(zub.locale.ZUBSHOP_ACUTION_CREATE_CREATE_BUTTON)
         self.proceedButton.ButtonText.SetPosition(self.proceedButton.GetWidth() // 2,
                                                   self.proceedButton.GetHeight() // 2 - 1)
         self.proceedButton.SAFE_SetEvent(self._OnClickCreateAuction)
 
     def _SettingUpBoard(self):
         self.SetSize(145, 191)
-        self.SetTitleName(zub.localeInfo.ZUBSHOP_AUCTION_CREATE_BOARD_TITLE)
+        self.SetTitleName(zub.locale.ZUBSHOP_AUCTION_CREATE_BOARD_TITLE)
         self.SetCloseEvent(self.Close)
         (width, height) = zub.GetScreenSize()
         self.SetPosition(width // 2 - self.GetWidth() // 2, height // 2 - self.GetHeight() // 2)
@@ -235,7 +235,7 @@ class ZubrakCreateAuctionDialog(zub.ZubshopBoardWithTitleBar):
         (win, pos) = self._InsertedItem
         tooltip = self.GetToolTip()
         tooltip.SetInventoryItem(pos, win)
-        tooltip.AppendTextLine(zub.localeInfo.ZUBSHOP_AUCTION_CREATE_REMOVE_ITEM)
+        tooltip.AppendTextLine(zub.locale.ZUBSHOP_AUCTION_CREATE_REMOVE_ITEM)
 
     def _HideToolTipOnItemSlot(self, slot=0):
         self.GetToolTip().HideToolTip()
@@ -250,8 +250,8 @@ class ZubrakCreateAuctionDialog(zub.ZubshopBoardWithTitleBar):
     def _OnAcceptStartingPriceInput(self):
         text = self.moneyInputDialog.GetText().lower().replace("k", "000")
         self.moneyInputDialog.SoftClose()
-        if not text or not all("0" <= letter <= "9" for letter in text) or int(text) > zub.PRICE_MAX:
-            self.OpenPopupDialog(zub.localeInfo.ZUBSHOP_BUSINESS_INVALID_ITEM_PRICE)
+        if not text or not all("0" <= letter <= "9" for letter in text) or int(text) > zub._PRICE_MAX:
+            self.OpenPopupDialog(zub.locale.ZUBSHOP_BUSINESS_INVALID_ITEM_PRICE)
             return None
         if self._InsertedItem is None:
             return None
@@ -265,7 +265,7 @@ class ZubrakCreateAuctionDialog(zub.ZubshopBoardWithTitleBar):
         count = zub.player.GetItemCount(win, pos)
         zub.item.SelectItem(vnum)
         if zub.item.IsAntiFlag(zub.item.ANTIFLAG_GIVE) or zub.item.IsAntiFlag(zub.item.ANTIFLAG_MYSHOP):
-            self.OpenPopupDialog(zub.localeInfo.ZUBSHOP_BUSINESS_CANNOT_SELL_ITEM)
+            self.OpenPopupDialog(zub.locale.ZUBSHOP_BUSINESS_CANNOT_SELL_ITEM)
             return
         self._InsertedItem = (win, pos)
         self._ItemInfo = (vnum, count, zub.GetInventoryItemHash(win, pos))
@@ -318,13 +318,13 @@ def _PriceText(data):
     if zub.ENABLE_CHEQUE_SYSTEM:
         text = ""
         if data["price"] != 0:
-            text += zub.localeInfo.NumberToMoneyString(data["price"])
+            text += zub.locale.NumberToMoneyString(data["price"])
         if data.get("cheque", 0) != 0:
             if text:
                 text += ", "
-            text += zub.localeInfo.NumberToCheque(data["cheque"])
+            text += zub.locale.NumberToCheque(data["cheque"])
         return text
-    return zub.localeInfo.NumberToMoneyString(data["price"])
+    return zub.locale.NumberToMoneyString(data["price"])
 
 
 def _NameWithCount(data):
@@ -345,10 +345,10 @@ def _ShownCount(count):
 
 def _PriceAverageLine(priceAverage):
     if priceAverage == 0:
-        return zub.localeInfo.ZUBSHOP_ULTIMATE_PRICE_AVERAGE_NOT_AVAILABLE
+        return zub.locale.ZUBSHOP_ULTIMATE_PRICE_AVERAGE_NOT_AVAILABLE
     # The common money dialog fills this same text with "%s"; a locale may write it either way.
-    text = zub.localeInfo.ZUBSHOP_ULTIMATE_PRICE_AVERAGE_VALUE
-    amount = zub.localeInfo.NumberToMoneyString(priceAverage)
+    text = zub.locale.ZUBSHOP_ULTIMATE_PRICE_AVERAGE_VALUE
+    amount = zub.locale.NumberToMoneyString(priceAverage)
     if "{}" in text:
         return text.format(amount)
     if "%s" in text:
@@ -371,13 +371,21 @@ def _OfferRefusal(gold, cheque, price, cheques):
         offer = gold
         total = price
     if offer >= total:
-        return zub.localeInfo.ZUBSHOP_SHOP_GUEST_OFFER_MUST_BE_LOWER_THAN_PRICE
+        return zub.locale.ZUBSHOP_SHOP_GUEST_OFFER_MUST_BE_LOWER_THAN_PRICE
     if offer < total * zub.MIN_OFFER_PCT // 100:
-        return zub.localeInfo.ZUBSHOP_SHOP_GUEST_OFFER_MUST_BE_HIGHER_THAN_PCT_OF_PRICE.format(
+        return zub.locale.ZUBSHOP_SHOP_GUEST_OFFER_MUST_BE_HIGHER_THAN_PCT_OF_PRICE.format(
             zub.MIN_OFFER_PCT)
     if gold > zub.player.GetElk() or (zub.ENABLE_CHEQUE_SYSTEM and cheque > zub._PlayerCheques()):
-        return zub.localeInfo.ZUBSHOP_SHOP_GUEST_OFFER_NOT_ENOUGH_MONEY
+        return zub.locale.ZUBSHOP_SHOP_GUEST_OFFER_NOT_ENOUGH_MONEY
     return None
+
+
+def _OfferedAmount(price):
+    """The amount an offer request carries: the engine's offer requests take one amount, so
+    with the second currency an offer's cheques go as their worth in zave."""
+    if zub.ENABLE_CHEQUE_SYSTEM and len(price) > 1:
+        return price[0] + price[1] * zub.ZAVE_PER_CHEQUE
+    return price[0]
 
 
 # Offers below this total take no offers at all.
@@ -408,7 +416,7 @@ class ZubrakShopAuctionOfferView(zub.ZubrakShopWindow):
         (name, moment, price) = (data["buyername"], data["datetime"], data["price"])
         self.nameText.SetText("{}. {}".format(pos, name))
         self.datetimeText.SetText(zub.DatetimeFormat(moment) or "")
-        self.moneyText.SetText(zub.localeInfo.NumberToString(price))
+        self.moneyText.SetText(zub.locale.NumberToString(price))
         self.Show()
 
 
@@ -446,7 +454,6 @@ class _AuctionOfferList(object):
                     parent=self.infoBox))
 
     def _ShowAuctionItem(self, data):
-        self.durationText.SetText(zub.localeInfo.SecondToDHM(data["duration"] * 60))
         vnum = data["vnum"]
         count = zub._ShownCount(data["count"])
         zub.item.SelectItem(vnum)
@@ -462,7 +469,7 @@ class _AuctionOfferList(object):
         self.RefreshMinRaise()
 
     def SetDuration(self, duration):
-        self.durationText.SetText(zub.localeInfo.SecondToDHM(duration * 60))
+        self.durationText.SetText(zub.locale.SecondToDHM(duration * 60))
 
     def _GetMinRaise(self):
         if not self.offers:
@@ -474,8 +481,8 @@ class _AuctionOfferList(object):
 
     def RefreshMinRaise(self):
         self.minRaise = self._GetMinRaise()
-        self.minRaiseText.SetText(zub.localeInfo.ZUBSHOP_AUCTION_MIN_BID + "  "
-                                  + zub.localeInfo.NumberToString(self.minRaise))
+        self.minRaiseText.SetText(zub.locale.ZUBSHOP_AUCTION_MIN_BID + "  "
+                                  + zub.locale.NumberToString(self.minRaise))
 
     def _UpdateScrollbarState(self):
         self.offerScrollbar.SetPos(0)
@@ -535,7 +542,7 @@ class ZubrakShopAuctionOwnerBoard(_AuctionOfferList, zub.ZubshopBoardWithTitleBa
     def _SettingUpBoard(self):
         (width, height) = zub.GetScreenSize()
         self.SetSize(517, 243)
-        self.SetTitleName(zub.localeInfo.ZUBSHOP_AUCTION_BOARD_TITLE)
+        self.SetTitleName(zub.locale.ZUBSHOP_AUCTION_BOARD_TITLE)
         self.SetCloseEvent(self.Close)
         self.SetPosition(width // 2 + self.GetWidth() - 775, height // 2 - self.GetHeight() // 2)
         self.AddFlag("movable")
@@ -547,12 +554,13 @@ class ZubrakShopAuctionOwnerBoard(_AuctionOfferList, zub.ZubshopBoardWithTitleBa
         self.cancelAuctionButton.SetUpVisual("zubshop/lite/auction/cancel_button/default.png")
         self.cancelAuctionButton.SetDownVisual("zubshop/lite/auction/cancel_button/default.png")
         self.cancelAuctionButton.SetOverVisual("zubshop/lite/auction/cancel_button/hover.png")
-        self.cancelAuctionButton.SetText(zub.localeInfo.ZUBSHOP_ACUTION_CANCEL_AUCTION_BUTTON)
+        self.cancelAuctionButton.SetText(zub.locale.ZUBSHOP_ACUTION_CANCEL_AUCTION_BUTTON)
         self.cancelAuctionButton.SAFE_SetEvent(self._OnClickCancelAuction)
         self._LoadOfferViews()
 
     def Setup(self, data):
         self.auctionInfo = data
+        self.SetDuration(data["duration"])
         self._ShowAuctionItem(data)
         self.SetOffers(data["offers"])
         if not self.IsShow():
@@ -561,9 +569,9 @@ class ZubrakShopAuctionOwnerBoard(_AuctionOfferList, zub.ZubshopBoardWithTitleBa
 
     def _OnClickCancelAuction(self):
         if self.auctionInfo["offers"]:
-            self.OpenPopupDialog(zub.localeInfo.ZUBSHOP_AUCTION_CANNOT_CANCEL)
+            self.OpenPopupDialog(zub.locale.ZUBSHOP_AUCTION_CANNOT_CANCEL)
             return
-        self.OpenQuestionDialog(zub.localeInfo.ZUBSHOP_AUCTION_CANCEL_AUCTION_QUESTION, self._OnAcceptCancelAuction)
+        self.OpenQuestionDialog(zub.locale.ZUBSHOP_AUCTION_CANCEL_AUCTION_QUESTION, self._OnAcceptCancelAuction)
 
     def _OnAcceptCancelAuction(self):
         zub.zubshop.SendMyAuctionCancel()
@@ -609,7 +617,7 @@ class ZubrakShopListBoard(zub.ZubshopBoardWithTitleBar):
         self.emptyHeader.SetPackedFontColor(0xFFFFFFFF)
         self.emptyHeader.SetHorizontalAlignCenter()
         self.emptyHeader.SetVerticalAlignCenter()
-        self.emptyHeader.SetText(zub.localeInfo.ZUBSHOP_GENERIC_LIST_EMPTY_HEADER)
+        self.emptyHeader.SetText(zub.locale.ZUBSHOP_GENERIC_LIST_EMPTY_HEADER)
 
     def _LoadZubrakShopListBoard(self):
         self._LoadListBox(self.GetWidth() - 32, self.GetWidth() - 21)
@@ -697,13 +705,13 @@ class ZubrakShopOfferView(zub.ZubrakShopWindow):
         self.acceptOfferButton.SetDownVisual("zubshop/lite/search_shop/buy_button/default.png")
         self.acceptOfferButton.SetOverVisual("zubshop/lite/search_shop/buy_button/hover.png")
         self.acceptOfferButton.SAFE_SetEvent(self._OnClickAcceptOffer)
-        self.acceptOfferButton.SetText(zub.localeInfo.ZUBSHOP_OFFER_LIST_ACCEPT_OFFER_BUTTON_TEXT)
+        self.acceptOfferButton.SetText(zub.locale.ZUBSHOP_OFFER_LIST_ACCEPT_OFFER_BUTTON_TEXT)
         self.cancelOfferButton = self.CreateWidget(zub.ui.Button, 189, 84)
         self.cancelOfferButton.SetUpVisual("zubshop/lite/search_shop/offer_button/default.png")
         self.cancelOfferButton.SetDownVisual("zubshop/lite/search_shop/offer_button/default.png")
         self.cancelOfferButton.SetOverVisual("zubshop/lite/search_shop/offer_button/hover.png")
         self.cancelOfferButton.SAFE_SetEvent(self._OnClickCancelButton)
-        self.cancelOfferButton.SetText(zub.localeInfo.ZUBSHOP_SEARCH_SHOP_OFFER_BUTTON_TEXT)
+        self.cancelOfferButton.SetText(zub.locale.ZUBSHOP_SEARCH_SHOP_OFFER_BUTTON_TEXT)
         self.slot = self.CreateWidget(zub.ui.GridSlotWindow, 9, 7)
         self.slot.ArrangeSlot(0, 1, 3, zub.SLOT_SIZE, zub.SLOT_SIZE, 0, 0)
         self.slot.SetSlotBaseImage("d:/quor vuva/ui/public/Slot_Base.sub", 1.0, 1.0, 1.0, 1.0)
@@ -714,12 +722,12 @@ class ZubrakShopOfferView(zub.ZubrakShopWindow):
         self.HideExclamationMark()
         if data["incoming"]:
             self.acceptOfferButton.Show()
-            self.cancelOfferButton.SetText(zub.localeInfo.ZUBSHOP_OFFER_LIST_DENY_OFFER_BUTTON_TEXT)
+            self.cancelOfferButton.SetText(zub.locale.ZUBSHOP_OFFER_LIST_DENY_OFFER_BUTTON_TEXT)
             self.cancelOfferButton.SetPosition(189, 84)
             self.background.LoadImage("zubshop/lite/offer_list/incoming_offer.png")
         else:
             self.acceptOfferButton.Hide()
-            self.cancelOfferButton.SetText(zub.localeInfo.ZUBSHOP_OFFER_LIST_CANCEL_OFFER_BUTTON_TEXT)
+            self.cancelOfferButton.SetText(zub.locale.ZUBSHOP_OFFER_LIST_CANCEL_OFFER_BUTTON_TEXT)
             self.cancelOfferButton.SetPosition(261, 84)
             self.background.LoadImage("zubshop/lite/offer_list/outcoming_offer.png")
         itemData = data["item"]
@@ -727,13 +735,13 @@ class ZubrakShopOfferView(zub.ZubrakShopWindow):
         self.itemName.SetText(zub.item.GetItemName())
         self.sellerName.SetText(data["buyer_name"] if data["incoming"] else data["name"])
         self.duration.SetText(zub.DatetimeFormat(data["datetime"]) or "")
-        self.price.SetText(zub.localeInfo.NumberToString(data["price"]))
+        self.price.SetText(zub.locale.NumberToString(data["price"]))
         if zub.app.EXTEND_ZUBSHOP_ULTIMATE:
             if itemData["priceavg"] == 0:
-                self.priceAverage.SetText(zub.localeInfo.ZUBSHOP_ULTIMATE_PRICE_AVERAGE_NOT_AVAILABLE_EMOJI)
+                self.priceAverage.SetText(zub.locale.ZUBSHOP_ULTIMATE_PRICE_AVERAGE_NOT_AVAILABLE_EMOJI)
             else:
-                self.priceAverage.SetText(zub.localeInfo.ZUBSHOP_ULTIMATE_PRICE_AVERAGE_EMOJI.format(
-                    zub.localeInfo.NumberToMoneyString(itemData["priceavg"])))
+                self.priceAverage.SetText(zub.locale.ZUBSHOP_ULTIMATE_PRICE_AVERAGE_EMOJI.format(
+                    zub.locale.NumberToMoneyString(itemData["priceavg"])))
         count = zub._ShownCount(itemData["count"])
         self.slot.ArrangeSlot(0, 1, zub.item.GetItemSize()[1], zub.SLOT_SIZE, zub.SLOT_SIZE, 0, 0)
         self.slot.SetSlotBaseImage("d:/quor vuva/ui/public/Slot_Base.sub", 1.0, 1.0, 1.0, 1.0)
@@ -752,10 +760,10 @@ class ZubrakShopOfferView(zub.ZubrakShopWindow):
         self.GetToolTip().HideToolTip()
 
     def _OnClickAcceptOffer(self):
-        self.OpenQuestionDialog(zub.localeInfo.ZUBSHOP_OFFER_LIST_ACCEPT_OFFER_QUESTION, self._OnAcceptOffer)
+        self.OpenQuestionDialog(zub.locale.ZUBSHOP_OFFER_LIST_ACCEPT_OFFER_QUESTION, self._OnAcceptOffer)
 
     def _OnClickCancelButton(self):
-        self.OpenQuestionDialog(zub.localeInfo.ZUBSHOP_OFFER_LIST_CANCEL_OFFER_QUESTION, self._OnCancelOffer)
+        self.OpenQuestionDialog(zub.locale.ZUBSHOP_OFFER_LIST_CANCEL_OFFER_QUESTION, self._OnCancelOffer)
 
     def _OnAcceptOffer(self):
         self.questionDialog.Hide()
@@ -778,7 +786,7 @@ class ZubrakShopOffersBoard(ZubrakShopListBoard):
 
     def _SettingUpBoard(self):
         self.SetSize(385, 393)
-        self.SetTitleName(zub.localeInfo.ZUBSHOP_OFFER_LIST_BOARD_TITLE)
+        self.SetTitleName(zub.locale.ZUBSHOP_OFFER_LIST_BOARD_TITLE)
         zub.ZubrakShopListBoard._SettingUpBoard(self)
 
     def _LoadZubrakShopOffersBoard(self):

@@ -9,18 +9,16 @@ import net
 import dbg
 import wndMgr
 import zubshop
-import localeInfo
 import localeInfo as locale
 import mouseModule as mouse
 import ui
 import uicommon
 import uitooltip
 import constInfo
-import _py2compat
 import datetime
-import traceback
 from _weakref import proxy
 from random import shuffle
+import _py2compat
 import _fragment
 
 # The fragments reach these names through this module, where tests replace them.
@@ -37,10 +35,7 @@ ENABLE_CHEQUE_SYSTEM = getattr(app, "ENABLE_CHEQUE_SYSTEM", 0)
 
 # Every price the requests carry is a signed 64-bit amount: a larger one would wrap at the
 # engine into a different (even negative) price, so it is refused where it is typed.
-PRICE_MAX = (1 << 63) - 1
-
-# Bound for the boards that read them; named here so the static check sees them in use.
-_BOUND_FOR_THE_BOARDS = (locale,)
+_PRICE_MAX = (1 << 63) - 1
 
 
 def debug(format, *values):
@@ -50,6 +45,9 @@ def debug(format, *values):
 
 
 def debugStack():
+    # Only this trace aid reads the stack, so its module is imported here, not bound with the
+    # modules every board uses.
+    import traceback
     for entry in traceback.format_stack()[:-1]:
         debug(entry.rstrip("\n"))
 
@@ -66,11 +64,11 @@ def DatetimeFormat(timestamp):
         dt = datetime.datetime.fromtimestamp(timestamp)
         now = datetime.datetime.now()
         if dt.date() == now.date():
-            return localeInfo.ZUBSHOP_DATETIME_TODAY.format(int(dt.hour), int(dt.minute))
+            return locale.ZUBSHOP_DATETIME_TODAY.format(int(dt.hour), int(dt.minute))
         if (now - datetime.timedelta(days=1)).date() == dt.date():
-            return localeInfo.ZUBSHOP_DATETIME_YESTERDAY.format(int(dt.hour), int(dt.minute))
+            return locale.ZUBSHOP_DATETIME_YESTERDAY.format(int(dt.hour), int(dt.minute))
         if (now + datetime.timedelta(days=1)).date() == dt.date():
-            return localeInfo.ZUBSHOP_DATETIME_TOMORROW.format(int(dt.hour), int(dt.minute))
+            return locale.ZUBSHOP_DATETIME_TOMORROW.format(int(dt.hour), int(dt.minute))
         return "{:02d}/{:02d}/{:02d} {:02d}:{:02d}".format(dt.day, dt.month, dt.year % 100, dt.hour, dt.minute)
     except Exception as error:
         dbg.TraceError("{}: {}".format(error, timestamp))
@@ -100,6 +98,37 @@ _teardownRunning = []
 
 
 def SelfDestroyObject(window):
+    def DestroyValue(value):
+        """True when the attribute holding value must be cleared; every window found in it
+        (containers walked with a stack of their own, each once) is destroyed on the way."""
+        found = False
+        pending = [value]
+        walked = set()
+        while pending:
+            member = pending.pop()
+            if IsProxy(member):
+                found = True
+            elif isinstance(member, ui.Window):
+                if isinstance(member, ZubrakShopWindow):
+                    member.Destroy()
+                else:
+                    SelfDestroyObject(member)
+                found = True
+            elif type(member) in _CONTAINER_TYPES:
+                if id(member) in walked:
+                    continue
+                walked.add(id(member))
+                members = list(member.values()) if type(member) is dict else list(member)
+                pending.extend(reversed(members))
+            elif callable(member) and hasattr(member, "__self__"):
+                found = True
+        return found
+
+    def MakeEmptyValue(value):
+        if type(value) in _CONTAINER_TYPES:
+            return type(value)()
+        return None
+
     if not isinstance(window, ui.Window):
         return
     _teardownQueue.append(window)
@@ -108,55 +137,19 @@ def SelfDestroyObject(window):
     _teardownRunning.append(True)
     try:
         while _teardownQueue:
-            _TearDownOne(_teardownQueue.pop(0))
+            current = _teardownQueue.pop(0)
+            if getattr(current, "_SelfDestroyed", False):
+                continue
+            current._SelfDestroyed = True
+            for (name, value) in list(vars(current).items()):
+                # A proxy whose target is gone cannot even be tested for truth; it is dropped first.
+                if IsProxy(value):
+                    setattr(current, name, None)
+                elif value and DestroyValue(value):
+                    setattr(current, name, MakeEmptyValue(value))
     finally:
         del _teardownQueue[:]
         del _teardownRunning[:]
-
-
-def _TearDownOne(window):
-    if getattr(window, "_SelfDestroyed", False):
-        return
-    window._SelfDestroyed = True
-    for (name, value) in list(vars(window).items()):
-        # A proxy whose target is gone cannot even be tested for truth; it is dropped first.
-        if IsProxy(value):
-            setattr(window, name, None)
-        elif value and DestroyValue(value):
-            setattr(window, name, MakeEmptyValue(value))
-
-
-def DestroyValue(value):
-    """True when the attribute holding value must be cleared; every window found in it
-    (containers walked with a stack of their own, each once) is destroyed on the way."""
-    found = False
-    pending = [value]
-    walked = set()
-    while pending:
-        member = pending.pop()
-        if IsProxy(member):
-            found = True
-        elif isinstance(member, ui.Window):
-            if isinstance(member, ZubrakShopWindow):
-                member.Destroy()
-            else:
-                SelfDestroyObject(member)
-            found = True
-        elif type(member) in _CONTAINER_TYPES:
-            if id(member) in walked:
-                continue
-            walked.add(id(member))
-            members = list(member.values()) if type(member) is dict else list(member)
-            pending.extend(reversed(members))
-        elif callable(member) and hasattr(member, "__self__"):
-            found = True
-    return found
-
-
-def MakeEmptyValue(value):
-    if type(value) in _CONTAINER_TYPES:
-        return type(value)()
-    return None
 
 
 def IsPressingCTRL():
@@ -195,7 +188,7 @@ def GetAttributeSettings():
         if not isinstance(label, str):
             label = label(0)
         settings.append((attributeType, NoFormat(label)))
-    return [(0, localeInfo.ZUBSHOP_SEARCH_SHOP_SELECT_AN_ELEMENT_ATTR)] + settings
+    return [(0, locale.ZUBSHOP_SEARCH_SHOP_SELECT_AN_ELEMENT_ATTR)] + settings
 
 
 def IsUsingFilter(filter):
@@ -226,8 +219,8 @@ def ExtractInputPrice(dialog):
     if ENABLE_CHEQUE_SYSTEM:
         cheque = _ReadAmount(dialog.GetCheque())
     zave = _ReadAmount(dialog.GetText())
-    if zave > PRICE_MAX or cheque > PRICE_MAX:
-        dbg.TraceError("offline shop: a price above {} is refused".format(PRICE_MAX))
+    if zave > _PRICE_MAX or cheque > _PRICE_MAX:
+        dbg.TraceError("offline shop: a price above {} is refused".format(_PRICE_MAX))
         return (False, None)
     if ENABLE_CHEQUE_SYSTEM:
         if cheque == 0 and zave == 0:
@@ -293,8 +286,8 @@ class ZubrakShopWindow(ui.Window):
     def OpenQuestionDialog(self, question, acceptEvent, denyEvent=None):
         if getattr(self, "questionDialog", None) is None:
             self.questionDialog = uicommon.QuestionDialog()
-            self.questionDialog.SetAcceptText(localeInfo.ZUBSHOP_QUESTION_DIALOG_CONTINUE_TEXT)
-            self.questionDialog.SetCancelText(localeInfo.ZUBSHOP_QUESTION_DIALOG_CANCEL_TEXT)
+            self.questionDialog.SetAcceptText(locale.ZUBSHOP_QUESTION_DIALOG_CONTINUE_TEXT)
+            self.questionDialog.SetCancelText(locale.ZUBSHOP_QUESTION_DIALOG_CANCEL_TEXT)
             self._RegisterDialog(self.questionDialog)
         dialog = self.questionDialog
         dialog.SetText(question)
@@ -320,7 +313,7 @@ class ZubrakShopWindow(ui.Window):
                 value -= ZAVE_PER_CHEQUE
         if getattr(self, "moneyInputDialog", None) is None:
             self.moneyInputDialog = uicommon.MoneyInputDialog()
-            self.moneyInputDialog.SetTitle(localeInfo.ZUBSHOP_MONEY_INPUT_DIALOG_TITLE)
+            self.moneyInputDialog.SetTitle(locale.ZUBSHOP_MONEY_INPUT_DIALOG_TITLE)
             self._RegisterDialog(self.moneyInputDialog)
         dialog = self.moneyInputDialog
         if ENABLE_CHEQUE_SYSTEM:
@@ -336,7 +329,7 @@ class ZubrakShopWindow(ui.Window):
             dialog.SetCheque(cheque if cheque != 0 else "")
 
     def GetToolTip(self):
-        if not hasattr(self, "itemToolTip"):
+        if getattr(self, "itemToolTip", None) is None:
             self.itemToolTip = uitooltip.ItemToolTip()
             self.itemToolTip.itemVnum = 1
             self._RegisterDialog(self.itemToolTip)
@@ -492,6 +485,7 @@ _ShownCount = _uizubshop_shop._ShownCount
 _PriceAverageLine = _uizubshop_shop._PriceAverageLine
 _PlayerCheques = _uizubshop_shop._PlayerCheques
 _OfferRefusal = _uizubshop_shop._OfferRefusal
+_OfferedAmount = _uizubshop_shop._OfferedAmount
 _MIN_OFFERED_PRICE = _uizubshop_shop._MIN_OFFERED_PRICE
 ZubrakShopAuctionOfferView = _uizubshop_shop.ZubrakShopAuctionOfferView
 _AuctionOfferList = _uizubshop_shop._AuctionOfferList
@@ -503,6 +497,7 @@ ZubrakShopOffersBoard = _uizubshop_shop.ZubrakShopOffersBoard
 
 # The business and guest boards live in their own fragment.
 _uizubshop_business = _fragment.load("_uizubshop_business")
+_DecimalInteger = _uizubshop_business._DecimalInteger
 if app.EXTEND_ZUBSHOP_PRO:
     ZubrakShopNotificationView = _uizubshop_business.ZubrakShopNotificationView
     ZubrakShopNotificationBoard = _uizubshop_business.ZubrakShopNotificationBoard

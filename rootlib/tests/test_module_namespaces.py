@@ -102,6 +102,8 @@ EXACT_IMPORTS = (
     # Item and crafting dialogs.
     ("uiacce", "ui acce player mouseModule localeInfo"),
     ("uiAttachVarek", "dbg player item net snd ui uiToolTip localeInfo app"),
+    # Offline shop (subsystems 62-64).
+    ("uizubshop", "app player item net dbg wndMgr zubshop locale mouse ui uicommon uitooltip constInfo datetime"),
 )
 
 
@@ -321,6 +323,9 @@ MODULE_VALUES = (
     # Trade and shops
     ("uiExchangeLog", "IMG_DIR"),
     ("uiPrivateShopBuilder", "g_isBuildingPrivateShop g_itemPriceDict g_privateShopAdvertisementBoardDict"),
+    # Offline shop (subsystems 62-64): random's shuffle, bound by its name, is a method of its generator.
+    ("uizubshop", "shuffle AUCTION_MIN_RAISE_PERCENTAGE RESTORE_DURATION_COST MOVE_SHOP_ENTITY_COST SLOT_SIZE "
+                  "MIN_OFFER_PCT ZAVE_PER_CHEQUE ENABLE_DEFAULT_UI_BOARD ENABLE_CHEQUE_SYSTEM"),
 )
 
 # Window classes whose own values are exactly these, in the order they define them.
@@ -459,6 +464,9 @@ MODULE_FUNCTIONS = (
     # Item and crafting dialogs.
     ("uiAttachBonusList", "GetAffectString"),
     ("uiacce", ""),
+    # Offline shop (subsystems 62-64).
+    ("uizubshop", "debug debugStack RomeNumber DatetimeFormat GetScreenSize IsProxy SelfDestroyObject IsPressingCTRL "
+                  "IsPressingSHIFT GetInventoryItemHash GetAttributeSettings IsUsingFilter ExtractInputPrice"),
 )
 
 

@@ -36,13 +36,30 @@ def script_sources():
                 yield name + ".py", f.read()
 
 
-def _locale_module(node):
-    """The locale module a name or attribute chain ends in (ui.localeInfo counts), or None."""
+def _locale_module(node, aliases=None):
+    """The locale module a name or attribute chain ends in (ui.localeInfo counts, and a name a
+    script imports a locale module as), or None."""
+    modules = dict(_MODULES, **(aliases or {}))
     if isinstance(node, ast.Name):
-        return _MODULES.get(node.id.lower())
+        return modules.get(node.id.lower())
     if isinstance(node, ast.Attribute):
-        return _MODULES.get(node.attr.lower())
+        return modules.get(node.attr.lower())
     return None
+
+
+def _aliases(trees):
+    """{name: locale module} for every "import localeInfo as name" of the scripts, so that the
+    alias reads the same texts wherever a script reaches it (the offline shop's fragments read
+    their module's locale alias)."""
+    aliases = {}
+    for tree in trees:
+        for node in ast.walk(tree):
+            if isinstance(node, ast.Import):
+                for alias in node.names:
+                    module = _MODULES.get(alias.name.lower())
+                    if module and alias.asname:
+                        aliases[alias.asname.lower()] = module
+    return aliases
 
 
 def _pattern(node):
@@ -62,7 +79,7 @@ def _pattern(node):
     return None
 
 
-def _key_argument(node):
+def _key_argument(node, aliases=None):
     """The key argument of a call that reads a locale text by name: S105 (key, fallback) or
     getattr (locale module, key[, default]); (module, argument) or None."""
     function = node.func
@@ -70,7 +87,7 @@ def _key_argument(node):
     if name == "S105" and node.args:
         return GAME, node.args[0]
     if name == "getattr" and len(node.args) >= 2:
-        module = _locale_module(node.args[0])
+        module = _locale_module(node.args[0], aliases)
         # getattr (module, name, None) asks whether an optional function is there.
         probe = len(node.args) == 3 and isinstance(node.args[2], ast.Constant) and node.args[2].value is None
         if module and not probe:
@@ -85,8 +102,10 @@ class LocaleReads(object):
     def __init__(self, sources=None):
         self.keys = {}
         self.patterns = {}
-        for name, source in script_sources() if sources is None else sources:
-            self._walk(name, ast.parse(source, name))
+        trees = [(name, ast.parse(source, name)) for name, source in (script_sources() if sources is None else sources)]
+        self.aliases = _aliases(tree for _, tree in trees)
+        for name, tree in trees:
+            self._walk(name, tree)
 
     def _key(self, module, key, where):
         self.keys.setdefault((module, key), where)
@@ -95,7 +114,7 @@ class LocaleReads(object):
         own = name.lower() == "localeinfo.py"
         for node in ast.walk(tree):
             if isinstance(node, ast.Attribute):
-                module = _locale_module(node.value)
+                module = _locale_module(node.value, self.aliases)
                 if module:
                     self._key(module, node.attr, name)
             elif isinstance(node, ast.Call):
@@ -107,7 +126,7 @@ class LocaleReads(object):
         if own and getattr(node.func, "id", "") == "_text" and node.args and isinstance(node.args[0], ast.Constant):
             self._key(GAME, node.args[0].value, name)
             return
-        found = _key_argument(node)
+        found = _key_argument(node, self.aliases)
         if not found:
             return
         module, argument = found

@@ -303,12 +303,15 @@ class LocaleReadsTest(unittest.TestCase):
             "i = getattr(localeInfo, f'ROW_{n}_NAME')",
             "j = getattr(localeInfo, 'OptionalFunction', None)",
             "k = getattr(localeInfo, name)",
+            "import localeInfo as locale",
+            "l = locale.THROUGH_ALIAS",
+            "m = zub.locale.ALIAS_OF_ANOTHER_MODULE",
         ))
         reads = localereads.LocaleReads([("window.py", source)])
         self.assertEqual(set(reads.keys), {
             ("localeInfo", "PLAIN"), ("localeInfo", "THROUGH_UI"), ("uiScriptLocale", "LAYOUT"),
             ("localeInfo", "S105"), ("localeInfo", "S105_CALLED"), ("localeInfo", "S105_HELPER"),
-            ("localeInfo", "BY_NAME")})
+            ("localeInfo", "BY_NAME"), ("localeInfo", "THROUGH_ALIAS"), ("localeInfo", "ALIAS_OF_ANOTHER_MODULE")})
         self.assertEqual(set(reads.patterns), {
             ("uiScriptLocale", "TYPE_[A-Za-z0-9_]+"), ("localeInfo", "S105_CAT_[A-Za-z0-9_]+"),
             ("localeInfo", "ROW_[A-Za-z0-9_]+_NAME")})

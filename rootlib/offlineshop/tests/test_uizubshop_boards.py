@@ -29,7 +29,7 @@ uizubshop = importlib.import_module("uizubshop")
 # Imported for its body: the real locale module loads the sample data set's texts.
 _LOADED_FOR_THEIR_BODIES = (configfixture,)
 
-SWORD, POTION, ARMOUR = 19, 27001, 11209
+SWORD, POTION, ARMOUR, BOUND = 19, 27001, 11209, 50001
 
 
 def writeSamplePictures():
@@ -54,7 +54,8 @@ def setUpModule():
     ime.Enable()
     gd.loadItems([gd.itemRecord(SWORD, "Sword", item.ITEM_TYPE_WEAPON, size=2),
                   gd.itemRecord(POTION, "Red Potion", size=1),
-                  gd.itemRecord(ARMOUR, "Iron Armour", item.ITEM_TYPE_ARMOR, size=2)])
+                  gd.itemRecord(ARMOUR, "Iron Armour", item.ITEM_TYPE_ARMOR, size=2),
+                  gd.itemRecord(BOUND, "Bound Ring", antiFlags=item.ANTIFLAG_MYSHOP)])
 
 
 def tearDownModule():
@@ -77,8 +78,8 @@ def shop(items, id=3, lock=150):
     return {"id": id, "duration": 120, "name": "Corner", "lock": lock, "items": items}
 
 
-def auction(offers=(), price=5000, owner=9):
-    return record(id=4, owner=owner, price=price, ownername="Owner", offers=list(offers))
+def auction(offers=(), price=5000, owner=9, **extra):
+    return record(id=4, owner=owner, price=price, ownername="Owner", offers=list(offers), **extra)
 
 
 def offer(price, datetime, name="Buyer"):
@@ -561,6 +562,18 @@ class GuestBoardTest(Case):
         self.board.Open(shop(items))
         self.assertEqual(self.board.selectedPage, 1)
 
+    def test_counts_and_the_first_page_after_a_closed_board(self):
+        placed = []
+        realSetItemSlot = self.board.slotWindow.SetItemSlot
+        items = [record(id=1, cell=0, count=1), record(id=2, cell=1, vnum=POTION, count=2)]
+        with overridden(self.board.slotWindow, SetItemSlot=lambda *args: (placed.append(args), realSetItemSlot(*args))):
+            self.board.Open(shop(items))
+        self.assertEqual(placed[-2:], [(0, SWORD, 0), (1, POTION, 2)])
+        self.board._OnSelectPage(2)
+        self.board.Close()
+        self.board.Open(shop(items))
+        self.assertEqual(self.board.selectedPage, 0)
+
     def test_marks_follow_the_shown_page(self):
         activated = []
         with overridden(self.board.slotWindow, ActivateSlot=lambda slot, *colour: activated.append((slot, colour))):
@@ -595,6 +608,17 @@ class GuestBoardTest(Case):
             self.board._OnClickItemSlot(4)
             self.assertEqual(self.popupText(self.board), localeInfo.ZUBSHOP_SHOP_GUEST_MAKE_OFFER_ITEM_PRICE_TOO_LOW)
 
+    def test_without_the_pro_switch_control_adds_nothing_to_a_click(self):
+        self.board.Open(shop([record(id=1, cell=0, price=1000000)]))
+        with overridden(app, EXTEND_ZUBSHOP_PRO=0):
+            with keys(ctrl=True):
+                self.board._OnClickItemSlot(0)
+            self.assertEqual(self.board.buyItemInfo, (3, 1, 1000000))
+            with keys(ctrl=True, shift=True):
+                self.board._OnClickItemSlot(0)
+            self.assertEqual(self.board.offerInfo, (1, 1000000, 0))
+        self.assertFalse(hasattr(self.board, "buyAllInfo"))
+
     def test_an_empty_cell_does_nothing(self):
         self.board.Open(shop([]))
         self.board._OnClickItemSlot(7)
@@ -622,6 +646,24 @@ class GuestBoardTest(Case):
         self.assertFalse(self.board.IsShow())
         self.assertEqual(self.sent("SendCloseShopGuestBoard"), [()])
         self.assertEqual(self.popupText(self.board), localeInfo.ZUBSHOP_SHOP_GUEST_EXPIRED)
+
+    def test_remote_price_changes_and_removals_reach_the_next_purchase(self):
+        self.board.Open(shop([record(id=1, cell=0), record(id=2, cell=1), record(id=3, cell=2)]))
+        self.board.EditItem(2, {"price": 7000})
+        self.board.EditItem(9, {"price": 1})
+        self.board.ShopGuestRemoveItem(9)
+        self.assertEqual([(cell, data["price"]) for cell, data in sorted(self.board.shopInfo["items"].items())],
+                         [(0, 5000), (1, 7000), (2, 5000)])
+        self.board.ShopGuestRemoveItem(3)
+        self.assertEqual(sorted(self.board.shopInfo["items"]), [0, 1])
+        with keys(ctrl=True):
+            self.board._OnClickItemSlot(0)
+        self.board._OnAcceptBuyAllQuestion()
+        self.assertEqual(self.sent("SendBuyItem"), [(3, 1, 5000)])
+        with keys():
+            self.board._OnClickItemSlot(1)
+        self.board._OnAcceptBuyItemQuestion()
+        self.assertEqual(self.sent("SendBuyItem")[-1], (3, 2, 7000))
 
     def test_remote_changes_before_any_shop_do_nothing(self):
         self.board.ShopGuestRemoveItem(1)
@@ -651,6 +693,46 @@ class AuctionBoardsTest(Case):
         board.Open(auction([offer(1, 1), offer(2, 2)]))
         self.assertFalse(board.offerViews[2].IsShow())
         self.assertTrue(board._MouseWheelScrollOffers(-1))
+
+    def test_both_boards_show_the_item_and_the_time_left_and_refill_a_shown_board_in_place(self):
+        for boardClass, show in ((uizubshop.ZubrakAuctionGuestBoard, "Open"),
+                                 (uizubshop.ZubrakShopAuctionOwnerBoard, "Setup")):
+            board = self.make(boardClass)
+            raised, placed = [], []
+            realSetItemSlot = board.slot.SetItemSlot
+            with self.subTest(board=boardClass.__name__), \
+                    overridden(board, SetTop=lambda: raised.append(True)), \
+                    overridden(board.slot, SetItemSlot=lambda *args: (placed.append(args), realSetItemSlot(*args))):
+                for data, cells, shownCount in ((auction(vnum=POTION, count=1, duration=90), 1, 0),
+                                                (auction(vnum=SWORD, count=2, duration=30), 2, 2)):
+                    getattr(board, show)(data)
+                    self.assertEqual(board.durationText.GetText(), localeInfo.SecondToDHM(data["duration"] * 60))
+                    self.assertEqual(board.slot.GetSlotCount(), cells)
+                    self.assertEqual(placed[-1], (0, data["vnum"], shownCount))
+                self.assertTrue(board.IsShow())
+                self.assertEqual(raised, [True])
+
+    def test_six_offers_fill_the_rows_without_a_scroll_bar(self):
+        for boardClass, show in ((uizubshop.ZubrakAuctionGuestBoard, "Open"),
+                                 (uizubshop.ZubrakShopAuctionOwnerBoard, "Setup")):
+            board = self.make(boardClass)
+            with self.subTest(board=boardClass.__name__):
+                getattr(board, show)(auction([offer(100 + i, i, "B%d" % i) for i in range(6)]))
+                self.assertFalse(board.offerScrollbar.IsShow())
+                self.assertEqual([view.nameText.GetText() for view in board.offerViews],
+                                 ["%d. B%d" % (i + 1, 5 - i) for i in range(6)])
+                self.assertTrue(all(view.IsShow() for view in board.offerViews))
+                self.assertTrue(board._MouseWheelScrollOffers(-1))
+                self.assertEqual(board.offerViews[0].nameText.GetText(), "1. B5")
+
+    def test_a_record_without_the_owner_name_stops_the_guest_board_after_the_time_left(self):
+        board = self.make(uizubshop.ZubrakAuctionGuestBoard)
+        data = auction(duration=30)
+        del data["ownername"]
+        with self.assertRaises(KeyError):
+            board.Open(data)
+        self.assertEqual(board.durationText.GetText(), localeInfo.SecondToDHM(1800))
+        self.assertFalse(board.IsShow())
 
     def test_raising_checks_minimum_and_money(self):
         board = self.make(uizubshop.ZubrakAuctionGuestBoard)
@@ -683,6 +765,77 @@ class AuctionBoardsTest(Case):
         self.assertEqual(len(self.sent("SendAuctionListRequest")), 1)
 
 
+class ChequeInput(object):
+    """Stands in for the money input with its cheque line, which the common dialogs have only
+    when the engine's cheque switch is on."""
+
+    def __init__(self):
+        self.text = ""
+        self.cheque = ""
+
+    def SetValue(self, value):
+        self.text = str(value)
+
+    def SetCheque(self, value):
+        self.cheque = str(value)
+
+    def GetText(self):
+        return self.text
+
+    def GetCheque(self):
+        return self.cheque
+
+    def IsShow(self):
+        return False
+
+    def SetTitle(self, *args):
+        pass
+
+    SetAcceptEvent = SetCancelEvent = SetPriceAverage = SetTitle
+
+    def Open(self):
+        pass
+
+    ShowCheque = HideCheque = SoftClose = Hide = SetTop = Open
+
+
+class ChequeOffersTest(Case):
+    """With the second currency on, an offer's cheques reach the engine's one-amount offer
+    requests as their worth in zave."""
+
+    def setUp(self):
+        Case.setUp(self)
+        wallet = type("Wallet", (), {"GetElk": staticmethod(lambda: 10 ** 9), "GetCheque": staticmethod(lambda: 5),
+                                     "__getattr__": lambda self, name: getattr(player, name)})()
+        for patch in (overridden(uizubshop, ENABLE_CHEQUE_SYSTEM=1, player=wallet),
+                      overridden(uizubshop.uicommon, MoneyInputDialog=ChequeInput)):
+            patch.__enter__()
+            self.addCleanup(patch.__exit__, None, None, None)
+
+    def offer(self, window, accept, zave, cheques):
+        window.moneyInputDialog.SetValue(zave)
+        window.moneyInputDialog.SetCheque(cheques)
+        accept()
+        self.assertIsNone(self.popupText(window))
+
+    def test_each_offer_goes_as_one_amount(self):
+        row = self.make(uizubshop.ZubrakSearchShopItem)
+        row.Setup(record(price=10 ** 9))
+        row._OnClickOfferButton()
+        self.offer(row, row._OnAcceptMakeOfferInput, "", "5")
+        guest = self.make(uizubshop.ZubrakShopGuestBoard)
+        guest.Open(shop([record(id=1, cell=0, price=10 ** 9)]))
+        with keys(shift=True):
+            guest._OnClickItemSlot(0)
+        self.offer(guest, guest._OnAcceptMakeOfferInput, "20000", "3")
+        auctions = self.make(uizubshop.ZubrakAuctionGuestBoard)
+        auctions.Open(auction(price=5000))
+        auctions._OnClickRaiseAuction()
+        self.offer(auctions, auctions._OnAcceptRaiseAuctionInput, "", "1")
+        self.assertEqual(self.sent("SendOfferCreate"), [(7, 1, 500000000), (3, 1, 300020000)])
+        self.assertEqual(self.sent("SendAuctionAddOffer"), [(9, 100000000)])
+
+
 def notification(type, datetime=1000, who="Other", what=SWORD, format="1500000", seen=False):
     return {"id": 1, "type": type, "who": who, "what": what, "format": format, "datetime": datetime, "seen": seen}
 
@@ -713,6 +866,36 @@ class NotificationTest(Case):
         view.Setup(notification(99, seen=True))
         self.assertEqual(view.whatText.GetText(), localeInfo.ZUBSHOP_PRO_NOTIFICATION_SELLER_SHOP_EXPIRED)
         self.assertFalse(view._ExclamationMark.IsShow())
+
+    def test_an_amount_that_is_no_decimal_number_ends_the_setup_and_keeps_the_row(self):
+        view = self.make(uizubshop.ZubrakShopNotificationView)
+        view.Setup(notification(2, datetime=1000, seen=True))
+        shown = (view.whatText.GetText(), view.datetimeText.GetText())
+        for kind, format, cheques in ((6, "1_500", 0), (8, "12k", 0), (0, "1_500", 0), (0, "2500|0_3", 1),
+                                      (9, "25|3", 1)):
+            with self.subTest(kind=kind, format=format), overridden(uizubshop, ENABLE_CHEQUE_SYSTEM=cheques):
+                with self.assertRaises(ValueError):
+                    view.Setup(notification(kind, format=format, datetime=5 * 10 ** 8, seen=False))
+                self.assertEqual((view.whatText.GetText(), view.datetimeText.GetText()), shown)
+                self.assertFalse(getattr(view, "_ExclamationMark", None) and view._ExclamationMark.IsShow())
+
+    def test_an_empty_answer_shows_the_cache_and_registers_nothing(self):
+        board = self.make(uizubshop.ZubrakShopNotificationBoard)
+        for cached, headerShown in (([], True), ([notification(2, datetime=500, seen=True)], False)):
+            with self.subTest(cached=len(cached)), overridden(self.requests, GetNotifications=lambda: list(cached)):
+                board.SetNotifications([])
+                self.assertTrue(board.IsShow())
+                self.assertEqual(bool(board.emptyHeader.IsShow()), headerShown)
+                self.assertEqual(board.notifications, cached)
+        self.assertEqual(self.requests.called("RegisterNotification"), [])
+
+    def test_twelve_notifications_fill_ten_rows_and_scroll(self):
+        board = self.make(uizubshop.ZubrakShopNotificationBoard)
+        with overridden(self.requests, GetNotifications=lambda: []):
+            board.SetNotifications([notification(2, datetime=100 + i) for i in range(12)])
+        self.assertTrue(all(view.IsShow() for view in board.views))
+        self.assertTrue(board.elementScrollbar.IsShow())
+        self.assertEqual([view.data["datetime"] for view in board.views], list(range(111, 101, -1)))
 
     def test_sale_price_with_cheques(self):
         view = self.make(uizubshop.ZubrakShopNotificationView)
@@ -805,7 +988,7 @@ class Mouse(object):
 class CreateAuctionTest(Case):
     def setUp(self):
         Case.setUp(self)
-        self.inventory = Inventory({4: (SWORD, 1), 5: (POTION, 2)})
+        self.inventory = Inventory({4: (SWORD, 1), 5: (POTION, 2), 6: (BOUND, 1)})
         patch = overridden(uizubshop, player=self.inventory)
         patch.__enter__()
         self.addCleanup(patch.__exit__, None, None, None)
@@ -835,6 +1018,31 @@ class CreateAuctionTest(Case):
         self.assertFalse(dialog.IsShow())
         dialog.Open()
         self.assertIsNone(dialog._InsertedItem)
+
+    def test_the_inventory_hands_over_items_and_a_later_one_replaces_the_first(self):
+        dialog = self.dialog
+        dialog.Open()
+        placed = []
+        realSetItemSlot = dialog.slot.SetItemSlot
+        with overridden(dialog.slot, SetItemSlot=lambda *args: (placed.append(args), realSetItemSlot(*args))):
+            dialog.InsertItemInSlot(1, 4)
+            dialog.InsertItemInSlot(1, 5)
+            dialog.InsertItemInSlot(1, 6)
+        self.assertEqual(placed, [(0, SWORD, 0), (0, POTION, 2)])
+        self.assertEqual(self.popupText(dialog), localeInfo.ZUBSHOP_BUSINESS_CANNOT_SELL_ITEM)
+        self.assertEqual(dialog._InsertedItem, (1, 5))
+
+    def test_without_an_item_the_price_input_asks_for_no_average_and_sends_nothing(self):
+        dialog = self.dialog
+        dialog.Open()
+        dialog._OnClickCreateAuction()
+        self.assertEqual(self.sent("SendPriceAverageRequest"), [])
+        dialog.moneyInputDialog.SetValue("5000")
+        self.assertIsNone(dialog._OnAcceptStartingPriceInput())
+        self.assertIsNone(self.popupText(dialog))
+        self.assertFalse(dialog.moneyInputDialog.IsShow())
+        self.assertTrue(dialog.IsShow())
+        self.assertEqual(self.sent("SendAuctionCreate"), [])
 
     def test_a_price_beyond_64_bits_is_refused(self):
         self.dialog.Open()
@@ -968,7 +1176,7 @@ class OwnerListsTest(Case):
 class BusinessBoardTest(Case):
     def setUp(self):
         Case.setUp(self)
-        self.inventory = Inventory({4: (SWORD, 1), 5: (POTION, 2)})
+        self.inventory = Inventory({4: (SWORD, 1), 5: (POTION, 2), 6: (BOUND, 1)})
         self.inventory.GetElk = lambda: self.money
         self.money = 10 ** 7
         self.mouse = Mouse()
@@ -1102,6 +1310,57 @@ class BusinessBoardTest(Case):
         self.board.ShopOwnerEditItem(2, {"price": 44})
         self.assertEqual(self.board.shopInfo["items"][1]["price"], 44)
         self.assertNotIn(0, self.board.shopInfo["items"])
+
+    def test_drops_on_empty_cells(self):
+        self.openShop([record(id=1, cell=0)])
+        self.board._OnSelectPage(1)
+        window = player.SlotTypeToInvenType(player.SLOT_TYPE_INVENTORY)
+        checked = []
+        cache = {}
+        with overridden(self.requests, CheckShopSpace=lambda *args: checked.append(args) or True,
+                        GetItemPriceCache=lambda *key: cache.get("entry")):
+            self.mouse.attached = (player.SLOT_TYPE_INVENTORY, player.ITEM_MONEY, 0)
+            self.board._OnClickEmptySlot(5)
+            self.mouse.attached = (player.SLOT_TYPE_UPGRADE_INVENTORY, SWORD, 4)
+            with overridden(app, QEL_ENABLE_SPECIAL_STORAGE=0):
+                self.board._OnClickEmptySlot(5)
+            self.assertEqual((self.mouse.attached, checked), (None, []))
+            self.mouse.attached = (player.SLOT_TYPE_INVENTORY, SWORD, 4)
+            self.board._OnClickEmptySlot(3)
+            self.assertEqual(checked[-1][1:3], (SWORD, 153))
+            self.board.moneyInputDialog.SetValue("1k")
+            self.board._OnAcceptInsertingItemPrice()
+            cache["entry"] = {"value": 900}
+            self.mouse.attached = (player.SLOT_TYPE_INVENTORY, SWORD, 4)
+            self.board._OnClickEmptySlot(7)
+        self.assertEqual(self.sent("SendAddItem"), [(window, 4, 153, 1000)])
+        self.assertEqual(self.board.moneyInputDialog.GetText(), "900")
+        self.assertEqual(self.board.insertingPriceInfo, (157, window, 4))
+
+    def test_shift_wins_over_control_on_an_item(self):
+        self.openShop([record(id=1, cell=0, hash=7), record(id=2, cell=1, hash=7)])
+        with overridden(self.requests, GetItemPriceCache=lambda *key: None), keys(ctrl=True, shift=True):
+            self.board._OnClickItemSlot(0)
+        self.assertFalse(self.board.insertingPriceAllSimilar)
+        self.assertIsNone(self.board.editedMarkedInfo)
+
+    def test_marks_follow_the_shown_page_and_the_price(self):
+        self.openShop([record(id=1, cell=0, hash=7, price=5000), record(id=2, cell=1, hash=7, price=6000),
+                       record(id=3, cell=150, hash=7, price=5000)], lock=450)
+        activated = []
+        with overridden(self.board.slotWindow, ActivateSlot=lambda slot, *colour: activated.append((slot, colour))):
+            for price, marked in ((None, [0, 1]), ((5000,), [0])):
+                del activated[:]
+                self.board.SetEditedMarkedSlotInfo(SWORD, 1, 7, (0.7, 0.7, 0.7), infinite=1, price=price)
+                self.assertEqual([slot for slot, _ in activated], marked)
+            self.board.editedMarkedInfo = None
+            self.board.AppendRemovingItemSlot(150)
+            self.board.AppendRemovingItemSlot(150)
+            del activated[:]
+            self.board._RefreshItems()
+            self.assertEqual(activated, [])
+            self.board._OnSelectPage(1)
+            self.assertEqual(activated, [(0, (0.5, 0.1, 0.1))])
 
     def test_shop_wide_actions_check_money_first(self):
         self.openShop([])

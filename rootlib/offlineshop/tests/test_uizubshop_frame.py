@@ -183,6 +183,8 @@ class ModuleBodyTest(unittest.TestCase):
                          "SetNotifications"):
                 self.assertFalse(hasattr(module.ZubrakShopBusinessBoard, name), name)
             self.assertFalse(hasattr(module.ZubrakShopGuestBoard, "_OnAcceptBuyAllQuestion"))
+            # Only its caller, the control and right click, needs the switch; the accept event is always there.
+            self.assertTrue(hasattr(module.ZubrakShopBusinessBoard, "_OnAcceptRemoveAllSimilarItems"))
             self.assertFalse(hasattr(module.ZubrakSearchShopBoard, "SetOpenWhisper"))
         with freshModule({"EXTEND_ZUBSHOP_ULTIMATE": 0}) as module:
             self.assertEqual(module.ZubrakShopBusinessBoard.PAGE_SIZE, 150)
@@ -564,6 +566,20 @@ class BaseClassTest(unittest.TestCase):
         self.assertFalse(tooltip.IsShow())
         self.board.Show()
         self.assertFalse(self.board.questionDialog.IsShow())
+
+    def test_openers_make_a_dialog_or_tooltip_whose_attribute_holds_no_value(self):
+        opens = (("questionDialog", lambda board: board.OpenQuestionDialog("question", lambda: None)),
+                 ("popupDialog", lambda board: board.OpenPopupDialog("popup")),
+                 ("moneyInputDialog", lambda board: board.OpenMoneyInputDialog(lambda: None)),
+                 ("itemToolTip", lambda board: board.GetToolTip()))
+        for name, opener in opens:
+            with self.subTest(name=name):
+                board = makeBoard()
+                self.addCleanup(board.Destroy)
+                setattr(board, name, None)
+                opener(board)
+                self.assertIsNotNone(getattr(board, name))
+                self.assertEqual(board._dialogs, [getattr(board, name)])
 
     def test_toggle(self):
         self.board.Toggle()
