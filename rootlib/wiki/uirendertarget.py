@@ -27,6 +27,9 @@ _RENDER_INDEX_END = 85
 _MAX_REFRESH_PASSES = 4
 
 _DIGITS = "0123456789"
+# The ghost lines' texts while their search rows are empty.
+_ITEM_PLACEHOLDER = "Item Name"
+_MOB_PLACEHOLDER = "Mob Name"
 _MALE_RACES = (0, 2, 5, 7)
 
 
@@ -174,9 +177,6 @@ class RenderTargetWindow(ui.BoardWithTitleBar):
     row over its top left corner. Typing shows the best match as ghost text; Return, Escape in
     a row or its search button opens a match in the panel."""
 
-    ITEM_PLACEHOLDER = "Item Name"
-    MOB_PLACEHOLDER = "Mob Name"
-
     children = {}
 
     def __init__(self):
@@ -234,12 +234,12 @@ class RenderTargetWindow(ui.BoardWithTitleBar):
         self.children["renderWindow"] = panel
 
         itemBoard = self.__MakeSearchRow(35, ("searchBoard", "itemGhost", "itemSearch", "searchBtn"),
-                                         self.ITEM_PLACEHOLDER, self.__OnValueUpdateItem, self.StartSearchItem,
+                                         _ITEM_PLACEHOLDER, self.__OnValueUpdateItem, self.StartSearchItem,
                                          self.__OnTabItemSearch)
         self.__MakeSearchRow(
             35 + itemBoard.GetHeight() + 5,
             ("searchMobBoard", "mobGhost", "mobSearch", "searchMobBtn"),
-            self.MOB_PLACEHOLDER,
+            _MOB_PLACEHOLDER,
             self.__OnValueUpdateMob,
             self.StartSearchMob,
             self.__OnTabMobSearch,
@@ -359,11 +359,11 @@ class RenderTargetWindow(ui.BoardWithTitleBar):
         return True
 
     def __OnValueUpdateItem(self):
-        return self.__OnValueUpdate("itemSearch", "itemGhost", self.ITEM_PLACEHOLDER, "selectedItem",
+        return self.__OnValueUpdate("itemSearch", "itemGhost", _ITEM_PLACEHOLDER, "selectedItem",
                                     self.ClearEditlineItem, self.__FindItems)
 
     def __OnValueUpdateMob(self):
-        return self.__OnValueUpdate("mobSearch", "mobGhost", self.MOB_PLACEHOLDER, "selectedMob",
+        return self.__OnValueUpdate("mobSearch", "mobGhost", _MOB_PLACEHOLDER, "selectedMob",
                                     self.ClearEditlineMob, self.__FindMobs)
 
     def __OpenStoredChoice(self, renderType, selectionKey):
@@ -426,10 +426,10 @@ class RenderTargetWindow(ui.BoardWithTitleBar):
             ghost.Show()
 
     def ClearEditlineItem(self):
-        self.__ClearRow("itemSearch", "itemGhost", self.ITEM_PLACEHOLDER, "selectedItem")
+        self.__ClearRow("itemSearch", "itemGhost", _ITEM_PLACEHOLDER, "selectedItem")
 
     def ClearEditlineMob(self):
-        self.__ClearRow("mobSearch", "mobGhost", self.MOB_PLACEHOLDER, "selectedMob")
+        self.__ClearRow("mobSearch", "mobGhost", _MOB_PLACEHOLDER, "selectedMob")
 
 
 class MultiFunctionalRender(ui.RenderTarget):
@@ -908,15 +908,23 @@ class MultiFunctionalRender(ui.RenderTarget):
         self.__ClickMotionIndex(1)
 
 
-class SearchSlotBoard(ui.Board):
+class SearchSlotBoard(ui.Window):
     """A frame of nine images: fixed corners, edges stretched along their sides and a base
-    filling the inside, laid out for the size it is given (ui.Board's layout over the preview's
-    own pictures)."""
+    filling the inside, laid out for the size it is given."""
 
     CORNER_WIDTH = 7
     CORNER_HEIGHT = 7
     LINE_WIDTH = 7
     LINE_HEIGHT = 7
+
+    LT = 0
+    LB = 1
+    RT = 2
+    RB = 3
+    L = 0
+    R = 1
+    T = 2
+    B = 3
 
     def __init__(self):
         ui.Window.__init__(self)
@@ -974,3 +982,25 @@ class SearchSlotBoard(ui.Board):
         self.R = 0
         self.T = 0
         self.B = 0
+
+    def SetSize(self, width, height):
+        width = max(width, self.CORNER_WIDTH * 2)
+        height = max(height, self.CORNER_HEIGHT * 2)
+        ui.Window.SetSize(self, width, height)
+
+        right = width - self.CORNER_WIDTH
+        bottom = height - self.CORNER_HEIGHT
+        self.Corners[self.LB].SetPosition(0, bottom)
+        self.Corners[self.RT].SetPosition(right, 0)
+        self.Corners[self.RB].SetPosition(right, bottom)
+        self.Lines[self.R].SetPosition(right, self.CORNER_HEIGHT)
+        self.Lines[self.B].SetPosition(self.CORNER_HEIGHT, bottom)
+
+        verticalShowingPercentage = float(height - self.CORNER_HEIGHT * 2 - self.LINE_HEIGHT) / self.LINE_HEIGHT
+        horizontalShowingPercentage = float(width - self.CORNER_WIDTH * 2 - self.LINE_WIDTH) / self.LINE_WIDTH
+        self.Lines[self.L].SetRenderingRect(0, 0, 0, verticalShowingPercentage)
+        self.Lines[self.R].SetRenderingRect(0, 0, 0, verticalShowingPercentage)
+        self.Lines[self.T].SetRenderingRect(0, 0, horizontalShowingPercentage, 0)
+        self.Lines[self.B].SetRenderingRect(0, 0, horizontalShowingPercentage, 0)
+        if self.Base:
+            self.Base.SetRenderingRect(0, 0, horizontalShowingPercentage, verticalShowingPercentage)
