@@ -36,6 +36,8 @@ IMPORTS = (
     ("uitreasurehuntdungeon", "app ui net localeInfo uiCommon nonplayer dbg"),
     ("uiwheeloffortune", "ui math constInfo localeInfo chat uiCommon app item net wndMgr nonplayer background chr "
                          "player uiItemShopNew"),
+    # Model preview windows
+    ("uirendertarget", "renderTarget app item dbg player nonplayer chr chat ui playersettingmodule localeInfo"),
 )
 
 # Window modules whose modules are exactly these: a module used on one path only (the failure
@@ -216,6 +218,7 @@ CLASS_VALUES = (
     ("uiCharacterDetails", "SearchSlotBoard", "CORNER_WIDTH CORNER_HEIGHT LINE_WIDTH LINE_HEIGHT LT LB RT RB L R T B"),
     # Model preview windows
     ("uirendertarget", "RenderTargetWindow", "children"),
+    ("uirendertarget", "MultiFunctionalRender", ""),
     ("uirendertarget", "SearchSlotBoard", "CORNER_WIDTH CORNER_HEIGHT LINE_WIDTH LINE_HEIGHT LT LB RT RB L R T B"),
 )
 

@@ -2,17 +2,22 @@
 worn by a character of a chosen job and gender or a monster playing its motions, the framed
 board of the search rows, the small item preview widget that the item tooltip and the ranking
 window embed, and the race and item rules that decide what a preview shows."""
-import app
-import chr
-import dbg
-import item
-import nonplayer
 import renderTarget
-import localeInfo
-import playersettingmodule
+import app
+import item
+import dbg
+import player
+import nonplayer
+import chr
+import chat
 import ui
+import playersettingmodule
+import localeInfo
 from _weakref import proxy
 from _py2compat import byte_length, bytes_from, lower_ascii
+
+# Modules the previews bind for the code that reaches them through this module.
+_IMPORTED_ONLY = (player, chat)
 
 IMG_DIR = "render/"
 RENDER_WINDOW_SIZE = [400, 400]
@@ -30,6 +35,19 @@ _DIGITS = "0123456789"
 # The ghost lines' texts while their search rows are empty.
 _ITEM_PLACEHOLDER = "Item Name"
 _MOB_PLACEHOLDER = "Mob Name"
+
+# The preview panel's motions, by the engine's motion number, with the labels its drop-down shows.
+_MOTION_TABLE = (
+    (1, "Wait"),
+    (5, "Damage"),
+    (7, "Stand Up"),
+    (11, "Dead"),
+    (13, "Normal Attack"),
+    (33, "Skill 1"),
+    (34, "Skill 2"),
+    (35, "Skill 3"),
+    (36, "Skill 4"),
+)
 _MALE_RACES = (0, 2, 5, 7)
 
 
@@ -436,18 +454,6 @@ class MultiFunctionalRender(ui.RenderTarget):
     """The 3D view of the model search window: an item worn by a character of the chosen job
     and gender, or a monster with its motions; right-button dragging turns it, the wheel zooms."""
 
-    MOTION_LIST = (
-        (1, "Wait"),
-        (5, "Damage"),
-        (7, "Stand Up"),
-        (11, "Dead"),
-        (13, "Normal Attack"),
-        (33, "Skill 1"),
-        (34, "Skill 2"),
-        (35, "Skill 3"),
-        (36, "Skill 4"),
-    )
-
     __refreshPasses = 0
 
     def Close(self):
@@ -516,12 +522,12 @@ class MultiFunctionalRender(ui.RenderTarget):
         self.children["genderList"] = genderList
 
         self.children["motionIndex"] = 1
-        self.children["motionList"] = [list(row) for row in self.MOTION_LIST]
+        self.children["motionList"] = [list(row) for row in _MOTION_TABLE]
 
         motionBox = ui.ComboBoxImage(self, IMG_DIR + "class_image.tga", 10, 10)
         motionBox.imagebox.SetPosition(width - motionBox.imagebox.GetWidth() - 10, 5)
         motionBox.SetPosition(width - motionBox.GetWidth() - 10, 5)
-        for number, label in self.MOTION_LIST:
+        for number, label in _MOTION_TABLE:
             motionBox.InsertItem(number, label)
         motionBox.SetEvent(lambda subItemNumber, argSelf=proxy(self): argSelf.__ClickMotionIndex(subItemNumber))
         motionBox.Show()
