@@ -36,6 +36,8 @@ IMPORTS = (
     ("uitreasurehuntdungeon", "app ui net localeInfo uiCommon nonplayer dbg"),
     ("uiwheeloffortune", "ui math constInfo localeInfo chat uiCommon app item net wndMgr nonplayer background chr "
                          "player uiItemShopNew"),
+    # Automatic play
+    ("uiautohunt", "ui constInfo localeInfo uiToolTip player miniMap chat net app chr"),
     # Model preview windows
     ("uirendertarget", "renderTarget app item dbg player nonplayer chr chat ui playersettingmodule localeInfo"),
 )
@@ -200,6 +202,7 @@ MODULE_VALUES = (
                          "BOSSLAR KACAK_HARITALAR GUNLER MESAJLAR LEYLA_TAHTA LEYLA_TUR LEYLA_TUR_SATIR "
                          "LEYLA_SATIR LEYLA_FIYAT_MAX LEYLA_HATA ARENA_KADRO_MAX ARENA_FARK_MAX ARENA_SINIR_MAX"),
     # Automatic play
+    ("uiautohunt", "RANGE_CIRCLE"),
     ("uiautoselllist", "GRID_X GRID_Y MAX_SLOT"),
     ("uiautoskillreader", "SKILL_MASTER SKILL_GRAND_MASTER SKILL_PERFECT_MASTER USE_QUOR_50300_SKILLBOOK "
                           "ZEN_BEAN_VNUM BLUE_SOUL_STONE_VNUM"),
@@ -221,6 +224,7 @@ CLASS_VALUES = (
     ("uiCharacterDetails", "CharacterDetailsUI", ""),
     ("uiCharacterDetails", "SearchSlotBoard", "CORNER_WIDTH CORNER_HEIGHT LINE_WIDTH LINE_HEIGHT LT LB RT RB L R T B"),
     # Automatic play
+    ("uiautohunt", "Window", ""),
     ("uiautoselllist", "AutoSellListWindow", ""),
     ("uiautoskillreader", "Window", ""),
     # Model preview windows
