@@ -211,6 +211,24 @@ class WidgetTest(LootFilterCase):
         refine.SetMaxValue(35)
         self.assertEqual((refine.range_max_value.GetText(), refine.GetMaxValue()), ("35", 35))
 
+    def test_a_range_row_its_fresh_fields_and_the_tab_key(self):
+        window = self.build()
+        filterRange = uilootingsystem.Range(window, ui.Window(), "range", 0, 200, "refine")
+        fields = (filterRange.range_min_value, filterRange.range_max_value)
+        self.assertEqual([(field.GetText(), field.IsFocus()) for field in fields], [("0", False), ("200", False)])
+        self.assertEqual([field.GetLocalPosition() for field in fields], [(2, 3), (50, 3)])
+        self.assertEqual(filterRange.GetHeight(), 16)
+        filterRange.Arrange(4, 100)
+        filterRange.UpdatePosition(40)
+        self.assertEqual((filterRange.desc_title.GetLocalPosition(), filterRange.range_img.GetLocalPosition()),
+                         ((4, 60), (144, 59)))
+        self.assertEqual((filterRange.x, filterRange.y), (4, 100))
+        fields[0].SetText("250")
+        self.assertEqual(filterRange.GetMinValue(), 250)
+        fields[0].SetFocus()
+        fields[0].OnIMETab()
+        self.assertEqual([(field.GetText(), field.IsFocus()) for field in fields], [("200", False), ("200", False)])
+
     def test_escape_in_a_range_field_asks_to_leave(self):
         window = self.build()
         window.Open()
