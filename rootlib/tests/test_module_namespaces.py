@@ -204,6 +204,9 @@ MODULE_VALUES = (
     # Automatic play
     ("uiautohunt", "RANGE_CIRCLE"),
     ("uiautoselllist", "GRID_X GRID_Y MAX_SLOT"),
+    # Loot filter
+    ("uilootingsystem", "SCROLL_STEP DEFAULT_ONOFF REFINE_MIN REFINE_MAX WEARING_LEVEL_MIN WEARING_LEVEL_MAX "
+                        "LOOTING_SYSTEM_IMG_PATH"),
     ("uiautoskillreader", "SKILL_MASTER SKILL_GRAND_MASTER SKILL_PERFECT_MASTER USE_QUOR_50300_SKILLBOOK "
                           "ZEN_BEAN_VNUM BLUE_SOUL_STONE_VNUM"),
 )
@@ -227,6 +230,12 @@ CLASS_VALUES = (
     ("uiautohunt", "Window", ""),
     ("uiautoselllist", "AutoSellListWindow", ""),
     ("uiautoskillreader", "Window", ""),
+    # Loot filter
+    ("uilootingsystem", "LootingSystem", ""),
+    ("uilootingsystem", "Range", "RANGE_HEIGHT"),
+    ("uilootingsystem", "Option", "OPTION_HEIGHT"),
+    ("uilootingsystem", "Category", "TITLE_HEIGHT"),
+    ("uilootingsystem", "Topic", "TITLE_HEIGHT"),
     # Model preview windows
     ("uirendertarget", "RenderTargetWindow", "children"),
     ("uirendertarget", "MultiFunctionalRender", ""),
