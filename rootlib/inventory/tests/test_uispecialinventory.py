@@ -34,6 +34,7 @@ UPGRADE, BOOK, STONES = player.UPGRADE_INVENTORY, player.BOOK_INVENTORY, player.
 
 
 KEY, CONFIRMED, GIFTBOX, UNSELLABLE, PER_GOLD, PRICED = 30013, 30014, 30015, 30016, 30017, 30018
+SASH, SASH_CLEANER = 30019, 30020
 
 
 def use(subType):
@@ -72,7 +73,9 @@ def setUpModule():
                itemRecord(GIFTBOX, "Gift box", itemType=item.ITEM_TYPE_GIFTBOX),
                itemRecord(UNSELLABLE, "Unsellable", antiFlags=item.ANTIFLAG_SELL),
                priced(flagged(itemRecord(PER_GOLD, "Per gold"), 8), 3), priced(itemRecord(PRICED, "Priced"), 200),
-               itemRecord(50513, "Soul stone")])
+               itemRecord(50513, "Soul stone"),
+               itemRecord(SASH, "Sash", itemType=item.ITEM_TYPE_COSTUME, subType=item.COSTUME_TYPE_ACCE),
+               itemRecord(SASH_CLEANER, "Sash cleaner", values=(7,), **use(14))])
     _peer = Peer()
     logIn(_peer, Phases())
 
@@ -393,6 +396,41 @@ class RequestsTest(SpecialStorageCase):
         window.questionDialog.acceptButton.CallEvent()
         self.assertIsNone(window.questionDialog)
         self.assertEqual(self.net.called("SendItemUseToItemPacket"), [(UPGRADE, 1, UPGRADE, 2)])
+
+    def test_the_detach_texts_follow_the_scroll_and_the_target(self):
+        L = sx.localeInfo
+        self.stored.put(UPGRADE, 1, DETACH)
+        self.stored.put(UPGRADE, 2, SASH_CLEANER)
+        self.stored.put(UPGRADE, 3, SASH)
+        self.stored.put(UPGRADE, 4, SWORD)
+        window = self.build()
+        # (scroll slot, target slot, whether the engine accepts, chat line, question text)
+        cases = [(2, 3, 0, L.ACCE_FAILURE_CLEAN, None), (2, 3, 1, None, L.ACCE_DO_YOU_CLEAN),
+                 (2, 4, 1, None, L.REFINE_DO_YOU_SEPARATE_VAREK), (1, 3, 1, None, L.REFINE_DO_YOU_SEPARATE_VAREK),
+                 (1, 4, 0, L.REFINE_FAILURE_VAREK_INSEPARABLE_ITEM, None)]
+        for scroll, target, accepted, line, question in cases:
+            with self.subTest(scroll=scroll, target=target, accepted=accepted):
+                self.chat.lines[:] = []
+                self.stored.answers["CanDetach"] = lambda *args, answer=accepted: answer
+                window.DetachVarekFromItem(scroll, target)
+                self.assertEqual(self.chat.lines, [(1, line)] if line else [])
+                if question is None:
+                    self.assertIsNone(window.questionDialog)
+                    continue
+                self.assertEqual(window.questionDialog.textLine.GetText(), question)
+                window.questionDialog.cancelButton.CallEvent()
+                self.assertIsNone(window.questionDialog)
+        self.assertEqual(self.net.called("SendItemUseToItemPacket"), [])
+
+    def test_a_refine_the_engine_refuses_sends_nothing(self):
+        self.stored.put(UPGRADE, 1, SCROLL)
+        window = self.build()
+        for answer, sent in ((0, []), (player.REFINE_OK, [(UPGRADE, 1, UPGRADE, 2)])):
+            with self.subTest(answer=answer):
+                self.stored.answers["CanRefine"] = lambda *args, answer=answer: answer
+                window.RefineItem(1, 2)
+                self.assertEqual(self.net.called("SendItemUseToItemPacket"), sent)
+        self.assertEqual(self.chat.lines, [])
 
     def test_the_dragon_soul_warning_moves_only_when_accepted(self):
         window = self.build()
