@@ -625,9 +625,10 @@ class DropAndUseTest(HandlingCase):
         self.stored.put(UPGRADE, 1, PRICED, 5)
         self.stored.put(UPGRADE, 2, PER_GOLD, 10)
         self.stored.put(UPGRADE, 3, UNSELLABLE, 1)
+        self.stored.put(UPGRADE, 4, PER_GOLD, 2)
         self.cursor = app.SELL
         window = self.window
-        for cell, price in ((1, 1000), (2, 3)):
+        for cell, price in ((1, 1000), (2, 3), (4, 0)):
             with self.subTest(cell=cell):
                 texts = []
                 with overridden(sx.localeInfo, DO_YOU_SELL_ITEM=lambda name, count, value: texts.append(
@@ -650,7 +651,11 @@ class DropAndUseTest(HandlingCase):
         window.SelectItemSlot(3)
         self.assertTrue(window.popup.IsShow())
         self.assertIsNone(window.questionDialog)
+        # The refused offer is still recorded.
+        self.assertEqual((window.sellingSlotNumber, window.sellingSlotitemIndex, window.sellingSlotitemCount),
+                         (3, UNSELLABLE, 1))
         window.popup.Close()
+        self.assertIsNone(window.popup)
 
     def test_using_a_cell(self):
         window = self.window
