@@ -36,6 +36,10 @@ IMPORTS = (
     ("uitreasurehuntdungeon", "app ui net localeInfo uiCommon nonplayer dbg"),
     ("uiwheeloffortune", "ui math constInfo localeInfo chat uiCommon app item net wndMgr nonplayer background chr "
                          "player uiItemShopNew"),
+    # Special storage inventory
+    ("uispecialinventory", "ui player mouseModule net app snd item chat grp uiScriptLocale uiRefine uiAttachVarek "
+                           "uiPickMoney uiCommon localeInfo constInfo ime dbg wndMgr uiToolTip exchange "
+                           "uiPrivateShopBuilder chr uiAttachBonus exception acce zubshop"),
     # Automatic play
     ("uiautohunt", "ui constInfo localeInfo uiToolTip player miniMap chat net app chr"),
     # Model preview windows
@@ -201,6 +205,8 @@ MODULE_VALUES = (
                          "GM_SUNUCU GM_BOT GM_BOT_LONCA GM_BOT_BINEK OYUNCU_KOMUTLARI DUYURULAR KOMUT_PENCERELERI "
                          "BOSSLAR KACAK_HARITALAR GUNLER MESAJLAR LEYLA_TAHTA LEYLA_TUR LEYLA_TUR_SATIR "
                          "LEYLA_SATIR LEYLA_FIYAT_MAX LEYLA_HATA ARENA_KADRO_MAX ARENA_FARK_MAX ARENA_SINIR_MAX"),
+    # Special storage inventory
+    ("uispecialinventory", "ITEM_FLAG_APPLICABLE"),
     # Automatic play
     ("uiautohunt", "RANGE_CIRCLE"),
     ("uiautoselllist", "GRID_X GRID_Y MAX_SLOT"),
@@ -226,6 +232,10 @@ CLASS_VALUES = (
     ("uiAffectShower", "AffectHideButton", "BTN_W BTN_H"),
     ("uiCharacterDetails", "CharacterDetailsUI", ""),
     ("uiCharacterDetails", "SearchSlotBoard", "CORNER_WIDTH CORNER_HEIGHT LINE_WIDTH LINE_HEIGHT LT LB RT RB L R T B"),
+    # Special storage inventory
+    ("uispecialinventory", "InventoryWindowNew", "listHighlightedSlot USE_TYPE_TUPLE UPGRADE_TYPE BOOK_TYPE STONE_TYPE "
+                                                 "CHANGE_TYPE GIFTBOX_TYPE SLOT_WINDOW_TYPE questionDialog tooltipItem "
+                                                 "dlgPickMoney sellingSlotNumber isLoaded interface"),
     # Automatic play
     ("uiautohunt", "Window", ""),
     ("uiautoselllist", "AutoSellListWindow", ""),

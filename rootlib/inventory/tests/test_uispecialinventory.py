@@ -696,7 +696,7 @@ class ShapeTest(unittest.TestCase):
         self.assertTrue(app.QEL_ENABLE_INVENTORY_SORT_ITEMS)
         self.assertTrue(hasattr(uispecialinventory.InventoryWindowNew, "ClickSort"))
         self.assertEqual(uispecialinventory.ITEM_FLAG_APPLICABLE, 16384)
-        self.assertEqual(len(uispecialinventory.SELF_STACK_SCROLLS), 18)
+        self.assertEqual(len(uispecialinventory._SELF_STACK_SCROLLS), 18)
 
 
 if __name__ == "__main__":
