@@ -199,8 +199,6 @@ class InventoryWindowNew(ui.ScriptWindow):
         else:
             self.attachBonusDialog = None
 
-    # --- Sorting ----------------------------------------------------------------------------
-
     if app.QEL_ENABLE_INVENTORY_SORT_ITEMS:
         def ShortButtonClick(self):
             self.question = uiCommon.QuestionDialog()
@@ -225,8 +223,6 @@ class InventoryWindowNew(ui.ScriptWindow):
 
     def OnCheckOpenWithInventory(self, eventType, flag):
         constInfo.IS_SPECIAL_STORAGE_OPEN_WITH_INVENTORY = flag
-
-    # --- Categories and pages ---------------------------------------------------------------
 
     def GetPageSizeCategory(self):
         if self.GetIsCategorySpecial():
@@ -325,8 +321,6 @@ class InventoryWindowNew(ui.ScriptWindow):
         self.inventoryTab[page].Down()
         self.RefreshBagSlotWindow()
 
-    # --- Slot display -----------------------------------------------------------------------
-
     def ClearSlot(self):
         for local in range(self.GetPageSizeCategory()):
             self.wndItem.ClearSlot(local)
@@ -424,8 +418,6 @@ class InventoryWindowNew(ui.ScriptWindow):
     def SetItemToolTip(self, tooltipItem):
         self.tooltipItem = tooltipItem
 
-    # --- Selling ------------------------------------------------------------------------------
-
     def SellItem(self):
         window = self.__CategoryWindow()
         if self.sellingSlotitemIndex == player.GetItemIndex(window, self.sellingSlotNumber) \
@@ -433,43 +425,35 @@ class InventoryWindowNew(ui.ScriptWindow):
             net.SendShopSellPacketNew(window, self.sellingSlotNumber, self.questionDialog.count)
         self.OnCloseQuestionDialog()
 
-    def __SellItem(self, itemSlotPos):
-        if player.IsEquipmentSlot(itemSlotPos):
+    def OnDetachVarekFromItem(self):
+        if self.questionDialog is None:
             return
-        window = self.__CategoryWindow()
-        self.sellingSlotNumber = itemSlotPos
-        itemIndex = player.GetItemIndex(window, itemSlotPos)
-        itemCount = player.GetItemCount(window, itemSlotPos)
-        self.sellingSlotitemIndex = itemIndex
-        self.sellingSlotitemCount = itemCount
-        item.SelectItem(itemIndex)
-        if item.IsAntiFlag(item.ANTIFLAG_SELL):
-            popup = uiCommon.PopupDialog()
-            popup.SetText(localeInfo.SHOP_CANNOT_SELL_ITEM)
-            popup.SetAcceptEvent(self.__OnClosePopupDialog)
-            popup.SetAutoClose(constInfo.PopupDialogTime)
-            popup.Open()
-            self.popup = popup
+        self.__SendUseItemToItemPacket(self.questionDialog.sourcePos, self.questionDialog.targetPos)
+        self.OnCloseQuestionDialog()
+
+    def OnCloseQuestionDialog(self):
+        if not self.questionDialog:
             return
-        price = item.GetISellItemPrice()
-        if item.Is1GoldItem():
-            # A stored value of 0 names no price per piece: nothing is worth offering for it.
-            price = itemCount // price if price else 0
-        else:
-            price = price * itemCount
-        itemName = item.GetItemName()
-        self.questionDialog = uiCommon.QuestionDialog()
-        self.questionDialog.SetText(localeInfo.DO_YOU_SELL_ITEM(itemName, itemCount, price))
-        self.questionDialog.SetAcceptEvent(ui.__mem_func__(self.SellItem))
-        self.questionDialog.SetCancelEvent(ui.__mem_func__(self.OnCloseQuestionDialog))
-        self.questionDialog.Open()
-        self.questionDialog.count = itemCount
-        constInfo.SET_ITEM_QUESTION_DIALOG_STATUS(1)
+        self.questionDialog.Close()
+        self.questionDialog = None
+        constInfo.SET_ITEM_QUESTION_DIALOG_STATUS(0)
 
-    def __OnClosePopupDialog(self):
-        self.popup = None
+    def __OpenQuestionDialog(self, srcItemPos, dstItemPos):
+        self.dlgQuestion = uiCommon.QuestionDialog2()
+        self.dlgQuestion.SetAcceptEvent(lambda arg=srcItemPos, arg1=dstItemPos: self.__Accept(arg, arg1))
+        self.dlgQuestion.SetCancelEvent(ui.__mem_func__(self.__Cancel))
+        self.dlgQuestion.SetText1(localeInfo.DRAGON_SOUL_UNEQUIP_WARNING1)
+        self.dlgQuestion.SetText2(localeInfo.DRAGON_SOUL_UNEQUIP_WARNING2)
+        self.dlgQuestion.Open()
 
-    # --- Selection and placement ----------------------------------------------------------------
+    def __Accept(self, srcItemPos, dstItemSlotPos):
+        (srcWindow, srcSlot) = srcItemPos
+        (dstWindow, dstSlot, count) = dstItemSlotPos
+        self.__SendMoveItemPacket(srcWindow, srcSlot, dstWindow, dstSlot, count)
+        self.dlgQuestion.Close()
+
+    def __Cancel(self):
+        self.dlgQuestion.Close()
 
     def SelectEmptySlot(self, selectedSlotPos):
         if constInfo.GET_ITEM_QUESTION_DIALOG_STATUS() == 1:
@@ -607,8 +591,6 @@ class InventoryWindowNew(ui.ScriptWindow):
         mouseModule.mouseController.AttachObject(self, self.SLOT_WINDOW_TYPE[self.categoryPageIndex]["slot"],
                                                  position, itemIndex, count)
 
-    # --- Item on item ---------------------------------------------------------------------------
-
     def __DropSrcItemToDestItemInInventory(self, srcItemVID, srcItemSlotPos, dstItemSlotPos, attachedSlotType):
         window = self.__CategoryWindow()
         item.SelectItem(player.GetItemIndex(window, dstItemSlotPos))
@@ -662,21 +644,41 @@ class InventoryWindowNew(ui.ScriptWindow):
         else:
             net.SendItemMovePacket(window, srcItemSlotPos, window, dstItemSlotPos, 0)
 
-    def AttachVarekToItem(self, varekSlotPos, targetSlotPos):
-        # A stone dropped on a stored item changes nothing: stones are set from the inventory.
-        return None
+    def __SellItem(self, itemSlotPos):
+        if player.IsEquipmentSlot(itemSlotPos):
+            return
+        window = self.__CategoryWindow()
+        self.sellingSlotNumber = itemSlotPos
+        itemIndex = player.GetItemIndex(window, itemSlotPos)
+        itemCount = player.GetItemCount(window, itemSlotPos)
+        self.sellingSlotitemIndex = itemIndex
+        self.sellingSlotitemCount = itemCount
+        item.SelectItem(itemIndex)
+        if item.IsAntiFlag(item.ANTIFLAG_SELL):
+            popup = uiCommon.PopupDialog()
+            popup.SetText(localeInfo.SHOP_CANNOT_SELL_ITEM)
+            popup.SetAcceptEvent(self.__OnClosePopupDialog)
+            popup.SetAutoClose(constInfo.PopupDialogTime)
+            popup.Open()
+            self.popup = popup
+            return
+        price = item.GetISellItemPrice()
+        if item.Is1GoldItem():
+            # A stored value of 0 names no price per piece: nothing is worth offering for it.
+            price = itemCount // price if price else 0
+        else:
+            price = price * itemCount
+        itemName = item.GetItemName()
+        self.questionDialog = uiCommon.QuestionDialog()
+        self.questionDialog.SetText(localeInfo.DO_YOU_SELL_ITEM(itemName, itemCount, price))
+        self.questionDialog.SetAcceptEvent(ui.__mem_func__(self.SellItem))
+        self.questionDialog.SetCancelEvent(ui.__mem_func__(self.OnCloseQuestionDialog))
+        self.questionDialog.Open()
+        self.questionDialog.count = itemCount
+        constInfo.SET_ITEM_QUESTION_DIALOG_STATUS(1)
 
-    def __IsUsableItemToItem(self, srcItemVNum, srcSlotType, srcSlotPos):
-        if item.IsRefineScroll(srcItemVNum) or item.IsVarek(srcItemVNum) or item.IsDetachScroll(srcItemVNum) \
-                or item.IsKey(srcItemVNum):
-            return True
-        if player.GetItemFlags(srcSlotPos) & ITEM_FLAG_APPLICABLE == ITEM_FLAG_APPLICABLE:
-            return True
-        if constInfo.ENABLE_SELF_STACK_SCROLLS and srcItemVNum in _SELF_STACK_SCROLLS:
-            return True
-        return item.GetUseType(srcItemVNum) in self.USE_TYPE_TUPLE
-
-    # --- Questions ----------------------------------------------------------------------------
+    def __OnClosePopupDialog(self):
+        self.popup = None
 
     def RefineItem(self, scrollSlotPos, targetSlotPos):
         scrollIndex = player.GetItemIndex(self.__CategoryWindow(), scrollSlotPos)
@@ -712,37 +714,9 @@ class InventoryWindowNew(ui.ScriptWindow):
         self.questionDialog.sourcePos = scrollSlotPos
         self.questionDialog.targetPos = targetSlotPos
 
-    def OnDetachVarekFromItem(self):
-        if self.questionDialog is None:
-            return
-        self.__SendUseItemToItemPacket(self.questionDialog.sourcePos, self.questionDialog.targetPos)
-        self.OnCloseQuestionDialog()
-
-    def OnCloseQuestionDialog(self):
-        if not self.questionDialog:
-            return
-        self.questionDialog.Close()
-        self.questionDialog = None
-        constInfo.SET_ITEM_QUESTION_DIALOG_STATUS(0)
-
-    def __OpenQuestionDialog(self, srcItemPos, dstItemPos):
-        self.dlgQuestion = uiCommon.QuestionDialog2()
-        self.dlgQuestion.SetAcceptEvent(lambda arg=srcItemPos, arg1=dstItemPos: self.__Accept(arg, arg1))
-        self.dlgQuestion.SetCancelEvent(ui.__mem_func__(self.__Cancel))
-        self.dlgQuestion.SetText1(localeInfo.DRAGON_SOUL_UNEQUIP_WARNING1)
-        self.dlgQuestion.SetText2(localeInfo.DRAGON_SOUL_UNEQUIP_WARNING2)
-        self.dlgQuestion.Open()
-
-    def __Accept(self, srcItemPos, dstItemSlotPos):
-        (srcWindow, srcSlot) = srcItemPos
-        (dstWindow, dstSlot, count) = dstItemSlotPos
-        self.__SendMoveItemPacket(srcWindow, srcSlot, dstWindow, dstSlot, count)
-        self.dlgQuestion.Close()
-
-    def __Cancel(self):
-        self.dlgQuestion.Close()
-
-    # --- Hover ----------------------------------------------------------------------------------
+    def AttachVarekToItem(self, varekSlotPos, targetSlotPos):
+        # A stone dropped on a stored item changes nothing: stones are set from the inventory.
+        return None
 
     def OverOutItem(self):
         interface = constInfo.GetInterfaceInstance()
@@ -783,8 +757,6 @@ class InventoryWindowNew(ui.ScriptWindow):
                     return
         self.ShowToolTip(position)
 
-    # --- Item-to-item rules ---------------------------------------------------------------------
-
     def __Target(self, dstSlotPos):
         """The target's item number, its prototype selected when there is one."""
         vnum = player.GetItemIndex(self.__CategoryWindow(), dstSlotPos)
@@ -799,6 +771,16 @@ class InventoryWindowNew(ui.ScriptWindow):
     def __AttributesInUse(self, dstSlotPos):
         return sum(1 for index in range(player.VAREK_SOCKET_MAX_NUM)
                    if player.GetItemAttribute(self.__CategoryWindow(), dstSlotPos, index)[0] != 0)
+
+    def __IsUsableItemToItem(self, srcItemVNum, srcSlotType, srcSlotPos):
+        if item.IsRefineScroll(srcItemVNum) or item.IsVarek(srcItemVNum) or item.IsDetachScroll(srcItemVNum) \
+                or item.IsKey(srcItemVNum):
+            return True
+        if player.GetItemFlags(srcSlotPos) & ITEM_FLAG_APPLICABLE == ITEM_FLAG_APPLICABLE:
+            return True
+        if constInfo.ENABLE_SELF_STACK_SCROLLS and srcItemVNum in _SELF_STACK_SCROLLS:
+            return True
+        return item.GetUseType(srcItemVNum) in self.USE_TYPE_TUPLE
 
     def __CanUseSrcItemToDstItem(self, srcItemVNum, srcSlotType, srcSlotPos, dstSlotPos):
         if app.QEL_ENABLE_SPECIAL_STORAGE:
@@ -937,8 +919,6 @@ class InventoryWindowNew(ui.ScriptWindow):
             return False
         return self.__AttributesInUse(dstSlotPos) < 4
 
-    # --- Tooltip, keys and helpers --------------------------------------------------------------
-
     def ShowToolTip(self, slotIndex):
         if self.tooltipItem is not None:
             self.tooltipItem.SetInventoryItem(slotIndex, self.__CategoryWindow())
@@ -949,48 +929,6 @@ class InventoryWindowNew(ui.ScriptWindow):
 
     def OnPressEscapeKey(self):
         self.Close()
-        return True
-
-    def __GetCurrentItemGrid(self):
-        itemGrid = [[False] * self.GetPageSizeCategory() for _ in range(self.GetPageCountCategory())]
-        for page in range(self.GetPageCountCategory()):
-            for cell in range(self.GetPageSizeCategory()):
-                vnum = player.GetItemIndex(self.__CategoryWindow(), cell + page * self.GetPageSizeCategory())
-                if vnum > 0:
-                    item.SelectItem(vnum)
-                    (_, size) = item.GetItemSize()
-                    for row in range(size):
-                        # An item reaching past the page's last row covers nothing there.
-                        if cell + row * _GRID_WIDTH < len(itemGrid[page]):
-                            itemGrid[page][cell + row * _GRID_WIDTH] = True
-        return itemGrid
-
-    def __FindEmptyCellForSize(self, itemGrid, size):
-        for page in range(self.GetPageCountCategory()):
-            for cell in range(self.GetPageSizeCategory()):
-                if itemGrid[page][cell] is not False:
-                    continue
-                fits = True
-                for row in range(size):
-                    try:
-                        if itemGrid[page][cell + row * _GRID_WIDTH] is True:
-                            fits = False
-                            break
-                    except IndexError:
-                        fits = False
-                        break
-                if fits:
-                    return cell + page * self.GetPageSizeCategory()
-        return -1
-
-    def AttachItemFromSafebox(self, slotIndex, item_type, itemIndex):
-        itemGrid = self.__GetCurrentItemGrid()
-        item.SelectItem(itemIndex)
-        if item.GetItemType() == item.ITEM_TYPE_DS:
-            return None
-        cell = self.__FindEmptyCellForSize(itemGrid, item.GetItemSize()[1])
-        if cell != -1:
-            net.SendSafeboxCheckoutPacket(slotIndex, item_type, cell)
         return True
 
     def UseItemSlot(self, slotIndex):
@@ -1069,6 +1007,48 @@ class InventoryWindowNew(ui.ScriptWindow):
         mouseModule.mouseController.DeattachObject()
         self.OverOutItem()
 
+    def __GetCurrentItemGrid(self):
+        itemGrid = [[False] * self.GetPageSizeCategory() for _ in range(self.GetPageCountCategory())]
+        for page in range(self.GetPageCountCategory()):
+            for cell in range(self.GetPageSizeCategory()):
+                vnum = player.GetItemIndex(self.__CategoryWindow(), cell + page * self.GetPageSizeCategory())
+                if vnum > 0:
+                    item.SelectItem(vnum)
+                    (_, size) = item.GetItemSize()
+                    for row in range(size):
+                        # An item reaching past the page's last row covers nothing there.
+                        if cell + row * _GRID_WIDTH < len(itemGrid[page]):
+                            itemGrid[page][cell + row * _GRID_WIDTH] = True
+        return itemGrid
+
+    def __FindEmptyCellForSize(self, itemGrid, size):
+        for page in range(self.GetPageCountCategory()):
+            for cell in range(self.GetPageSizeCategory()):
+                if itemGrid[page][cell] is not False:
+                    continue
+                fits = True
+                for row in range(size):
+                    try:
+                        if itemGrid[page][cell + row * _GRID_WIDTH] is True:
+                            fits = False
+                            break
+                    except IndexError:
+                        fits = False
+                        break
+                if fits:
+                    return cell + page * self.GetPageSizeCategory()
+        return -1
+
+    def AttachItemFromSafebox(self, slotIndex, item_type, itemIndex):
+        itemGrid = self.__GetCurrentItemGrid()
+        item.SelectItem(itemIndex)
+        if item.GetItemType() == item.ITEM_TYPE_DS:
+            return None
+        cell = self.__FindEmptyCellForSize(itemGrid, item.GetItemSize()[1])
+        if cell != -1:
+            net.SendSafeboxCheckoutPacket(slotIndex, item_type, cell)
+        return True
+
     def __UseItem(self, slotIndex):
         vnum = player.GetItemIndex(self.__CategoryWindow(), slotIndex)
         item.SelectItem(vnum)
@@ -1098,16 +1078,16 @@ class InventoryWindowNew(ui.ScriptWindow):
         self.__SendUseItemPacket(self.questionDialog.slotIndex)
         self.OnCloseQuestionDialog()
 
+    def __SendUseItemToItemPacket(self, srcSlotPos, dstSlotPos, srcItemVID=-1, srcInvType=-1):
+        window = self.__CategoryWindow()
+        sourceWindow = player.SlotTypeToInvenType(srcInvType) if srcInvType != -1 else window
+        net.SendItemUseToItemPacket(sourceWindow, srcSlotPos, window, dstSlotPos)
+
     def __SendUseItemPacket(self, slotPos):
         if _IsBuildingPrivateShop():
             chat.AppendChat(chat.CHAT_TYPE_INFO, localeInfo.USE_ITEM_FAILURE_PRIVATE_SHOP)
             return
         net.SendItemUsePacket(self.__CategoryWindow(), slotPos)
-
-    def __SendUseItemToItemPacket(self, srcSlotPos, dstSlotPos, srcItemVID=-1, srcInvType=-1):
-        window = self.__CategoryWindow()
-        sourceWindow = player.SlotTypeToInvenType(srcInvType) if srcInvType != -1 else window
-        net.SendItemUseToItemPacket(sourceWindow, srcSlotPos, window, dstSlotPos)
 
     def __SendMoveItemPacket(self, srcSlotWindow, srcSlotPos, dstSlotWindow, dstSlotPos, srcItemCount):
         net.SendItemMovePacket(srcSlotWindow, srcSlotPos, dstSlotWindow, dstSlotPos, srcItemCount)

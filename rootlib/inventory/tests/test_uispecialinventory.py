@@ -692,6 +692,27 @@ class DropAndUseTest(HandlingCase):
 
 
 class ShapeTest(unittest.TestCase):
+    def test_the_methods_are_declared_in_their_order(self):
+        order = """__init__ __del__ BindInterfaceClass __LoadWindow ShortButtonClick ClickSort CloseQuestion
+            OnCheckOpenWithInventory GetPageSizeCategory GetPageCountCategory GetIsCategorySpecial Destroy Hide Close
+            __InventoryLocalSlotPosToGlobalSlotPos InventoryLocalSlotPosToGlobalSlotPos
+            __InventoryLocalSlotPosToGlobalSlotPosWithPage GetInventoryPageIndex GetCategoryIndex SetCategoryPage
+            SetInventoryPage ClearSlot RefreshBagSlotWindow inven_type __HighlightSlot_RefreshCurrentPage HighlightSlot
+            RefreshItemSlot RefreshStatus OnUpdate SetItemToolTip SellItem OnDetachVarekFromItem OnCloseQuestionDialog
+            __OpenQuestionDialog __Accept __Cancel SelectEmptySlot AttachItemFromInventoryToSpecial SelectItemSlot
+            OnPickItem OnPickSplitItem __DropSrcItemToDestItemInInventory __SellItem __OnClosePopupDialog RefineItem
+            DetachVarekFromItem AttachVarekToItem OverOutItem OverInItem __IsUsableItemToItem __CanUseSrcItemToDstItem
+            __CanCleanBrokenVarekStone __CanChangeItemAttrList AttachBonusToItem __CanChangeCostumeAttrList
+            __CanResetCostumeAttr __CanPutAccessorySocket __CanAddAccessorySocket __CanAddItemAttr ShowToolTip OnTop
+            OnPressEscapeKey UseItemSlot __GetCurrentItemGrid __FindEmptyCellForSize AttachItemFromSafebox __UseItem
+            __UseItemQuestionDialog_OnCancel __UseItemQuestionDialog_OnAccept __SendUseItemToItemPacket
+            __SendUseItemPacket __SendMoveItemPacket SetAcceWindow isShowAcceWindow SetDeleteItemDlg
+            isShowDeleteItemDlg OnMouseWheel""".split()
+        names = ["_InventoryWindowNew" + name if name.startswith("__") and not name.endswith("__") else name
+                 for name in order]
+        declared = [name for name in vars(uispecialinventory.InventoryWindowNew) if name in names]
+        self.assertEqual(declared, names)
+
     def test_the_sort_switch_shapes_the_class(self):
         self.assertTrue(app.QEL_ENABLE_INVENTORY_SORT_ITEMS)
         self.assertTrue(hasattr(uispecialinventory.InventoryWindowNew, "ClickSort"))
