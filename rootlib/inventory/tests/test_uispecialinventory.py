@@ -34,7 +34,7 @@ UPGRADE, BOOK, STONES = player.UPGRADE_INVENTORY, player.BOOK_INVENTORY, player.
 
 
 KEY, CONFIRMED, GIFTBOX, UNSELLABLE, PER_GOLD, PRICED = 30013, 30014, 30015, 30016, 30017, 30018
-SASH, SASH_CLEANER = 30019, 30020
+SASH, SASH_CLEANER, NOT_GIVEN = 30019, 30020, 30021
 
 
 def use(subType):
@@ -75,7 +75,8 @@ def setUpModule():
                priced(flagged(itemRecord(PER_GOLD, "Per gold"), 8), 3), priced(itemRecord(PRICED, "Priced"), 200),
                itemRecord(50513, "Soul stone"),
                itemRecord(SASH, "Sash", itemType=item.ITEM_TYPE_COSTUME, subType=item.COSTUME_TYPE_ACCE),
-               itemRecord(SASH_CLEANER, "Sash cleaner", values=(7,), **use(14))])
+               itemRecord(SASH_CLEANER, "Sash cleaner", values=(7,), **use(14)),
+               itemRecord(NOT_GIVEN, "Not given", antiFlags=item.ANTIFLAG_GIVE)])
     _peer = Peer()
     logIn(_peer, Phases())
 
@@ -241,6 +242,44 @@ class DisplayTest(SpecialStorageCase):
         window.SetCategoryPage(2)
         window.SetInventoryPage(0)
         self.assertEqual(self.drawn(), {0: (SWORD, 2)})
+
+    def marks(self, name):
+        """The slots of the item grid that the redraws so far gave this mark."""
+        hWnd = self.window.wndItem.hWnd
+        return [args[1:] for called, args in self.wnd.calls if called == name and args and args[0] == hWnd]
+
+    def test_the_shop_board_disables_what_may_not_be_given(self):
+        self.stored.put(UPGRADE, 0, ORE)
+        self.stored.put(UPGRADE, 1, NOT_GIVEN)
+        window = self.build()
+        # (board, slots shown disabled)
+        cases = [(None, []), (RecordingStandIn(results={"IsShow": 0, "IsCreatingAuction": 0}), []),
+                 (RecordingStandIn(results={"IsShow": 1, "IsCreatingAuction": 0}), [(1,)]),
+                 (RecordingStandIn(results={"IsShow": 0, "IsCreatingAuction": 1}), [(1,)])]
+        for board, disabled in cases:
+            with self.subTest(board=board and board.results), \
+                    overridden(uispecialinventory.zubshop, GetBusinessBoard=lambda board=board: board):
+                self.wnd.calls[:] = []
+                window.RefreshBagSlotWindow()
+                self.assertEqual(self.marks("EnableSlot"), [(0,), (1,)])
+                self.assertEqual(self.marks("DisableSlot"), disabled)
+
+    def test_a_sash_material_is_marked_until_it_is_taken_away(self):
+        self.stored.put(UPGRADE, 0, ORE)
+        self.stored.put(UPGRADE, 1, ORE)
+        window = self.build()
+        attached = {0: (0, 0), 1: (1, 1)}
+        with overridden(uispecialinventory.acce, GetAttachedItem=lambda index: attached[index]):
+            self.wnd.calls[:] = []
+            window.RefreshBagSlotWindow()
+            self.assertEqual(self.marks("ActivateSlot"), [(1, 36.0 / 255.0, 222.0 / 255.0, 3.0 / 255.0, 1.0)])
+            self.assertEqual(window.listAttachedAcces, [1])
+            attached[1] = (0, 0)
+            self.wnd.calls[:] = []
+            window.RefreshBagSlotWindow()
+            self.assertEqual(self.marks("ActivateSlot"), [])
+            self.assertEqual(window.listAttachedAcces, [])
+            self.assertIn((1,), self.marks("DeactivateSlot"))
 
     def test_a_highlight_lasts_until_the_slot_is_hovered(self):
         self.stored.put(UPGRADE, 3, ORE, 1)
