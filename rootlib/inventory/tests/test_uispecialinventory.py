@@ -729,6 +729,53 @@ class DropAndUseTest(HandlingCase):
         window.UseItemSlot(1)
         self.assertEqual(self.net.calls, [])
 
+    def test_the_key_combinations_of_a_use(self):
+        window = self.window
+        self.stored.put(UPGRADE, 1, ORE, 1)
+        self.stored.put(UPGRADE, 3, GIFTBOX, 2)
+        self.stored.put(UPGRADE, 5, 52000, 1)
+        alt, shift, control = app.DIK_LALT, app.DIK_LSHIFT, app.DIK_LCONTROL
+        # (keys, cell, switches, drop info answer, the owner's calls, the requests)
+        cases = [({alt, shift}, 1, {}, False, [("InstantSearch", "Ore")], []),
+                 ({alt}, 1, {}, False, [], []),
+                 ({control, shift}, 3, {}, True, [("OpenChestDropWindow", GIFTBOX, False, UPGRADE, 3)], []),
+                 ({control, alt}, 1, {}, False, [], []),
+                 ({control, alt}, 1, {"QEL_ENABLE_CHEST_DROP_INFO": 0}, False,
+                  [("OpenRenderTargetWindow", 0, ORE)], []),
+                 ({control}, 3, {"QEL_ENABLE_SPECIAL_STORAGE": 0}, False, [], [("SendInstantChestOpenPacket", 3)]),
+                 ({control}, 3, {"QEL_ENABLE_MULTI_CHEST": 0}, False, [],
+                  [("SendChatPacket", "/chest_drop %d 3 2" % UPGRADE)]),
+                 (set(), 5, {}, False, [], [])]
+        for keys, cell, switches, dropInfo, calls, requests in cases:
+            with self.subTest(keys=sorted(keys), cell=cell, switches=switches):
+                self.keys = keys
+                del self.owner.calls[:]
+                requested = RecordingStandIn()
+                item.SelectItem(self.stored.GetItemIndex(UPGRADE, cell))
+                with overridden(app, **switches), overridden(uispecialinventory, net=requested), \
+                        overridden(uispecialinventory.item, HasDropInfo=lambda vnum, first: dropInfo), \
+                        overridden(uispecialinventory.zubshop, GetShopSkinBoard=lambda: None):
+                    window.UseItemSlot(cell)
+                self.assertEqual([call for call in self.owner.calls if call[0] != "SafeboxIsShow"], calls)
+                self.assertEqual(requested.calls, requests)
+
+    def test_an_item_the_owner_board_may_not_take_is_used(self):
+        window = self.window
+        self.stored.put(UPGRADE, 1, ORE, 1)
+        self.stored.put(UPGRADE, 2, NOT_GIVEN, 1)
+        board = RecordingStandIn(results={"IsShow": 1, "IsCreatingAuction": 0})
+        shop = RecordingStandIn(GetBusinessBoard=lambda: board)
+        # (cell, the shop's calls, the requests)
+        cases = [(1, [("AddItemOnShop", UPGRADE, 1)], []), (2, [], [("SendItemUsePacket", UPGRADE, 2)])]
+        for cell, shopCalls, requests in cases:
+            with self.subTest(cell=cell):
+                del shop.calls[:]
+                requested = RecordingStandIn()
+                with overridden(uispecialinventory, zubshop=shop, net=requested, _IsBuildingPrivateShop=lambda: False):
+                    window.UseItemSlot(cell)
+                self.assertEqual(shop.calls, shopCalls)
+                self.assertEqual([call for call in requested.calls if call[0] == "SendItemUsePacket"], requests)
+
 
 class ShapeTest(unittest.TestCase):
     def test_the_methods_are_declared_in_their_order(self):
