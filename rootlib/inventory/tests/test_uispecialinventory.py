@@ -34,7 +34,7 @@ UPGRADE, BOOK, STONES = player.UPGRADE_INVENTORY, player.BOOK_INVENTORY, player.
 
 
 KEY, CONFIRMED, GIFTBOX, UNSELLABLE, PER_GOLD, PRICED = 30013, 30014, 30015, 30016, 30017, 30018
-SASH, SASH_CLEANER, NOT_GIVEN = 30019, 30020, 30021
+SASH, SASH_CLEANER, NOT_GIVEN, PET = 30019, 30020, 30021, 30022
 
 
 def use(subType):
@@ -76,7 +76,8 @@ def setUpModule():
                itemRecord(50513, "Soul stone"),
                itemRecord(SASH, "Sash", itemType=item.ITEM_TYPE_COSTUME, subType=item.COSTUME_TYPE_ACCE),
                itemRecord(SASH_CLEANER, "Sash cleaner", values=(7,), **use(14)),
-               itemRecord(NOT_GIVEN, "Not given", antiFlags=item.ANTIFLAG_GIVE)])
+               itemRecord(NOT_GIVEN, "Not given", antiFlags=item.ANTIFLAG_GIVE),
+               itemRecord(PET, "Pet", itemType=item.ITEM_TYPE_PET), itemRecord(88803, "Passive skill book")])
     _peer = Peer()
     logIn(_peer, Phases())
 
@@ -758,6 +759,43 @@ class DropAndUseTest(HandlingCase):
                     window.UseItemSlot(cell)
                 self.assertEqual([call for call in self.owner.calls if call[0] != "SafeboxIsShow"], calls)
                 self.assertEqual(requested.calls, requests)
+
+    def test_using_an_item_by_its_switches(self):
+        window = self.window
+        self.stored.put(UPGRADE, 1, 50513, 1)
+        self.stored.put(UPGRADE, 2, 88803, 1)
+        self.stored.put(UPGRADE, 3, PET, 1)
+        # (cell, switches, whether a private shop is being built, reader openings, use requests, chat lines)
+        cases = [(1, {}, False, [("soul_stone", 0)], [], []),
+                 (1, {"QEL_ENABLE_AUTO_SKILL_READER": 0}, False, [], [(UPGRADE, 1)], []),
+                 (2, {}, False, [("normal", 1)], [], []),
+                 (2, {"QEL_ENABLE_PASSIVE_SKILL": 0}, False, [], [(UPGRADE, 2)], []),
+                 (3, {}, False, [], [(UPGRADE, 3)], []),
+                 (3, {}, True, [], [], [(1, sx.localeInfo.USE_ITEM_FAILURE_PRIVATE_SHOP)])]
+        for cell, switches, building, openings, uses, lines in cases:
+            with self.subTest(cell=cell, switches=switches, building=building):
+                del self.owner.calls[:]
+                self.chat.lines[:] = []
+                requested = RecordingStandIn()
+                with overridden(app, **switches), overridden(uispecialinventory, net=requested,
+                                                             _IsBuildingPrivateShop=lambda: building):
+                    window.UseItemSlot(cell)
+                self.assertEqual([call[1:] for call in self.owner.calls if call[0] == "OpenAutoSkillReader"], openings)
+                self.assertEqual([call[1:] for call in requested.calls if call[0] == "SendItemUsePacket"], uses)
+                self.assertEqual(self.chat.lines, lines)
+
+    def test_a_use_on_an_item_names_the_open_category_as_its_target(self):
+        window = self.window
+        send = window._InventoryWindowNew__SendUseItemToItemPacket
+        # (category, the source's slot type, the request)
+        cases = [(2, -1, (BOOK, 3, BOOK, 17)), (3, player.SLOT_TYPE_INVENTORY, (player.INVENTORY, 3, STONES, 17))]
+        for category, slotType, request in cases:
+            with self.subTest(category=category, slotType=slotType):
+                requested = RecordingStandIn()
+                window.SetCategoryPage(category)
+                with overridden(uispecialinventory, net=requested):
+                    send(3, 17, -1, slotType)
+                self.assertEqual(requested.calls, [("SendItemUseToItemPacket",) + request])
 
     def test_an_item_the_owner_board_may_not_take_is_used(self):
         window = self.window
