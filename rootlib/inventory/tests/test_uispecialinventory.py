@@ -35,6 +35,7 @@ UPGRADE, BOOK, STONES = player.UPGRADE_INVENTORY, player.BOOK_INVENTORY, player.
 
 KEY, CONFIRMED, GIFTBOX, UNSELLABLE, PER_GOLD, PRICED = 30013, 30014, 30015, 30016, 30017, 30018
 SASH, SASH_CLEANER, NOT_GIVEN, PET = 30019, 30020, 30021, 30022
+WRIST, ORE_FIT, SOCKET_ADDER, CHANGER, DS_STONE, COSTUME_CHANGER = 30023, 30024, 30025, 30026, 30027, 30028
 
 
 def use(subType):
@@ -77,7 +78,12 @@ def setUpModule():
                itemRecord(SASH, "Sash", itemType=item.ITEM_TYPE_COSTUME, subType=item.COSTUME_TYPE_ACCE),
                itemRecord(SASH_CLEANER, "Sash cleaner", values=(7,), **use(14)),
                itemRecord(NOT_GIVEN, "Not given", antiFlags=item.ANTIFLAG_GIVE),
-               itemRecord(PET, "Pet", itemType=item.ITEM_TYPE_PET), itemRecord(88803, "Passive skill book")])
+               itemRecord(PET, "Pet", itemType=item.ITEM_TYPE_PET), itemRecord(88803, "Passive skill book"),
+               itemRecord(WRIST, "Bracelet", itemType=item.ITEM_TYPE_ARMOR, subType=item.ARMOR_WRIST),
+               itemRecord(ORE_FIT, "Fitting ore", **use(21)), itemRecord(SOCKET_ADDER, "Socket adder", **use(20)),
+               itemRecord(CHANGER, "Bonus changer", **use(18)), itemRecord(71097, "Dragon soul changer", **use(18)),
+               itemRecord(DS_STONE, "Dragon soul stone", itemType=item.ITEM_TYPE_DS),
+               itemRecord(COSTUME_CHANGER, "Costume bonus changer", **use(31))])
     _peer = Peer()
     logIn(_peer, Phases())
 
@@ -383,6 +389,35 @@ class RulesTest(SpecialStorageCase):
                 self.assertIs(self.can(vnum, source, target), expected)
         self.stored.answers["GetItemFlags"] = lambda position: uispecialinventory.ITEM_FLAG_APPLICABLE
         self.assertIs(self.can(ORE, 9, 40), True)
+
+    def test_the_accessory_and_bonus_change_rules(self):
+        self.stored.put(UPGRADE, 1, WRIST, sockets=(3, 3, 0, 0))
+        self.stored.put(UPGRADE, 2, WRIST, sockets=(1, 3, 0, 0))
+        self.stored.put(UPGRADE, 3, WRIST, sockets=(0, 4, 0, 0))
+        self.stored.put(UPGRADE, 4, SWORD, attributes=(1, 0, 0, 0))
+        self.stored.put(UPGRADE, 5, DS_STONE, attributes=(1, 0, 0, 0))
+        self.stored.put(UPGRADE, 6, COSTUME, attributes=(0, 2, 0, 0))
+        self.stored.put(UPGRADE, 7, SWORD)
+        self.build()
+        self.stored.answers.update(GetItemFlags=lambda position: 0)
+        # (case, source, target, the material the target takes, whether it is usable)
+        cases = [("a fitting ore on a full bracelet", ORE_FIT, 1, ORE_FIT, False),
+                 ("a fitting ore on a bracelet with room", ORE_FIT, 2, ORE_FIT, True),
+                 ("an ore the bracelet does not take", ORE_FIT, 2, ORE_FIT + 100, False),
+                 ("a socket adder at the limit of three", SOCKET_ADDER, 2, ORE_FIT, True),
+                 ("a socket adder past the limit", SOCKET_ADDER, 3, ORE_FIT, False),
+                 ("a socket adder on a sword", SOCKET_ADDER, 4, ORE_FIT, False),
+                 ("a bonus changer on a sword with a bonus", CHANGER, 4, ORE_FIT, True),
+                 ("a bonus changer on a sword without", CHANGER, 7, ORE_FIT, False),
+                 ("a bonus changer on a dragon soul stone", CHANGER, 5, ORE_FIT, False),
+                 ("the dragon soul changer on a sword", 71097, 4, ORE_FIT, False),
+                 ("the dragon soul changer on a dragon soul stone", 71097, 5, ORE_FIT, False),
+                 ("a costume bonus changer on a costume with a bonus", COSTUME_CHANGER, 6, ORE_FIT, True),
+                 ("a costume bonus changer on a sword", COSTUME_CHANGER, 4, ORE_FIT, False)]
+        for name, vnum, target, material, expected in cases:
+            with self.subTest(name), overridden(constInfo, GET_ACCESSORY_MATERIAL_VNUM=lambda vnum, subType,
+                                                material=material: material):
+                self.assertIs(self.can(vnum, 9, target), expected)
 
     def test_bonus_attach_opens_for_weapons_and_armour_only(self):
         self.stored.put(UPGRADE, 1, COSTUME)
