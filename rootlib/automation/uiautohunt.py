@@ -1,29 +1,31 @@
 """The automatic hunting panel: the player starts and stops the hunt the game server carries
 out, sets the hunt range and the range limit, chooses whether hunting resumes after an automatic
 re-login, and sees the remaining auto-hunt time, the hunting time and the server's hunt log."""
-import app
-import chat
-import chr
+import ui
 import constInfo
+import localeInfo
+import uiToolTip
+import player
+import miniMap
+import chat
+import net
+import app
+import chr
+# Beside the body's modules: the log line of a locale text that takes no values, and the abort of
+# a layout that cannot be built.
 import dbg
 import exception
-import localeInfo
-import miniMap
-import net
-import player
-import ui
-import uiToolTip
 
 RANGE_CIRCLE = 60.0
 # Maps on which the server does not hunt for the player.
-EXCLUDED_MAPS = ("varek2_map_e1", "varek2_map_capedragonhead", "season1/varek2_map_sungzi", "varek2_map_mt_thunder")
+_EXCLUDED_MAPS = ("varek2_map_e1", "varek2_map_capedragonhead", "season1/varek2_map_sungzi", "varek2_map_mt_thunder")
 # Two start presses closer than this end the hunt instead.
-START_SPACING = 2
+_START_SPACING = 2
 # Items of constInfo.AUTO_LOGIN_DATA this window keeps.
-HUNTING = 4
-RESTARTED = 5
-DISTANCE_LIMIT = 8
-RANGE = 9
+_HUNTING = 4
+_RESTARTED = 5
+_DISTANCE_LIMIT = 8
+_RANGE = 9
 
 
 def _Data():
@@ -104,7 +106,7 @@ class Window(ui.ScriptWindow):
         self.__children["activeStatus"] = status
         miniMap.SetAutoHuntStatus(status)
         if not status:
-            miniMap.SetAutoHuntRangeStatus(_Data()[DISTANCE_LIMIT] == 1)
+            miniMap.SetAutoHuntRangeStatus(_Data()[_DISTANCE_LIMIT] == 1)
         self.Refresh()
 
     def RefreshLog(self, arg, value):
@@ -129,9 +131,9 @@ class Window(ui.ScriptWindow):
             self.startBtn.SetUp()
 
     def RestoreSettings(self):
-        if _Data()[RANGE] != 0:
-            self.__children["mobRange"] = _Data()[RANGE]
-        self.ClickDistanceTypeBtn(_Data()[DISTANCE_LIMIT], True)
+        if _Data()[_RANGE] != 0:
+            self.__children["mobRange"] = _Data()[_RANGE]
+        self.ClickDistanceTypeBtn(_Data()[_DISTANCE_LIMIT], True)
         self.ClickAutoLoginBtn(1 if constInfo.AUTO_LOGIN else 0, True)
 
     def RefreshAutoLogin(self):
@@ -139,14 +141,14 @@ class Window(ui.ScriptWindow):
             return
         if self.IsShow() and self.IsActive():
             return
-        self.__children["mobRange"] = _Data()[RANGE]
-        miniMap.SetAutoHuntRange(_Data()[RANGE])
-        self.sliderBar.SetSliderPos((1.0 / RANGE_CIRCLE) * _Data()[RANGE])
+        self.__children["mobRange"] = _Data()[_RANGE]
+        miniMap.SetAutoHuntRange(_Data()[_RANGE])
+        self.sliderBar.SetSliderPos((1.0 / RANGE_CIRCLE) * _Data()[_RANGE])
         self.ClickAutoLoginBtn(1 if constInfo.AUTO_LOGIN else 0)
-        self.ClickDistanceTypeBtn(_Data()[DISTANCE_LIMIT])
-        if _Data()[HUNTING] == 1:
+        self.ClickDistanceTypeBtn(_Data()[_DISTANCE_LIMIT])
+        if _Data()[_HUNTING] == 1:
             self.__StartBtn2()
-            _Data()[RESTARTED] = 1
+            _Data()[_RESTARTED] = 1
 
     def __ShowSetting(self, on, offButton, onButton):
         if on:
@@ -173,17 +175,17 @@ class Window(ui.ScriptWindow):
         if self.IsActive():
             if not silent:
                 chat.AppendChat(chat.CHAT_TYPE_INFO, localeInfo.AUTO_TOOLTIP_LINE12)
-            self.__ShowSetting(_Data()[DISTANCE_LIMIT] == 1, self.distanceBtn, self.distanceBtn2)
+            self.__ShowSetting(_Data()[_DISTANCE_LIMIT] == 1, self.distanceBtn, self.distanceBtn2)
             return
         if type == 0:
             self.__ShowSetting(False, self.distanceBtn, self.distanceBtn2)
             net.SendChatPacket("/auto_hunt distance 0")
-            _Data()[DISTANCE_LIMIT] = 0
+            _Data()[_DISTANCE_LIMIT] = 0
             miniMap.SetAutoHuntRangeStatus(False)
             return
         self.__ShowSetting(True, self.distanceBtn, self.distanceBtn2)
         net.SendChatPacket("/auto_hunt distance 1")
-        _Data()[DISTANCE_LIMIT] = 1
+        _Data()[_DISTANCE_LIMIT] = 1
         miniMap.UpdateAutoHuntPosition()
         miniMap.SetAutoHuntRangeStatus(True)
         miniMap.SetAutoHuntRange(self.__children["mobRange"])
@@ -265,7 +267,7 @@ class Window(ui.ScriptWindow):
 
     def __StartBtn2(self):
         import background
-        if background.GetCurrentMapName().lower() in EXCLUDED_MAPS:
+        if background.GetCurrentMapName().lower() in _EXCLUDED_MAPS:
             chat.AppendChat(chat.CHAT_TYPE_INFO, localeInfo.S105(
                 "S105_OTOAV_HARITA_YOK", "Bu haritada otomatik av kullan\u0131lamaz."))
             self.Refresh()
@@ -275,7 +277,7 @@ class Window(ui.ScriptWindow):
             net.SendChatPacket("/auto_hunt end")
             self.Refresh()
             return
-        self.__children["StartTimes"] = app.GetTime() + START_SPACING
+        self.__children["StartTimes"] = app.GetTime() + _START_SPACING
         self.__StartBtn()
 
     def __StartBtn(self):
@@ -283,18 +285,18 @@ class Window(ui.ScriptWindow):
             chat.AppendChat(chat.CHAT_TYPE_INFO, localeInfo.AUTO_HUNT_NO_AFFECT)
             self.Refresh()
             return
-        _Data()[HUNTING] = 1
+        _Data()[_HUNTING] = 1
         if self.IsActive():
             self.Refresh()
             return
         mobRange = int(self.__children["mobRange"])
         self.__children["startTime"] = app.GetTime()
-        _Data()[RANGE] = mobRange
+        _Data()[_RANGE] = mobRange
         net.SendChatPacket("/auto_hunt start empty empty %d" % mobRange)
         self.Refresh()
 
     def __StopBtn(self):
-        _Data()[HUNTING] = 0
+        _Data()[_HUNTING] = 0
         if not self.IsActive():
             self.Refresh()
             return
@@ -311,7 +313,7 @@ class Window(ui.ScriptWindow):
             return
         mobRange = (1.0 / RANGE_CIRCLE) * (self.sliderBar.GetSliderPos() * RANGE_CIRCLE) * RANGE_CIRCLE
         self.__children["mobRange"] = mobRange
-        _Data()[RANGE] = int(mobRange)
+        _Data()[_RANGE] = int(mobRange)
         miniMap.SetAutoHuntRange(mobRange)
         self.sliderBar.SetSliderPos(self.__SliderPosition(mobRange))
 
@@ -331,7 +333,7 @@ class Window(ui.ScriptWindow):
 
     def __MenzilYaziGuncelle(self):
         distance = int(self.__children.get("mobRange", RANGE_CIRCLE))
-        if _Data()[DISTANCE_LIMIT] == 1:
+        if _Data()[_DISTANCE_LIMIT] == 1:
             text = _Formatted(localeInfo.S105("S105_OTOAV_MENZIL", "< Menzil Ayar\u0131: %d >"), distance)
         else:
             text = _Formatted(localeInfo.S105("S105_OTOAV_MENZIL_KAPALI", "< Menzil Ayar\u0131: %d (Kapal\u0131) >"),

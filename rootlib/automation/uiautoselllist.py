@@ -17,7 +17,7 @@ GRID_X = 14
 GRID_Y = 12
 MAX_SLOT = GRID_X * GRID_Y
 # The server's answers add to the list; more numbers than this are refused, the grid shows far fewer.
-VNUM_LIMIT = 1000
+_VNUM_LIMIT = 1000
 
 
 class AutoSellListWindow(ui.ScriptWindow):
@@ -89,8 +89,8 @@ class AutoSellListWindow(ui.ScriptWindow):
         for vnum in vnums:
             if not vnum or vnum in self.vnumList:
                 continue
-            if len(self.vnumList) >= VNUM_LIMIT:
-                dbg.TraceError("AutoSellListWindow.AddVnums: list full at %d, refused %d" % (VNUM_LIMIT, vnum))
+            if len(self.vnumList) >= _VNUM_LIMIT:
+                dbg.TraceError("AutoSellListWindow.AddVnums: list full at %d, refused %d" % (_VNUM_LIMIT, vnum))
                 break
             self.vnumList.append(vnum)
         self.Refresh()

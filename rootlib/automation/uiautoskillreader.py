@@ -4,6 +4,7 @@ automatically; the buttons follow the status the server reports."""
 import app
 import chat
 import constInfo
+import dbg
 import localeInfo
 import net
 import player
@@ -17,52 +18,13 @@ USE_QUOR_50300_SKILLBOOK = True
 ZEN_BEAN_VNUM = 70102
 BLUE_SOUL_STONE_VNUM = 50525
 
-COMMON_SKILL_BOOK = 50300
-SOUL_STONE = 50513
-SLOT_BASE = "d:/quor vuva/ui/public/slot_base.sub"
+_COMMON_SKILL_BOOK = 50300
+_SOUL_STONE = 50513
+_SLOT_BASE = "d:/quor vuva/ui/public/slot_base.sub"
 # A model file given as a picture shows this icon instead.
-MODEL_ICON = "icon/item/27995.tga"
-HIGHLIGHT = (8.0 / 255.0, 159.0 / 255.0, 205.0 / 255.0)
-GRADED_BOOKS = {121: (50301, 50302, 50303), 129: (50314, 50315, 50316)}
-
-
-def CreateWindow(window, parent, windowPos, windowArgument="", windowPositionRule="", windowSize=(-1, -1),
-                 windowFontName=-1):
-    window.SetParent(parent)
-    window.SetPosition(windowPos[0], windowPos[1])
-    if windowSize != (-1, -1):
-        window.SetSize(windowSize[0], windowSize[1])
-    if windowPositionRule:
-        _Align(window, windowPositionRule)
-    if windowArgument:
-        if isinstance(window, ui.TextLine):
-            if windowFontName != -1:
-                window.SetFontName(windowFontName)
-            window.SetText(windowArgument)
-        elif isinstance(window, ui.NumberLine):
-            window.SetNumber(windowArgument)
-        elif isinstance(window, (ui.ExpandedImageBox, ui.ImageBox)):
-            window.LoadImage(MODEL_ICON if "gr2" in windowArgument else windowArgument)
-    window.Show()
-    return window
-
-
-_TEXT_ALIGNMENTS = {
-    ("horizontal", "center"): "SetHorizontalAlignCenter", ("horizontal", "right"): "SetHorizontalAlignRight",
-    ("horizontal", "left"): "SetHorizontalAlignLeft", ("vertical", "center"): "SetVerticalAlignCenter",
-    ("vertical", "top"): "SetVerticalAlignTop", ("vertical", "bottom"): "SetVerticalAlignBottom",
-}
-_WINDOW_ALIGNMENTS = {key: name.replace("Set", "SetWindow", 1) for key, name in _TEXT_ALIGNMENTS.items()}
-
-
-def _Align(window, rule):
-    parts = rule.split(":")
-    if len(parts) != 2:
-        return
-    table = _TEXT_ALIGNMENTS if isinstance(window, ui.TextLine) else _WINDOW_ALIGNMENTS
-    name = table.get((parts[0], parts[1]))
-    if name:
-        getattr(window, name)()
+_MODEL_ICON = "icon/item/27995.tga"
+_HIGHLIGHT = (8.0 / 255.0, 159.0 / 255.0, 205.0 / 255.0)
+_GRADED_BOOKS = {121: (50301, 50302, 50303), 129: (50314, 50315, 50316)}
 
 
 def _Pages():
@@ -133,14 +95,18 @@ class Window(ui.BoardWithTitleBar):
 
         middle = ["d:/quor vuva/ui/public/middle_button_0%d.sub" % state for state in (1, 2, 3)]
         for position, (key, page) in enumerate(pages):
-            button = CreateWindow(self.__Button(middle), self, (10 + 60 * position, 33), page["name"])
+            # The factory gives a button no content: its caption is set on the button itself.
+            button = CreateWindow(self.__Button(middle), self, (10 + 60 * position, 33))
+            button.SetText(page["name"])
             button.SAFE_SetEvent(self.__SetPage, position)
             children["categoryBtn%d" % key] = button
         large = ["d:/quor vuva/ui/public/large_button_0%d.sub" % state for state in (1, 2, 3)]
-        children["startBtn"] = CreateWindow(self.__Button(large), self, (41, 207), localeInfo.SWITCHBOT_START)
-        children["startBtn"].SAFE_SetEvent(self.__SetStatus, 1)
-        children["stopBtn"] = CreateWindow(self.__Button(large), self, (131, 207), localeInfo.SWITCHBOT_STOP)
-        children["stopBtn"].SAFE_SetEvent(self.__SetStatus, 0)
+        for key, x, text, status in (("startBtn", 41, localeInfo.SWITCHBOT_START, 1),
+                                     ("stopBtn", 131, localeInfo.SWITCHBOT_STOP, 0)):
+            button = CreateWindow(self.__Button(large), self, (x, 207))
+            button.SetText(text)
+            button.SAFE_SetEvent(self.__SetStatus, status)
+            children[key] = button
         self.__SetPage(0)
 
     @staticmethod
@@ -154,9 +120,14 @@ class Window(ui.BoardWithTitleBar):
     # --- Status ---------------------------------------------------------------------------------
 
     def ServerSetStatus(self, status):
+        # The status is the server's decimal text: Python 2's int, which it was read with, took
+        # no digit-group underscores.
         try:
+            if isinstance(status, str) and "_" in status:
+                raise ValueError(status)
             value = int(status)
         except (TypeError, ValueError):
+            dbg.TraceError("uiautoskillreader.Window.ServerSetStatus - the status %r is no number" % (status,))
             return
         self.__children["botStatus"] = value != 0
         self.Refresh()
@@ -184,10 +155,10 @@ class Window(ui.BoardWithTitleBar):
             grade = player.GetSkillGrade(skillIdx)
             if grade == 1:
                 if USE_QUOR_50300_SKILLBOOK:
-                    return [COMMON_SKILL_BOOK, player.GetSkillIndex(skillIdx)]
+                    return [_COMMON_SKILL_BOOK, player.GetSkillIndex(skillIdx)]
                 return 50400 + player.GetSkillIndex(skillIdx)
             if grade == 2:
-                return BLUE_SOUL_STONE_VNUM if self.openMode == "blue_soul_stone" else SOUL_STONE
+                return BLUE_SOUL_STONE_VNUM if self.openMode == "blue_soul_stone" else _SOUL_STONE
             return 0
         if skillIdx == 122:
             return 0 if player.GetSkillLevelNew(122) >= 2 else 50304
@@ -195,9 +166,9 @@ class Window(ui.BoardWithTitleBar):
             return 50600
         if app.QEL_ENABLE_PASSIVE_SKILL and 143 <= skillIdx <= 150:
             return 88800 + (skillIdx - 143)
-        if skillIdx in GRADED_BOOKS:
+        if skillIdx in _GRADED_BOOKS:
             grade = player.GetSkillGradeNew(skillIdx)
-            books = GRADED_BOOKS[skillIdx]
+            books = _GRADED_BOOKS[skillIdx]
             if grade in (SKILL_MASTER, SKILL_GRAND_MASTER, SKILL_PERFECT_MASTER):
                 return books[grade]
             return 0
@@ -251,7 +222,7 @@ class Window(ui.BoardWithTitleBar):
                     slotWindow.SetSkillSlot(slot, slot, level)
                 slotWindow.SetSlotCountNew(slot, grade, level)
                 if slot == selection:
-                    slotWindow.ActivateSlot(slot, *HIGHLIGHT)
+                    slotWindow.ActivateSlot(slot, *_HIGHLIGHT)
                 else:
                     slotWindow.DeactivateSlot(slot)
             slotWindow.RefreshSlot()
@@ -375,7 +346,7 @@ class Window(ui.BoardWithTitleBar):
         self.Refresh()
 
     def __CreateSlot(self, parent, x, y):
-        return CreateWindow(ui.ImageBox(), parent, (x, y), SLOT_BASE)
+        return CreateWindow(ui.ImageBox(), parent, (x, y), _SLOT_BASE)
 
     def Open(self, mode="normal", page=0):
         self.openMode = mode
@@ -390,3 +361,42 @@ class Window(ui.BoardWithTitleBar):
     def OnPressEscapeKey(self):
         self.Close()
         return True
+
+
+def CreateWindow(window, parent, windowPos, windowArgument="", windowPositionRule="", windowSize=(-1, -1),
+                 windowFontName=-1):
+    window.SetParent(parent)
+    window.SetPosition(windowPos[0], windowPos[1])
+    if windowSize != (-1, -1):
+        window.SetSize(windowSize[0], windowSize[1])
+    if windowPositionRule:
+        _Align(window, windowPositionRule)
+    if windowArgument:
+        if isinstance(window, ui.TextLine):
+            if windowFontName != -1:
+                window.SetFontName(windowFontName)
+            window.SetText(windowArgument)
+        elif isinstance(window, ui.NumberLine):
+            window.SetNumber(windowArgument)
+        elif isinstance(window, (ui.ExpandedImageBox, ui.ImageBox)):
+            window.LoadImage(_MODEL_ICON if "gr2" in windowArgument else windowArgument)
+    window.Show()
+    return window
+
+
+_TEXT_ALIGNMENTS = {
+    ("horizontal", "center"): "SetHorizontalAlignCenter", ("horizontal", "right"): "SetHorizontalAlignRight",
+    ("horizontal", "left"): "SetHorizontalAlignLeft", ("vertical", "center"): "SetVerticalAlignCenter",
+    ("vertical", "top"): "SetVerticalAlignTop", ("vertical", "bottom"): "SetVerticalAlignBottom",
+}
+_WINDOW_ALIGNMENTS = {key: name.replace("Set", "SetWindow", 1) for key, name in _TEXT_ALIGNMENTS.items()}
+
+
+def _Align(window, rule):
+    parts = rule.split(":")
+    if len(parts) != 2:
+        return
+    table = _TEXT_ALIGNMENTS if isinstance(window, ui.TextLine) else _WINDOW_ALIGNMENTS
+    name = table.get((parts[0], parts[1]))
+    if name:
+        getattr(window, name)()

@@ -28,7 +28,7 @@ WEARING_LEVEL_MIN = 0
 WEARING_LEVEL_MAX = 120
 LOOTING_SYSTEM_IMG_PATH = "d:/quor vuva/ui/game/looting/"
 # A settings file is a few kilobytes; a larger one is not ours and is not read.
-SETTINGS_FILE_MAX_BYTES = 256 * 1024
+_SETTINGS_FILE_MAX_BYTES = 256 * 1024
 
 _RANGE_MEMBERS = {"refine": ("refine_min", "refine_max"), "wearing_level": ("wearing_level_min", "wearing_level_max")}
 
@@ -279,10 +279,10 @@ class LootingSystem(ui.ScriptWindow):
     def __ReadFile(self, path):
         diskOpen = getattr(builtins, "old_open", open)
         with diskOpen(path, "rb") as settingsFile:
-            content = settingsFile.read(SETTINGS_FILE_MAX_BYTES + 1)
-        if len(content) > SETTINGS_FILE_MAX_BYTES:
+            content = settingsFile.read(_SETTINGS_FILE_MAX_BYTES + 1)
+        if len(content) > _SETTINGS_FILE_MAX_BYTES:
             dbg.TraceError("LootingSystem: the settings file %s is larger than %d bytes"
-                           % (path, SETTINGS_FILE_MAX_BYTES))
+                           % (path, _SETTINGS_FILE_MAX_BYTES))
             raise ValueError("the settings file is too large")
         return _CheckedRecord(json.loads(content))
 

@@ -4,67 +4,70 @@ pages of 45 slots. The window switches categories and pages, draws the stored it
 marks and tooltips, picks items up, splits stacks and places items from the inventory, shops,
 the safebox and the mall, moves items in from the inventory, uses items and items on items,
 sells to an open shop, detaches stones and asks the server to sort."""
-import app
-import chat
-import constInfo
-import exception
-import exchange
-import ime
-import item
-import localeInfo
+from math import fabs
+import ui
+import player
 import mouseModule
 import net
-import player
+import app
 import snd
-import ui
-import uiCommon
-import uiPickMoney
+import item
+import chat
+import grp
 import uiScriptLocale
+import uiRefine
+import uiAttachVarek
+import uiPickMoney
+import uiCommon
+import localeInfo
+import constInfo
+import ime
+import dbg
 import wndMgr
-
+import uiToolTip
+# The body's import of the game window module is left out: the window reads nothing of it, and
+# importing it here would load the whole game window stack with every storage window.
+import exchange
+import uiPrivateShopBuilder
+import chr
 if app.ENABLE_CHEQUE_SYSTEM:
     import uiPickETC
 if app.QEL_ENABLE_ATTRIBUTE_SYSTEM:
     import uiAttachBonus
+import exception
 if app.ENABLE_ACCE_SYSTEM:
     import acce
 if app.ENABLE_ZUBSHOP_RENEWAL:
     import zubshop
 
-# The private shop builder is a window of the trade issue; until its module exists, a private
-# shop can only be open, which the player state tells.
-try:
-    import uiPrivateShopBuilder
-except ImportError:
-    uiPrivateShopBuilder = None
+# Modules the window binds for the code that reaches them through this module.
+_IMPORTED_ONLY = (fabs, grp, uiRefine, uiAttachVarek, dbg, uiToolTip, chr)
 
 ITEM_FLAG_APPLICABLE = 1 << 14
 
 # Scrolls that stack onto a stack of their own kind.
-SELF_STACK_SCROLLS = (71051, 71052, 71084, 71085) + tuple(range(888950, 888956)) + tuple(range(888960, 888966)) \
+_SELF_STACK_SCROLLS = (71051, 71052, 71084, 71085) + tuple(range(888950, 888956)) + tuple(range(888960, 888966)) \
     + (888970, 888971)
 # The item that changes the bonuses of dragon soul stones, and only of those.
-DRAGON_SOUL_CHANGE_ITEM = 71097
-ACCE_MATERIAL_COLOUR = (36.0 / 255.0, 222.0 / 255.0, 3.0 / 255.0, 1.0)
-GRID_WIDTH = 5
+_DRAGON_SOUL_CHANGE_ITEM = 71097
+_ACCE_MATERIAL_COLOUR = (36.0 / 255.0, 222.0 / 255.0, 3.0 / 255.0, 1.0)
+_GRID_WIDTH = 5
 # The item that opens the bonus attach dialog when dropped on a stored item.
-BONUS_ATTACH_ITEM = 88898
+_BONUS_ATTACH_ITEM = 88898
 # Skill-reading items and the reader mode each opens.
-SKILL_READER_ITEMS = {50300: "normal", 50513: "soul_stone", 50525: "blue_soul_stone"}
-PASSIVE_SKILL_READER_ITEMS = tuple(range(88800, 88808))
-SHOP_SKIN_ITEMS = (52000, 352000)
+_SKILL_READER_ITEMS = {50300: "normal", 50513: "soul_stone", 50525: "blue_soul_stone"}
+_PASSIVE_SKILL_READER_ITEMS = tuple(range(88800, 88808))
+_SHOP_SKIN_ITEMS = (52000, 352000)
 # Moves into the storage are sent at most every half second.
-MOVE_SPACING = 0.5
+_MOVE_SPACING = 0.5
 # Where a free block may not start for an item taller than one cell: the last three rows of a page.
-BOTTOM_BAND = tuple(range(30, 45)) + tuple(range(75, 90)) + tuple(range(120, 135)) + tuple(range(165, 180))
-INVENTORY_SLOT_TYPES = (player.SLOT_TYPE_INVENTORY, player.SLOT_TYPE_UPGRADE_INVENTORY,
-                        player.SLOT_TYPE_BOOK_INVENTORY, player.SLOT_TYPE_STONE_INVENTORY,
-                        player.SLOT_TYPE_CHANGE_INVENTORY, player.SLOT_TYPE_GIFTBOX_INVENTORY)
+_BOTTOM_BAND = tuple(range(30, 45)) + tuple(range(75, 90)) + tuple(range(120, 135)) + tuple(range(165, 180))
+_INVENTORY_SLOT_TYPES = (player.SLOT_TYPE_INVENTORY, player.SLOT_TYPE_UPGRADE_INVENTORY,
+                         player.SLOT_TYPE_BOOK_INVENTORY, player.SLOT_TYPE_STONE_INVENTORY,
+                         player.SLOT_TYPE_CHANGE_INVENTORY, player.SLOT_TYPE_GIFTBOX_INVENTORY)
 
 
 def _IsBuildingPrivateShop():
-    if uiPrivateShopBuilder is None:
-        return bool(player.IsOpenPrivateShop())
     return uiPrivateShopBuilder.IsBuildingPrivateShop()
 
 
@@ -106,7 +109,7 @@ class InventoryWindowNew(ui.ScriptWindow):
         self.categoryPageIndex = 1
         self.inventoryPageIndex = 0
         self.MoveTime = 0.0
-        self.grid = ui.Grid(width=GRID_WIDTH, height=36)
+        self.grid = ui.Grid(width=_GRID_WIDTH, height=36)
         if app.QEL_ENABLE_INVENTORY_SORT_ITEMS:
             self.question = None
             self.ShortButton = None
@@ -196,8 +199,6 @@ class InventoryWindowNew(ui.ScriptWindow):
         else:
             self.attachBonusDialog = None
 
-    # --- Sorting ----------------------------------------------------------------------------
-
     if app.QEL_ENABLE_INVENTORY_SORT_ITEMS:
         def ShortButtonClick(self):
             self.question = uiCommon.QuestionDialog()
@@ -222,8 +223,6 @@ class InventoryWindowNew(ui.ScriptWindow):
 
     def OnCheckOpenWithInventory(self, eventType, flag):
         constInfo.IS_SPECIAL_STORAGE_OPEN_WITH_INVENTORY = flag
-
-    # --- Categories and pages ---------------------------------------------------------------
 
     def GetPageSizeCategory(self):
         if self.GetIsCategorySpecial():
@@ -322,8 +321,6 @@ class InventoryWindowNew(ui.ScriptWindow):
         self.inventoryTab[page].Down()
         self.RefreshBagSlotWindow()
 
-    # --- Slot display -----------------------------------------------------------------------
-
     def ClearSlot(self):
         for local in range(self.GetPageSizeCategory()):
             self.wndItem.ClearSlot(local)
@@ -380,7 +377,7 @@ class InventoryWindowNew(ui.ScriptWindow):
             (isHere, cell) = acce.GetAttachedItem(material)
             if isHere:
                 if cell == position:
-                    self.wndItem.ActivateSlot(local, *ACCE_MATERIAL_COLOUR)
+                    self.wndItem.ActivateSlot(local, *_ACCE_MATERIAL_COLOUR)
                     if position not in self.listAttachedAcces:
                         self.listAttachedAcces.append(position)
                     matched = True
@@ -421,8 +418,6 @@ class InventoryWindowNew(ui.ScriptWindow):
     def SetItemToolTip(self, tooltipItem):
         self.tooltipItem = tooltipItem
 
-    # --- Selling ------------------------------------------------------------------------------
-
     def SellItem(self):
         window = self.__CategoryWindow()
         if self.sellingSlotitemIndex == player.GetItemIndex(window, self.sellingSlotNumber) \
@@ -430,43 +425,35 @@ class InventoryWindowNew(ui.ScriptWindow):
             net.SendShopSellPacketNew(window, self.sellingSlotNumber, self.questionDialog.count)
         self.OnCloseQuestionDialog()
 
-    def __SellItem(self, itemSlotPos):
-        if player.IsEquipmentSlot(itemSlotPos):
+    def OnDetachVarekFromItem(self):
+        if self.questionDialog is None:
             return
-        window = self.__CategoryWindow()
-        self.sellingSlotNumber = itemSlotPos
-        itemIndex = player.GetItemIndex(window, itemSlotPos)
-        itemCount = player.GetItemCount(window, itemSlotPos)
-        self.sellingSlotitemIndex = itemIndex
-        self.sellingSlotitemCount = itemCount
-        item.SelectItem(itemIndex)
-        if item.IsAntiFlag(item.ANTIFLAG_SELL):
-            popup = uiCommon.PopupDialog()
-            popup.SetText(localeInfo.SHOP_CANNOT_SELL_ITEM)
-            popup.SetAcceptEvent(self.__OnClosePopupDialog)
-            popup.SetAutoClose(constInfo.PopupDialogTime)
-            popup.Open()
-            self.popup = popup
+        self.__SendUseItemToItemPacket(self.questionDialog.sourcePos, self.questionDialog.targetPos)
+        self.OnCloseQuestionDialog()
+
+    def OnCloseQuestionDialog(self):
+        if not self.questionDialog:
             return
-        price = item.GetISellItemPrice()
-        if item.Is1GoldItem():
-            # A stored value of 0 names no price per piece: nothing is worth offering for it.
-            price = itemCount // price if price else 0
-        else:
-            price = price * itemCount
-        itemName = item.GetItemName()
-        self.questionDialog = uiCommon.QuestionDialog()
-        self.questionDialog.SetText(localeInfo.DO_YOU_SELL_ITEM(itemName, itemCount, price))
-        self.questionDialog.SetAcceptEvent(ui.__mem_func__(self.SellItem))
-        self.questionDialog.SetCancelEvent(ui.__mem_func__(self.OnCloseQuestionDialog))
-        self.questionDialog.Open()
-        self.questionDialog.count = itemCount
-        constInfo.SET_ITEM_QUESTION_DIALOG_STATUS(1)
+        self.questionDialog.Close()
+        self.questionDialog = None
+        constInfo.SET_ITEM_QUESTION_DIALOG_STATUS(0)
 
-    def __OnClosePopupDialog(self):
-        self.popup = None
+    def __OpenQuestionDialog(self, srcItemPos, dstItemPos):
+        self.dlgQuestion = uiCommon.QuestionDialog2()
+        self.dlgQuestion.SetAcceptEvent(lambda arg=srcItemPos, arg1=dstItemPos: self.__Accept(arg, arg1))
+        self.dlgQuestion.SetCancelEvent(ui.__mem_func__(self.__Cancel))
+        self.dlgQuestion.SetText1(localeInfo.DRAGON_SOUL_UNEQUIP_WARNING1)
+        self.dlgQuestion.SetText2(localeInfo.DRAGON_SOUL_UNEQUIP_WARNING2)
+        self.dlgQuestion.Open()
 
-    # --- Selection and placement ----------------------------------------------------------------
+    def __Accept(self, srcItemPos, dstItemSlotPos):
+        (srcWindow, srcSlot) = srcItemPos
+        (dstWindow, dstSlot, count) = dstItemSlotPos
+        self.__SendMoveItemPacket(srcWindow, srcSlot, dstWindow, dstSlot, count)
+        self.dlgQuestion.Close()
+
+    def __Cancel(self):
+        self.dlgQuestion.Close()
 
     def SelectEmptySlot(self, selectedSlotPos):
         if constInfo.GET_ITEM_QUESTION_DIALOG_STATUS() == 1:
@@ -480,7 +467,7 @@ class InventoryWindowNew(ui.ScriptWindow):
         selectedSlotPos = self.__InventoryLocalSlotPosToGlobalSlotPos(selectedSlotPos)
         window = self.__CategoryWindow()
 
-        if attachedSlotType in INVENTORY_SLOT_TYPES:
+        if attachedSlotType in _INVENTORY_SLOT_TYPES:
             sourceWindow = player.SlotTypeToInvenType(attachedSlotType)
             attachedCount = controller.GetAttachedItemCount()
             splitDialog = self.__SplitDialog()
@@ -521,14 +508,14 @@ class InventoryWindowNew(ui.ScriptWindow):
         item.SelectItem(player.GetItemIndex(slotWindow, slotIndex))
         (width, height) = item.GetItemSize()
         position = self.grid.find_blank(width, height)
-        if height > 1 and position in BOTTOM_BAND:
+        if height > 1 and position in _BOTTOM_BAND:
             return False
         if position == -1:
             return False
         if self.MoveTime > app.GetTime():
             chat.AppendChat(chat.CHAT_TYPE_INFO, localeInfo.FAST_MOVE_TIME)
             return None
-        self.MoveTime = app.GetTime() + MOVE_SPACING
+        self.MoveTime = app.GetTime() + _MOVE_SPACING
         self.__SendMoveItemPacket(slotWindow, slotIndex, self.__CategoryWindow(), position,
                                   player.GetItemCount(slotWindow, slotIndex))
         return True
@@ -547,7 +534,7 @@ class InventoryWindowNew(ui.ScriptWindow):
             attachedSlotType = controller.GetAttachedType()
             attachedSlotPos = controller.GetAttachedSlotNumber()
             attachedItemVID = controller.GetAttachedItemIndex()
-            if attachedSlotType in INVENTORY_SLOT_TYPES:
+            if attachedSlotType in _INVENTORY_SLOT_TYPES:
                 self.__DropSrcItemToDestItemInInventory(attachedItemVID, attachedSlotPos, itemSlotIndex,
                                                         attachedSlotType)
             controller.DeattachObject()
@@ -604,8 +591,6 @@ class InventoryWindowNew(ui.ScriptWindow):
         mouseModule.mouseController.AttachObject(self, self.SLOT_WINDOW_TYPE[self.categoryPageIndex]["slot"],
                                                  position, itemIndex, count)
 
-    # --- Item on item ---------------------------------------------------------------------------
-
     def __DropSrcItemToDestItemInInventory(self, srcItemVID, srcItemSlotPos, dstItemSlotPos, attachedSlotType):
         window = self.__CategoryWindow()
         item.SelectItem(player.GetItemIndex(window, dstItemSlotPos))
@@ -613,7 +598,7 @@ class InventoryWindowNew(ui.ScriptWindow):
         attachedCount = controller.GetAttachedItemCount()
         attachedSlotNumber = controller.GetAttachedSlotNumber()
 
-        if app.QEL_ENABLE_ATTRIBUTE_SYSTEM and srcItemVID == BONUS_ATTACH_ITEM:
+        if app.QEL_ENABLE_ATTRIBUTE_SYSTEM and srcItemVID == _BONUS_ATTACH_ITEM:
             self.AttachBonusToItem(attachedSlotType, srcItemSlotPos, dstItemSlotPos)
             return
         if constInfo.ENABLE_SELF_STACK_SCROLLS and attachedSlotType == player.SLOT_TYPE_STONE_INVENTORY \
@@ -659,21 +644,41 @@ class InventoryWindowNew(ui.ScriptWindow):
         else:
             net.SendItemMovePacket(window, srcItemSlotPos, window, dstItemSlotPos, 0)
 
-    def AttachVarekToItem(self, varekSlotPos, targetSlotPos):
-        # A stone dropped on a stored item changes nothing: stones are set from the inventory.
-        return None
+    def __SellItem(self, itemSlotPos):
+        if player.IsEquipmentSlot(itemSlotPos):
+            return
+        window = self.__CategoryWindow()
+        self.sellingSlotNumber = itemSlotPos
+        itemIndex = player.GetItemIndex(window, itemSlotPos)
+        itemCount = player.GetItemCount(window, itemSlotPos)
+        self.sellingSlotitemIndex = itemIndex
+        self.sellingSlotitemCount = itemCount
+        item.SelectItem(itemIndex)
+        if item.IsAntiFlag(item.ANTIFLAG_SELL):
+            popup = uiCommon.PopupDialog()
+            popup.SetText(localeInfo.SHOP_CANNOT_SELL_ITEM)
+            popup.SetAcceptEvent(self.__OnClosePopupDialog)
+            popup.SetAutoClose(constInfo.PopupDialogTime)
+            popup.Open()
+            self.popup = popup
+            return
+        price = item.GetISellItemPrice()
+        if item.Is1GoldItem():
+            # A stored value of 0 names no price per piece: nothing is worth offering for it.
+            price = itemCount // price if price else 0
+        else:
+            price = price * itemCount
+        itemName = item.GetItemName()
+        self.questionDialog = uiCommon.QuestionDialog()
+        self.questionDialog.SetText(localeInfo.DO_YOU_SELL_ITEM(itemName, itemCount, price))
+        self.questionDialog.SetAcceptEvent(ui.__mem_func__(self.SellItem))
+        self.questionDialog.SetCancelEvent(ui.__mem_func__(self.OnCloseQuestionDialog))
+        self.questionDialog.Open()
+        self.questionDialog.count = itemCount
+        constInfo.SET_ITEM_QUESTION_DIALOG_STATUS(1)
 
-    def __IsUsableItemToItem(self, srcItemVNum, srcSlotType, srcSlotPos):
-        if item.IsRefineScroll(srcItemVNum) or item.IsVarek(srcItemVNum) or item.IsDetachScroll(srcItemVNum) \
-                or item.IsKey(srcItemVNum):
-            return True
-        if player.GetItemFlags(srcSlotPos) & ITEM_FLAG_APPLICABLE == ITEM_FLAG_APPLICABLE:
-            return True
-        if constInfo.ENABLE_SELF_STACK_SCROLLS and srcItemVNum in SELF_STACK_SCROLLS:
-            return True
-        return item.GetUseType(srcItemVNum) in self.USE_TYPE_TUPLE
-
-    # --- Questions ----------------------------------------------------------------------------
+    def __OnClosePopupDialog(self):
+        self.popup = None
 
     def RefineItem(self, scrollSlotPos, targetSlotPos):
         scrollIndex = player.GetItemIndex(self.__CategoryWindow(), scrollSlotPos)
@@ -709,37 +714,9 @@ class InventoryWindowNew(ui.ScriptWindow):
         self.questionDialog.sourcePos = scrollSlotPos
         self.questionDialog.targetPos = targetSlotPos
 
-    def OnDetachVarekFromItem(self):
-        if self.questionDialog is None:
-            return
-        self.__SendUseItemToItemPacket(self.questionDialog.sourcePos, self.questionDialog.targetPos)
-        self.OnCloseQuestionDialog()
-
-    def OnCloseQuestionDialog(self):
-        if not self.questionDialog:
-            return
-        self.questionDialog.Close()
-        self.questionDialog = None
-        constInfo.SET_ITEM_QUESTION_DIALOG_STATUS(0)
-
-    def __OpenQuestionDialog(self, srcItemPos, dstItemPos):
-        self.dlgQuestion = uiCommon.QuestionDialog2()
-        self.dlgQuestion.SetAcceptEvent(lambda arg=srcItemPos, arg1=dstItemPos: self.__Accept(arg, arg1))
-        self.dlgQuestion.SetCancelEvent(ui.__mem_func__(self.__Cancel))
-        self.dlgQuestion.SetText1(localeInfo.DRAGON_SOUL_UNEQUIP_WARNING1)
-        self.dlgQuestion.SetText2(localeInfo.DRAGON_SOUL_UNEQUIP_WARNING2)
-        self.dlgQuestion.Open()
-
-    def __Accept(self, srcItemPos, dstItemSlotPos):
-        (srcWindow, srcSlot) = srcItemPos
-        (dstWindow, dstSlot, count) = dstItemSlotPos
-        self.__SendMoveItemPacket(srcWindow, srcSlot, dstWindow, dstSlot, count)
-        self.dlgQuestion.Close()
-
-    def __Cancel(self):
-        self.dlgQuestion.Close()
-
-    # --- Hover ----------------------------------------------------------------------------------
+    def AttachVarekToItem(self, varekSlotPos, targetSlotPos):
+        # A stone dropped on a stored item changes nothing: stones are set from the inventory.
+        return None
 
     def OverOutItem(self):
         interface = constInfo.GetInterfaceInstance()
@@ -780,8 +757,6 @@ class InventoryWindowNew(ui.ScriptWindow):
                     return
         self.ShowToolTip(position)
 
-    # --- Item-to-item rules ---------------------------------------------------------------------
-
     def __Target(self, dstSlotPos):
         """The target's item number, its prototype selected when there is one."""
         vnum = player.GetItemIndex(self.__CategoryWindow(), dstSlotPos)
@@ -796,6 +771,16 @@ class InventoryWindowNew(ui.ScriptWindow):
     def __AttributesInUse(self, dstSlotPos):
         return sum(1 for index in range(player.VAREK_SOCKET_MAX_NUM)
                    if player.GetItemAttribute(self.__CategoryWindow(), dstSlotPos, index)[0] != 0)
+
+    def __IsUsableItemToItem(self, srcItemVNum, srcSlotType, srcSlotPos):
+        if item.IsRefineScroll(srcItemVNum) or item.IsVarek(srcItemVNum) or item.IsDetachScroll(srcItemVNum) \
+                or item.IsKey(srcItemVNum):
+            return True
+        if player.GetItemFlags(srcSlotPos) & ITEM_FLAG_APPLICABLE == ITEM_FLAG_APPLICABLE:
+            return True
+        if constInfo.ENABLE_SELF_STACK_SCROLLS and srcItemVNum in _SELF_STACK_SCROLLS:
+            return True
+        return item.GetUseType(srcItemVNum) in self.USE_TYPE_TUPLE
 
     def __CanUseSrcItemToDstItem(self, srcItemVNum, srcSlotType, srcSlotPos, dstSlotPos):
         if app.QEL_ENABLE_SPECIAL_STORAGE:
@@ -821,7 +806,7 @@ class InventoryWindowNew(ui.ScriptWindow):
             return bool(player.CanUnlock(srcItemVNum, windowType, dstSlotPos))
         if player.GetItemFlags(srcSlotPos) & ITEM_FLAG_APPLICABLE == ITEM_FLAG_APPLICABLE:
             return True
-        if constInfo.ENABLE_SELF_STACK_SCROLLS and srcItemVNum in SELF_STACK_SCROLLS:
+        if constInfo.ENABLE_SELF_STACK_SCROLLS and srcItemVNum in _SELF_STACK_SCROLLS:
             return True
 
         useType = item.GetUseType(srcItemVNum)
@@ -858,9 +843,9 @@ class InventoryWindowNew(ui.ScriptWindow):
         if self.__Target(dstSlotPos) == 0:
             return False
         itemType = item.GetItemType()
-        if itemType == item.ITEM_TYPE_DS and srcItemVNum != DRAGON_SOUL_CHANGE_ITEM:
+        if itemType == item.ITEM_TYPE_DS and srcItemVNum != _DRAGON_SOUL_CHANGE_ITEM:
             return False
-        if srcItemVNum == DRAGON_SOUL_CHANGE_ITEM and itemType != item.ITEM_TYPE_DS:
+        if srcItemVNum == _DRAGON_SOUL_CHANGE_ITEM and itemType != item.ITEM_TYPE_DS:
             return False
         if itemType not in (item.ITEM_TYPE_WEAPON, item.ITEM_TYPE_ARMOR):
             return False
@@ -934,8 +919,6 @@ class InventoryWindowNew(ui.ScriptWindow):
             return False
         return self.__AttributesInUse(dstSlotPos) < 4
 
-    # --- Tooltip, keys and helpers --------------------------------------------------------------
-
     def ShowToolTip(self, slotIndex):
         if self.tooltipItem is not None:
             self.tooltipItem.SetInventoryItem(slotIndex, self.__CategoryWindow())
@@ -946,48 +929,6 @@ class InventoryWindowNew(ui.ScriptWindow):
 
     def OnPressEscapeKey(self):
         self.Close()
-        return True
-
-    def __GetCurrentItemGrid(self):
-        itemGrid = [[False] * self.GetPageSizeCategory() for _ in range(self.GetPageCountCategory())]
-        for page in range(self.GetPageCountCategory()):
-            for cell in range(self.GetPageSizeCategory()):
-                vnum = player.GetItemIndex(self.__CategoryWindow(), cell + page * self.GetPageSizeCategory())
-                if vnum > 0:
-                    item.SelectItem(vnum)
-                    (_, size) = item.GetItemSize()
-                    for row in range(size):
-                        # An item reaching past the page's last row covers nothing there.
-                        if cell + row * GRID_WIDTH < len(itemGrid[page]):
-                            itemGrid[page][cell + row * GRID_WIDTH] = True
-        return itemGrid
-
-    def __FindEmptyCellForSize(self, itemGrid, size):
-        for page in range(self.GetPageCountCategory()):
-            for cell in range(self.GetPageSizeCategory()):
-                if itemGrid[page][cell] is not False:
-                    continue
-                fits = True
-                for row in range(size):
-                    try:
-                        if itemGrid[page][cell + row * GRID_WIDTH] is True:
-                            fits = False
-                            break
-                    except IndexError:
-                        fits = False
-                        break
-                if fits:
-                    return cell + page * self.GetPageSizeCategory()
-        return -1
-
-    def AttachItemFromSafebox(self, slotIndex, item_type, itemIndex):
-        itemGrid = self.__GetCurrentItemGrid()
-        item.SelectItem(itemIndex)
-        if item.GetItemType() == item.ITEM_TYPE_DS:
-            return None
-        cell = self.__FindEmptyCellForSize(itemGrid, item.GetItemSize()[1])
-        if cell != -1:
-            net.SendSafeboxCheckoutPacket(slotIndex, item_type, cell)
         return True
 
     def UseItemSlot(self, slotIndex):
@@ -1019,7 +960,7 @@ class InventoryWindowNew(ui.ScriptWindow):
                     item.SelectItem(player.GetItemIndex(window, cell))
                     self.interface.InstantSearch(item.GetItemName())
                 return
-            if app.EXTEND_ZUBSHOP_ULTIMATE and player.GetItemIndex(window, cell) in SHOP_SKIN_ITEMS:
+            if app.EXTEND_ZUBSHOP_ULTIMATE and player.GetItemIndex(window, cell) in _SHOP_SKIN_ITEMS:
                 board = zubshop.GetShopSkinBoard()
                 if board:
                     board.Open()
@@ -1066,14 +1007,56 @@ class InventoryWindowNew(ui.ScriptWindow):
         mouseModule.mouseController.DeattachObject()
         self.OverOutItem()
 
+    def __GetCurrentItemGrid(self):
+        itemGrid = [[False] * self.GetPageSizeCategory() for _ in range(self.GetPageCountCategory())]
+        for page in range(self.GetPageCountCategory()):
+            for cell in range(self.GetPageSizeCategory()):
+                vnum = player.GetItemIndex(self.__CategoryWindow(), cell + page * self.GetPageSizeCategory())
+                if vnum > 0:
+                    item.SelectItem(vnum)
+                    (_, size) = item.GetItemSize()
+                    for row in range(size):
+                        # An item reaching past the page's last row covers nothing there.
+                        if cell + row * _GRID_WIDTH < len(itemGrid[page]):
+                            itemGrid[page][cell + row * _GRID_WIDTH] = True
+        return itemGrid
+
+    def __FindEmptyCellForSize(self, itemGrid, size):
+        for page in range(self.GetPageCountCategory()):
+            for cell in range(self.GetPageSizeCategory()):
+                if itemGrid[page][cell] is not False:
+                    continue
+                fits = True
+                for row in range(size):
+                    try:
+                        if itemGrid[page][cell + row * _GRID_WIDTH] is True:
+                            fits = False
+                            break
+                    except IndexError:
+                        fits = False
+                        break
+                if fits:
+                    return cell + page * self.GetPageSizeCategory()
+        return -1
+
+    def AttachItemFromSafebox(self, slotIndex, item_type, itemIndex):
+        itemGrid = self.__GetCurrentItemGrid()
+        item.SelectItem(itemIndex)
+        if item.GetItemType() == item.ITEM_TYPE_DS:
+            return None
+        cell = self.__FindEmptyCellForSize(itemGrid, item.GetItemSize()[1])
+        if cell != -1:
+            net.SendSafeboxCheckoutPacket(slotIndex, item_type, cell)
+        return True
+
     def __UseItem(self, slotIndex):
         vnum = player.GetItemIndex(self.__CategoryWindow(), slotIndex)
         item.SelectItem(vnum)
         if app.QEL_ENABLE_AUTO_SKILL_READER:
-            if vnum in SKILL_READER_ITEMS:
-                self.interface.OpenAutoSkillReader(SKILL_READER_ITEMS[vnum], 0)
+            if vnum in _SKILL_READER_ITEMS:
+                self.interface.OpenAutoSkillReader(_SKILL_READER_ITEMS[vnum], 0)
                 return
-            if app.QEL_ENABLE_PASSIVE_SKILL and vnum in PASSIVE_SKILL_READER_ITEMS:
+            if app.QEL_ENABLE_PASSIVE_SKILL and vnum in _PASSIVE_SKILL_READER_ITEMS:
                 self.interface.OpenAutoSkillReader("normal", 1)
                 return
         if item.IsFlag(item.ITEM_FLAG_CONFIRM_WHEN_USE):
@@ -1095,16 +1078,16 @@ class InventoryWindowNew(ui.ScriptWindow):
         self.__SendUseItemPacket(self.questionDialog.slotIndex)
         self.OnCloseQuestionDialog()
 
+    def __SendUseItemToItemPacket(self, srcSlotPos, dstSlotPos, srcItemVID=-1, srcInvType=-1):
+        window = self.__CategoryWindow()
+        sourceWindow = player.SlotTypeToInvenType(srcInvType) if srcInvType != -1 else window
+        net.SendItemUseToItemPacket(sourceWindow, srcSlotPos, window, dstSlotPos)
+
     def __SendUseItemPacket(self, slotPos):
         if _IsBuildingPrivateShop():
             chat.AppendChat(chat.CHAT_TYPE_INFO, localeInfo.USE_ITEM_FAILURE_PRIVATE_SHOP)
             return
         net.SendItemUsePacket(self.__CategoryWindow(), slotPos)
-
-    def __SendUseItemToItemPacket(self, srcSlotPos, dstSlotPos, srcItemVID=-1, srcInvType=-1):
-        window = self.__CategoryWindow()
-        sourceWindow = player.SlotTypeToInvenType(srcInvType) if srcInvType != -1 else window
-        net.SendItemUseToItemPacket(sourceWindow, srcSlotPos, window, dstSlotPos)
 
     def __SendMoveItemPacket(self, srcSlotWindow, srcSlotPos, dstSlotWindow, dstSlotPos, srcItemCount):
         net.SendItemMovePacket(srcSlotWindow, srcSlotPos, dstSlotWindow, dstSlotPos, srcItemCount)

@@ -56,6 +56,14 @@ IMPORTS = (
     ("selectbonuslistwindow", "uiScriptLocale localeInfo"),
     ("selectitemwindow", "uiScriptLocale"),
     ("skillchoosewindow", "uiScriptLocale"),
+    # Special storage inventory
+    ("uispecialinventory", "ui player mouseModule net app snd item chat grp uiScriptLocale uiRefine uiAttachVarek "
+                           "uiPickMoney uiCommon localeInfo constInfo ime dbg wndMgr uiToolTip exchange "
+                           "uiPrivateShopBuilder chr uiAttachBonus exception acce zubshop"),
+    # Automatic play
+    ("uiautohunt", "ui constInfo localeInfo uiToolTip player miniMap chat net app chr"),
+    # Model preview windows
+    ("uirendertarget", "renderTarget app item dbg player nonplayer chr chat ui playersettingmodule localeInfo"),
 )
 
 # Window modules whose modules are exactly these: a module used on one path only (the failure
@@ -326,6 +334,16 @@ MODULE_VALUES = (
     # Offline shop (subsystems 62-64): random's shuffle, bound by its name, is a method of its generator.
     ("uizubshop", "shuffle AUCTION_MIN_RAISE_PERCENTAGE RESTORE_DURATION_COST MOVE_SHOP_ENTITY_COST SLOT_SIZE "
                   "MIN_OFFER_PCT ZAVE_PER_CHEQUE ENABLE_DEFAULT_UI_BOARD ENABLE_CHEQUE_SYSTEM"),
+    # Special storage inventory
+    ("uispecialinventory", "ITEM_FLAG_APPLICABLE"),
+    # Automatic play
+    ("uiautohunt", "RANGE_CIRCLE"),
+    ("uiautoselllist", "GRID_X GRID_Y MAX_SLOT"),
+    # Loot filter
+    ("uilootingsystem", "SCROLL_STEP DEFAULT_ONOFF REFINE_MIN REFINE_MAX WEARING_LEVEL_MIN WEARING_LEVEL_MAX "
+                        "LOOTING_SYSTEM_IMG_PATH"),
+    ("uiautoskillreader", "SKILL_MASTER SKILL_GRAND_MASTER SKILL_PERFECT_MASTER USE_QUOR_50300_SKILLBOOK "
+                          "ZEN_BEAN_VNUM BLUE_SOUL_STONE_VNUM"),
 )
 
 # Window classes whose own values are exactly these, in the order they define them.
@@ -386,6 +404,24 @@ CLASS_VALUES = (
     ("uiChestDropInfo", "ChestDropInfoWindow", "DROP_SLOT_SIZE ITEM COUNT"),
     ("uiRefine", "RefineDialog", "makeSocketSuccessPercentage"),
     ("uiRefine", "RefineDialogNew", ""),
+    # Special storage inventory
+    ("uispecialinventory", "InventoryWindowNew", "listHighlightedSlot USE_TYPE_TUPLE UPGRADE_TYPE BOOK_TYPE STONE_TYPE "
+                                                 "CHANGE_TYPE GIFTBOX_TYPE SLOT_WINDOW_TYPE questionDialog tooltipItem "
+                                                 "dlgPickMoney sellingSlotNumber isLoaded interface"),
+    # Automatic play
+    ("uiautohunt", "Window", ""),
+    ("uiautoselllist", "AutoSellListWindow", ""),
+    ("uiautoskillreader", "Window", ""),
+    # Loot filter
+    ("uilootingsystem", "LootingSystem", ""),
+    ("uilootingsystem", "Range", "RANGE_HEIGHT"),
+    ("uilootingsystem", "Option", "OPTION_HEIGHT"),
+    ("uilootingsystem", "Category", "TITLE_HEIGHT"),
+    ("uilootingsystem", "Topic", "TITLE_HEIGHT"),
+    # Model preview windows
+    ("uirendertarget", "RenderTargetWindow", "children"),
+    ("uirendertarget", "MultiFunctionalRender", ""),
+    ("uirendertarget", "SearchSlotBoard", "CORNER_WIDTH CORNER_HEIGHT LINE_WIDTH LINE_HEIGHT LT LB RT RB L R T B"),
 )
 
 # Layout modules whose own values are exactly these, in the order they define them; the names the
@@ -467,6 +503,8 @@ MODULE_FUNCTIONS = (
     # Offline shop (subsystems 62-64).
     ("uizubshop", "debug debugStack RomeNumber DatetimeFormat GetScreenSize IsProxy SelfDestroyObject IsPressingCTRL "
                   "IsPressingSHIFT GetInventoryItemHash GetAttributeSettings IsUsingFilter ExtractInputPrice"),
+    # Automatic play
+    ("uiautoskillreader", "CreateWindow"),
 )
 
 

@@ -2,17 +2,22 @@
 worn by a character of a chosen job and gender or a monster playing its motions, the framed
 board of the search rows, the small item preview widget that the item tooltip and the ranking
 window embed, and the race and item rules that decide what a preview shows."""
-import app
-import chr
-import dbg
-import item
-import nonplayer
 import renderTarget
-import localeInfo
-import playersettingmodule
+import app
+import item
+import dbg
+import player
+import nonplayer
+import chr
+import chat
 import ui
+import playersettingmodule
+import localeInfo
 from _weakref import proxy
 from _py2compat import byte_length, bytes_from, lower_ascii
+
+# Modules the previews bind for the code that reaches them through this module.
+_IMPORTED_ONLY = (player, chat)
 
 IMG_DIR = "render/"
 RENDER_WINDOW_SIZE = [400, 400]
@@ -27,6 +32,22 @@ _RENDER_INDEX_END = 85
 _MAX_REFRESH_PASSES = 4
 
 _DIGITS = "0123456789"
+# The ghost lines' texts while their search rows are empty.
+_ITEM_PLACEHOLDER = "Item Name"
+_MOB_PLACEHOLDER = "Mob Name"
+
+# The preview panel's motions, by the engine's motion number, with the labels its drop-down shows.
+_MOTION_TABLE = (
+    (1, "Wait"),
+    (5, "Damage"),
+    (7, "Stand Up"),
+    (11, "Dead"),
+    (13, "Normal Attack"),
+    (33, "Skill 1"),
+    (34, "Skill 2"),
+    (35, "Skill 3"),
+    (36, "Skill 4"),
+)
 _MALE_RACES = (0, 2, 5, 7)
 
 
@@ -174,9 +195,6 @@ class RenderTargetWindow(ui.BoardWithTitleBar):
     row over its top left corner. Typing shows the best match as ghost text; Return, Escape in
     a row or its search button opens a match in the panel."""
 
-    ITEM_PLACEHOLDER = "Item Name"
-    MOB_PLACEHOLDER = "Mob Name"
-
     children = {}
 
     def __init__(self):
@@ -234,12 +252,12 @@ class RenderTargetWindow(ui.BoardWithTitleBar):
         self.children["renderWindow"] = panel
 
         itemBoard = self.__MakeSearchRow(35, ("searchBoard", "itemGhost", "itemSearch", "searchBtn"),
-                                         self.ITEM_PLACEHOLDER, self.__OnValueUpdateItem, self.StartSearchItem,
+                                         _ITEM_PLACEHOLDER, self.__OnValueUpdateItem, self.StartSearchItem,
                                          self.__OnTabItemSearch)
         self.__MakeSearchRow(
             35 + itemBoard.GetHeight() + 5,
             ("searchMobBoard", "mobGhost", "mobSearch", "searchMobBtn"),
-            self.MOB_PLACEHOLDER,
+            _MOB_PLACEHOLDER,
             self.__OnValueUpdateMob,
             self.StartSearchMob,
             self.__OnTabMobSearch,
@@ -359,11 +377,11 @@ class RenderTargetWindow(ui.BoardWithTitleBar):
         return True
 
     def __OnValueUpdateItem(self):
-        return self.__OnValueUpdate("itemSearch", "itemGhost", self.ITEM_PLACEHOLDER, "selectedItem",
+        return self.__OnValueUpdate("itemSearch", "itemGhost", _ITEM_PLACEHOLDER, "selectedItem",
                                     self.ClearEditlineItem, self.__FindItems)
 
     def __OnValueUpdateMob(self):
-        return self.__OnValueUpdate("mobSearch", "mobGhost", self.MOB_PLACEHOLDER, "selectedMob",
+        return self.__OnValueUpdate("mobSearch", "mobGhost", _MOB_PLACEHOLDER, "selectedMob",
                                     self.ClearEditlineMob, self.__FindMobs)
 
     def __OpenStoredChoice(self, renderType, selectionKey):
@@ -426,27 +444,15 @@ class RenderTargetWindow(ui.BoardWithTitleBar):
             ghost.Show()
 
     def ClearEditlineItem(self):
-        self.__ClearRow("itemSearch", "itemGhost", self.ITEM_PLACEHOLDER, "selectedItem")
+        self.__ClearRow("itemSearch", "itemGhost", _ITEM_PLACEHOLDER, "selectedItem")
 
     def ClearEditlineMob(self):
-        self.__ClearRow("mobSearch", "mobGhost", self.MOB_PLACEHOLDER, "selectedMob")
+        self.__ClearRow("mobSearch", "mobGhost", _MOB_PLACEHOLDER, "selectedMob")
 
 
 class MultiFunctionalRender(ui.RenderTarget):
     """The 3D view of the model search window: an item worn by a character of the chosen job
     and gender, or a monster with its motions; right-button dragging turns it, the wheel zooms."""
-
-    MOTION_LIST = (
-        (1, "Wait"),
-        (5, "Damage"),
-        (7, "Stand Up"),
-        (11, "Dead"),
-        (13, "Normal Attack"),
-        (33, "Skill 1"),
-        (34, "Skill 2"),
-        (35, "Skill 3"),
-        (36, "Skill 4"),
-    )
 
     __refreshPasses = 0
 
@@ -516,12 +522,12 @@ class MultiFunctionalRender(ui.RenderTarget):
         self.children["genderList"] = genderList
 
         self.children["motionIndex"] = 1
-        self.children["motionList"] = [list(row) for row in self.MOTION_LIST]
+        self.children["motionList"] = [list(row) for row in _MOTION_TABLE]
 
         motionBox = ui.ComboBoxImage(self, IMG_DIR + "class_image.tga", 10, 10)
         motionBox.imagebox.SetPosition(width - motionBox.imagebox.GetWidth() - 10, 5)
         motionBox.SetPosition(width - motionBox.GetWidth() - 10, 5)
-        for number, label in self.MOTION_LIST:
+        for number, label in _MOTION_TABLE:
             motionBox.InsertItem(number, label)
         motionBox.SetEvent(lambda subItemNumber, argSelf=proxy(self): argSelf.__ClickMotionIndex(subItemNumber))
         motionBox.Show()
@@ -908,15 +914,23 @@ class MultiFunctionalRender(ui.RenderTarget):
         self.__ClickMotionIndex(1)
 
 
-class SearchSlotBoard(ui.Board):
+class SearchSlotBoard(ui.Window):
     """A frame of nine images: fixed corners, edges stretched along their sides and a base
-    filling the inside, laid out for the size it is given (ui.Board's layout over the preview's
-    own pictures)."""
+    filling the inside, laid out for the size it is given."""
 
     CORNER_WIDTH = 7
     CORNER_HEIGHT = 7
     LINE_WIDTH = 7
     LINE_HEIGHT = 7
+
+    LT = 0
+    LB = 1
+    RT = 2
+    RB = 3
+    L = 0
+    R = 1
+    T = 2
+    B = 3
 
     def __init__(self):
         ui.Window.__init__(self)
@@ -974,3 +988,25 @@ class SearchSlotBoard(ui.Board):
         self.R = 0
         self.T = 0
         self.B = 0
+
+    def SetSize(self, width, height):
+        width = max(width, self.CORNER_WIDTH * 2)
+        height = max(height, self.CORNER_HEIGHT * 2)
+        ui.Window.SetSize(self, width, height)
+
+        right = width - self.CORNER_WIDTH
+        bottom = height - self.CORNER_HEIGHT
+        self.Corners[self.LB].SetPosition(0, bottom)
+        self.Corners[self.RT].SetPosition(right, 0)
+        self.Corners[self.RB].SetPosition(right, bottom)
+        self.Lines[self.R].SetPosition(right, self.CORNER_HEIGHT)
+        self.Lines[self.B].SetPosition(self.CORNER_HEIGHT, bottom)
+
+        verticalShowingPercentage = float(height - self.CORNER_HEIGHT * 2 - self.LINE_HEIGHT) / self.LINE_HEIGHT
+        horizontalShowingPercentage = float(width - self.CORNER_WIDTH * 2 - self.LINE_WIDTH) / self.LINE_WIDTH
+        self.Lines[self.L].SetRenderingRect(0, 0, 0, verticalShowingPercentage)
+        self.Lines[self.R].SetRenderingRect(0, 0, 0, verticalShowingPercentage)
+        self.Lines[self.T].SetRenderingRect(0, 0, horizontalShowingPercentage, 0)
+        self.Lines[self.B].SetRenderingRect(0, 0, horizontalShowingPercentage, 0)
+        if self.Base:
+            self.Base.SetRenderingRect(0, 0, horizontalShowingPercentage, verticalShowingPercentage)

@@ -109,9 +109,9 @@ class AutoSellListTest(unittest.TestCase):
     def test_the_servers_numbers_are_capped(self):
         errors = []
         with overridden(uiautoselllist.dbg, TraceError=errors.append):
-            self.window.AddVnums(list(range(100000, 100000 + uiautoselllist.VNUM_LIMIT + 5)))
+            self.window.AddVnums(list(range(100000, 100000 + uiautoselllist._VNUM_LIMIT + 5)))
             self.window.AddVnums([SMALL])
-        self.assertEqual(len(self.window.vnumList), uiautoselllist.VNUM_LIMIT)
+        self.assertEqual(len(self.window.vnumList), uiautoselllist._VNUM_LIMIT)
         self.assertNotIn(SMALL, self.window.vnumList)
         self.assertEqual(len(errors), 2)
 

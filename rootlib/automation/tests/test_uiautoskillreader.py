@@ -123,7 +123,7 @@ class SkillReaderTest(unittest.TestCase):
             for rule in ("horizontal", "horizontal:center:x", "Horizontal:center", "diagonal:center",
                          "horizontal:top"):
                 uiautoskillreader.CreateWindow(image, board, (1, 2), "", rule)
-        self.assertEqual(calls, ["centre", uiautoskillreader.MODEL_ICON])
+        self.assertEqual(calls, ["centre", "icon/item/27995.tga"])
         sized = uiautoskillreader.CreateWindow(ui.Window(), board, (0, 0), windowSize=(0, 0))
         self.assertEqual((sized.GetWidth(), sized.GetHeight()), (0, 0))
 
@@ -137,6 +137,9 @@ class SkillReaderTest(unittest.TestCase):
         self.assertTrue(self.child("categoryBtn0").IsDown())
         self.assertTrue(self.child("stopBtn").IsDown())
         self.assertEqual(self.child("categoryBtn1").GetLocalPosition(), (70, 33))
+        captions = [self.child(key).ButtonText.GetText() for key in ("categoryBtn0", "categoryBtn1", "startBtn",
+                                                                     "stopBtn")]
+        self.assertEqual(captions, [L.SKILL_READER_4, L.SKILL_READER_5, L.SWITCHBOT_START, L.SWITCHBOT_STOP])
         with overridden(app, QEL_ENABLE_PASSIVE_SKILL=0):
             self.assertEqual(uiautoskillreader._Pages()[1]["slots"], {122: [17, 80], 121: [53, 80], 124: [89, 80],
                                                                       129: [125, 80]})
@@ -205,6 +208,19 @@ class SkillReaderTest(unittest.TestCase):
         self.assertEqual(_peer.next(), chat("/auto_skill_reader status 36 1 1"))
         window.Open()
         self.assertEqual(window.openMode, "normal")
+
+    def test_a_status_that_is_no_number_is_refused_with_a_log_line(self):
+        self.window.Open()
+        for status in ("1_0", "x", "", None):
+            with self.subTest(status=status):
+                errors = []
+                with overridden(uiautoskillreader.dbg, TraceError=errors.append):
+                    self.window.ServerSetStatus(status)
+                self.assertEqual(len(errors), 1)
+                self.assertIs(self.child("botStatus"), 0)
+                self.assertTrue(self.child("stopBtn").IsDown())
+        self.window.ServerSetStatus(" 7 ")
+        self.assertIs(self.child("botStatus"), True)
 
     def test_tooltips(self):
         window = self.window

@@ -25,6 +25,7 @@ import app  # noqa: E402
 import chr  # noqa: E402
 import ime  # noqa: E402
 import wndMgr  # noqa: E402
+import ui  # noqa: E402
 import uilootingsystem  # noqa: E402
 
 TOPIC_KEYS = ["weapon", "armor", "head", "common", "costume", "ds", "unique", "refine", "potion", "fish_mining",
@@ -210,6 +211,24 @@ class WidgetTest(LootFilterCase):
         refine.SetMaxValue(35)
         self.assertEqual((refine.range_max_value.GetText(), refine.GetMaxValue()), ("35", 35))
 
+    def test_a_range_row_its_fresh_fields_and_the_tab_key(self):
+        window = self.build()
+        filterRange = uilootingsystem.Range(window, ui.Window(), "range", 0, 200, "refine")
+        fields = (filterRange.range_min_value, filterRange.range_max_value)
+        self.assertEqual([(field.GetText(), field.IsFocus()) for field in fields], [("0", False), ("200", False)])
+        self.assertEqual([field.GetLocalPosition() for field in fields], [(2, 3), (50, 3)])
+        self.assertEqual(filterRange.GetHeight(), 16)
+        filterRange.Arrange(4, 100)
+        filterRange.UpdatePosition(40)
+        self.assertEqual((filterRange.desc_title.GetLocalPosition(), filterRange.range_img.GetLocalPosition()),
+                         ((4, 60), (144, 59)))
+        self.assertEqual((filterRange.x, filterRange.y), (4, 100))
+        fields[0].SetText("250")
+        self.assertEqual(filterRange.GetMinValue(), 250)
+        fields[0].SetFocus()
+        fields[0].OnIMETab()
+        self.assertEqual([(field.GetText(), field.IsFocus()) for field in fields], [("200", False), ("200", False)])
+
     def test_escape_in_a_range_field_asks_to_leave(self):
         window = self.build()
         window.Open()
@@ -241,6 +260,38 @@ class WidgetTest(LootFilterCase):
         self.assertTrue(topic.toolTip.IsShow())
         topic.EventProgress("mouse_over_out")
         self.assertFalse(topic.toolTip.IsShow())
+
+    def test_an_option_keeps_its_place_and_the_state_it_is_given(self):
+        parent = ui.Window()
+        option = uilootingsystem.Option(parent, "option", "warrior")
+        self.assertEqual((option.option_title.GetLocalPosition(), option.GetKey(), option.GetHeight()),
+                         ((0, 0), "warrior", 16))
+        self.assertEqual(option.option_btn.GetLocalPosition(), (105, 1))
+        self.assertTrue(option.option_btn.name.endswith("/check_box.sub"))
+        # (place after Arrange, scrolled by, place shown)
+        for scrolled, shown in ((30, (10, 18)), (0, (10, 48))):
+            with self.subTest(scrolled=scrolled):
+                option.Arrange(10, 48)
+                option.UpdatePosition(scrolled)
+                self.assertEqual(option.option_title.GetLocalPosition(), shown)
+                self.assertEqual((option.x, option.y), (10, 48))
+        # (value given, value read back, picture shown)
+        for value, picture in ((0, "/uncheck_box.sub"), (1, "/check_box.sub")):
+            with self.subTest(value=value):
+                option.SetChecked(value)
+                self.assertIs(option.IsChecked(), value)
+                self.assertTrue(option.option_btn.name.endswith(picture))
+        # The click handler stores a boolean whatever it was given.
+        option._Option__ToggleChecked()
+        self.assertIs(option.IsChecked(), False)
+
+    def test_without_the_clipping_switch_an_option_sets_no_mask(self):
+        parent = ui.Window()
+        masked = []
+        with overridden(app, **{"__KW_CLIP_MASK__": 0}), \
+                overridden(ui.Window, SetClippingMaskWindow=lambda self, parent: masked.append(self)):
+            uilootingsystem.Option(parent, "option", "warrior")
+        self.assertEqual(masked, [])
 
     def test_category_geometry(self):
         window = self.build()

@@ -34,6 +34,8 @@ UPGRADE, BOOK, STONES = player.UPGRADE_INVENTORY, player.BOOK_INVENTORY, player.
 
 
 KEY, CONFIRMED, GIFTBOX, UNSELLABLE, PER_GOLD, PRICED = 30013, 30014, 30015, 30016, 30017, 30018
+SASH, SASH_CLEANER, NOT_GIVEN, PET = 30019, 30020, 30021, 30022
+WRIST, ORE_FIT, SOCKET_ADDER, CHANGER, DS_STONE, COSTUME_CHANGER = 30023, 30024, 30025, 30026, 30027, 30028
 
 
 def use(subType):
@@ -72,7 +74,16 @@ def setUpModule():
                itemRecord(GIFTBOX, "Gift box", itemType=item.ITEM_TYPE_GIFTBOX),
                itemRecord(UNSELLABLE, "Unsellable", antiFlags=item.ANTIFLAG_SELL),
                priced(flagged(itemRecord(PER_GOLD, "Per gold"), 8), 3), priced(itemRecord(PRICED, "Priced"), 200),
-               itemRecord(50513, "Soul stone")])
+               itemRecord(50513, "Soul stone"),
+               itemRecord(SASH, "Sash", itemType=item.ITEM_TYPE_COSTUME, subType=item.COSTUME_TYPE_ACCE),
+               itemRecord(SASH_CLEANER, "Sash cleaner", values=(7,), **use(14)),
+               itemRecord(NOT_GIVEN, "Not given", antiFlags=item.ANTIFLAG_GIVE),
+               itemRecord(PET, "Pet", itemType=item.ITEM_TYPE_PET), itemRecord(88803, "Passive skill book"),
+               itemRecord(WRIST, "Bracelet", itemType=item.ITEM_TYPE_ARMOR, subType=item.ARMOR_WRIST),
+               itemRecord(ORE_FIT, "Fitting ore", **use(21)), itemRecord(SOCKET_ADDER, "Socket adder", **use(20)),
+               itemRecord(CHANGER, "Bonus changer", **use(18)), itemRecord(71097, "Dragon soul changer", **use(18)),
+               itemRecord(DS_STONE, "Dragon soul stone", itemType=item.ITEM_TYPE_DS),
+               itemRecord(COSTUME_CHANGER, "Costume bonus changer", **use(31))])
     _peer = Peer()
     logIn(_peer, Phases())
 
@@ -239,6 +250,44 @@ class DisplayTest(SpecialStorageCase):
         window.SetInventoryPage(0)
         self.assertEqual(self.drawn(), {0: (SWORD, 2)})
 
+    def marks(self, name):
+        """The slots of the item grid that the redraws so far gave this mark."""
+        hWnd = self.window.wndItem.hWnd
+        return [args[1:] for called, args in self.wnd.calls if called == name and args and args[0] == hWnd]
+
+    def test_the_shop_board_disables_what_may_not_be_given(self):
+        self.stored.put(UPGRADE, 0, ORE)
+        self.stored.put(UPGRADE, 1, NOT_GIVEN)
+        window = self.build()
+        # (board, slots shown disabled)
+        cases = [(None, []), (RecordingStandIn(results={"IsShow": 0, "IsCreatingAuction": 0}), []),
+                 (RecordingStandIn(results={"IsShow": 1, "IsCreatingAuction": 0}), [(1,)]),
+                 (RecordingStandIn(results={"IsShow": 0, "IsCreatingAuction": 1}), [(1,)])]
+        for board, disabled in cases:
+            with self.subTest(board=board and board.results), \
+                    overridden(uispecialinventory.zubshop, GetBusinessBoard=lambda board=board: board):
+                self.wnd.calls[:] = []
+                window.RefreshBagSlotWindow()
+                self.assertEqual(self.marks("EnableSlot"), [(0,), (1,)])
+                self.assertEqual(self.marks("DisableSlot"), disabled)
+
+    def test_a_sash_material_is_marked_until_it_is_taken_away(self):
+        self.stored.put(UPGRADE, 0, ORE)
+        self.stored.put(UPGRADE, 1, ORE)
+        window = self.build()
+        attached = {0: (0, 0), 1: (1, 1)}
+        with overridden(uispecialinventory.acce, GetAttachedItem=lambda index: attached[index]):
+            self.wnd.calls[:] = []
+            window.RefreshBagSlotWindow()
+            self.assertEqual(self.marks("ActivateSlot"), [(1, 36.0 / 255.0, 222.0 / 255.0, 3.0 / 255.0, 1.0)])
+            self.assertEqual(window.listAttachedAcces, [1])
+            attached[1] = (0, 0)
+            self.wnd.calls[:] = []
+            window.RefreshBagSlotWindow()
+            self.assertEqual(self.marks("ActivateSlot"), [])
+            self.assertEqual(window.listAttachedAcces, [])
+            self.assertIn((1,), self.marks("DeactivateSlot"))
+
     def test_a_highlight_lasts_until_the_slot_is_hovered(self):
         self.stored.put(UPGRADE, 3, ORE, 1)
         window = self.build()
@@ -341,6 +390,35 @@ class RulesTest(SpecialStorageCase):
         self.stored.answers["GetItemFlags"] = lambda position: uispecialinventory.ITEM_FLAG_APPLICABLE
         self.assertIs(self.can(ORE, 9, 40), True)
 
+    def test_the_accessory_and_bonus_change_rules(self):
+        self.stored.put(UPGRADE, 1, WRIST, sockets=(3, 3, 0, 0))
+        self.stored.put(UPGRADE, 2, WRIST, sockets=(1, 3, 0, 0))
+        self.stored.put(UPGRADE, 3, WRIST, sockets=(0, 4, 0, 0))
+        self.stored.put(UPGRADE, 4, SWORD, attributes=(1, 0, 0, 0))
+        self.stored.put(UPGRADE, 5, DS_STONE, attributes=(1, 0, 0, 0))
+        self.stored.put(UPGRADE, 6, COSTUME, attributes=(0, 2, 0, 0))
+        self.stored.put(UPGRADE, 7, SWORD)
+        self.build()
+        self.stored.answers.update(GetItemFlags=lambda position: 0)
+        # (case, source, target, the material the target takes, whether it is usable)
+        cases = [("a fitting ore on a full bracelet", ORE_FIT, 1, ORE_FIT, False),
+                 ("a fitting ore on a bracelet with room", ORE_FIT, 2, ORE_FIT, True),
+                 ("an ore the bracelet does not take", ORE_FIT, 2, ORE_FIT + 100, False),
+                 ("a socket adder at the limit of three", SOCKET_ADDER, 2, ORE_FIT, True),
+                 ("a socket adder past the limit", SOCKET_ADDER, 3, ORE_FIT, False),
+                 ("a socket adder on a sword", SOCKET_ADDER, 4, ORE_FIT, False),
+                 ("a bonus changer on a sword with a bonus", CHANGER, 4, ORE_FIT, True),
+                 ("a bonus changer on a sword without", CHANGER, 7, ORE_FIT, False),
+                 ("a bonus changer on a dragon soul stone", CHANGER, 5, ORE_FIT, False),
+                 ("the dragon soul changer on a sword", 71097, 4, ORE_FIT, False),
+                 ("the dragon soul changer on a dragon soul stone", 71097, 5, ORE_FIT, False),
+                 ("a costume bonus changer on a costume with a bonus", COSTUME_CHANGER, 6, ORE_FIT, True),
+                 ("a costume bonus changer on a sword", COSTUME_CHANGER, 4, ORE_FIT, False)]
+        for name, vnum, target, material, expected in cases:
+            with self.subTest(name), overridden(constInfo, GET_ACCESSORY_MATERIAL_VNUM=lambda vnum, subType,
+                                                material=material: material):
+                self.assertIs(self.can(vnum, 9, target), expected)
+
     def test_bonus_attach_opens_for_weapons_and_armour_only(self):
         self.stored.put(UPGRADE, 1, COSTUME)
         self.stored.put(UPGRADE, 2, ARMOUR)
@@ -393,6 +471,41 @@ class RequestsTest(SpecialStorageCase):
         window.questionDialog.acceptButton.CallEvent()
         self.assertIsNone(window.questionDialog)
         self.assertEqual(self.net.called("SendItemUseToItemPacket"), [(UPGRADE, 1, UPGRADE, 2)])
+
+    def test_the_detach_texts_follow_the_scroll_and_the_target(self):
+        L = sx.localeInfo
+        self.stored.put(UPGRADE, 1, DETACH)
+        self.stored.put(UPGRADE, 2, SASH_CLEANER)
+        self.stored.put(UPGRADE, 3, SASH)
+        self.stored.put(UPGRADE, 4, SWORD)
+        window = self.build()
+        # (scroll slot, target slot, whether the engine accepts, chat line, question text)
+        cases = [(2, 3, 0, L.ACCE_FAILURE_CLEAN, None), (2, 3, 1, None, L.ACCE_DO_YOU_CLEAN),
+                 (2, 4, 1, None, L.REFINE_DO_YOU_SEPARATE_VAREK), (1, 3, 1, None, L.REFINE_DO_YOU_SEPARATE_VAREK),
+                 (1, 4, 0, L.REFINE_FAILURE_VAREK_INSEPARABLE_ITEM, None)]
+        for scroll, target, accepted, line, question in cases:
+            with self.subTest(scroll=scroll, target=target, accepted=accepted):
+                self.chat.lines[:] = []
+                self.stored.answers["CanDetach"] = lambda *args, answer=accepted: answer
+                window.DetachVarekFromItem(scroll, target)
+                self.assertEqual(self.chat.lines, [(1, line)] if line else [])
+                if question is None:
+                    self.assertIsNone(window.questionDialog)
+                    continue
+                self.assertEqual(window.questionDialog.textLine.GetText(), question)
+                window.questionDialog.cancelButton.CallEvent()
+                self.assertIsNone(window.questionDialog)
+        self.assertEqual(self.net.called("SendItemUseToItemPacket"), [])
+
+    def test_a_refine_the_engine_refuses_sends_nothing(self):
+        self.stored.put(UPGRADE, 1, SCROLL)
+        window = self.build()
+        for answer, sent in ((0, []), (player.REFINE_OK, [(UPGRADE, 1, UPGRADE, 2)])):
+            with self.subTest(answer=answer):
+                self.stored.answers["CanRefine"] = lambda *args, answer=answer: answer
+                window.RefineItem(1, 2)
+                self.assertEqual(self.net.called("SendItemUseToItemPacket"), sent)
+        self.assertEqual(self.chat.lines, [])
 
     def test_the_dragon_soul_warning_moves_only_when_accepted(self):
         window = self.build()
@@ -587,9 +700,10 @@ class DropAndUseTest(HandlingCase):
         self.stored.put(UPGRADE, 1, PRICED, 5)
         self.stored.put(UPGRADE, 2, PER_GOLD, 10)
         self.stored.put(UPGRADE, 3, UNSELLABLE, 1)
+        self.stored.put(UPGRADE, 4, PER_GOLD, 2)
         self.cursor = app.SELL
         window = self.window
-        for cell, price in ((1, 1000), (2, 3)):
+        for cell, price in ((1, 1000), (2, 3), (4, 0)):
             with self.subTest(cell=cell):
                 texts = []
                 with overridden(sx.localeInfo, DO_YOU_SELL_ITEM=lambda name, count, value: texts.append(
@@ -612,7 +726,11 @@ class DropAndUseTest(HandlingCase):
         window.SelectItemSlot(3)
         self.assertTrue(window.popup.IsShow())
         self.assertIsNone(window.questionDialog)
+        # The refused offer is still recorded.
+        self.assertEqual((window.sellingSlotNumber, window.sellingSlotitemIndex, window.sellingSlotitemCount),
+                         (3, UNSELLABLE, 1))
         window.popup.Close()
+        self.assertIsNone(window.popup)
 
     def test_using_a_cell(self):
         window = self.window
@@ -647,13 +765,118 @@ class DropAndUseTest(HandlingCase):
         window.UseItemSlot(1)
         self.assertEqual(self.net.calls, [])
 
+    def test_the_key_combinations_of_a_use(self):
+        window = self.window
+        self.stored.put(UPGRADE, 1, ORE, 1)
+        self.stored.put(UPGRADE, 3, GIFTBOX, 2)
+        self.stored.put(UPGRADE, 5, 52000, 1)
+        alt, shift, control = app.DIK_LALT, app.DIK_LSHIFT, app.DIK_LCONTROL
+        # (keys, cell, switches, drop info answer, the owner's calls, the requests)
+        cases = [({alt, shift}, 1, {}, False, [("InstantSearch", "Ore")], []),
+                 ({alt}, 1, {}, False, [], []),
+                 ({control, shift}, 3, {}, True, [("OpenChestDropWindow", GIFTBOX, False, UPGRADE, 3)], []),
+                 ({control, alt}, 1, {}, False, [], []),
+                 ({control, alt}, 1, {"QEL_ENABLE_CHEST_DROP_INFO": 0}, False,
+                  [("OpenRenderTargetWindow", 0, ORE)], []),
+                 ({control}, 3, {"QEL_ENABLE_SPECIAL_STORAGE": 0}, False, [], [("SendInstantChestOpenPacket", 3)]),
+                 ({control}, 3, {"QEL_ENABLE_MULTI_CHEST": 0}, False, [],
+                  [("SendChatPacket", "/chest_drop %d 3 2" % UPGRADE)]),
+                 (set(), 5, {}, False, [], [])]
+        for keys, cell, switches, dropInfo, calls, requests in cases:
+            with self.subTest(keys=sorted(keys), cell=cell, switches=switches):
+                self.keys = keys
+                del self.owner.calls[:]
+                requested = RecordingStandIn()
+                item.SelectItem(self.stored.GetItemIndex(UPGRADE, cell))
+                with overridden(app, **switches), overridden(uispecialinventory, net=requested), \
+                        overridden(uispecialinventory.item, HasDropInfo=lambda vnum, first: dropInfo), \
+                        overridden(uispecialinventory.zubshop, GetShopSkinBoard=lambda: None):
+                    window.UseItemSlot(cell)
+                self.assertEqual([call for call in self.owner.calls if call[0] != "SafeboxIsShow"], calls)
+                self.assertEqual(requested.calls, requests)
+
+    def test_using_an_item_by_its_switches(self):
+        window = self.window
+        self.stored.put(UPGRADE, 1, 50513, 1)
+        self.stored.put(UPGRADE, 2, 88803, 1)
+        self.stored.put(UPGRADE, 3, PET, 1)
+        # (cell, switches, whether a private shop is being built, reader openings, use requests, chat lines)
+        cases = [(1, {}, False, [("soul_stone", 0)], [], []),
+                 (1, {"QEL_ENABLE_AUTO_SKILL_READER": 0}, False, [], [(UPGRADE, 1)], []),
+                 (2, {}, False, [("normal", 1)], [], []),
+                 (2, {"QEL_ENABLE_PASSIVE_SKILL": 0}, False, [], [(UPGRADE, 2)], []),
+                 (3, {}, False, [], [(UPGRADE, 3)], []),
+                 (3, {}, True, [], [], [(1, sx.localeInfo.USE_ITEM_FAILURE_PRIVATE_SHOP)])]
+        for cell, switches, building, openings, uses, lines in cases:
+            with self.subTest(cell=cell, switches=switches, building=building):
+                del self.owner.calls[:]
+                self.chat.lines[:] = []
+                requested = RecordingStandIn()
+                with overridden(app, **switches), overridden(uispecialinventory, net=requested,
+                                                             _IsBuildingPrivateShop=lambda: building):
+                    window.UseItemSlot(cell)
+                self.assertEqual([call[1:] for call in self.owner.calls if call[0] == "OpenAutoSkillReader"], openings)
+                self.assertEqual([call[1:] for call in requested.calls if call[0] == "SendItemUsePacket"], uses)
+                self.assertEqual(self.chat.lines, lines)
+
+    def test_a_use_on_an_item_names_the_open_category_as_its_target(self):
+        window = self.window
+        send = window._InventoryWindowNew__SendUseItemToItemPacket
+        # (category, the source's slot type, the request)
+        cases = [(2, -1, (BOOK, 3, BOOK, 17)), (3, player.SLOT_TYPE_INVENTORY, (player.INVENTORY, 3, STONES, 17))]
+        for category, slotType, request in cases:
+            with self.subTest(category=category, slotType=slotType):
+                requested = RecordingStandIn()
+                window.SetCategoryPage(category)
+                with overridden(uispecialinventory, net=requested):
+                    send(3, 17, -1, slotType)
+                self.assertEqual(requested.calls, [("SendItemUseToItemPacket",) + request])
+
+    def test_an_item_the_owner_board_may_not_take_is_used(self):
+        window = self.window
+        self.stored.put(UPGRADE, 1, ORE, 1)
+        self.stored.put(UPGRADE, 2, NOT_GIVEN, 1)
+        board = RecordingStandIn(results={"IsShow": 1, "IsCreatingAuction": 0})
+        shop = RecordingStandIn(GetBusinessBoard=lambda: board)
+        # (cell, the shop's calls, the requests)
+        cases = [(1, [("AddItemOnShop", UPGRADE, 1)], []), (2, [], [("SendItemUsePacket", UPGRADE, 2)])]
+        for cell, shopCalls, requests in cases:
+            with self.subTest(cell=cell):
+                del shop.calls[:]
+                requested = RecordingStandIn()
+                with overridden(uispecialinventory, zubshop=shop, net=requested, _IsBuildingPrivateShop=lambda: False):
+                    window.UseItemSlot(cell)
+                self.assertEqual(shop.calls, shopCalls)
+                self.assertEqual([call for call in requested.calls if call[0] == "SendItemUsePacket"], requests)
+
 
 class ShapeTest(unittest.TestCase):
+    def test_the_methods_are_declared_in_their_order(self):
+        order = """__init__ __del__ BindInterfaceClass __LoadWindow ShortButtonClick ClickSort CloseQuestion
+            OnCheckOpenWithInventory GetPageSizeCategory GetPageCountCategory GetIsCategorySpecial Destroy Hide Close
+            __InventoryLocalSlotPosToGlobalSlotPos InventoryLocalSlotPosToGlobalSlotPos
+            __InventoryLocalSlotPosToGlobalSlotPosWithPage GetInventoryPageIndex GetCategoryIndex SetCategoryPage
+            SetInventoryPage ClearSlot RefreshBagSlotWindow inven_type __HighlightSlot_RefreshCurrentPage HighlightSlot
+            RefreshItemSlot RefreshStatus OnUpdate SetItemToolTip SellItem OnDetachVarekFromItem OnCloseQuestionDialog
+            __OpenQuestionDialog __Accept __Cancel SelectEmptySlot AttachItemFromInventoryToSpecial SelectItemSlot
+            OnPickItem OnPickSplitItem __DropSrcItemToDestItemInInventory __SellItem __OnClosePopupDialog RefineItem
+            DetachVarekFromItem AttachVarekToItem OverOutItem OverInItem __IsUsableItemToItem __CanUseSrcItemToDstItem
+            __CanCleanBrokenVarekStone __CanChangeItemAttrList AttachBonusToItem __CanChangeCostumeAttrList
+            __CanResetCostumeAttr __CanPutAccessorySocket __CanAddAccessorySocket __CanAddItemAttr ShowToolTip OnTop
+            OnPressEscapeKey UseItemSlot __GetCurrentItemGrid __FindEmptyCellForSize AttachItemFromSafebox __UseItem
+            __UseItemQuestionDialog_OnCancel __UseItemQuestionDialog_OnAccept __SendUseItemToItemPacket
+            __SendUseItemPacket __SendMoveItemPacket SetAcceWindow isShowAcceWindow SetDeleteItemDlg
+            isShowDeleteItemDlg OnMouseWheel""".split()
+        names = ["_InventoryWindowNew" + name if name.startswith("__") and not name.endswith("__") else name
+                 for name in order]
+        declared = [name for name in vars(uispecialinventory.InventoryWindowNew) if name in names]
+        self.assertEqual(declared, names)
+
     def test_the_sort_switch_shapes_the_class(self):
         self.assertTrue(app.QEL_ENABLE_INVENTORY_SORT_ITEMS)
         self.assertTrue(hasattr(uispecialinventory.InventoryWindowNew, "ClickSort"))
         self.assertEqual(uispecialinventory.ITEM_FLAG_APPLICABLE, 16384)
-        self.assertEqual(len(uispecialinventory.SELF_STACK_SCROLLS), 18)
+        self.assertEqual(len(uispecialinventory._SELF_STACK_SCROLLS), 18)
 
 
 if __name__ == "__main__":

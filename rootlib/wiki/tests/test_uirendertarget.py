@@ -312,7 +312,9 @@ class PanelTest(PreviewTestCase):
         self.assertEqual([tuple(panel.children[key].GetLocalPosition()) for key in ("moveText", "zoomText")],
                          [(390, 325), (390, 350)])
         self.assertEqual(panel.children["moveText"].GetText(), "Drag to turn")
-        self.assertEqual(panel.children["motionList"], [list(row) for row in rt.MultiFunctionalRender.MOTION_LIST])
+        self.assertEqual(panel.children["motionList"],
+                         [[1, "Wait"], [5, "Damage"], [7, "Stand Up"], [11, "Dead"], [13, "Normal Attack"],
+                          [33, "Skill 1"], [34, "Skill 2"], [35, "Skill 3"], [36, "Skill 4"]])
         self.assertEqual(motionBox.textLine.GetText(), "Wait")
         # Male warrior chosen, nothing built, the target hidden with the panel's own settings.
         self.assertEqual((panel.children["genderIndex"], panel.children["raceIndex"]), (0, 0))
