@@ -197,6 +197,11 @@ MODULE_VALUES = (
                          "GM_SUNUCU GM_BOT GM_BOT_LONCA GM_BOT_BINEK OYUNCU_KOMUTLARI DUYURULAR KOMUT_PENCERELERI "
                          "BOSSLAR KACAK_HARITALAR GUNLER MESAJLAR LEYLA_TAHTA LEYLA_TUR LEYLA_TUR_SATIR "
                          "LEYLA_SATIR LEYLA_FIYAT_MAX LEYLA_HATA ARENA_KADRO_MAX ARENA_FARK_MAX ARENA_SINIR_MAX"),
+    # Trade, guild, dragon soul, cube and switchbot (subsystems 54-57)
+    ("uiSwitchbot", "Adress COLOR_INACTIVE COLOR_ACTIVE COLOR_FINISHED COLOR_SELECTED SKILL_DAMAGE_BONUS_MAX "
+                    "NORMAL_HIT_DAMAGE_BONUS_MAX ADDON_TYPES BOARD_WIDTH INPUT_HEIGHT BORDER_SPACE BORDER_SPACE_TOP "
+                    "ITEM_TAB_NAME_BOX_HEIGHT ITEM_TAB_SPACE ITEM_TAB_WIDTH TOP_PANEL_HEIGHT TOP_PANEL_WIDTH "
+                    "MAIN_PANEL_WIDTH MAIN_PANEL_HEIGHT BOT_PANEL_HEIGHT BOT_PANEL_WIDTH ATTR_SLOT_COUNT BOARD_HEIGHT"),
 )
 
 # Window classes whose own values are exactly these, in the order they define them.
@@ -214,6 +219,8 @@ CLASS_VALUES = (
     ("uiAffectShower", "AffectHideButton", "BTN_W BTN_H"),
     ("uiCharacterDetails", "CharacterDetailsUI", ""),
     ("uiCharacterDetails", "SearchSlotBoard", "CORNER_WIDTH CORNER_HEIGHT LINE_WIDTH LINE_HEIGHT LT LB RT RB L R T B"),
+    # Trade, guild, dragon soul, cube and switchbot (subsystems 54-57)
+    ("uiSwitchbot", "ConfigurationWindow", "BOARD_WIDTH wndSwitchbot nameInput valueEditLine dict listItems"),
 )
 
 # Layout modules whose own values are exactly these, in the order they define them; the names the
@@ -257,6 +264,8 @@ MODULE_FUNCTIONS = (
     ("uiSystem", ""),
     ("uiChat", "InsertChatInputSetWindow RefreshChatMode DestroyChatInputSetWindow"),
     ("uicommon", ""),
+    # Trade, guild, dragon soul, cube and switchbot (subsystems 54-57)
+    ("uiSwitchbot", "GetAffectString"),
 )
 
 

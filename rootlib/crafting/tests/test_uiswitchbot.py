@@ -487,15 +487,15 @@ class ConfigurationTest(SwitchbotCase):
         window._ConfigurationWindow__OnSave()
 
     def stored(self):
-        with open(uiswitchbot.CONFIGURATION_FILE, "rb") as stream:
+        with open(uiswitchbot._CONFIGURATION_FILE, "rb") as stream:
             return pickle.load(stream)
 
     def test_save_load_apply_and_delete(self):
         window = self.configurations()
         self.assertEqual((window.dict, window.container.GetWidth(), window.scrollBar.IsShow()), ({}, 234, False))
-        self.assertFalse(os.path.exists(uiswitchbot.CONFIGURATION_FILE))
+        self.assertFalse(os.path.exists(uiswitchbot._CONFIGURATION_FILE))
         self.save(window, "")
-        self.assertFalse(os.path.exists(uiswitchbot.CONFIGURATION_FILE))
+        self.assertFalse(os.path.exists(uiswitchbot._CONFIGURATION_FILE))
         switchbot.SetAttribute(0, 0, 0, HP, 2000)
         self.save(window, "first")
         saved = self.stored()
@@ -523,7 +523,7 @@ class ConfigurationTest(SwitchbotCase):
         self.assertEqual(window.GetGlobalPosition(), (400 - 250, 100))
 
     def test_scroll_bar_and_unlisted_entries(self):
-        with open(uiswitchbot.CONFIGURATION_FILE, "wb") as stream:
+        with open(uiswitchbot._CONFIGURATION_FILE, "wb") as stream:
             pickle.dump({n: {"name": "set %d" % n, "alternatives": []} for n in range(11)}, stream, protocol=0)
         window = self.configurations()
         self.assertEqual((window.scrollBar.IsShow(), window.listBox.GetItemCount()), (False, 11))
@@ -541,14 +541,14 @@ class ConfigurationTest(SwitchbotCase):
             stream.write("x")
         cases = (("a class", pickle.dumps({0: Planted()}, protocol=0)), ("a cut file", b"(dp0\nI0\n"),
                  ("no dictionary", pickle.dumps([1, 2], protocol=0)),
-                 ("too large", pickle.dumps({0: {"name": "x" * uiswitchbot.CONFIGURATION_FILE_LIMIT,
+                 ("too large", pickle.dumps({0: {"name": "x" * uiswitchbot._CONFIGURATION_FILE_LIMIT,
                                                  "alternatives": []}}, protocol=0)))
         window = self.configurations()
         window.dict = {5: {"name": "kept", "alternatives": []}}
         for label, data in cases:
             with self.subTest(case=label):
                 del self.errors[:]
-                with open(uiswitchbot.CONFIGURATION_FILE, "wb") as stream:
+                with open(uiswitchbot._CONFIGURATION_FILE, "wb") as stream:
                     stream.write(data)
                 window.LoadConfigurations()
                 self.assertEqual(list(window.dict), [5])
@@ -559,7 +559,7 @@ class ConfigurationTest(SwitchbotCase):
         self.assertEqual(sorted(self.stored()), [0, 5])
 
     def test_damaged_entries_are_skipped(self):
-        with open(uiswitchbot.CONFIGURATION_FILE, "wb") as stream:
+        with open(uiswitchbot._CONFIGURATION_FILE, "wb") as stream:
             pickle.dump({0: {"alternatives": []}, 1: {"name": "ok", "alternatives": [[(HP, 5, 9)], [(HP, 7)]]}},
                         stream, protocol=0)
         window = self.configurations()
@@ -571,7 +571,7 @@ class ConfigurationTest(SwitchbotCase):
     def test_a_bonus_no_whole_number_holds_is_a_damaged_set(self):
         sets = {0: {"name": "infinite", "alternatives": [[(HP, float("inf"))]]},
                 1: {"name": "undefined", "alternatives": [[(float("nan"), 5)]]}}
-        with open(uiswitchbot.CONFIGURATION_FILE, "wb") as stream:
+        with open(uiswitchbot._CONFIGURATION_FILE, "wb") as stream:
             pickle.dump(sets, stream, protocol=0)
         window = self.configurations()
         self.item(3)
@@ -583,6 +583,96 @@ class ConfigurationTest(SwitchbotCase):
                 window._ConfigurationWindow__OnApplyConfiguration(key)
                 self.assertEqual([line.split(":")[0] for line in self.errors], ["ConfigurationWindow"])
                 self.assertEqual(switchbot.GetAttribute(3, 0, 0), (0, 0))
+
+    def test_a_failed_write_keeps_what_memory_and_the_list_held(self):
+        for action in ("save", "delete"):
+            with self.subTest(action=action):
+                if os.path.exists(uiswitchbot._CONFIGURATION_FILE):
+                    os.remove(uiswitchbot._CONFIGURATION_FILE)
+                window = self.configurations()
+                for name in ("first", "second"):
+                    self.save(window, name)
+                # A folder where the write's temporary file goes makes the write fail.
+                blocker = "%s.%d.tmp" % (uiswitchbot._CONFIGURATION_FILE, os.getpid())
+                os.mkdir(blocker)
+                del self.errors[:]
+                if action == "save":
+                    self.save(window, "third")
+                    expected = [0, 1, 2]
+                else:
+                    window._ConfigurationWindow__OnDeleteConfiguration(0)
+                    expected = [1]
+                self.assertEqual([line.split(":")[0] for line in self.errors], ["ConfigurationWindow"])
+                self.assertEqual(sorted(window.dict), expected)
+                self.assertEqual((window.listBox.GetItemCount(), window.nameEditLine.GetText()), (2, ""))
+                self.assertEqual(sorted(self.stored()), [0, 1])
+                os.rmdir(blocker)
+                if action == "save":
+                    # The set that was not written goes out with the next save.
+                    self.save(window, "fourth")
+                    self.assertEqual(sorted(self.stored()), [0, 1, 2, 3])
+                else:
+                    # The next opening reads the unchanged file back.
+                    self.window.OpenSaveConfiguration()
+                    self.window.OpenSaveConfiguration()
+                    self.assertEqual((sorted(window.dict), window.listBox.GetItemCount()), ([0, 1], 2))
+                self.window.OpenSaveConfiguration()
+
+    def test_keys_fill_the_first_gap_and_names_are_kept_as_typed(self):
+        with open(uiswitchbot._CONFIGURATION_FILE, "wb") as stream:
+            pickle.dump({0: {"name": "zero", "alternatives": []}, 2: {"name": "two", "alternatives": []}},
+                        stream, protocol=0)
+        window = self.configurations()
+        for name in ("   ", "zero"):
+            self.save(window, name)
+        saved = self.stored()
+        self.assertEqual([(key, saved[key]["name"]) for key in sorted(saved)],
+                         [(0, "zero"), (1, "   "), (2, "two"), (3, "zero")])
+        self.assertEqual(sorted(row.name for row in window.listBox.GetItems()), ["   ", "two", "zero", "zero"])
+        for key in list(saved):
+            window._ConfigurationWindow__OnDeleteConfiguration(key)
+        self.assertEqual((self.stored(), window.listBox.GetItemCount()), ({}, 0))
+
+    def test_twelve_sets_show_the_scroll_bar_and_the_wheel_moves_it(self):
+        window = self.configurations()
+        self.assertFalse(window.OnMouseWheel(1))
+        scales = []
+        self.stack.enter_context(overridden(window.scrollBar, SetMiddleBarSize=scales.append))
+        for count, shown, rowWidth in ((11, False, 230), (12, True, 210)):
+            with self.subTest(count=count):
+                with open(uiswitchbot._CONFIGURATION_FILE, "wb") as stream:
+                    pickle.dump({n: {"name": "set %d" % n, "alternatives": []} for n in range(count)}, stream,
+                                protocol=0)
+                window.LoadConfigurations()
+                self.assertEqual(window.scrollBar.IsShow(), shown)
+                self.assertEqual({row.GetWidth() for row in window.listBox.GetItems()}, {rowWidth})
+        self.assertEqual(scales, [11.0 / 12])
+        moves = []
+        self.stack.enter_context(overridden(window.scrollBar, OnUp=lambda: moves.append("up"),
+                                            OnDown=lambda: moves.append("down")))
+        self.assertEqual([window.OnMouseWheel(delta) for delta in (1, 0, -1)], [True] * 3)
+        self.assertEqual(moves, ["up", "down", "down"])
+
+    def test_a_set_goes_to_the_slot_selected_now_as_fourteen_pairs(self):
+        window = self.configurations()
+        switchbot.SetAttribute(0, 1, 4, DEX, 9)
+        self.save(window, "from slot 0")
+        self.item(3)
+        self.window.SelectSlot(3)
+        pairs = []
+        self.stack.enter_context(overridden(self.window, SetSavedAttribute=lambda *args: pairs.append(args)))
+        window._ConfigurationWindow__OnApplyConfiguration(0)
+        self.assertEqual(len(pairs), 14)
+        self.assertEqual({args[0] for args in pairs}, {3})
+        self.assertEqual(pairs[7 + 4], (3, 1, 4, DEX, 9))
+        self.assertEqual([args[3:] for args in pairs if args[2] >= 5], [(0, 0)] * 4)
+
+    def test_escape_in_the_name_field_closes_the_window(self):
+        window = self.configurations()
+        window.nameEditLine.SetText("kept")
+        window.nameEditLine.SetFocus()
+        self.assertTrue(window.nameEditLine.OnPressEscapeKey())
+        self.assertEqual((window.IsShow(), window.nameEditLine.GetText()), (False, "kept"))
 
 
 if __name__ == "__main__":
