@@ -466,6 +466,53 @@ class SearchListTest(SwitchbotCase):
         self.assertEqual(window.container.GetWidth(), 224)
         self.assertTrue(window.OnMouseWheel(-1))
 
+    def test_the_bar_share_and_the_row_widths_follow_the_count(self):
+        window = self.make([(n, "entry %d" % n) for n in range(14)])
+        self.assertEqual({row.GetWidth() for row in window.listBox.GetItems()}, {240})
+        scales = []
+        self.stack.enter_context(overridden(window.scrollBar, SetMiddleBarSize=scales.append))
+        window.AppendItem(14, "entry 14")
+        self.assertEqual(scales, [14.0 / 15])
+        window.AppendItem(15, "entry 15")
+        self.assertEqual({row.GetWidth() for row in window.listBox.GetItems()}, {220})
+
+    def test_the_filter_finds_the_text_anywhere_without_ascii_case_and_never_the_key(self):
+        window = self.make([(3, "Max HP 500"), (1, "Strength +5"), (12, "Critical hit")])
+        for text, rows in (("", ["Strength +5", "Max HP 500", "Critical hit"]), ("hp", ["Max HP 500"]),
+                           ("HIT", ["Critical hit"]), ("12", [])):
+            with self.subTest(text=text):
+                window.searchEditLine.SetText(text)
+                window._SearchListWindow__RefreshListBox()
+                self.assertEqual(self.rows(window), rows)
+
+    def test_the_accepted_entry_goes_out_as_the_token_says(self):
+        for token, chosen in (("VALUE", [("b",)]), ("KEY", [(2,)]), ("KEY_VALUE", [(2, "b")]), ("OTHER", [])):
+            with self.subTest(token=token):
+                window = self.make([(1, "a"), (2, "b")])
+                window.SetAcceptArgsType(token)
+                window.Open()
+                window.listBox.GetItems()[1].OnMouseLeftButtonUp()
+                window._SearchListWindow__OnAccept()
+                self.assertEqual((self.chosen, window.IsShow()), (chosen, False))
+
+    def test_a_click_on_the_selected_row_or_typing_changes_the_selection_as_given(self):
+        window = self.make([(1, "a"), (2, "b")])
+        window.Open()
+        clicks = []
+        (a, b) = window.listBox.GetItems()
+        b.OnMouseLeftButtonUp()
+        b.onClickEvent = lambda *args: clicks.append(args)
+        b.OnMouseLeftButtonUp()
+        self.assertEqual((a.IsDown(), b.IsDown(), clicks), (False, True, []))
+        ime.SetText("b")
+        window.searchEditLine.OnIMEUpdate()
+        self.assertIsNone(window.GetSelectedItem())
+
+    def test_a_window_never_built_is_destroyed_without_error(self):
+        window = uiswitchbot.SearchListWindow()
+        window.Destroy()
+        self.assertEqual((window.container, window.listBox), (0, 0))
+
     def test_cancel_and_escape(self):
         window = self.make([(1, "a")])
         cancelled = []
