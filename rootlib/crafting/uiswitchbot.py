@@ -463,7 +463,8 @@ class SwitchbotAttribute(ui.Window):
     def __OnEditLineIMEUpdate(self):
         ui.EditLine.OnIMEUpdate(self.valueEditLine)
         text = self.valueEditLine.GetText()
-        if not text or not text.isdigit():
+        # Only 0-9: the code page's superscript digits pass str.isdigit but are no number.
+        if not text or not (text.isascii() and text.isdigit()):
             return
         (attrType, stored) = switchbot.GetAttribute(self.selectedSlot, self.alternative, self.index)
         maximum = 0

@@ -322,6 +322,41 @@ class AttributeRowTest(SwitchbotCase):
         self.type("45")
         self.assertEqual(switchbot.GetAttribute(0, 0, 0), (SKILL, 45))
 
+    def test_input_that_is_no_decimal_number_stores_nothing(self):
+        switchbot.SetAttribute(0, 0, 0, HP, 100)
+        # Superscript digits are letters of the client's code page that count as digits in Unicode.
+        for text in ("", "12a", "\u00b2", "1\u00b3", " 12"):
+            with self.subTest(text=text):
+                self.type(text)
+                self.assertEqual((switchbot.GetAttribute(0, 0, 0), self.updates), ((HP, 100), []))
+
+    def test_unclamped_values_and_a_line_without_a_bonus(self):
+        for kind, maximum, typed, stored in ((HP, 0, "900", 900), (SKILL, 30, "45", 45), (0, 0, "0012", 12)):
+            with self.subTest(kind=kind):
+                switchbot.SetAttribute(0, 0, 0, kind, 1)
+                self.row.RefreshAttributeRow(0, 0, 0)
+                self.maxima[(0, kind)] = maximum
+                del self.updates[:]
+                self.type(typed)
+                self.assertEqual((switchbot.GetAttribute(0, 0, 0), self.updates), ((kind, stored), [0]))
+        self.assertEqual(self.row.typeTextLine.GetText(), L.SWITCHBOT_EMPTY_ATTR)
+
+    def test_a_fresh_row_what_is_shown_and_the_focus(self):
+        row = uiswitchbot.SwitchbotAttribute()
+        row.Create(300, 2)
+        self.addCleanup(row.Destroy)
+        self.assertEqual((row.typeTextLine.GetText(), row.valueEditLine.GetText(), row.selectedSlot, row.GetIndex()),
+                         (L.SWITCHBOT_EMPTY_ATTR, "0", -1, 2))
+        switchbot.SetAttribute(0, 0, 0, HP, 100)
+        self.row.SetAttribute("shown only", 7)
+        self.assertEqual(switchbot.GetAttribute(0, 0, 0), (HP, 100))
+        self.row.RefreshAttributeRow(0, 0, 0)
+        self.assertEqual((self.row.typeTextLine.GetText(), self.row.valueEditLine.GetText()),
+                         (uiswitchbot.GetAffectString(HP, 100), "100"))
+        self.row.valueEditLine.SetFocus()
+        self.row.Hide()
+        self.assertFalse(self.row.valueEditLine.IsFocus())
+
     def test_clear_and_refresh(self):
         switchbot.SetAttribute(0, 0, 0, HP, 100)
         self.row._SwitchbotAttribute__OnClickClearButton()
