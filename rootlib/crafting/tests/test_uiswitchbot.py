@@ -396,6 +396,56 @@ class ItemTabTest(SwitchbotCase):
         tab.SelectEmptySlot(0)
         self.assertEqual(self.net.calls, [])
 
+    def test_another_slot_type_is_dropped_unsent_and_an_open_question_blocks_every_click(self):
+        tab = self.window.itemTabs[2]
+        placed = []
+        tab.OnPlacedItem = placed.append
+        self.cells.put(player.DRAGON_SOUL_INVENTORY, 4, SWORD, attributes=((HP, 10),))
+        self.mouse.carry(player.SLOT_TYPE_DRAGON_SOUL_INVENTORY, 4)
+        tab.SelectEmptySlot(0)
+        self.assertEqual((self.net.calls, self.mouse.results["isAttached"], placed), ([], 0, [2]))
+        self.item(2)
+        constInfo.SET_ITEM_QUESTION_DIALOG_STATUS(1)
+        self.mouse.carry(player.SLOT_TYPE_INVENTORY, 5)
+        tab.SelectEmptySlot(0)
+        tab.SelectItemSlot(0)
+        tab.UseItemSlot(0)
+        self.assertEqual((self.net.calls, self.mouse.results["isAttached"], self.mouse.named("AttachObject")),
+                         ([], 1, []))
+
+    def test_the_count_shown_and_the_attribute_tab_number(self):
+        tab, attrTab = self.window.itemTabs[0], self.window.attrTab
+        self.assertEqual(attrTab.GetSlotNum(), 5)
+        shown = []
+        for target, cell, count, active, expected in ((tab, 0, 1, False, 0), (tab, 0, 5, False, 5),
+                                                      (attrTab, 5, 5, False, 5), (attrTab, 5, 5, True, 0)):
+            with self.subTest(cell=cell, count=count, active=active):
+                self.active.clear()
+                if active:
+                    self.active.add(3)
+                self.item(cell, count=count)
+                with overridden(target.itemSlot, SetItemSlot=lambda *args: shown.append(args)):
+                    target.RefreshItemSlot()
+                self.assertEqual(shown[-1], (0, SWORD, expected))
+
+    def test_the_selection_frame_fades_out_and_in_and_a_down_restarts_it(self):
+        tab = self.window.itemTabs[4]
+        tab.Down()
+        alphas = []
+        for frame in range(172):
+            tab.OnUpdate()
+            alphas.append(tab.lastSelectAlpha)
+        self.assertEqual(alphas[:2] + alphas[83:88] + alphas[168:], [252, 249, 3, 0, 3, 6, 9, 252, 255, 252, 249])
+        for frame in range(90):
+            tab.OnUpdate()
+        self.assertEqual((tab.lastSelectAlpha, tab.lastSelectAlphaDir), (21, -1))
+        tab.Down()
+        tab.OnUpdate()
+        self.assertEqual((tab.lastSelectAlpha, tab.lastSelectAlphaDir), (255, 1))
+        tab.SetUp()
+        tab.OnUpdate()
+        self.assertEqual(tab.lastSelectAlpha, 255)
+
     def test_picking_linking_and_giving_back(self):
         tab = self.window.itemTabs[1]
         self.item(1, count=3)
