@@ -280,6 +280,23 @@ class WindowTest(SwitchbotCase):
         self.private("OnAcceptSearch")(HP, "Hp")
         self.assertEqual(switchbot.GetAttribute(0, 0, 2), (0, 0))
 
+    def test_what_the_search_offers_by_slot_and_alternative(self):
+        window = self.window
+        window.SelectSlot(4)
+        self.private("OnSearchAttribute")(0)
+        search = window.attributeSearchWindow
+        self.assertEqual((search.listItems, search.IsShow(), search.titleName.GetText()),
+                         ({}, True, L.SWITCHBOT_SELECT_ATTR))
+        self.item(4, attributes=((SKILL, 10), (HP, 100)))
+        self.sets[4] = [(HP, 2000), (DEX, 12)]
+        switchbot.SetAttribute(4, 0, 2, DEX, 5)
+        switchbot.SetAttribute(4, 0, 3, SKILL, 30)
+        for alternative, offered in ((0, [NORMAL, SKILL, HP]), (1, [NORMAL, SKILL, HP, DEX])):
+            with self.subTest(alternative=alternative):
+                window.alternative = alternative
+                self.private("OnSearchAttribute")(0)
+                self.assertEqual(list(window.attributeSearchWindow.listItems), offered)
+
     def test_saved_rows_keep_to_what_the_item_takes(self):
         window = self.window
         self.item(1)
