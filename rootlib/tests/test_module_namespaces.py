@@ -68,6 +68,8 @@ EXACT_IMPORTS = (
                     "exchange uiPickSplitItem acce zubshop uiAttachBonus"),
     ("uicharacternew", "ui uiScriptLocale net app chr chrmgr player dbg snd mouseModule wndMgr skill "
                        "playerSettingModule quest localeInfo uiToolTip constInfo emotion uiCharacterDetails colorInfo"),
+    # Trade, guild, dragon soul, cube and switchbot (subsystems 54-57)
+    ("uicuberenewal", "ui chat item localeInfo uiToolTip player grp cube_renewal app chr net"),
 )
 
 
@@ -152,6 +154,13 @@ WITHOUT_VALUES = (
     ("uiwiki", "ListBoxCube"),
     ("uiwiki", "ArticleGUI"),
     ("uiwiki", "SpecialClass"),
+    # Trade, guild, dragon soul, cube and switchbot (subsystems 54-57)
+    ("uicuberenewal", None),
+    ("uicuberenewal", "CubeRenewalItem"),
+    ("uicuberenewal", "CubeRenewalCategoriaItem"),
+    ("uicuberenewal", "CubeRenewalSubCategoriaItem"),
+    ("uicuberenewal", "CubeRenewalSubCategoriaObjects"),
+    ("uicuberenewal", "CubeRenewalWindows"),
 )
 
 
@@ -266,6 +275,7 @@ MODULE_FUNCTIONS = (
     ("uicommon", ""),
     # Trade, guild, dragon soul, cube and switchbot (subsystems 54-57)
     ("uiSwitchbot", "GetAffectString"),
+    ("uicuberenewal", "FReturnInfo"),
 )
 
 
