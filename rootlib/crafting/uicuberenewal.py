@@ -610,8 +610,9 @@ class CubeRenewalWindows(ui.ScriptWindow):
             total = reward
         else:
             text = self.result_qty.GetText()
-            # The field takes digits only; an empty field keeps the last confirmed quantity.
-            if not text.isdigit():
+            # The field takes digits only; an empty field keeps the last confirmed quantity, and
+            # so do the code page's superscript digits, which str.isdigit takes but int() refuses.
+            if not (text.isascii() and text.isdigit()):
                 return
             total = int(text)
             if total < reward:

@@ -258,10 +258,13 @@ class CraftingTest(CubeRenewalCase):
         window.OnUpdate()
         self.assertEqual(self.counters()[1], ("8/6", True))
         self.assertEqual(window.zave_text.GetText(), L.NumberToMoneyStringNew2(30))
-        # An empty field keeps the last confirmed quantity.
-        window.result_qty.SetText("")
-        window.AceptInputItem()
-        self.assertEqual(window.count_item_reward, 9)
+        # A field without a decimal number keeps the last confirmed quantity; superscript
+        # digits of the code page are no number.
+        for text in ("", "\u00b2", "1\u00b3"):
+            with self.subTest(text=text):
+                window.result_qty.SetText(text)
+                window.AceptInputItem()
+                self.assertEqual(window.count_item_reward, 9)
         window.AceptCube()
         self.assertEqual(self.recipes.calls[-1], ("CubeRenewalMakeItem", 0, 3))
 
