@@ -155,6 +155,9 @@ WITHOUT_VALUES = (
     ("uiwiki", "ArticleGUI"),
     ("uiwiki", "SpecialClass"),
     # Trade, guild, dragon soul, cube and switchbot (subsystems 54-57)
+    ("uicube", None),
+    ("uicube", "CubeWindow"),
+    ("uicube", "CubeResultWindow"),
     ("uicuberenewal", None),
     ("uicuberenewal", "CubeRenewalItem"),
     ("uicuberenewal", "CubeRenewalCategoriaItem"),
