@@ -214,6 +214,9 @@ MODULE_VALUES = (
                     "NORMAL_HIT_DAMAGE_BONUS_MAX ADDON_TYPES BOARD_WIDTH INPUT_HEIGHT BORDER_SPACE BORDER_SPACE_TOP "
                     "ITEM_TAB_NAME_BOX_HEIGHT ITEM_TAB_SPACE ITEM_TAB_WIDTH TOP_PANEL_HEIGHT TOP_PANEL_WIDTH "
                     "MAIN_PANEL_WIDTH MAIN_PANEL_HEIGHT BOT_PANEL_HEIGHT BOT_PANEL_WIDTH ATTR_SLOT_COUNT BOARD_HEIGHT"),
+    ("dragon_soul_refine_settings", "default_grade_need_count default_grade_fee default_step_need_count "
+                                    "default_step_fee strength_fee default_strength_max_table default_refine_info "
+                                    "dragon_soul_refine_info"),
 )
 
 # Window classes whose own values are exactly these, in the order they define them.
