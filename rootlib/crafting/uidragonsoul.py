@@ -29,6 +29,9 @@ _USABLE_ON_STONE_SUBTYPES = (item.USE_TIME_CHARGE_PER, item.USE_TIME_CHARGE_FIX)
 _TIME_LIMITS = (item.LIMIT_REAL_TIME, item.LIMIT_REAL_TIME_START_FIRST_USE)
 # The sale request carries the cell in one byte (the count in four).
 _SALE_CELL_LIMIT = 255
+# The refine stone drawn at half alpha in the empty stone slot of the strength mode.
+_REFINE_STONE_PREVIEW = 100300
+_PREVIEW_COLOUR = (1.0, 1.0, 1.0, 0.5)
 
 
 def _IsUsableOnStone(itemVnum):
@@ -665,9 +668,6 @@ class DragonSoulRefineWindow(ui.ScriptWindow):
     }
     REFINE_STONE_SLOT, DRAGON_SOUL_SLOT = range(2)
     INVALID_DRAGON_SOUL_INFO = -1
-    # The refine stone drawn at half alpha in the empty stone slot of the strength mode.
-    REFINE_STONE_PREVIEW = 100300
-    PREVIEW_COLOUR = (1.0, 1.0, 1.0, 0.5)
 
     def __init__(self):
         ui.ScriptWindow.__init__(self)
@@ -1024,7 +1024,7 @@ class DragonSoulRefineWindow(ui.ScriptWindow):
 
     def __PreviewVnum(self, slotPos):
         if self.currentRefineType == self.REFINE_TYPE_STRENGTH:
-            return self.REFINE_STONE_PREVIEW if slotPos == self.REFINE_STONE_SLOT else 0
+            return _REFINE_STONE_PREVIEW if slotPos == self.REFINE_STONE_SLOT else 0
         return self.__MakeDragonSoulVnum(*self.currentRecipe["ds_info"])
 
     def __RefreshRefineItemSlot(self):
@@ -1048,7 +1048,7 @@ class DragonSoulRefineWindow(ui.ScriptWindow):
                                 item.SelectItem(previewVnum)
                                 icon = item.GetIconImage()
                                 (width, height) = item.GetItemSize()
-                                slots.SetSlot(slotPos, 0, width, height, icon, self.PREVIEW_COLOUR)
+                                slots.SetSlot(slotPos, 0, width, height, icon, _PREVIEW_COLOUR)
                                 slots.SetSlotCount(slotPos, 0)
                         except Exception:
                             pass
