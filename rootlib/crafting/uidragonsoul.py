@@ -22,7 +22,8 @@ import uiScriptLocale
 import _py2compat
 import dragon_soul_refine_settings
 
-DECK_COUNT = 2
+# The window has two deck buttons.
+_DECK_COUNT = 2
 
 # Item kinds that may be used on a stone: extract items and the time-charge items.
 _USABLE_ON_STONE_SUBTYPES = (item.USE_TIME_CHARGE_PER, item.USE_TIME_CHARGE_FIX)
@@ -222,7 +223,7 @@ class DragonSoulWindow(ui.ScriptWindow):
             net.SendChatPacket("/dragon_soul deactivate")
         self.deckPageIndex = page
         self.deckTab[page].Down()
-        self.deckTab[(page + 1) % DECK_COUNT].SetUp()
+        self.deckTab[(page + 1) % _DECK_COUNT].SetUp()
         self.RefreshEquipSlotWindow()
 
     def OnMouseWheel(self, delta):
@@ -651,7 +652,7 @@ class DragonSoulWindow(ui.ScriptWindow):
         self.activateButton.Down()
         self.deckPageIndex = deck
         self.deckTab[deck].Down()
-        self.deckTab[(deck + 1) % DECK_COUNT].SetUp()
+        self.deckTab[(deck + 1) % _DECK_COUNT].SetUp()
         self.RefreshEquipSlotWindow()
 
     def SetDragonSoulRefineWindow(self, wndDragonSoulRefine):

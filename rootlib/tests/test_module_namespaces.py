@@ -155,6 +155,7 @@ WITHOUT_VALUES = (
     ("uiwiki", "ArticleGUI"),
     ("uiwiki", "SpecialClass"),
     # Trade, guild, dragon soul, cube and switchbot (subsystems 54-57)
+    ("uidragonsoul", None),
     ("uicube", None),
     ("uicube", "CubeWindow"),
     ("uicube", "CubeResultWindow"),
@@ -236,6 +237,7 @@ CLASS_VALUES = (
     ("uiCharacterDetails", "SearchSlotBoard", "CORNER_WIDTH CORNER_HEIGHT LINE_WIDTH LINE_HEIGHT LT LB RT RB L R T B"),
     # Trade, guild, dragon soul, cube and switchbot (subsystems 54-57)
     ("uiSwitchbot", "ConfigurationWindow", "BOARD_WIDTH wndSwitchbot nameInput valueEditLine dict listItems"),
+    ("uidragonsoul", "DragonSoulWindow", "KIND_TAP_TITLES"),
     ("uidragonsoul", "DragonSoulRefineWindow", "REFINE_TYPE_GRADE REFINE_TYPE_STEP REFINE_TYPE_STRENGTH "
                                                "DS_SUB_HEADER_DIC REFINE_STONE_SLOT DRAGON_SOUL_SLOT "
                                                "INVALID_DRAGON_SOUL_INFO"),
