@@ -271,6 +271,9 @@ LAYOUT_VALUES = (
     ("shout", "BOARD_WIDTH BOARD_HEIGHT window"),
     ("systemoptiondialog", "ROOT_PATH TEXT_TEMPORARY_X window"),
     ("taskbar", "ROOT Y_ADD_POSITION window"),
+    # Trade, guild, dragon soul, cube and switchbot (subsystems 54-57)
+    ("autoselllistwindow", "GRID_X GRID_Y BOARD_WIDTH IZGARA_Y BUTON_W BUTON_Y BUTON_X1 BUTON_X2 BUTON_X3 BOARD_HEIGHT "
+                           "window"),
 )
 
 # Modules whose own functions are exactly these, in the order they define them.
