@@ -36,6 +36,8 @@ IMPORTS = (
     ("uitreasurehuntdungeon", "app ui net localeInfo uiCommon nonplayer dbg"),
     ("uiwheeloffortune", "ui math constInfo localeInfo chat uiCommon app item net wndMgr nonplayer background chr "
                          "player uiItemShopNew"),
+    # Trade, guild, dragon soul, cube and switchbot (subsystems 54-57)
+    ("wonexchangewindow", "app uiScriptLocale"),
 )
 
 # Window modules whose modules are exactly these: a module used on one path only (the failure
@@ -274,6 +276,7 @@ LAYOUT_VALUES = (
     # Trade, guild, dragon soul, cube and switchbot (subsystems 54-57)
     ("autoselllistwindow", "GRID_X GRID_Y BOARD_WIDTH IZGARA_Y BUTON_W BUTON_Y BUTON_X1 BUTON_X2 BUTON_X3 BOARD_HEIGHT "
                            "window"),
+    ("wonexchangewindow", "ROOT_PATH BOARD_ADD_X BOARD_X window"),
 )
 
 # Modules whose own functions are exactly these, in the order they define them.
