@@ -276,6 +276,8 @@ LAYOUT_VALUES = (
     # Trade, guild, dragon soul, cube and switchbot (subsystems 54-57)
     ("autoselllistwindow", "GRID_X GRID_Y BOARD_WIDTH IZGARA_Y BUTON_W BUTON_Y BUTON_X1 BUTON_X2 BUTON_X3 BOARD_HEIGHT "
                            "window"),
+    ("acceptguildwardialog", "MAIN_WIDTH MAIN_HEIGHT Y_BUTTON_PLUS window"),
+    ("declareguildwardialog", "MAIN_WIDTH MAIN_HEIGHT Y_BUTTON_PLUS window"),
     ("wonexchangewindow", "ROOT_PATH BOARD_ADD_X BOARD_X window"),
 )
 
