@@ -278,6 +278,7 @@ LAYOUT_VALUES = (
                            "window"),
     ("acceptguildwardialog", "MAIN_WIDTH MAIN_HEIGHT Y_BUTTON_PLUS window"),
     ("declareguildwardialog", "MAIN_WIDTH MAIN_HEIGHT Y_BUTTON_PLUS window"),
+    ("changegradenamedialog", "window"),
     ("wonexchangewindow", "ROOT_PATH BOARD_ADD_X BOARD_X window"),
 )
 
