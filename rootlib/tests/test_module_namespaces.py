@@ -279,6 +279,8 @@ LAYOUT_VALUES = (
     ("acceptguildwardialog", "MAIN_WIDTH MAIN_HEIGHT Y_BUTTON_PLUS window"),
     ("declareguildwardialog", "MAIN_WIDTH MAIN_HEIGHT Y_BUTTON_PLUS window"),
     ("changegradenamedialog", "window"),
+    ("shopdialog", "window"),
+    ("privateshopbuilder", "window"),
     ("wonexchangewindow", "ROOT_PATH BOARD_ADD_X BOARD_X window"),
 )
 
