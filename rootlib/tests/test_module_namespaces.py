@@ -281,6 +281,7 @@ LAYOUT_VALUES = (
     ("changegradenamedialog", "window"),
     ("shopdialog", "window"),
     ("privateshopbuilder", "window"),
+    ("marklistwindow", "window"),
     ("wonexchangewindow", "ROOT_PATH BOARD_ADD_X BOARD_X window"),
 )
 
