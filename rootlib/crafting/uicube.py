@@ -13,9 +13,9 @@ import snd
 import ui
 import uiScriptLocale
 
-MATERIAL_COLUMN_COUNT = 5
-ENOUGH_COLOUR = (0.5411, 0.7254, 0.5568, 1.0)
-MISSING_COLOUR = (0.9, 0.4745, 0.4627, 1.0)
+_MATERIAL_COLUMN_COUNT = 5
+_ENOUGH_COLOUR = (0.5411, 0.7254, 0.5568, 1.0)
+_MISSING_COLOUR = (0.9, 0.4745, 0.4627, 1.0)
 
 
 class CubeWindow(ui.ScriptWindow):
@@ -47,7 +47,7 @@ class CubeWindow(ui.ScriptWindow):
             self.contentScrollbar = self.GetChild("contentScrollbar")
             self.resultSlots = [self.GetChild("result%d" % (row + 1)) for row in range(3)]
             self.materialSlots = [[self.GetChild("material%d%d" % (row + 1, column + 1))
-                                   for column in range(MATERIAL_COLUMN_COUNT)] for row in range(3)]
+                                   for column in range(_MATERIAL_COLUMN_COUNT)] for row in range(3)]
             overInMaterial = ui.__mem_func__(self.__OverInMaterialSlot)
             selectMaterial = ui.__mem_func__(self.__OnSelectMaterialSlot)
             overOut = ui.__mem_func__(self.__OverOutMaterialSlot)
@@ -104,7 +104,7 @@ class CubeWindow(ui.ScriptWindow):
 
     def AddMaterialInfo(self, itemIndex, orderIndex, itemVnum, itemCount):
         if itemIndex not in self.cubeMaterialInfos:
-            self.cubeMaterialInfos[itemIndex] = [[] for _ in range(MATERIAL_COLUMN_COUNT)]
+            self.cubeMaterialInfos[itemIndex] = [[] for _ in range(_MATERIAL_COLUMN_COUNT)]
         self.cubeMaterialInfos[itemIndex][orderIndex].append((itemVnum, itemCount))
 
     def ClearCubeResultItem(self):
@@ -213,7 +213,7 @@ class CubeWindow(ui.ScriptWindow):
         alternatives = self.cubeMaterialInfos[resultIndex][col]
         for k, (itemVnum, count) in enumerate(alternatives):
             item.SelectItem(itemVnum)
-            colour = ENOUGH_COLOUR if player.GetItemCountByVnum(itemVnum) >= count else MISSING_COLOUR
+            colour = _ENOUGH_COLOUR if player.GetItemCountByVnum(itemVnum) >= count else _MISSING_COLOUR
             self.tooltipItem.AppendTextLine("%s" % item.GetItemName(), grp.GenerateColor(*colour)).SetFeather()
             if k < len(alternatives) - 1:
                 self.tooltipItem.AppendTextLine(uiScriptLocale.CUBE_REQUIRE_MATERIAL_OR)
@@ -322,7 +322,7 @@ class CubeWindow(ui.ScriptWindow):
                     column += 1
                     item.SelectItem(itemVnum)
                     self.__PlaceForHeight(slot)
-                for k in range(column, MATERIAL_COLUMN_COUNT):
+                for k in range(column, _MATERIAL_COLUMN_COUNT):
                     self.materialSlots[row][k].ClearSlot(0)
 
         self.cubeSlot.RefreshSlot()

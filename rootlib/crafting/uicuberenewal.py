@@ -14,26 +14,25 @@ import chr
 import net
 
 import _weakref
-import exception
 
 # The module's names include these two, which its own code does not call.
 _IMPORTED_FOR_ITS_NAMES = (chat, uiToolTip)
 _RECORD_KEYS = (["vnum_reward", "count_reward", "item_reward_stackable"]
                 + [key % k for k in range(1, 11) for key in ("vnum_material_%d", "count_material_%d")]
                 + ["gold", "percent", "category"])
-ENOUGH_COLOUR = (0.5411, 0.7254, 0.5568, 1.0)
-MISSING_COLOUR = (0.9, 0.4745, 0.4627, 1.0)
-MATERIAL_COUNT = 10
-ROW_IMAGES = {
+_ENOUGH_COLOUR = (0.5411, 0.7254, 0.5568, 1.0)
+_MISSING_COLOUR = (0.9, 0.4745, 0.4627, 1.0)
+_MATERIAL_COUNT = 10
+_ROW_IMAGES = {
     1: ("cube/cube_menu_tab1.png", "cube/cube_menu_tab1.png"),
     2: ("cube/cube_menu_tab2.png", "cube/cube_menu_tab2.png"),
     3: ("cube/cube_menu_tab3_default.png", "cube/cube_menu_tab3_select.png"),
 }
-SIGN_IMAGES = {
+_SIGN_IMAGES = {
     1: ("d:/quor vuva/ui/game/cube/cube_menu_tab1_minus.sub", "d:/quor vuva/ui/game/cube/cube_menu_tab1_plus.sub"),
     2: ("d:/quor vuva/ui/game/cube/cube_menu_tab2_minus.sub", "d:/quor vuva/ui/game/cube/cube_menu_tab2_plus.sub"),
 }
-SLOT_POSITIONS = [(0, 0)] + [(62 + 46 * k, 0) for k in range(MATERIAL_COUNT)]
+_SLOT_POSITIONS = [(0, 0)] + [(62 + 46 * k, 0) for k in range(_MATERIAL_COUNT)]
 
 
 def FReturnInfo(func, index):
@@ -41,7 +40,7 @@ def FReturnInfo(func, index):
 
 
 def _SetFace(row, rowType):
-    (normal, selected) = ROW_IMAGES[rowType]
+    (normal, selected) = _ROW_IMAGES[rowType]
     row.button.SetUpVisual(normal)
     row.button.SetOverVisual(selected)
     row.button.SetDownVisual(selected)
@@ -50,7 +49,7 @@ def _SetFace(row, rowType):
 
 def _SetOpen(row, isOpen, children):
     """The open and closed sign of a category or reward row; closing hides its children."""
-    row.image.LoadImage(SIGN_IMAGES[row.GetType()][0 if isOpen else 1])
+    row.image.LoadImage(_SIGN_IMAGES[row.GetType()][0 if isOpen else 1])
     row.OpenFunc = 1 if isOpen else 0
     if not isOpen:
         for child in children:
@@ -111,7 +110,7 @@ class CubeRenewalItem(ui.Window):
             self.text.SetPosition(17, 2)
             return
         self.count_total.SetText("[%d]" % (count * self.GetCountReward()))
-        self.count_total.SetPackedFontColor(grp.GenerateColor(*ENOUGH_COLOUR))
+        self.count_total.SetPackedFontColor(grp.GenerateColor(*_ENOUGH_COLOUR))
         self.count_total.Show()
         (width, height) = self.count_total.GetTextSize()
         self.text.SetPosition(width + 20, 2)
@@ -277,7 +276,7 @@ class CubeRenewalSubCategoriaObjects(CubeRenewalItem):
     def CountTotal(self):
         counts = []
         materials = 0
-        for i in range(1, MATERIAL_COUNT + 1):
+        for i in range(1, _MATERIAL_COUNT + 1):
             vnum = self.GetVnumMaterial(i)
             if vnum == 0:
                 continue
@@ -348,6 +347,7 @@ class CubeRenewalWindows(ui.ScriptWindow):
         try:
             ui.PythonScriptLoader().LoadScriptFile(self, "uiscript/cuberenewalwindow.py")
         except Exception:
+            import exception
             exception.Abort("CubeRenewalWindows.LoadWindow.LoadObject")
         try:
             self.board = self.GetChild("item_list_board")
@@ -361,9 +361,10 @@ class CubeRenewalWindows(ui.ScriptWindow):
             self.search_icon = self.GetChild("search_icon")
             self.search_editline = self.GetChild("search_editline")
             self.GetChild("board").SetCloseEvent(ui.__mem_func__(self.Close))
-            for i in range(1, MATERIAL_COUNT + 1):
+            for i in range(1, _MATERIAL_COUNT + 1):
                 self.cube_elements["count_elements_%d" % i] = self.GetChild("material_qty_text_%d" % i)
         except Exception:
+            import exception
             exception.Abort("CubeRenewalWindows.LoadWindow.LoadElements")
 
         self.button_ok.SetEvent(self.AceptCube)
@@ -400,7 +401,7 @@ class CubeRenewalWindows(ui.ScriptWindow):
         self.icons_items.SetSelectItemSlotEvent(ui.__mem_func__(self.OnClickItemSlot))
         if app.QEL_ENABLE_CHEST_DROP_INFO:
             self.icons_items.SAFE_SetButtonEvent("RIGHT", "EXIST", self.OnRightClickItemSlot)
-        for index, (x, y) in enumerate(SLOT_POSITIONS):
+        for index, (x, y) in enumerate(_SLOT_POSITIONS):
             self.icons_items.AppendSlot(index, x, y, 32, 96)
         self.icons_items.Show()
 
@@ -427,7 +428,7 @@ class CubeRenewalWindows(ui.ScriptWindow):
             categoria.Close()
             for sub in categoria.GetListSubCategorias():
                 sub.Close()
-        for index in range(MATERIAL_COUNT + 1):
+        for index in range(_MATERIAL_COUNT + 1):
             self.icons_items.ClearSlot(index)
             if index:
                 self.cube_elements["count_elements_%d" % index].Hide()
@@ -564,7 +565,7 @@ class CubeRenewalWindows(ui.ScriptWindow):
         selected = self.selectedItem
         self.icons_items.ClearSlot(0)
         self.icons_items.SetItemSlot(0, selected.GetVnumReward(), selected.GetCountReward())
-        for i in range(1, MATERIAL_COUNT + 1):
+        for i in range(1, _MATERIAL_COUNT + 1):
             self.icons_items.ClearSlot(i)
             self.icons_items.SetItemSlot(i, selected.GetVnumMaterial(i), selected.GetCountMaterial(i))
         self.result_qty.KillFocus()
@@ -580,14 +581,14 @@ class CubeRenewalWindows(ui.ScriptWindow):
     def UpdateMaterialCount(self):
         selected = self.selectedItem
         crafts = self.__Crafts()
-        for i in range(1, MATERIAL_COUNT + 1):
+        for i in range(1, _MATERIAL_COUNT + 1):
             line = self.cube_elements["count_elements_%d" % i]
             vnum = selected.GetVnumMaterial(i)
             if vnum == 0:
                 line.Hide()
                 continue
             needed = selected.GetCountMaterial(i) * crafts
-            colour = ENOUGH_COLOUR if player.GetItemCountByVnum(vnum) >= needed else MISSING_COLOUR
+            colour = _ENOUGH_COLOUR if player.GetItemCountByVnum(vnum) >= needed else _MISSING_COLOUR
             line.SetPackedFontColor(grp.GenerateColor(*colour))
             line.SetText("%d/%d" % (player.GetItemCountByVnum(vnum), needed))
             line.Show()
@@ -609,8 +610,9 @@ class CubeRenewalWindows(ui.ScriptWindow):
             total = reward
         else:
             text = self.result_qty.GetText()
-            # The field takes digits only; an empty field keeps the last confirmed quantity.
-            if not text.isdigit():
+            # The field takes digits only; an empty field keeps the last confirmed quantity, and
+            # so do the code page's superscript digits, which str.isdigit takes but int() refuses.
+            if not (text.isascii() and text.isdigit()):
                 return
             total = int(text)
             if total < reward:
@@ -622,7 +624,7 @@ class CubeRenewalWindows(ui.ScriptWindow):
         self.count_item_reward = total
         self.result_qty.SetText("%d" % total)
         crafts = total // reward
-        for index in range(MATERIAL_COUNT + 1):
+        for index in range(_MATERIAL_COUNT + 1):
             self.icons_items.ClearSlot(index)
             if index == 0:
                 self.icons_items.SetItemSlot(0, selected.GetVnumReward(), self.count_item_reward)

@@ -22,13 +22,17 @@ import uiScriptLocale
 import _py2compat
 import dragon_soul_refine_settings
 
-DECK_COUNT = 2
+# The window has two deck buttons.
+_DECK_COUNT = 2
 
 # Item kinds that may be used on a stone: extract items and the time-charge items.
 _USABLE_ON_STONE_SUBTYPES = (item.USE_TIME_CHARGE_PER, item.USE_TIME_CHARGE_FIX)
 _TIME_LIMITS = (item.LIMIT_REAL_TIME, item.LIMIT_REAL_TIME_START_FIRST_USE)
 # The sale request carries the cell in one byte (the count in four).
 _SALE_CELL_LIMIT = 255
+# The refine stone drawn at half alpha in the empty stone slot of the strength mode.
+_REFINE_STONE_PREVIEW = 100300
+_PREVIEW_COLOUR = (1.0, 1.0, 1.0, 0.5)
 
 
 def _IsUsableOnStone(itemVnum):
@@ -219,7 +223,7 @@ class DragonSoulWindow(ui.ScriptWindow):
             net.SendChatPacket("/dragon_soul deactivate")
         self.deckPageIndex = page
         self.deckTab[page].Down()
-        self.deckTab[(page + 1) % DECK_COUNT].SetUp()
+        self.deckTab[(page + 1) % _DECK_COUNT].SetUp()
         self.RefreshEquipSlotWindow()
 
     def OnMouseWheel(self, delta):
@@ -648,7 +652,7 @@ class DragonSoulWindow(ui.ScriptWindow):
         self.activateButton.Down()
         self.deckPageIndex = deck
         self.deckTab[deck].Down()
-        self.deckTab[(deck + 1) % DECK_COUNT].SetUp()
+        self.deckTab[(deck + 1) % _DECK_COUNT].SetUp()
         self.RefreshEquipSlotWindow()
 
     def SetDragonSoulRefineWindow(self, wndDragonSoulRefine):
@@ -665,9 +669,6 @@ class DragonSoulRefineWindow(ui.ScriptWindow):
     }
     REFINE_STONE_SLOT, DRAGON_SOUL_SLOT = range(2)
     INVALID_DRAGON_SOUL_INFO = -1
-    # The refine stone drawn at half alpha in the empty stone slot of the strength mode.
-    REFINE_STONE_PREVIEW = 100300
-    PREVIEW_COLOUR = (1.0, 1.0, 1.0, 0.5)
 
     def __init__(self):
         ui.ScriptWindow.__init__(self)
@@ -1024,7 +1025,7 @@ class DragonSoulRefineWindow(ui.ScriptWindow):
 
     def __PreviewVnum(self, slotPos):
         if self.currentRefineType == self.REFINE_TYPE_STRENGTH:
-            return self.REFINE_STONE_PREVIEW if slotPos == self.REFINE_STONE_SLOT else 0
+            return _REFINE_STONE_PREVIEW if slotPos == self.REFINE_STONE_SLOT else 0
         return self.__MakeDragonSoulVnum(*self.currentRecipe["ds_info"])
 
     def __RefreshRefineItemSlot(self):
@@ -1048,7 +1049,7 @@ class DragonSoulRefineWindow(ui.ScriptWindow):
                                 item.SelectItem(previewVnum)
                                 icon = item.GetIconImage()
                                 (width, height) = item.GetItemSize()
-                                slots.SetSlot(slotPos, 0, width, height, icon, self.PREVIEW_COLOUR)
+                                slots.SetSlot(slotPos, 0, width, height, icon, _PREVIEW_COLOUR)
                                 slots.SetSlotCount(slotPos, 0)
                         except Exception:
                             pass

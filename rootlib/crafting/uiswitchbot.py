@@ -62,10 +62,10 @@ BOARD_HEIGHT = BORDER_SPACE_TOP + TOP_PANEL_HEIGHT + MAIN_PANEL_HEIGHT + BOT_PAN
 
 # The saved configurations: one pickled dictionary, read only as plain data and only up to this
 # size; a save replaces the whole file at once.
-CONFIGURATION_FILE = "Temp/switchbot.inf"
-CONFIGURATION_FILE_LIMIT = 256 * 1024
+_CONFIGURATION_FILE = "Temp/switchbot.inf"
+_CONFIGURATION_FILE_LIMIT = 256 * 1024
 
-PUBLIC = "d:/quor vuva/ui/public/"
+_PUBLIC = "d:/quor vuva/ui/public/"
 
 
 def GetAffectString(affectType, affectValue):
@@ -163,7 +163,7 @@ class SwitchbotItemTab(ui.ThinBoardCircle):
             self.itemSlot.ArrangeSlot(0, 1, 3, 32, 32, 0, 0)
             self.itemSlot.SetWindowHorizontalAlignCenter()
             self.itemSlot.SetPosition(0, 30)
-        self.itemSlot.SetSlotBaseImage(PUBLIC + "slot_base.sub", 1.0, 1.0, 1.0, 1.0)
+        self.itemSlot.SetSlotBaseImage(_PUBLIC + "slot_base.sub", 1.0, 1.0, 1.0, 1.0)
         self.itemSlot.Show()
 
     def __BindEvents(self):
@@ -463,7 +463,8 @@ class SwitchbotAttribute(ui.Window):
     def __OnEditLineIMEUpdate(self):
         ui.EditLine.OnIMEUpdate(self.valueEditLine)
         text = self.valueEditLine.GetText()
-        if not text or not text.isdigit():
+        # Only 0-9: the code page's superscript digits pass str.isdigit but are no number.
+        if not text or not (text.isascii() and text.isdigit()):
             return
         (attrType, stored) = switchbot.GetAttribute(self.selectedSlot, self.alternative, self.index)
         maximum = 0
@@ -1104,10 +1105,10 @@ class SearchListWindow(ui.BoardWithTitleBar):
         button = _Child(ui.Button, self)
         button.SetWindowVerticalAlignBottom()
         button.SetWindowHorizontalAlignCenter()
-        button.SetUpVisual(PUBLIC + "large_button_01.sub")
-        button.SetOverVisual(PUBLIC + "large_button_02.sub")
-        button.SetDownVisual(PUBLIC + "large_button_03.sub")
-        button.SetDisableVisual(PUBLIC + "large_button_03.sub")
+        button.SetUpVisual(_PUBLIC + "large_button_01.sub")
+        button.SetOverVisual(_PUBLIC + "large_button_02.sub")
+        button.SetDownVisual(_PUBLIC + "large_button_03.sub")
+        button.SetDisableVisual(_PUBLIC + "large_button_03.sub")
         button.SetPosition(*position)
         button.SetText(text)
         button.SetEvent(ui.__mem_func__(event))
@@ -1372,19 +1373,19 @@ class ConfigurationWindow(ui.BoardWithTitleBar):
         """The saved sets, or None when the file holds something else than them (with a log
         line); a missing file holds none."""
         try:
-            if os.path.getsize(CONFIGURATION_FILE) > CONFIGURATION_FILE_LIMIT:
+            if os.path.getsize(_CONFIGURATION_FILE) > _CONFIGURATION_FILE_LIMIT:
                 dbg.TraceError("ConfigurationWindow: %s is larger than %d bytes and is not read"
-                               % (CONFIGURATION_FILE, CONFIGURATION_FILE_LIMIT))
+                               % (_CONFIGURATION_FILE, _CONFIGURATION_FILE_LIMIT))
                 return None
-            with open(CONFIGURATION_FILE, "rb") as stream:
+            with open(_CONFIGURATION_FILE, "rb") as stream:
                 configurations = _py2compat.load_plain(stream)
         except (IOError, OSError):
             return {}
         except Exception as error:
-            dbg.TraceError("ConfigurationWindow: %s is not a saved switchbot set: %s" % (CONFIGURATION_FILE, error))
+            dbg.TraceError("ConfigurationWindow: %s is not a saved switchbot set: %s" % (_CONFIGURATION_FILE, error))
             return None
         if not isinstance(configurations, dict):
-            dbg.TraceError("ConfigurationWindow: %s holds no dictionary of saved sets" % CONFIGURATION_FILE)
+            dbg.TraceError("ConfigurationWindow: %s holds no dictionary of saved sets" % _CONFIGURATION_FILE)
             return None
         return configurations
 
@@ -1418,15 +1419,18 @@ class ConfigurationWindow(ui.BoardWithTitleBar):
             dbg.TraceError("ConfigurationWindow: %d saved sets without a name are not listed" % refused)
 
     def SaveConfigurations(self):
+        """Whether the sets were written; a failure is logged and the file keeps what it held."""
         data = io.BytesIO()
         _py2compat.dump_plain(self.dict, data)
-        temporary = "%s.%d.tmp" % (CONFIGURATION_FILE, os.getpid())
+        temporary = "%s.%d.tmp" % (_CONFIGURATION_FILE, os.getpid())
         try:
             # Protocol 0 is bytes of one byte per character: written as Latin-1 they stay as dumped.
-            _py2compat.replace_file(CONFIGURATION_FILE, data.getvalue().decode("latin-1"), temporary,
+            _py2compat.replace_file(_CONFIGURATION_FILE, data.getvalue().decode("latin-1"), temporary,
                                     encoding="latin-1")
         except OSError as error:
-            dbg.TraceError("ConfigurationWindow: %s could not be written: %s" % (CONFIGURATION_FILE, error))
+            dbg.TraceError("ConfigurationWindow: %s could not be written: %s" % (_CONFIGURATION_FILE, error))
+            return False
+        return True
 
     def __OnApplyConfiguration(self, key):
         configuration = self.dict.get(key)
@@ -1451,8 +1455,9 @@ class ConfigurationWindow(ui.BoardWithTitleBar):
             return
         self.listItems.pop(key, None)
         self.dict.pop(key, None)
-        self.SaveConfigurations()
-        self.LoadConfigurations()
+        # After a failed write the list stays as it was shown; the next opening reads the file.
+        if self.SaveConfigurations():
+            self.LoadConfigurations()
 
     def Open(self):
         self.Show()
@@ -1502,5 +1507,6 @@ class ConfigurationWindow(ui.BoardWithTitleBar):
         (key, configuration) = self.__BuildDict(slot, name)
         self.dict[key] = configuration
         self.nameEditLine.SetText("")
-        self.SaveConfigurations()
-        self.LoadConfigurations()
+        # A set that could not be written stays in memory, and the next save writes it too.
+        if self.SaveConfigurations():
+            self.LoadConfigurations()

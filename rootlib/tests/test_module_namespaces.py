@@ -64,6 +64,8 @@ IMPORTS = (
     ("uiautohunt", "ui constInfo localeInfo uiToolTip player miniMap chat net app chr"),
     # Model preview windows
     ("uirendertarget", "renderTarget app item dbg player nonplayer chr chat ui playersettingmodule localeInfo"),
+    # Trade, guild, dragon soul, cube and switchbot (subsystems 54-57)
+    ("wonexchangewindow", "app uiScriptLocale"),
 )
 
 # Window modules whose modules are exactly these: a module used on one path only (the failure
@@ -112,6 +114,8 @@ EXACT_IMPORTS = (
     ("uiAttachVarek", "dbg player item net snd ui uiToolTip localeInfo app"),
     # Offline shop (subsystems 62-64).
     ("uizubshop", "app player item net dbg wndMgr zubshop locale mouse ui uicommon uitooltip constInfo datetime"),
+    # Trade, guild, dragon soul, cube and switchbot (subsystems 54-57)
+    ("uicuberenewal", "ui chat item localeInfo uiToolTip player grp cube_renewal app chr net"),
 )
 
 
@@ -238,6 +242,17 @@ WITHOUT_VALUES = (
     ("uiMenuSystem", None),
     ("uiMenuSystem", "MenuSystemDialog"),
     ("uiSelectItem", "SelectItemWindow"),
+    # Trade, guild, dragon soul, cube and switchbot (subsystems 54-57)
+    ("uidragonsoul", None),
+    ("uicube", None),
+    ("uicube", "CubeWindow"),
+    ("uicube", "CubeResultWindow"),
+    ("uicuberenewal", None),
+    ("uicuberenewal", "CubeRenewalItem"),
+    ("uicuberenewal", "CubeRenewalCategoriaItem"),
+    ("uicuberenewal", "CubeRenewalSubCategoriaItem"),
+    ("uicuberenewal", "CubeRenewalSubCategoriaObjects"),
+    ("uicuberenewal", "CubeRenewalWindows"),
 )
 
 
@@ -344,6 +359,14 @@ MODULE_VALUES = (
                         "LOOTING_SYSTEM_IMG_PATH"),
     ("uiautoskillreader", "SKILL_MASTER SKILL_GRAND_MASTER SKILL_PERFECT_MASTER USE_QUOR_50300_SKILLBOOK "
                           "ZEN_BEAN_VNUM BLUE_SOUL_STONE_VNUM"),
+    # Trade, guild, dragon soul, cube and switchbot (subsystems 54-57)
+    ("uiSwitchbot", "Adress COLOR_INACTIVE COLOR_ACTIVE COLOR_FINISHED COLOR_SELECTED SKILL_DAMAGE_BONUS_MAX "
+                    "NORMAL_HIT_DAMAGE_BONUS_MAX ADDON_TYPES BOARD_WIDTH INPUT_HEIGHT BORDER_SPACE BORDER_SPACE_TOP "
+                    "ITEM_TAB_NAME_BOX_HEIGHT ITEM_TAB_SPACE ITEM_TAB_WIDTH TOP_PANEL_HEIGHT TOP_PANEL_WIDTH "
+                    "MAIN_PANEL_WIDTH MAIN_PANEL_HEIGHT BOT_PANEL_HEIGHT BOT_PANEL_WIDTH ATTR_SLOT_COUNT BOARD_HEIGHT"),
+    ("dragon_soul_refine_settings", "default_grade_need_count default_grade_fee default_step_need_count "
+                                    "default_step_fee strength_fee default_strength_max_table default_refine_info "
+                                    "dragon_soul_refine_info"),
 )
 
 # Window classes whose own values are exactly these, in the order they define them.
@@ -422,6 +445,12 @@ CLASS_VALUES = (
     ("uirendertarget", "RenderTargetWindow", "children"),
     ("uirendertarget", "MultiFunctionalRender", ""),
     ("uirendertarget", "SearchSlotBoard", "CORNER_WIDTH CORNER_HEIGHT LINE_WIDTH LINE_HEIGHT LT LB RT RB L R T B"),
+    # Trade, guild, dragon soul, cube and switchbot (subsystems 54-57)
+    ("uiSwitchbot", "ConfigurationWindow", "BOARD_WIDTH wndSwitchbot nameInput valueEditLine dict listItems"),
+    ("uidragonsoul", "DragonSoulWindow", "KIND_TAP_TITLES"),
+    ("uidragonsoul", "DragonSoulRefineWindow", "REFINE_TYPE_GRADE REFINE_TYPE_STEP REFINE_TYPE_STRENGTH "
+                                               "DS_SUB_HEADER_DIC REFINE_STONE_SLOT DRAGON_SOUL_SLOT "
+                                               "INVALID_DRAGON_SOUL_INFO"),
 )
 
 # Layout modules whose own values are exactly these, in the order they define them; the names the
@@ -468,6 +497,16 @@ LAYOUT_VALUES = (
     ("selectbonuslistwindow", "window"),
     ("selectitemwindow", "window"),
     ("skillchoosewindow", "WIDTH HEIGHT window"),
+    # Trade, guild, dragon soul, cube and switchbot (subsystems 54-57)
+    ("autoselllistwindow", "GRID_X GRID_Y BOARD_WIDTH IZGARA_Y BUTON_W BUTON_Y BUTON_X1 BUTON_X2 BUTON_X3 BOARD_HEIGHT "
+                           "window"),
+    ("acceptguildwardialog", "MAIN_WIDTH MAIN_HEIGHT Y_BUTTON_PLUS window"),
+    ("declareguildwardialog", "MAIN_WIDTH MAIN_HEIGHT Y_BUTTON_PLUS window"),
+    ("changegradenamedialog", "window"),
+    ("shopdialog", "window"),
+    ("privateshopbuilder", "window"),
+    ("marklistwindow", "window"),
+    ("wonexchangewindow", "ROOT_PATH BOARD_ADD_X BOARD_X window"),
 )
 
 # Modules whose own functions are exactly these, in the order they define them.
@@ -505,6 +544,9 @@ MODULE_FUNCTIONS = (
                   "IsPressingSHIFT GetInventoryItemHash GetAttributeSettings IsUsingFilter ExtractInputPrice"),
     # Automatic play
     ("uiautoskillreader", "CreateWindow"),
+    # Trade, guild, dragon soul, cube and switchbot (subsystems 54-57)
+    ("uiSwitchbot", "GetAffectString"),
+    ("uicuberenewal", "FReturnInfo"),
 )
 
 

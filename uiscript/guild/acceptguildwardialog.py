@@ -9,12 +9,12 @@ else:
     MAIN_HEIGHT = 130
     Y_BUTTON_PLUS = 0
 
-SMALL_BUTTON = {
+_SMALL_BUTTON = {
     "default_image": "d:/quor vuva/ui/public/small_button_01.sub",
     "over_image": "d:/quor vuva/ui/public/small_button_02.sub",
     "down_image": "d:/quor vuva/ui/public/small_button_03.sub",
 }
-MIDDLE_BUTTON = {
+_MIDDLE_BUTTON = {
     "default_image": "d:/quor vuva/ui/public/middle_button_01.sub",
     "over_image": "d:/quor vuva/ui/public/middle_button_02.sub",
     "down_image": "d:/quor vuva/ui/public/middle_button_03.sub",
@@ -33,9 +33,9 @@ def _classRow(labelName, label, key, y):
     return (
         {"name": labelName, "type": "text", "x": 15, "y": y, "text": label},
         dict({"name": key + "_on_button", "type": "radio_button", "x": 80, "y": y,
-              "text": uiScriptLocale.GUILD_WAR_OPTION_ACTIVE}, **SMALL_BUTTON),
+              "text": uiScriptLocale.GUILD_WAR_OPTION_ACTIVE}, **_SMALL_BUTTON),
         dict({"name": key + "_off_button", "type": "radio_button", "x": 125, "y": y,
-              "text": uiScriptLocale.GUILD_WAR_OPTION_PASSIVE}, **SMALL_BUTTON),
+              "text": uiScriptLocale.GUILD_WAR_OPTION_PASSIVE}, **_SMALL_BUTTON),
     )
 
 
@@ -71,16 +71,16 @@ window = {
                     {"name": "GameTypeLabel", "type": "text", "x": 0, "y": 3,
                      "text": uiScriptLocale.GUILD_WAR_BATTLE_TYPE},
                     dict({"name": "NormalButton", "type": "radio_button", "x": 65, "y": 0,
-                          "text": uiScriptLocale.GUILD_WAR_NORMAL}, **SMALL_BUTTON),
+                          "text": uiScriptLocale.GUILD_WAR_NORMAL}, **_SMALL_BUTTON),
                     dict({"name": "WarpButton", "type": "radio_button", "x": 110, "y": 0,
-                          "text": uiScriptLocale.GUILD_WAR_WARP}, **SMALL_BUTTON),
+                          "text": uiScriptLocale.GUILD_WAR_WARP}, **_SMALL_BUTTON),
                     dict({"name": "CTFButton", "type": "radio_button", "x": 155, "y": 0,
-                          "text": uiScriptLocale.GUILD_WAR_CTF}, **SMALL_BUTTON),
+                          "text": uiScriptLocale.GUILD_WAR_CTF}, **_SMALL_BUTTON),
                 )},
                 dict({"name": "AcceptButton", "type": "button", "x": -36, "y": 94 + Y_BUTTON_PLUS,
-                      "horizontal_align": "center", "text": uiScriptLocale.OK}, **MIDDLE_BUTTON),
+                      "horizontal_align": "center", "text": uiScriptLocale.OK}, **_MIDDLE_BUTTON),
                 dict({"name": "CancelButton", "type": "button", "x": 35, "y": 94 + Y_BUTTON_PLUS,
-                      "horizontal_align": "center", "text": uiScriptLocale.CANCEL}, **MIDDLE_BUTTON),
+                      "horizontal_align": "center", "text": uiScriptLocale.CANCEL}, **_MIDDLE_BUTTON),
             ),
         },
     ),

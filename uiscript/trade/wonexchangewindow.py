@@ -1,5 +1,8 @@
+import app
 import uiScriptLocale
 from uiScriptNames import SCREEN_WIDTH, SCREEN_HEIGHT
+
+_IMPORTED_ONLY = (app,)
 
 ROOT_PATH = "d:/quor vuva/ui/game/wonexchange/"
 

@@ -22,7 +22,7 @@ import uicube
 
 L = configfixture.localeInfo
 ONE, TWO, THREE, ORE, RESULT = 30001, 30002, 30003, 30004, 72723
-ENOUGH, MISSING = grp.GenerateColor(*uicube.ENOUGH_COLOUR), grp.GenerateColor(*uicube.MISSING_COLOUR)
+ENOUGH, MISSING = grp.GenerateColor(*uicube._ENOUGH_COLOUR), grp.GenerateColor(*uicube._MISSING_COLOUR)
 
 
 def setUpModule():

@@ -25,7 +25,7 @@ import uicuberenewal
 
 L = configfixture.localeInfo
 RING, NECKLACE, BOX, ORE, WOOD = 40001, 40002, 40003, 30001, 30002
-GREEN, RED = grp.GenerateColor(*uicuberenewal.ENOUGH_COLOUR), grp.GenerateColor(*uicuberenewal.MISSING_COLOUR)
+GREEN, RED = grp.GenerateColor(*uicuberenewal._ENOUGH_COLOUR), grp.GenerateColor(*uicuberenewal._MISSING_COLOUR)
 
 
 def setUpModule():
@@ -133,6 +133,17 @@ class ModuleAndTreeTest(CubeRenewalCase):
             self.assertEqual(uicuberenewal.FReturnInfo("count_material_3", 0), 7)
             self.assertEqual(uicuberenewal.FReturnInfo("category", 0), "TAS")
             self.assertEqual(uicuberenewal.FReturnInfo("category", 5), "None")
+
+    def test_the_switched_methods_come_only_with_their_switches_in_their_place(self):
+        for wheel in (0, 1):
+            for dropInfo in (0, 1):
+                with self.subTest(wheel=wheel, dropInfo=dropInfo), configfixture.freshModule(
+                        "uicuberenewal", ENABLE_MOUSEWHEEL_EVENT=wheel, QEL_ENABLE_CHEST_DROP_INFO=dropInfo) as module:
+                    methods = [name for name, value in vars(module.CubeRenewalWindows).items()
+                               if isinstance(value, types.FunctionType) and not name.startswith("_")]
+                    self.assertEqual(methods[methods.index("OnClickItemSlot"):],
+                                     ["OnClickItemSlot"] + ["OnMouseWheel"] * wheel + ["Close"]
+                                     + ["BindInterface"] * dropInfo)
 
     def test_categories_rewards_and_recipes(self):
         self.load(
@@ -247,10 +258,13 @@ class CraftingTest(CubeRenewalCase):
         window.OnUpdate()
         self.assertEqual(self.counters()[1], ("8/6", True))
         self.assertEqual(window.zave_text.GetText(), L.NumberToMoneyStringNew2(30))
-        # An empty field keeps the last confirmed quantity.
-        window.result_qty.SetText("")
-        window.AceptInputItem()
-        self.assertEqual(window.count_item_reward, 9)
+        # A field without a decimal number keeps the last confirmed quantity; superscript
+        # digits of the code page are no number.
+        for text in ("", "\u00b2", "1\u00b3"):
+            with self.subTest(text=text):
+                window.result_qty.SetText(text)
+                window.AceptInputItem()
+                self.assertEqual(window.count_item_reward, 9)
         window.AceptCube()
         self.assertEqual(self.recipes.calls[-1], ("CubeRenewalMakeItem", 0, 3))
 

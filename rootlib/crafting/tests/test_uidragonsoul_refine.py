@@ -321,7 +321,7 @@ class RulesTest(RefineCase):
         self.drop(DS, 1, 0)
         previews = [(args[1], args[2], args[-1]) for name, args in self.wnd.calls
                     if name == "SetSlot" and args[0] == self.window.wndRefineSlot.hWnd]
-        self.assertIn((1, 0, Refine.PREVIEW_COLOUR), previews)
+        self.assertIn((1, 0, uidragonsoul._PREVIEW_COLOUR), previews)
         self.private("OverInRefineItem")(1)
         self.private("OverInRefineItem")(0)
         self.assertEqual(self.tooltip.named("SetInventoryItem"), [(1, DS)])

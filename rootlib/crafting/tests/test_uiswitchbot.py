@@ -280,6 +280,23 @@ class WindowTest(SwitchbotCase):
         self.private("OnAcceptSearch")(HP, "Hp")
         self.assertEqual(switchbot.GetAttribute(0, 0, 2), (0, 0))
 
+    def test_what_the_search_offers_by_slot_and_alternative(self):
+        window = self.window
+        window.SelectSlot(4)
+        self.private("OnSearchAttribute")(0)
+        search = window.attributeSearchWindow
+        self.assertEqual((search.listItems, search.IsShow(), search.titleName.GetText()),
+                         ({}, True, L.SWITCHBOT_SELECT_ATTR))
+        self.item(4, attributes=((SKILL, 10), (HP, 100)))
+        self.sets[4] = [(HP, 2000), (DEX, 12)]
+        switchbot.SetAttribute(4, 0, 2, DEX, 5)
+        switchbot.SetAttribute(4, 0, 3, SKILL, 30)
+        for alternative, offered in ((0, [NORMAL, SKILL, HP]), (1, [NORMAL, SKILL, HP, DEX])):
+            with self.subTest(alternative=alternative):
+                window.alternative = alternative
+                self.private("OnSearchAttribute")(0)
+                self.assertEqual(list(window.attributeSearchWindow.listItems), offered)
+
     def test_saved_rows_keep_to_what_the_item_takes(self):
         window = self.window
         self.item(1)
@@ -322,6 +339,41 @@ class AttributeRowTest(SwitchbotCase):
         self.type("45")
         self.assertEqual(switchbot.GetAttribute(0, 0, 0), (SKILL, 45))
 
+    def test_input_that_is_no_decimal_number_stores_nothing(self):
+        switchbot.SetAttribute(0, 0, 0, HP, 100)
+        # Superscript digits are letters of the client's code page that count as digits in Unicode.
+        for text in ("", "12a", "\u00b2", "1\u00b3", " 12"):
+            with self.subTest(text=text):
+                self.type(text)
+                self.assertEqual((switchbot.GetAttribute(0, 0, 0), self.updates), ((HP, 100), []))
+
+    def test_unclamped_values_and_a_line_without_a_bonus(self):
+        for kind, maximum, typed, stored in ((HP, 0, "900", 900), (SKILL, 30, "45", 45), (0, 0, "0012", 12)):
+            with self.subTest(kind=kind):
+                switchbot.SetAttribute(0, 0, 0, kind, 1)
+                self.row.RefreshAttributeRow(0, 0, 0)
+                self.maxima[(0, kind)] = maximum
+                del self.updates[:]
+                self.type(typed)
+                self.assertEqual((switchbot.GetAttribute(0, 0, 0), self.updates), ((kind, stored), [0]))
+        self.assertEqual(self.row.typeTextLine.GetText(), L.SWITCHBOT_EMPTY_ATTR)
+
+    def test_a_fresh_row_what_is_shown_and_the_focus(self):
+        row = uiswitchbot.SwitchbotAttribute()
+        row.Create(300, 2)
+        self.addCleanup(row.Destroy)
+        self.assertEqual((row.typeTextLine.GetText(), row.valueEditLine.GetText(), row.selectedSlot, row.GetIndex()),
+                         (L.SWITCHBOT_EMPTY_ATTR, "0", -1, 2))
+        switchbot.SetAttribute(0, 0, 0, HP, 100)
+        self.row.SetAttribute("shown only", 7)
+        self.assertEqual(switchbot.GetAttribute(0, 0, 0), (HP, 100))
+        self.row.RefreshAttributeRow(0, 0, 0)
+        self.assertEqual((self.row.typeTextLine.GetText(), self.row.valueEditLine.GetText()),
+                         (uiswitchbot.GetAffectString(HP, 100), "100"))
+        self.row.valueEditLine.SetFocus()
+        self.row.Hide()
+        self.assertFalse(self.row.valueEditLine.IsFocus())
+
     def test_clear_and_refresh(self):
         switchbot.SetAttribute(0, 0, 0, HP, 100)
         self.row._SwitchbotAttribute__OnClickClearButton()
@@ -360,6 +412,56 @@ class ItemTabTest(SwitchbotCase):
         del self.net.calls[:]
         tab.SelectEmptySlot(0)
         self.assertEqual(self.net.calls, [])
+
+    def test_another_slot_type_is_dropped_unsent_and_an_open_question_blocks_every_click(self):
+        tab = self.window.itemTabs[2]
+        placed = []
+        tab.OnPlacedItem = placed.append
+        self.cells.put(player.DRAGON_SOUL_INVENTORY, 4, SWORD, attributes=((HP, 10),))
+        self.mouse.carry(player.SLOT_TYPE_DRAGON_SOUL_INVENTORY, 4)
+        tab.SelectEmptySlot(0)
+        self.assertEqual((self.net.calls, self.mouse.results["isAttached"], placed), ([], 0, [2]))
+        self.item(2)
+        constInfo.SET_ITEM_QUESTION_DIALOG_STATUS(1)
+        self.mouse.carry(player.SLOT_TYPE_INVENTORY, 5)
+        tab.SelectEmptySlot(0)
+        tab.SelectItemSlot(0)
+        tab.UseItemSlot(0)
+        self.assertEqual((self.net.calls, self.mouse.results["isAttached"], self.mouse.named("AttachObject")),
+                         ([], 1, []))
+
+    def test_the_count_shown_and_the_attribute_tab_number(self):
+        tab, attrTab = self.window.itemTabs[0], self.window.attrTab
+        self.assertEqual(attrTab.GetSlotNum(), 5)
+        shown = []
+        for target, cell, count, active, expected in ((tab, 0, 1, False, 0), (tab, 0, 5, False, 5),
+                                                      (attrTab, 5, 5, False, 5), (attrTab, 5, 5, True, 0)):
+            with self.subTest(cell=cell, count=count, active=active):
+                self.active.clear()
+                if active:
+                    self.active.add(3)
+                self.item(cell, count=count)
+                with overridden(target.itemSlot, SetItemSlot=lambda *args: shown.append(args)):
+                    target.RefreshItemSlot()
+                self.assertEqual(shown[-1], (0, SWORD, expected))
+
+    def test_the_selection_frame_fades_out_and_in_and_a_down_restarts_it(self):
+        tab = self.window.itemTabs[4]
+        tab.Down()
+        alphas = []
+        for frame in range(172):
+            tab.OnUpdate()
+            alphas.append(tab.lastSelectAlpha)
+        self.assertEqual(alphas[:2] + alphas[83:88] + alphas[168:], [252, 249, 3, 0, 3, 6, 9, 252, 255, 252, 249])
+        for frame in range(90):
+            tab.OnUpdate()
+        self.assertEqual((tab.lastSelectAlpha, tab.lastSelectAlphaDir), (21, -1))
+        tab.Down()
+        tab.OnUpdate()
+        self.assertEqual((tab.lastSelectAlpha, tab.lastSelectAlphaDir), (255, 1))
+        tab.SetUp()
+        tab.OnUpdate()
+        self.assertEqual(tab.lastSelectAlpha, 255)
 
     def test_picking_linking_and_giving_back(self):
         tab = self.window.itemTabs[1]
@@ -466,6 +568,53 @@ class SearchListTest(SwitchbotCase):
         self.assertEqual(window.container.GetWidth(), 224)
         self.assertTrue(window.OnMouseWheel(-1))
 
+    def test_the_bar_share_and_the_row_widths_follow_the_count(self):
+        window = self.make([(n, "entry %d" % n) for n in range(14)])
+        self.assertEqual({row.GetWidth() for row in window.listBox.GetItems()}, {240})
+        scales = []
+        self.stack.enter_context(overridden(window.scrollBar, SetMiddleBarSize=scales.append))
+        window.AppendItem(14, "entry 14")
+        self.assertEqual(scales, [14.0 / 15])
+        window.AppendItem(15, "entry 15")
+        self.assertEqual({row.GetWidth() for row in window.listBox.GetItems()}, {220})
+
+    def test_the_filter_finds_the_text_anywhere_without_ascii_case_and_never_the_key(self):
+        window = self.make([(3, "Max HP 500"), (1, "Strength +5"), (12, "Critical hit")])
+        for text, rows in (("", ["Strength +5", "Max HP 500", "Critical hit"]), ("hp", ["Max HP 500"]),
+                           ("HIT", ["Critical hit"]), ("12", [])):
+            with self.subTest(text=text):
+                window.searchEditLine.SetText(text)
+                window._SearchListWindow__RefreshListBox()
+                self.assertEqual(self.rows(window), rows)
+
+    def test_the_accepted_entry_goes_out_as_the_token_says(self):
+        for token, chosen in (("VALUE", [("b",)]), ("KEY", [(2,)]), ("KEY_VALUE", [(2, "b")]), ("OTHER", [])):
+            with self.subTest(token=token):
+                window = self.make([(1, "a"), (2, "b")])
+                window.SetAcceptArgsType(token)
+                window.Open()
+                window.listBox.GetItems()[1].OnMouseLeftButtonUp()
+                window._SearchListWindow__OnAccept()
+                self.assertEqual((self.chosen, window.IsShow()), (chosen, False))
+
+    def test_a_click_on_the_selected_row_or_typing_changes_the_selection_as_given(self):
+        window = self.make([(1, "a"), (2, "b")])
+        window.Open()
+        clicks = []
+        (a, b) = window.listBox.GetItems()
+        b.OnMouseLeftButtonUp()
+        b.onClickEvent = lambda *args: clicks.append(args)
+        b.OnMouseLeftButtonUp()
+        self.assertEqual((a.IsDown(), b.IsDown(), clicks), (False, True, []))
+        ime.SetText("b")
+        window.searchEditLine.OnIMEUpdate()
+        self.assertIsNone(window.GetSelectedItem())
+
+    def test_a_window_never_built_is_destroyed_without_error(self):
+        window = uiswitchbot.SearchListWindow()
+        window.Destroy()
+        self.assertEqual((window.container, window.listBox), (0, 0))
+
     def test_cancel_and_escape(self):
         window = self.make([(1, "a")])
         cancelled = []
@@ -487,15 +636,15 @@ class ConfigurationTest(SwitchbotCase):
         window._ConfigurationWindow__OnSave()
 
     def stored(self):
-        with open(uiswitchbot.CONFIGURATION_FILE, "rb") as stream:
+        with open(uiswitchbot._CONFIGURATION_FILE, "rb") as stream:
             return pickle.load(stream)
 
     def test_save_load_apply_and_delete(self):
         window = self.configurations()
         self.assertEqual((window.dict, window.container.GetWidth(), window.scrollBar.IsShow()), ({}, 234, False))
-        self.assertFalse(os.path.exists(uiswitchbot.CONFIGURATION_FILE))
+        self.assertFalse(os.path.exists(uiswitchbot._CONFIGURATION_FILE))
         self.save(window, "")
-        self.assertFalse(os.path.exists(uiswitchbot.CONFIGURATION_FILE))
+        self.assertFalse(os.path.exists(uiswitchbot._CONFIGURATION_FILE))
         switchbot.SetAttribute(0, 0, 0, HP, 2000)
         self.save(window, "first")
         saved = self.stored()
@@ -523,7 +672,7 @@ class ConfigurationTest(SwitchbotCase):
         self.assertEqual(window.GetGlobalPosition(), (400 - 250, 100))
 
     def test_scroll_bar_and_unlisted_entries(self):
-        with open(uiswitchbot.CONFIGURATION_FILE, "wb") as stream:
+        with open(uiswitchbot._CONFIGURATION_FILE, "wb") as stream:
             pickle.dump({n: {"name": "set %d" % n, "alternatives": []} for n in range(11)}, stream, protocol=0)
         window = self.configurations()
         self.assertEqual((window.scrollBar.IsShow(), window.listBox.GetItemCount()), (False, 11))
@@ -541,14 +690,14 @@ class ConfigurationTest(SwitchbotCase):
             stream.write("x")
         cases = (("a class", pickle.dumps({0: Planted()}, protocol=0)), ("a cut file", b"(dp0\nI0\n"),
                  ("no dictionary", pickle.dumps([1, 2], protocol=0)),
-                 ("too large", pickle.dumps({0: {"name": "x" * uiswitchbot.CONFIGURATION_FILE_LIMIT,
+                 ("too large", pickle.dumps({0: {"name": "x" * uiswitchbot._CONFIGURATION_FILE_LIMIT,
                                                  "alternatives": []}}, protocol=0)))
         window = self.configurations()
         window.dict = {5: {"name": "kept", "alternatives": []}}
         for label, data in cases:
             with self.subTest(case=label):
                 del self.errors[:]
-                with open(uiswitchbot.CONFIGURATION_FILE, "wb") as stream:
+                with open(uiswitchbot._CONFIGURATION_FILE, "wb") as stream:
                     stream.write(data)
                 window.LoadConfigurations()
                 self.assertEqual(list(window.dict), [5])
@@ -559,7 +708,7 @@ class ConfigurationTest(SwitchbotCase):
         self.assertEqual(sorted(self.stored()), [0, 5])
 
     def test_damaged_entries_are_skipped(self):
-        with open(uiswitchbot.CONFIGURATION_FILE, "wb") as stream:
+        with open(uiswitchbot._CONFIGURATION_FILE, "wb") as stream:
             pickle.dump({0: {"alternatives": []}, 1: {"name": "ok", "alternatives": [[(HP, 5, 9)], [(HP, 7)]]}},
                         stream, protocol=0)
         window = self.configurations()
@@ -571,7 +720,7 @@ class ConfigurationTest(SwitchbotCase):
     def test_a_bonus_no_whole_number_holds_is_a_damaged_set(self):
         sets = {0: {"name": "infinite", "alternatives": [[(HP, float("inf"))]]},
                 1: {"name": "undefined", "alternatives": [[(float("nan"), 5)]]}}
-        with open(uiswitchbot.CONFIGURATION_FILE, "wb") as stream:
+        with open(uiswitchbot._CONFIGURATION_FILE, "wb") as stream:
             pickle.dump(sets, stream, protocol=0)
         window = self.configurations()
         self.item(3)
@@ -583,6 +732,96 @@ class ConfigurationTest(SwitchbotCase):
                 window._ConfigurationWindow__OnApplyConfiguration(key)
                 self.assertEqual([line.split(":")[0] for line in self.errors], ["ConfigurationWindow"])
                 self.assertEqual(switchbot.GetAttribute(3, 0, 0), (0, 0))
+
+    def test_a_failed_write_keeps_what_memory_and_the_list_held(self):
+        for action in ("save", "delete"):
+            with self.subTest(action=action):
+                if os.path.exists(uiswitchbot._CONFIGURATION_FILE):
+                    os.remove(uiswitchbot._CONFIGURATION_FILE)
+                window = self.configurations()
+                for name in ("first", "second"):
+                    self.save(window, name)
+                # A folder where the write's temporary file goes makes the write fail.
+                blocker = "%s.%d.tmp" % (uiswitchbot._CONFIGURATION_FILE, os.getpid())
+                os.mkdir(blocker)
+                del self.errors[:]
+                if action == "save":
+                    self.save(window, "third")
+                    expected = [0, 1, 2]
+                else:
+                    window._ConfigurationWindow__OnDeleteConfiguration(0)
+                    expected = [1]
+                self.assertEqual([line.split(":")[0] for line in self.errors], ["ConfigurationWindow"])
+                self.assertEqual(sorted(window.dict), expected)
+                self.assertEqual((window.listBox.GetItemCount(), window.nameEditLine.GetText()), (2, ""))
+                self.assertEqual(sorted(self.stored()), [0, 1])
+                os.rmdir(blocker)
+                if action == "save":
+                    # The set that was not written goes out with the next save.
+                    self.save(window, "fourth")
+                    self.assertEqual(sorted(self.stored()), [0, 1, 2, 3])
+                else:
+                    # The next opening reads the unchanged file back.
+                    self.window.OpenSaveConfiguration()
+                    self.window.OpenSaveConfiguration()
+                    self.assertEqual((sorted(window.dict), window.listBox.GetItemCount()), ([0, 1], 2))
+                self.window.OpenSaveConfiguration()
+
+    def test_keys_fill_the_first_gap_and_names_are_kept_as_typed(self):
+        with open(uiswitchbot._CONFIGURATION_FILE, "wb") as stream:
+            pickle.dump({0: {"name": "zero", "alternatives": []}, 2: {"name": "two", "alternatives": []}},
+                        stream, protocol=0)
+        window = self.configurations()
+        for name in ("   ", "zero"):
+            self.save(window, name)
+        saved = self.stored()
+        self.assertEqual([(key, saved[key]["name"]) for key in sorted(saved)],
+                         [(0, "zero"), (1, "   "), (2, "two"), (3, "zero")])
+        self.assertEqual(sorted(row.name for row in window.listBox.GetItems()), ["   ", "two", "zero", "zero"])
+        for key in list(saved):
+            window._ConfigurationWindow__OnDeleteConfiguration(key)
+        self.assertEqual((self.stored(), window.listBox.GetItemCount()), ({}, 0))
+
+    def test_twelve_sets_show_the_scroll_bar_and_the_wheel_moves_it(self):
+        window = self.configurations()
+        self.assertFalse(window.OnMouseWheel(1))
+        scales = []
+        self.stack.enter_context(overridden(window.scrollBar, SetMiddleBarSize=scales.append))
+        for count, shown, rowWidth in ((11, False, 230), (12, True, 210)):
+            with self.subTest(count=count):
+                with open(uiswitchbot._CONFIGURATION_FILE, "wb") as stream:
+                    pickle.dump({n: {"name": "set %d" % n, "alternatives": []} for n in range(count)}, stream,
+                                protocol=0)
+                window.LoadConfigurations()
+                self.assertEqual(window.scrollBar.IsShow(), shown)
+                self.assertEqual({row.GetWidth() for row in window.listBox.GetItems()}, {rowWidth})
+        self.assertEqual(scales, [11.0 / 12])
+        moves = []
+        self.stack.enter_context(overridden(window.scrollBar, OnUp=lambda: moves.append("up"),
+                                            OnDown=lambda: moves.append("down")))
+        self.assertEqual([window.OnMouseWheel(delta) for delta in (1, 0, -1)], [True] * 3)
+        self.assertEqual(moves, ["up", "down", "down"])
+
+    def test_a_set_goes_to_the_slot_selected_now_as_fourteen_pairs(self):
+        window = self.configurations()
+        switchbot.SetAttribute(0, 1, 4, DEX, 9)
+        self.save(window, "from slot 0")
+        self.item(3)
+        self.window.SelectSlot(3)
+        pairs = []
+        self.stack.enter_context(overridden(self.window, SetSavedAttribute=lambda *args: pairs.append(args)))
+        window._ConfigurationWindow__OnApplyConfiguration(0)
+        self.assertEqual(len(pairs), 14)
+        self.assertEqual({args[0] for args in pairs}, {3})
+        self.assertEqual(pairs[7 + 4], (3, 1, 4, DEX, 9))
+        self.assertEqual([args[3:] for args in pairs if args[2] >= 5], [(0, 0)] * 4)
+
+    def test_escape_in_the_name_field_closes_the_window(self):
+        window = self.configurations()
+        window.nameEditLine.SetText("kept")
+        window.nameEditLine.SetFocus()
+        self.assertTrue(window.nameEditLine.OnPressEscapeKey())
+        self.assertEqual((window.IsShow(), window.nameEditLine.GetText()), (False, "kept"))
 
 
 if __name__ == "__main__":
