@@ -69,6 +69,8 @@ public:
     void SetWarpPosition(int32_t x, int32_t y);
     // How far south of the character the monsters stand when it enters the world.
     void SetFieldDistance(int32_t distance) { m_combat.SetFieldDistance(distance); }
+    // How far apart they stand.
+    void SetFieldSpacing(int32_t spacing) { m_combat.SetFieldSpacing(spacing); }
     // The map's blocked cells, which the monsters keep out of.
     void SetBlockedCells(BlockedCells cells) { m_combat.SetBlockedCells(std::move(cells)); }
     // The first entry into the world is followed, after kEntryWarpDelayMs, by a warp to this port
