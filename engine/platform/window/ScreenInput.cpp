@@ -129,13 +129,13 @@ public:
         Send(motion, PointerMotionMask);
     }
 
-    void Click(int x, int y)
+    void Click(int x, int y, unsigned int button)
     {
         Move(x, y);
         if (const TestExtension& test = TestExtension::Get())
         {
-            test.button(m_display.get(), Button1, True, CurrentTime);
-            test.button(m_display.get(), Button1, False, CurrentTime);
+            test.button(m_display.get(), button, True, CurrentTime);
+            test.button(m_display.get(), button, False, CurrentTime);
             XFlush(m_display.get());
             return;
         }
@@ -146,8 +146,8 @@ public:
             event.xbutton.root = DefaultRootWindow(m_display.get());
             event.xbutton.x = x;
             event.xbutton.y = y;
-            event.xbutton.button = Button1;
-            event.xbutton.state = type == ButtonRelease ? Button1Mask : 0;
+            event.xbutton.button = button;
+            event.xbutton.state = type == ButtonRelease ? (button == Button3 ? Button3Mask : Button1Mask) : 0;
             event.xbutton.same_screen = True;
             Send(event, type == ButtonPress ? ButtonPressMask : ButtonReleaseMask);
         }
@@ -174,7 +174,16 @@ bool ClickWindowWithTitle(const char* title, int x, int y)
     FocusedWindow window(title);
     if (!window)
         return false;
-    window.Click(x, y);
+    window.Click(x, y, Button1);
+    return true;
+}
+
+bool RightClickWindowWithTitle(const char* title, int x, int y)
+{
+    FocusedWindow window(title);
+    if (!window)
+        return false;
+    window.Click(x, y, Button3);
     return true;
 }
 

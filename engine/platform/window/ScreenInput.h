@@ -13,6 +13,9 @@ bool MovePointerInWindowWithTitle(const char* title, int x, int y);
 // Moves the pointer to (x, y) of the window's client area and clicks the left button there.
 bool ClickWindowWithTitle(const char* title, int x, int y);
 
+// The same with the right button.
+bool RightClickWindowWithTitle(const char* title, int x, int y);
+
 // Presses and releases one key, named as X names its key symbols ("a", "1", "Tab", "Return"),
 // holding it down for a moment as a hand would; needs the display's test extension.
 bool PressKeyInWindowWithTitle(const char* title, const char* keyName);
