@@ -98,6 +98,10 @@ void CPythonPlayer::Clear()
     m_isAutoHuntAttacking = false;
 
     m_autoAttackTargetVID = 0;
+    // The game clock starts again at every connection's handshake: a time taken on the last
+    // one's clock would hold back the first click or cancel of the next entry.
+    m_lastClickActorTime = 0;
+    m_lastFishingCancelTime = 0;
 }
 
 void CPythonPlayer::ClearSkillDict()

@@ -107,7 +107,7 @@ void CombatField::Reset(int32_t x, int32_t y, uint32_t level, const std::string&
         Monster monster;
         monster.vid = kFirstMonsterVid + uint32_t(i);
         monster.race = kFieldRaces[i];
-        monster.homeX = monster.x = x - 400 + 300 * i;
+        monster.homeX = monster.x = x - 100 + m_fieldSpacing * (i - 1);
         monster.homeY = monster.y = y + m_fieldDistance;
         monster.hp = RaceOf(monster.race).maxHp;
         m_monsters.push_back(monster);

@@ -14,10 +14,10 @@
 namespace protocolpeer
 {
 // The fight around the player's character: three monsters 500 units south of it (or the
-// distance set) (VIDs 2001-2003; two of race 101 that drop a wolf fang, one of race 102 that
-// drops a plain sword), the character's own points (level, experience, HP) and the items the
-// monsters drop. Everything follows the clock the session is given (Tick), so a test that holds
-// the clock sees the same fight every time.
+// distance set), 300 units apart (or the spacing set) (VIDs 2001-2003; two of race 101 that drop
+// a wolf fang, one of race 102 that drops a plain sword), the character's own points (level,
+// experience, HP) and the items the monsters drop. Everything follows the clock the session is
+// given (Tick), so a test that holds the clock sees the same fight every time.
 //
 // The character's attacks (record 2), skills (52) and arrows (51 names the target, 54 shoots)
 // hit a living monster: the damage number (135), the target board's HP (63) when the monster is
@@ -77,6 +77,9 @@ public:
     // Whether the monsters stay at their places instead of wandering, so that a client finds each
     // where it was added (they wander at first).
     void SetStillMonsters(bool still) { m_stillMonsters = still; }
+    // How far apart the monsters stand from the next Reset on (300 at first), the middle one 100
+    // units west of the character.
+    void SetFieldSpacing(int32_t spacing) { m_fieldSpacing = spacing; }
     // The map's cells the monsters keep out of (none at first).
     void SetBlockedCells(BlockedCells cells) { m_blocked = std::move(cells); }
     // The add records of the monsters on the field (the client names them after their race).
@@ -124,6 +127,7 @@ private:
     std::string m_heroName;
     int32_t m_x = 0, m_y = 0;
     int32_t m_fieldDistance = 500;
+    int32_t m_fieldSpacing = 300;
     uint32_t m_level = 1;
     int64_t m_experience = 0;
     int64_t m_hp = 0;

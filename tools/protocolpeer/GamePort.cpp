@@ -96,14 +96,14 @@ void GamePort::Identify(Connection& connection, uint32_t now)
 void GamePort::ServeGame(Connection& connection, uint32_t now)
 {
     for (const auto& happened : m_session.Tick(now))
-        connection.peer.Send(happened);
+        Send(connection, happened);
     std::vector<uint8_t> record;
     while (connection.peer.TakeRecord(&record))
     {
-        WriteRecord(record);
+        WriteRecord(m_log, record);
         bool close = false;
         for (const auto& answer : m_session.Answer(record, &close))
-            connection.peer.Send(answer);
+            Send(connection, answer);
         if (close)
         {
             connection.peer.CloseClient();
@@ -112,7 +112,7 @@ void GamePort::ServeGame(Connection& connection, uint32_t now)
     }
     if (now - connection.lastPing > kPingIntervalMs)
     {
-        connection.peer.Send(records::Ping());
+        Send(connection, records::Ping());
         connection.lastPing = now;
     }
 }
@@ -133,14 +133,20 @@ void GamePort::ServeMark(Connection& connection)
     }
 }
 
-// Each line is flushed at once: a test reads the file while the peer runs.
-void GamePort::WriteRecord(const std::vector<uint8_t>& record) const
+void GamePort::Send(Connection& connection, const std::vector<uint8_t>& record) const
 {
-    if (m_log == nullptr)
+    WriteRecord(m_sentLog, record);
+    connection.peer.Send(record);
+}
+
+// Each line is flushed at once: a test reads the file while the peer runs.
+void GamePort::WriteRecord(std::FILE* log, const std::vector<uint8_t>& record)
+{
+    if (log == nullptr)
         return;
     for (const uint8_t byte : record)
-        std::fprintf(m_log, "%02x", byte);
-    std::fputc('\n', m_log);
-    static_cast<void>(std::fflush(m_log));
+        std::fprintf(log, "%02x", byte);
+    std::fputc('\n', log);
+    static_cast<void>(std::fflush(log));
 }
 } // namespace protocolpeer

@@ -30,8 +30,11 @@ public:
 
     bool Listen(uint16_t port);
     uint16_t Port() const { return m_connections[0].peer.Port(); }
-    // Every record a game connection sends is appended to the file as one line of hex digits.
+    // Every record a game connection takes from the client is appended to the file as one line
+    // of hex digits.
     void SetRecordLog(std::FILE* log) { m_log = log; }
+    // Every record a game connection sends the client is appended to the file in the same way.
+    void SetSentLog(std::FILE* log) { m_sentLog = log; }
 
     // Accepts, reads, answers and writes; now: the millisecond clock.
     void Pump(uint32_t now);
@@ -61,11 +64,13 @@ private:
     void Identify(Connection& connection, uint32_t now);
     void ServeGame(Connection& connection, uint32_t now);
     void ServeMark(Connection& connection);
-    void WriteRecord(const std::vector<uint8_t>& record) const;
+    void Send(Connection& connection, const std::vector<uint8_t>& record) const;
+    static void WriteRecord(std::FILE* log, const std::vector<uint8_t>& record);
 
     PlayableSession& m_session;
     uint8_t m_channel;
     std::array<Connection, kConnections> m_connections;
     std::FILE* m_log = nullptr;
+    std::FILE* m_sentLog = nullptr;
 };
 } // namespace protocolpeer

@@ -349,6 +349,22 @@ std::vector<PlayableSession::Record> PlayableSession::AnswerRename(const Record&
     return {records::ChangeName(m_account->slots[slot]->id, m_account->slots[slot]->name)};
 }
 
+void PlayableSession::TakeBelongings()
+{
+    const std::pair<uint32_t, std::string> hero{m_hero.id, m_hero.name};
+    if (m_belongingsOf == hero)
+        return;
+    m_belongingsOf = hero;
+    m_purse.Reset();
+    m_inventory.clear();
+    for (const StartItem& start : kStartItems)
+    {
+        records::Item& item = m_inventory[PlaceInInventory(start.vnum, start.count).cell];
+        item.attrs = start.attrs;
+        item.sockets = start.sockets;
+    }
+}
+
 std::vector<PlayableSession::Record> PlayableSession::AnswerSelect(const Record& record)
 {
     if (!m_account || record.size() < 2 || record[1] >= AccountBook::kSlots || !m_account->slots[record[1]])
@@ -359,7 +375,7 @@ std::vector<PlayableSession::Record> PlayableSession::AnswerSelect(const Record&
     m_slot = record[1];
     m_hero = *m_account->slots[m_slot];
     m_settings.Reset();
-    m_purse.Reset();
+    TakeBelongings();
     m_itemShop.Reset(m_hero.name);
     m_inWorld = false;
     m_combat.Reset(m_x, m_y, m_hero.level, m_hero.name);
@@ -481,14 +497,9 @@ std::vector<PlayableSession::Record> PlayableSession::EnterWorld()
     m_playCountedTo = m_now;
     if (m_entryWarpPort != 0 && !m_enteredAt)
         m_enteredAt = m_now;
-    m_inventory.clear();
-    for (const StartItem& start : kStartItems)
-    {
-        records::Item& item = m_inventory[PlaceInInventory(start.vnum, start.count).cell];
-        item.attrs = start.attrs;
-        item.sockets = start.sockets;
+    TakeBelongings();
+    for (const auto& [cell, item] : m_inventory)
         out.push_back(records::ItemSetNew(item));
-    }
     out.push_back(records::QuestBegin(SocialCircle::kLetterQuest, "A letter for Hero", "scroll_open.tga"));
     out.push_back(records::CurrentChannel(m_channel));
     return out;

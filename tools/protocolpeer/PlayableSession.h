@@ -71,6 +71,8 @@ public:
     void SetFieldDistance(int32_t distance) { m_combat.SetFieldDistance(distance); }
     // Whether the monsters stand at their places until hit.
     void SetStillMonsters(bool still) { m_combat.SetStillMonsters(still); }
+    // How far apart they stand.
+    void SetFieldSpacing(int32_t spacing) { m_combat.SetFieldSpacing(spacing); }
     // The map's blocked cells, which the monsters keep out of.
     void SetBlockedCells(BlockedCells cells) { m_combat.SetBlockedCells(std::move(cells)); }
     // The first entry into the world is followed, after kEntryWarpDelayMs, by a warp to this port
@@ -110,6 +112,8 @@ private:
     std::vector<Record> AnswerDelete(const Record& record);
     std::vector<Record> AnswerRename(const Record& record);
     std::vector<Record> AnswerSelect(const Record& record);
+    // The character in play's bag and money: the start's for a character other than the last.
+    void TakeBelongings();
     std::vector<Record> AnswerChannelChange(const std::string& text) const;
     std::vector<Record> AnswerWarp();
     std::vector<Record> AnswerRestart(bool town);
@@ -160,6 +164,10 @@ private:
     std::size_t m_slot = 0;                    // its slot
     std::vector<records::ShopItem> m_shopItems;
     std::map<uint16_t, records::Item> m_inventory; // the inventory's filled cells and what they hold
+    // The character (id and name) whose bag and money m_inventory and m_purse hold: they are its
+    // own from its first selection on, and a later entry (a channel change, a warp, the selection
+    // again) finds them as it left them.
+    std::optional<std::pair<uint32_t, std::string>> m_belongingsOf;
     bool m_shopOpen = false;
     uint32_t m_nextLoginKey = 0x1234567;
     std::set<uint32_t> m_loginKeys;

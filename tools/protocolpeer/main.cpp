@@ -3,8 +3,8 @@
 //
 //   protocolpeer [--account PORT] [--game PORT] [--game2 PORT] [--game3 PORT] [--game4 PORT]
 //                [--channel PORT] [--mark PORT] [--x X] [--y Y] [--warp-x X] [--warp-y Y]
-//                [--field-distance D] [--private-code CODE] [--records FILE] [--warp-on-entry PORT] [--hold-entry FILE]
-//                [--map FOLDER] [--still-monsters]
+//                [--field-distance D] [--field-spacing D] [--private-code CODE] [--records FILE] [--sent FILE]
+//                [--warp-on-entry PORT] [--hold-entry FILE] [--map FOLDER] [--still-monsters]
 //
 // The account server accepts every login and hands out a login key; the game server offers
 // one character, leads the client through handshake, login, select and loading into a small
@@ -13,7 +13,8 @@
 // mark server knows no marks, sends no blocks and takes every upload. The game port also answers
 // the channel-state query and the mark download, as the client sends both there (see GamePort). With --records, every
 // record the game server takes from the client is written to FILE as one line of hex digits,
-// so that a test driving the client can check the client's records byte for byte. With
+// so that a test driving the client can check the client's records byte for byte; with --sent,
+// every record it sends the client, so that the test knows where the server put the monsters. With
 // --warp-on-entry, the first entry into the world is followed two seconds later by a warp to
 // that port on 127.0.0.1. With --map, the monsters keep out of the blocked cells of the map in
 // FOLDER (its "Setting.txt" and its cells' "attr.atr" files, as the client's packs hold them).
@@ -68,6 +69,19 @@ bool FlagArgument(int argc, char** argv, const char* name)
 uint16_t PortArgument(int argc, char** argv, const char* name, uint16_t fallback)
 {
     return static_cast<uint16_t>(IntegerArgument(argc, argv, name, fallback));
+}
+
+using LogFile = std::unique_ptr<std::FILE, decltype(&std::fclose)>;
+
+// The record file the option names, if it names one; false (and why) when it cannot be written.
+bool OpenLog(const char* file, LogFile& log)
+{
+    if (file == nullptr)
+        return true;
+    log.reset(std::fopen(file, "w"));
+    if (!log)
+        std::fprintf(stderr, "protocolpeer: cannot write the record file %s\n", file);
+    return bool(log);
 }
 
 void ServeAccount(ProtocolPeer& peer, PlayableSession& session, bool& greeted)
@@ -139,6 +153,7 @@ int main(int argc, char** argv)
     session.SetWarpPosition(IntegerArgument(argc, argv, "--warp-x", IntegerArgument(argc, argv, "--x", 0)),
                             IntegerArgument(argc, argv, "--warp-y", IntegerArgument(argc, argv, "--y", 0)));
     session.SetFieldDistance(IntegerArgument(argc, argv, "--field-distance", 500));
+    session.SetFieldSpacing(IntegerArgument(argc, argv, "--field-spacing", 300));
     session.SetEntryWarpPort(PortArgument(argc, argv, "--warp-on-entry", 0));
     session.SetStillMonsters(FlagArgument(argc, argv, "--still-monsters"));
     if (const char* code = TextArgument(argc, argv, "--private-code"))
@@ -176,22 +191,20 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "protocolpeer: cannot listen on the requested ports\n");
         return 1;
     }
-    std::unique_ptr<std::FILE, decltype(&std::fclose)> recordLog(nullptr, &std::fclose);
-    if (const char* recordFile = TextArgument(argc, argv, "--records"))
-    {
-        recordLog.reset(std::fopen(recordFile, "w"));
-        if (!recordLog)
-        {
-            std::fprintf(stderr, "protocolpeer: cannot write the record file %s\n", recordFile);
-            return 1;
-        }
-    }
+    LogFile recordLog(nullptr, &std::fclose);
+    LogFile sentLog(nullptr, &std::fclose);
+    if (!OpenLog(TextArgument(argc, argv, "--records"), recordLog) ||
+        !OpenLog(TextArgument(argc, argv, "--sent"), sentLog))
+        return 1;
     std::printf("protocolpeer: account %u, game %u, channel %u, mark %u on 127.0.0.1; channels 2-4 on %u %u %u\n",
                 account.Port(), game.Port(), channel.Port(), mark.Port(), games[1].Port(), games[2].Port(),
                 games[3].Port());
     static_cast<void>(std::fflush(stdout));
     for (GamePort& port : games)
+    {
         port.SetRecordLog(recordLog.get());
+        port.SetSentLog(sentLog.get());
+    }
     bool accountGreeted = false;
     std::optional<MarkConnection> markConnection;
     while (true)

@@ -617,6 +617,123 @@ std::string Lines(const std::vector<std::string>& lines)
     return text;
 }
 
+// The bag's first page as the inventory window draws it: 5 x 9 cells of 32 pixels below the
+// equipment, the window below the minimap at the right edge of a screen tall enough for both.
+struct Bag
+{
+    static constexpr int kColumns = 5, kRows = 9, kCell = 32;
+    int left, top;
+
+    explicit Bag(const Places& p) : left(p.width - 176 + 8), top(std::max(p.height - 37 - 565, 0) + 246) {}
+
+    Area Cell(int cell) const
+    {
+        const int x = left + kCell * (cell % kColumns), y = top + kCell * (cell / kColumns);
+        return {x, y, x + kCell, y + kCell};
+    }
+    // The cells whose pixels differ between the two captures.
+    std::vector<int> Changed(const Screen& a, const Screen& b) const
+    {
+        std::vector<int> cells;
+        for (int cell = 0; cell < kColumns * kRows; ++cell)
+            if (a.Changed(b, Cell(cell)) > 0)
+                cells.push_back(cell);
+        return cells;
+    }
+    // Whether two cells of the capture show the same item: their upper parts alike (a stack's
+    // count is written across the bottom of its cell).
+    bool SameIcon(const Screen& s, int a, int b) const
+    {
+        const Area one = Cell(a), other = Cell(b);
+        for (int y = 0; y < kCell * 5 / 8; ++y)
+            for (int x = 0; x < kCell; ++x)
+                if (s.pixels[s.At(one.left + x, one.top + y)] != s.pixels[s.At(other.left + x, other.top + y)])
+                    return false;
+        return true;
+    }
+};
+
+std::string CellList(const std::vector<int>& cells)
+{
+    std::string text;
+    for (const int cell : cells)
+        text += (text.empty() ? "" : ", ") + std::to_string(cell);
+    return "cells [" + text + "]";
+}
+
+// A record the local server sent the client (its --sent file) that moves a character (header 3):
+// what it does, who, to where, when (the server's milliseconds) and for how long.
+struct SentMove
+{
+    uint8_t function = 0;
+    uint32_t vid = 0;
+    int32_t x = 0, y = 0;
+    uint32_t duration = 0;
+    std::size_t at = 0; // its index among the sent records
+};
+
+std::vector<SentMove> SentMoves(const std::vector<Record>& sent, uint32_t vid, std::size_t from)
+{
+    std::vector<SentMove> moves;
+    for (std::size_t i = from; i < sent.size(); ++i)
+        if (sent[i].size() >= 24 && sent[i][0] == 3 && uint32_t(Int32At(sent[i], 4)) == vid)
+            moves.push_back(
+                {sent[i][1], vid, Int32At(sent[i], 8), Int32At(sent[i], 12), uint32_t(Int32At(sent[i], 20)), i});
+    return moves;
+}
+
+// The monsters' marks on the minimap: the clusters of their name colour's pixels in its round
+// field, each with its centre in pixels.
+struct Mark
+{
+    double x = 0, y = 0;
+    std::size_t pixels = 0;
+};
+
+std::vector<Mark> MonsterMarks(const Screen& s, const Area& field)
+{
+    // The monsters' name colour (235, 22, 9) that tints the white mark; its edges, blended with
+    // the mark's black rim, are darker.
+    const auto monster = [&](int x, int y) {
+        const uint32_t pixel = s.pixels[s.At(x, y)];
+        const int r = int((pixel >> 16) & 0xFF), g = int((pixel >> 8) & 0xFF), b = int(pixel & 0xFF);
+        return r >= 160 && g <= 60 && b <= 50;
+    };
+    std::vector<bool> seen(s.pixels.size(), false);
+    std::vector<Mark> marks;
+    for (int y = field.top; y < field.bottom; ++y)
+        for (int x = field.left; x < field.right; ++x)
+        {
+            if (seen[s.At(x, y)] || !monster(x, y))
+                continue;
+            Mark mark;
+            std::vector<std::pair<int, int>> open{{x, y}};
+            seen[s.At(x, y)] = true;
+            while (!open.empty())
+            {
+                const auto [px, py] = open.back();
+                open.pop_back();
+                mark.x += px;
+                mark.y += py;
+                ++mark.pixels;
+                for (int dy = -1; dy <= 1; ++dy)
+                    for (int dx = -1; dx <= 1; ++dx)
+                    {
+                        const int nx = px + dx, ny = py + dy;
+                        if (field.Contains(nx, ny) && !seen[s.At(nx, ny)] && monster(nx, ny))
+                        {
+                            seen[s.At(nx, ny)] = true;
+                            open.emplace_back(nx, ny);
+                        }
+                    }
+            }
+            mark.x /= double(mark.pixels);
+            mark.y /= double(mark.pixels);
+            marks.push_back(mark);
+        }
+    return marks;
+}
+
 // The run on a screen of that size (the sample settings hold it).
 void PlayAsANewUser(const Places& p)
 {
@@ -1191,11 +1308,15 @@ TEST(ClientLoginRun, ANewUserPlaysOnTheSmallestScreen)
 }
 
 // Two visits of the world in one run: the saved account logs in by itself, enters the sample
-// map, opens the Shopkeeper's shop, walks, goes back to the selection with the system menu's
-// character button, where the saved account's character starts again by itself, and plays
-// the second visit as the first: the new game window takes the server's records (the shop opens
-// and Esc closes it, which the server hears), the channel label beside the minimap reads as
-// before, and the keys walk the Hero. Every step waits for the record or the screen it brings.
+// map, opens the Shopkeeper's shop (the bag opens beside it), walks, goes back to the selection
+// with the system menu's character button, where the saved account's character starts again by
+// itself, and plays the second visit as the first: the new game window takes the server's records
+// (the bag holds what it held, the shop opens and Esc closes it, which the server hears), the
+// channel label beside the minimap reads as before, and the keys walk the Hero. The second visit
+// goes on: a right click buys from the shop into the bag, the system menu moves the Hero to the
+// second channel, where the bag and the shop are as they were, and the monsters' marks on the
+// minimap stand where the server's moves put them. Every step waits for the record or the screen
+// it brings.
 TEST(ClientLoginRun, TheSecondVisitAfterTheSelectionPlaysAsTheFirst)
 {
     if (!HasDisplay())
@@ -1209,11 +1330,29 @@ TEST(ClientLoginRun, TheSecondVisitAfterTheSelectionPlaysAsTheFirst)
     const std::filesystem::path config = folder.path() / "config";
     WriteAutomaticLogin(folder, config);
 
+    // The monsters stand 500 units south of where the Hero enters, 1000 units apart (the middle
+    // one, a wolf, 100 units west), so that their marks on the minimap stand apart.
+    constexpr int32_t kFieldSpacing = 1000, kFieldDistance = 500;
     platform::ChildProcess peer;
     const std::filesystem::path records = folder.path() / "records.txt";
-    std::vector<std::string> peerCommand = {CLIENT_PROTOCOLPEER, "--account", "0",      "--game", "0",
-                                            "--channel",         "0",         "--mark", "0",      "--records",
-                                            records.string()};
+    const std::filesystem::path sent = folder.path() / "sent.txt";
+    std::vector<std::string> peerCommand = {CLIENT_PROTOCOLPEER,
+                                            "--account",
+                                            "0",
+                                            "--game",
+                                            "0",
+                                            "--channel",
+                                            "0",
+                                            "--mark",
+                                            "0",
+                                            "--records",
+                                            records.string(),
+                                            "--sent",
+                                            sent.string(),
+                                            "--field-spacing",
+                                            std::to_string(kFieldSpacing),
+                                            "--field-distance",
+                                            std::to_string(kFieldDistance)};
     for (const std::string& argument : SampleWorldPeerArguments())
         peerCommand.push_back(argument);
     ASSERT_TRUE(peer.Start(peerCommand, folder.path().string()));
@@ -1229,22 +1368,32 @@ TEST(ClientLoginRun, TheSecondVisitAfterTheSelectionPlaysAsTheFirst)
     ASSERT_TRUE(WaitForWindow(client, title)) << client.Output();
     const char* keep = std::getenv("CLIENT_RUN_SCREENSHOTS");
     const std::filesystem::path shots = keep && *keep ? std::filesystem::path(keep) : folder.path() / "screenshots";
+    const auto save = [&](const Screen& screen, const std::string& name) {
+        EXPECT_TRUE(screen.Save(shots / (name + ".png")));
+    };
 
     // The Shopkeeper (VID 2000) east of the Hero where the camera first looks, the channel label
-    // below the minimap's board (the clock and the position follow it), the shop dialog's place.
-    constexpr uint8_t kOnClick = 26, kShop = 50, kShopEnd = 0;
+    // below the minimap's board (the clock and the position follow it), the shop dialog's place
+    // and its first item (a red potion) in the first of its cells (32 pixels each).
+    constexpr uint8_t kOnClick = 26, kShop = 50, kShopEnd = 0, kShopBuy = 1;
     const Record clickShopkeeper{kOnClick, 0xD0, 0x07, 0, 0};
     const int kShopkeeperX = p.X(620), kShopkeeperY = p.Y(330);
+    const Area shopkeeper{p.X(560), p.Y(240), p.X(680), p.Y(400)};
     const Area channelLabel{p.width - 150, 148, p.width, 164};
+    // Another channel's number changes some twenty of the label's pixels.
+    constexpr std::size_t kOtherChannel = 10;
     const Area shopDialog{p.width - 400, 10, p.width - 216, 338};
-    const auto visit = [&](int number, Screen& label) {
-        const std::string name = std::to_string(number);
-        std::size_t seen = PeerRecords(records).size();
+    const int kFirstShopItemX = shopDialog.left + 12 + 16, kFirstShopItemY = shopDialog.top + 34 + 16;
+    // Where the pointer rests while the bag is looked at: over the house, where no tooltip shows.
+    const int kRestX = p.X(150), kRestY = p.Y(120);
+    const Bag bag(p);
+
+    // The client enters the world (record 10): the interface and the characters with their
+    // names, the Hero's and the Shopkeeper's.
+    const auto enter = [&](const std::string& name, std::size_t seen, Screen& entered) {
         ASSERT_TRUE(WaitForRecord(client, records, seen, [](const Record& r) { return r == Record{10}; }))
             << name << ErrorLog(folder) << peer.Output();
-        // The interface and the characters with their names: the Hero's and the Shopkeeper's.
-        Screen screen;
-        ASSERT_TRUE(WaitForScreen(client, title, screen,
+        ASSERT_TRUE(WaitForScreen(client, title, entered,
                                   [&](const Screen& s) {
                                       return s.Differing(0, p.taskBarTop, s.width, s.height, 0xFF000000) > 20000 &&
                                              s.Counted(p.X(580), p.Y(245), p.X(665), p.Y(265), Bright) > 20 &&
@@ -1252,73 +1401,275 @@ TEST(ClientLoginRun, TheSecondVisitAfterTheSelectionPlaysAsTheFirst)
                                                        channelLabel.bottom, Bright) > 20;
                                   }))
             << name << ErrorLog(folder);
-        label = screen;
-        EXPECT_TRUE(screen.Save(shots / ("visit-" + name + "-entered.png")));
-
-        // A click on the Shopkeeper asks the server, whose shop record opens the shop dialog.
+        // The characters fade in as they appear: the Shopkeeper is clicked once it is drawn as
+        // fully as a second before.
+        ASSERT_TRUE(WaitForSteadyFigure(client, title, entered, shopkeeper)) << name << ErrorLog(folder);
+        save(entered, name + "-entered");
+    };
+    // A click on the Shopkeeper asks the server, whose shop record opens the shop dialog and the
+    // bag beside it; the bag is looked at once the screen stands still around the dialogs (the
+    // world below them moves, the clock and the position below the minimap change).
+    const auto openShop = [&](const std::string& name, Screen& shop) {
         ASSERT_TRUE(platform::MovePointerInWindowWithTitle(title.c_str(), kShopkeeperX, kShopkeeperY));
         ASSERT_TRUE(WaitForChangingFrames(client, title, 3));
-        const Screen beforeShop = screen;
-        seen = PeerRecords(records).size();
+        Screen beforeShop;
+        ASSERT_TRUE(
+            platform::CaptureWindowWithTitle(title.c_str(), beforeShop.width, beforeShop.height, beforeShop.pixels));
+        const std::size_t seen = PeerRecords(records).size();
         ASSERT_TRUE(platform::ClickWindowWithTitle(title.c_str(), kShopkeeperX, kShopkeeperY));
         ASSERT_TRUE(WaitForRecord(client, records, seen, [&](const Record& r) { return r == clickShopkeeper; }))
             << name << ErrorLog(folder);
-        ASSERT_TRUE(WaitForScreen(client, title, screen,
+        ASSERT_TRUE(WaitForScreen(client, title, shop,
                                   [&](const Screen& s) {
                                       return s.Changed(beforeShop, shopDialog) >
                                              std::size_t((shopDialog.right - shopDialog.left) *
                                                          (shopDialog.bottom - shopDialog.top) / 2);
                                   }))
             << name << ErrorLog(folder);
-        // The bag opens beside it; the world below the dialogs moves, the clock and the position below the
-        // minimap change.
-        ASSERT_TRUE(WaitForStillScreen(client, title, screen,
+        ASSERT_TRUE(platform::MovePointerInWindowWithTitle(title.c_str(), kRestX, kRestY));
+        ASSERT_TRUE(WaitForStillScreen(client, title, shop,
                                        {{0, p.Y(200), p.width, p.height}, {p.width - 200, 20, p.width, 195}}))
             << name << ErrorLog(folder);
-        EXPECT_TRUE(screen.Save(shots / ("visit-" + name + "-shop.png")));
-        seen = PeerRecords(records).size();
+        save(shop, name + "-shop");
+    };
+    const auto closeShop = [&](const std::string& name) {
+        const std::size_t seen = PeerRecords(records).size();
         ASSERT_TRUE(platform::PressKeyInWindowWithTitle(title.c_str(), "Escape"));
         ASSERT_TRUE(WaitForRecord(client, records, seen,
                                   [](const Record& r) { return r.size() >= 2 && r[0] == kShop && r[1] == kShopEnd; }))
             << name << " the shop closes" << ErrorLog(folder);
-
-        // S walks the Hero south, towards the field.
+    };
+    // The bag as the start gives it: the sword and the armour (two rows each) in cells 0 and 1,
+    // the red and the blue potions in cells 2 and 3, every other cell empty (alike).
+    constexpr int kLastCell = Bag::kColumns * Bag::kRows - 1;
+    const auto expectStartingBag = [&](const std::string& name, const Screen& s) {
+        for (const int filled : {0, 1, 2, 3})
+            EXPECT_FALSE(bag.SameIcon(s, filled, kLastCell)) << name << ": cell " << filled << " is empty";
+        for (int empty = 7; empty < kLastCell; ++empty)
+            EXPECT_TRUE(bag.SameIcon(s, empty, kLastCell)) << name << ": cell " << empty << " is filled";
+    };
+    // S walks the Hero south, towards the field.
+    const auto walkSouth = [&](const std::string& name) {
         Walk walk;
         ASSERT_TRUE(walk.Start(client, title, records, "s")) << name << ErrorLog(folder);
         ASSERT_TRUE(walk.Until([&](const Move& at) { return walk.Distance(at) >= 200; })) << name << ErrorLog(folder);
         ASSERT_TRUE(walk.End()) << name << ErrorLog(folder);
         EXPECT_GT(walk.South(), 150) << name << walk.Describe();
     };
-
-    Screen first;
-    visit(1, first);
-    ASSERT_FALSE(HasFatalFailure());
-
-    // Back to the selection: the task bar's menu button opens the system menu (200 x 287 in the
-    // middle of the screen), whose character button asks the server. The menu's place is looked at
-    // once the camera has come to rest behind the Hero (its wait motion stirs a few pixels there).
+    // The task bar's menu button opens the system menu (200 x 287 in the middle of the screen),
+    // whose buttons ask the server. The menu's place is looked at once the camera has come to rest
+    // behind the Hero (its wait motion stirs a few pixels there).
     const int kMenuX = (p.width - 200) / 2, kMenuY = (p.height - 287) / 2;
     const Area systemMenu{kMenuX, kMenuY, kMenuX + 200, kMenuY + 287};
     constexpr std::size_t kHeroStirs = 3000;
-    Screen beforeMenu;
-    ASSERT_TRUE(WaitForStillWhere(
-        client, title, beforeMenu, [&](int x, int y) { return systemMenu.Contains(x, y); }, kHeroStirs));
-    ASSERT_TRUE(HoverAndClick(client, title, p.width - 27, p.height - 20)) << ErrorLog(folder);
-    Screen menu;
-    ASSERT_TRUE(WaitForScreen(client, title, menu, [&](const Screen& s) {
-        return s.Changed(beforeMenu, systemMenu) > std::size_t(200 * 287 / 2);
-    })) << ErrorLog(folder);
-    EXPECT_TRUE(menu.Save(shots / "visit-1-menu.png"));
-    const std::size_t seen = PeerRecords(records).size();
+    const auto openMenu = [&](const std::string& name) {
+        Screen beforeMenu;
+        ASSERT_TRUE(WaitForStillWhere(
+            client, title, beforeMenu, [&](int x, int y) { return systemMenu.Contains(x, y); }, kHeroStirs));
+        ASSERT_TRUE(HoverAndClick(client, title, p.width - 27, p.height - 20)) << ErrorLog(folder);
+        Screen menu;
+        ASSERT_TRUE(WaitForScreen(client, title, menu, [&](const Screen& s) {
+            return s.Changed(beforeMenu, systemMenu) > std::size_t(200 * 287 / 2);
+        })) << ErrorLog(folder);
+        save(menu, name + "-menu");
+    };
+
+    Screen first;
+    enter("visit-1", 0, first);
+    ASSERT_FALSE(HasFatalFailure());
+    Screen firstShop;
+    openShop("visit-1", firstShop);
+    ASSERT_FALSE(HasFatalFailure());
+    expectStartingBag("visit-1", firstShop);
+    closeShop("visit-1");
+    ASSERT_FALSE(HasFatalFailure());
+    walkSouth("visit-1");
+    ASSERT_FALSE(HasFatalFailure());
+
+    // Back to the selection with the menu's character button.
+    openMenu("visit-1");
+    ASSERT_FALSE(HasFatalFailure());
+    std::size_t seen = PeerRecords(records).size();
     ASSERT_TRUE(HoverAndClick(client, title, kMenuX + 100, kMenuY + 147 + 10)) << ErrorLog(folder);
     ASSERT_TRUE(WaitForRecord(client, records, seen, [](const Record& r) { return IsChat(r, "/phase_select"); }))
         << ErrorLog(folder);
 
+    // The second visit: the bag holds what it held.
     Screen second;
-    visit(2, second);
+    enter("visit-2", seen, second);
     ASSERT_FALSE(HasFatalFailure());
-    EXPECT_LE(second.CountedWhere(first, [&](int x, int y) { return channelLabel.Contains(x, y); }), 40u)
+    EXPECT_LT(second.CountedWhere(first, [&](int x, int y) { return channelLabel.Contains(x, y); }), kOtherChannel)
         << "the channel label reads as on the first visit";
+    Screen secondShop;
+    openShop("visit-2", secondShop);
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(CellList(bag.Changed(secondShop, firstShop)), CellList({})) << "the bag of the second visit";
+
+    // A right click on the shop's red potion buys it (record 50/1, its cell): the server takes
+    // the price and puts a red potion into the first free cell of the bag, the fifth (the sword
+    // and the armour take two rows).
+    ASSERT_TRUE(platform::MovePointerInWindowWithTitle(title.c_str(), kFirstShopItemX, kFirstShopItemY));
+    ASSERT_TRUE(WaitForChangingFrames(client, title, 3));
+    seen = PeerRecords(records).size();
+    ASSERT_TRUE(platform::RightClickWindowWithTitle(title.c_str(), kFirstShopItemX, kFirstShopItemY));
+    ASSERT_TRUE(WaitForRecord(client, records, seen, [](const Record& r) {
+        return r.size() >= 4 && r[0] == kShop && r[1] == kShopBuy && r[3] == 0;
+    })) << ErrorLog(folder);
+    ASSERT_TRUE(platform::MovePointerInWindowWithTitle(title.c_str(), kRestX, kRestY));
+    constexpr int kBoughtCell = 4, kRedPotionCell = 2;
+    Screen bought;
+    ASSERT_TRUE(WaitForScreen(client, title, bought, [&](const Screen& s) {
+        return s.Changed(secondShop, bag.Cell(kBoughtCell)) > 0;
+    })) << ErrorLog(folder);
+    ASSERT_TRUE(WaitForStillScreen(client, title, bought,
+                                   {{0, p.Y(200), p.width, p.height}, {p.width - 200, 20, p.width, 195}}))
+        << ErrorLog(folder);
+    save(bought, "visit-2-bought");
+    EXPECT_EQ(CellList(bag.Changed(bought, secondShop)), CellList({kBoughtCell})) << "the bag after buying";
+    EXPECT_TRUE(bag.SameIcon(bought, kBoughtCell, kRedPotionCell)) << "a red potion is bought";
+    closeShop("visit-2");
+    ASSERT_FALSE(HasFatalFailure());
+    walkSouth("visit-2");
+    ASSERT_FALSE(HasFatalFailure());
+
+    // The menu's channel button opens the channel window (181 pixels wide, a row of 28 for each
+    // of the server's four channels, in the middle of the screen); the second channel and its
+    // accept button ask the server to move there, which warps the client to that channel's port:
+    // it logs in there and enters the world again, at the place where the Hero entered it.
+    openMenu("visit-2");
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(HoverAndClick(client, title, kMenuX + 100, kMenuY + 117 + 10)) << ErrorLog(folder);
+    constexpr int kChannelWindowWidth = 181, kChannelWindowHeight = 75 + 28 * 4;
+    const int channelX = (p.width - kChannelWindowWidth) / 2, channelY = (p.height - kChannelWindowHeight) / 2;
+    ASSERT_TRUE(HoverAndClick(client, title, channelX + 10 + 6 + 60, channelY + 33 + 6 + 28 + 11)) << ErrorLog(folder);
+    Screen channelWindow;
+    ASSERT_TRUE(platform::CaptureWindowWithTitle(title.c_str(), channelWindow.width, channelWindow.height,
+                                                 channelWindow.pixels));
+    save(channelWindow, "visit-2-channels");
+    seen = PeerRecords(records).size();
+    const std::size_t sentBefore = PeerRecords(sent).size();
+    ASSERT_TRUE(
+        HoverAndClick(client, title, channelX + kChannelWindowWidth / 2, channelY + kChannelWindowHeight - 31 + 10))
+        << ErrorLog(folder);
+    ASSERT_TRUE(WaitForRecord(client, records, seen, [](const Record& r) { return IsChat(r, "/change_channel 2"); }))
+        << ErrorLog(folder);
+    Screen moved;
+    enter("channel-2", seen, moved);
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_GE(moved.CountedWhere(first, [&](int x, int y) { return channelLabel.Contains(x, y); }), kOtherChannel)
+        << "the channel label names the second channel";
+    Screen movedShop;
+    openShop("channel-2", movedShop);
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(CellList(bag.Changed(movedShop, bought)), CellList({})) << "the bag on the second channel";
+    closeShop("channel-2");
+    ASSERT_FALSE(HasFatalFailure());
+
+    // The monsters' marks on the minimap, zoomed in once (its plus button; 50 units a pixel):
+    // the Hero's place is the middle of its round field (128 pixels across, drawn 4 pixels right
+    // of and 5 below the minimap window's corner, which stands in the screen's top right corner),
+    // each 8-pixel mark's middle the monster's place. The two outer monsters wander a step of 100
+    // units every 4 seconds, each a move to its end (its duration at the monsters' pace) and a
+    // wait there; once a step has ended as the server sent it (and no other has started) and the
+    // marks stand still, each mark must stand where the server's records put the monster.
+    // Tolerances: a mark drawn at a position between two pixels comes out up to a pixel off, and
+    // its middle is found from its pixels to half a pixel: 2 pixels (100 units, a step) for where
+    // a mark stands; between two rests both marks are drawn alike, so the way one has gone differs
+    // from what the records name by no more than a pixel (50 units).
+    constexpr double kUnitsPerMinimapPixel = 50.0, kMarkPlace = 100.0, kMarkWay = 50.0;
+    const double kMinimapMiddleX = p.width - 136 + 4 + 64 - 0.5, kMinimapMiddleY = 5 + 64 - 0.5;
+    const Area minimapField{p.width - 136 + 4 + 8, 5 + 8, p.width - 136 + 4 + 120, 5 + 120};
+    ASSERT_TRUE(HoverAndClick(client, title, p.width - 136 + 101 + 7, 116 + 7)) << ErrorLog(folder);
+    ASSERT_TRUE(platform::MovePointerInWindowWithTitle(title.c_str(), kRestX, kRestY));
+    ASSERT_TRUE(WaitForChangingFrames(client, title, 3));
+    // The Hero stands where it entered the world, or where the client last said it stopped.
+    const SWorldPositions start = SampleWorldPositions();
+    Move hero{Walk::kWait, start.startX, start.startY};
+    const std::vector<Record> sinceTheMove = PeerRecords(records);
+    for (std::size_t i = seen; i < sinceTheMove.size(); ++i)
+        if (sinceTheMove[i].size() >= 16 && sinceTheMove[i][0] == 7 && sinceTheMove[i][1] == Walk::kWait)
+            hero = {Walk::kWait, Int32At(sinceTheMove[i], 4), Int32At(sinceTheMove[i], 8)};
+    const std::vector<uint32_t> watched = {2001, 2003};
+    struct Rest
+    {
+        std::vector<SentMove> served; // the wait each watched monster's step ended with
+        std::vector<Mark> drawn;      // the mark nearest to it
+    };
+    // The rest after the first step of each watched monster that ends after `from` (among the
+    // sent records).
+    const auto nextRest = [&](std::size_t from, Rest& rest) {
+        while (client.IsRunning())
+        {
+            std::vector<Record> all = PeerRecords(sent);
+            rest.served.clear();
+            for (const uint32_t vid : watched)
+            {
+                const std::vector<SentMove> moves = SentMoves(all, vid, from);
+                if (moves.size() >= 2 && moves.back().function == Walk::kWait &&
+                    moves[moves.size() - 2].function == Walk::kMove && moves[moves.size() - 2].x == moves.back().x &&
+                    moves[moves.size() - 2].y == moves.back().y)
+                    rest.served.push_back(moves.back());
+            }
+            if (rest.served.size() < watched.size())
+            {
+                std::this_thread::sleep_for(100ms);
+                continue;
+            }
+            // The marks as the client draws them once they stand still.
+            Screen before, screen;
+            ASSERT_TRUE(platform::CaptureWindowWithTitle(title.c_str(), before.width, before.height, before.pixels));
+            ASSERT_TRUE(WaitForChangingFrames(client, title, 3));
+            ASSERT_TRUE(platform::CaptureWindowWithTitle(title.c_str(), screen.width, screen.height, screen.pixels));
+            const std::vector<Mark> marks = MonsterMarks(screen, minimapField);
+            const std::vector<Mark> earlier = MonsterMarks(before, minimapField);
+            all = PeerRecords(sent);
+            bool standing = marks.size() == earlier.size();
+            for (std::size_t i = 0; standing && i < marks.size(); ++i)
+                standing = marks[i].x == earlier[i].x && marks[i].y == earlier[i].y;
+            for (const SentMove& served : rest.served)
+                standing = standing && SentMoves(all, served.vid, served.at + 1).empty();
+            if (!standing)
+                continue;
+            save(screen, "channel-2-marks");
+            rest.drawn.clear();
+            for (const SentMove& served : rest.served)
+            {
+                const double x = kMinimapMiddleX + (served.x - hero.x) / kUnitsPerMinimapPixel;
+                const double y = kMinimapMiddleY + (served.y - hero.y) / kUnitsPerMinimapPixel;
+                const auto nearest = std::min_element(marks.begin(), marks.end(), [&](const Mark& a, const Mark& b) {
+                    return std::hypot(a.x - x, a.y - y) < std::hypot(b.x - x, b.y - y);
+                });
+                ASSERT_NE(nearest, marks.end()) << "no monster's mark on the minimap";
+                rest.drawn.push_back(*nearest);
+            }
+            return;
+        }
+        FAIL() << "the client ended" << ErrorLog(folder);
+    };
+    const auto drawnUnits = [&](const Mark& mark, double& x, double& y) {
+        x = hero.x + (mark.x - kMinimapMiddleX) * kUnitsPerMinimapPixel;
+        y = hero.y + (mark.y - kMinimapMiddleY) * kUnitsPerMinimapPixel;
+    };
+    Rest one, two;
+    nextRest(sentBefore, one);
+    ASSERT_FALSE(HasFatalFailure());
+    nextRest(std::max(one.served.front().at, one.served.back().at) + 1, two);
+    ASSERT_FALSE(HasFatalFailure());
+    for (std::size_t i = 0; i < watched.size(); ++i)
+    {
+        double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+        drawnUnits(one.drawn[i], x1, y1);
+        drawnUnits(two.drawn[i], x2, y2);
+        const SentMove& a = one.served[i];
+        const SentMove& b = two.served[i];
+        const std::string where = fmt::format("monster {}: the server's ({}, {}) then ({}, {}), drawn ({:.0f}, {:.0f}) "
+                                              "then ({:.0f}, {:.0f})",
+                                              a.vid, a.x, a.y, b.x, b.y, x1, y1, x2, y2);
+        EXPECT_NE(std::make_pair(a.x, a.y), std::make_pair(b.x, b.y)) << where;
+        EXPECT_LE(std::hypot(x1 - a.x, y1 - a.y), kMarkPlace) << where;
+        EXPECT_LE(std::hypot(x2 - b.x, y2 - b.y), kMarkPlace) << where;
+        EXPECT_LE(std::hypot((x2 - x1) - (b.x - a.x), (y2 - y1) - (b.y - a.y)), kMarkWay) << where;
+    }
 
     ASSERT_TRUE(client.SendSignal(SIGTERM));
     int exitCode = -1;

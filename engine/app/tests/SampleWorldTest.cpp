@@ -51,6 +51,7 @@
 #include <memory>
 #include <set>
 #include <sstream>
+#include <string>
 #include <tuple>
 
 namespace
@@ -331,6 +332,19 @@ protected:
     void Frame(CActorInstance& actor)
     {
         m_timer->Advance();
+        Process(actor);
+    }
+
+    // The same step of two characters on one clock.
+    void Frame(CActorInstance& one, CActorInstance& other)
+    {
+        m_timer->Advance();
+        Process(one);
+        Process(other);
+    }
+
+    static void Process(CActorInstance& actor)
+    {
         actor.PhysicsProcess();
         actor.RotationProcess();
         actor.ComboProcess();
@@ -985,6 +999,63 @@ TEST_F(SampleWorld, AWarriorsBlowHitsTheWolfInFrontOfIt)
     EXPECT_TRUE(hit);
     EXPECT_FALSE(farHit);
     EXPECT_EQ(wolf->GetCurrentMotionIndex(), kDamage);
+}
+
+// A warrior fighting a wolf that bites it again and again: its hit reaction does not hold off its
+// next blow, which it asks for a few times a second whenever it may attack, so that its blows go on
+// landing between the bites (four of them take the wolf's hundred points on the local server). The
+// local server's wolf bites once a second of its own clock; on a client whose frames come slowly
+// that second is fewer steps of the game clock, so the bites come faster in game time too.
+TEST_F(SampleWorld, AWarriorBittenAgainAndAgainGoesOnHittingTheWolf)
+{
+    const std::string warp = WarpTo(s_positions.startX, s_positions.startY);
+    ASSERT_TRUE(m_background->IsMapReady()) << warp;
+    CRaceManager races;
+    RegisterRaces(races);
+    const D3DXVECTOR2 start = Local(s_positions.startX, s_positions.startY);
+    for (const float biteInterval : {1.0f, 0.5f, 0.3f})
+    {
+        SCOPED_TRACE("a bite every " + std::to_string(biteInterval) + " s");
+        CActorInstance* warrior = Stand(0, start);
+        CActorInstance* wolf = Stand(101, D3DXVECTOR2(start.x, start.y + 110.0f));
+        const float facingWarrior = std::fmod(warrior->GetRotation() + 180.0f, 360.0f);
+        wolf->SetRotation(facingWarrior);
+
+        constexpr float kAskInterval = 0.25f, kFight = 10.0f;
+        const float begin = warrior->GetLocalTime();
+        // The warrior first waits for a bite to set off its hit reaction, then fights back.
+        float nextBite = begin + 0.3f, nextAsk = begin;
+        int blows = 0, bites = 0;
+        bool reacted = false;
+        while (warrior->GetLocalTime() < begin + kFight)
+        {
+            const float now = warrior->GetLocalTime();
+            if (now >= nextBite)
+            {
+                wolf->NormalAttack(facingWarrior, 0.1f);
+                nextBite += biteInterval;
+            }
+            if (reacted && now >= nextAsk)
+            {
+                // As the player's input asks: only a warrior free to attack is given the blow.
+                if (warrior->CanAttack())
+                    warrior->InputComboAttackCommand(warrior->GetRotation());
+                nextAsk += kAskInterval;
+            }
+            Frame(*warrior, *wolf);
+            blows += warrior->TestHitTarget(*wolf) ? 1 : 0;
+            bites += wolf->TestHitTarget(*warrior) ? 1 : 0;
+            if (!reacted && warrior->GetCurrentMotionIndex() == kDamage)
+            {
+                reacted = true;
+                nextAsk = now;
+            }
+        }
+        const std::string fight = std::to_string(blows) + " blows, " + std::to_string(bites) + " bites";
+        EXPECT_TRUE(reacted) << fight;
+        EXPECT_GE(bites, 3) << fight;
+        EXPECT_GE(blows, 4) << fight;
+    }
 }
 
 // The login, selection and field music the phases play: each opens through the client's sound

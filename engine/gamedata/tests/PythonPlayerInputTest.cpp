@@ -227,6 +227,27 @@ TEST_F(PlayerInputTest, OnASpecialMountTheCharacterNeitherAttacksNorMines)
     EXPECT_EQ(m_window.Count("OnCannotMining"), 1);
 }
 
+// A second apart at most one click reaches a character; the next entry's clock starts again
+// (the handshake resets it, the loading clears the player), and its first click goes out even at
+// the time the last entry's click was taken.
+TEST_F(PlayerInputTest, TheClickGapStartsAnewWithTheNextEntry)
+{
+    Main();
+    CInstanceBase* trader = Character(Make(MakeData(3, kMobRace, CInstanceBase::INSTANCE_TYPE_NPC)), 1060.0f, 1000.0f);
+    ASSERT_NE(trader, nullptr);
+    m_timer.Adjust(5000);
+    m_control->__SendClickActorPacket(*trader);
+    m_timer.Adjust(500);
+    m_control->__SendClickActorPacket(*trader);
+    EXPECT_EQ(m_requests.Of("click"), std::vector<std::string>{"click 3"});
+
+    m_control->Clear();
+    m_timer.ResetCurrentTime();
+    m_timer.Adjust(5200);
+    m_control->__SendClickActorPacket(*trader);
+    EXPECT_EQ(m_requests.Of("click"), (std::vector<std::string>{"click 3", "click 3"}));
+}
+
 TEST_F(PlayerInputTest, TheKissNeedsALivingTarget)
 {
     Main();

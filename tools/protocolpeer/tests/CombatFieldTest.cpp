@@ -119,6 +119,18 @@ TEST(CombatFieldDistanceTest, TheFieldStandsAtTheDistanceSetWhenTheCharacterEnte
         EXPECT_EQ(monster.homeY, 100) << monster.vid;
 }
 
+TEST(CombatFieldDistanceTest, TheMonstersStandTheSpacingSetApartTheMiddleOneSouthWestOfTheCharacter)
+{
+    PlayableSession spread{0, 0, 13000};
+    spread.SetFieldSpacing(1000);
+    Answer(spread, ByteWriter().U8(1).Text("hero", 31).Zeros(17).Bytes());
+    Answer(spread, ByteWriter().U8(6).U8(0).Bytes());
+    const std::vector<Record> world = Answer(spread, ByteWriter().U8(10).Bytes());
+    EXPECT_TRUE(Has(world, MonsterAdd(kDog, 101, -1100, 500)));
+    EXPECT_TRUE(Has(world, MonsterAdd(kDog + 1, 101, -100, 500)));
+    EXPECT_TRUE(Has(world, MonsterAdd(kBear, 102, 900, 500)));
+}
+
 TEST_F(CombatFieldTest, HitsShowTheDamageAndTheTargetBoardAndAKillGivesExperienceAndADrop)
 {
     EXPECT_EQ(Answer(session, ByteWriter().U8(61).U32(kDog).Bytes()),

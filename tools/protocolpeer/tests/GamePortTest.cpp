@@ -7,7 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <functional>
+#include <memory>
+#include <string>
 
 using namespace protocolpeer;
 using protocolpeer::testing::RawClient;
@@ -107,4 +110,37 @@ TEST_F(GamePortTest, AMarkLoginWithValuesNoGameLoginWasGivenIsClosed)
     EXPECT_TRUE(PumpUntil([&] { return stranger.Received(), stranger.Closed(); }));
     EXPECT_NE(::testing::internal::GetCapturedStderr().find("a mark login with values no game login was given"),
               std::string::npos);
+}
+
+// The two record files of a game connection: what it took from the client and what it sent, one
+// record a line in hex digits.
+TEST_F(GamePortTest, AGameConnectionWritesTheRecordsItTakesAndSendsToTheirFiles)
+{
+    const auto lines = [](std::FILE* file) {
+        std::rewind(file);
+        std::string text;
+        for (int c = std::fgetc(file); c != EOF; c = std::fgetc(file))
+            text.push_back(char(c));
+        return text;
+    };
+    std::unique_ptr<std::FILE, decltype(&std::fclose)> taken(std::tmpfile(), &std::fclose);
+    std::unique_ptr<std::FILE, decltype(&std::fclose)> sent(std::tmpfile(), &std::fclose);
+    ASSERT_TRUE(taken && sent);
+    port.SetRecordLog(taken.get());
+    port.SetSentLog(sent.get());
+    RawClient game(port.Port());
+    EXPECT_EQ(Answer(game, kHandshakeAnswer, 2), records::Phase(2));
+    const auto hex = [](const std::vector<uint8_t>& record) {
+        std::string text;
+        for (const uint8_t byte : record)
+        {
+            char digits[3];
+            std::snprintf(digits, sizeof digits, "%02x", byte);
+            text += digits;
+        }
+        return text + "\n";
+    };
+    EXPECT_EQ(lines(taken.get()), hex(kHandshakeAnswer));
+    // The greeting comes before the connection is known to be a game connection.
+    EXPECT_EQ(lines(sent.get()), hex(records::Phase(2)));
 }

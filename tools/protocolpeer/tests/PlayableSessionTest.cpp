@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <iterator>
 
 using namespace protocolpeer;
 
@@ -368,6 +369,46 @@ TEST(PlayableSession, TheWheelOfFortuneAnswersWithItsServerCommands)
     EXPECT_EQ(Answer(session, ChatCommand("/multi_wheel wheel done")),
               std::vector<Record>{command("MultiWheelData gift#27004#3")});
     EXPECT_TRUE(Answer(session, ChatCommand("/multi_wheel wheel other")).empty());
+}
+
+// The bag and the money belong to the character: what it bought is still there when it enters
+// again (after a channel change, or the selection and the start again); another character
+// starts with the start's four items and money.
+TEST(PlayableSession, ACharactersBagAndMoneyOutlastItsEntries)
+{
+    PlayableSession session(0, 0, 13000);
+    const auto itemSets = [](const std::vector<Record>& world) {
+        std::vector<Record> sets;
+        std::copy_if(world.begin(), world.end(), std::back_inserter(sets),
+                     [](const Record& r) { return !r.empty() && r[0] == 21; });
+        return sets;
+    };
+    const auto money = [](PlayableSession& s) { return s.Combat().HeroPoints()[Purse::kMoneyPoint]; };
+    Answer(session, ByteWriter().U8(1).Text("hero", 31).Zeros(17).Bytes());
+    Answer(session, ByteWriter().U8(6).U8(0).Bytes());
+    const std::vector<Record> started = itemSets(Answer(session, ByteWriter().U8(10).Bytes()));
+    ASSERT_EQ(started.size(), 4u);
+    Answer(session, ByteWriter().U8(26).U32(2000).Bytes());
+    Answer(session, ByteWriter().U8(50).U8(1).U8(1).U8(0).Bytes());
+    std::vector<Record> owned = started;
+    owned.push_back(ItemSet(4, 27001, 1));
+    // A channel change: the client logs in by key on the other port and enters directly.
+    ASSERT_FALSE(Answer(session, ChatCommand("/change_channel 2")).empty());
+    EXPECT_EQ(itemSets(Answer(session, ByteWriter().U8(10).Bytes())), owned);
+    EXPECT_EQ(money(session), Purse::kStartMoney - 50);
+    // Back to the selection and the same character again.
+    Answer(session, ChatCommand("/phase_select"));
+    Answer(session, ByteWriter().U8(6).U8(0).Bytes());
+    EXPECT_EQ(itemSets(Answer(session, ByteWriter().U8(10).Bytes())), owned);
+    EXPECT_EQ(money(session), Purse::kStartMoney - 50);
+
+    // Another account's new character starts anew.
+    Answer(session, ByteWriter().U8(1).Text("walker", 31).Zeros(17).Bytes());
+    Answer(session, ByteWriter().U8(90).U8(1).Bytes());
+    Answer(session, ByteWriter().U8(4).U8(0).Text("Walker", 25).U16(0).U8(0).U8(0).U8(0).U8(0).U8(0).Bytes());
+    Answer(session, ByteWriter().U8(6).U8(0).Bytes());
+    EXPECT_EQ(itemSets(Answer(session, ByteWriter().U8(10).Bytes())), started);
+    EXPECT_EQ(money(session), Purse::kStartMoney);
 }
 
 TEST(PlayableSession, TheShopEndIsAnsweredOnlyDuringAVisit)
