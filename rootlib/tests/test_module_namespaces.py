@@ -68,6 +68,8 @@ EXACT_IMPORTS = (
                     "exchange uiPickSplitItem acce zubshop uiAttachBonus"),
     ("uicharacternew", "ui uiScriptLocale net app chr chrmgr player dbg snd mouseModule wndMgr skill "
                        "playerSettingModule quest localeInfo uiToolTip constInfo emotion uiCharacterDetails colorInfo"),
+    # Quests and missions
+    ("uiquest", "ui dbg app grp grpImage event time wndMgr net sys item grpText localeInfo uiToolTip"),
 )
 
 
@@ -197,6 +199,8 @@ MODULE_VALUES = (
                          "GM_SUNUCU GM_BOT GM_BOT_LONCA GM_BOT_BINEK OYUNCU_KOMUTLARI DUYURULAR KOMUT_PENCERELERI "
                          "BOSSLAR KACAK_HARITALAR GUNLER MESAJLAR LEYLA_TAHTA LEYLA_TUR LEYLA_TUR_SATIR "
                          "LEYLA_SATIR LEYLA_FIYAT_MAX LEYLA_HATA ARENA_KADRO_MAX ARENA_FARK_MAX ARENA_SINIR_MAX"),
+    # Quests and missions
+    ("uiquest", "QUEST_BOARD_IMAGE_DIR cur_questpage_number entire_questbutton_number entire_questpage_number"),
 )
 
 # Window classes whose own values are exactly these, in the order they define them.
@@ -214,6 +218,10 @@ CLASS_VALUES = (
     ("uiAffectShower", "AffectHideButton", "BTN_W BTN_H"),
     ("uiCharacterDetails", "CharacterDetailsUI", ""),
     ("uiCharacterDetails", "SearchSlotBoard", "CORNER_WIDTH CORNER_HEIGHT LINE_WIDTH LINE_HEIGHT LT LB RT RB L R T B"),
+    # Quests and missions
+    ("uiquest", "QuestDialog", "TITLE_STATE_NONE TITLE_STATE_APPEAR TITLE_STATE_SHOW TITLE_STATE_DISAPPEAR SKIN_NONE "
+                               "SKIN_CINEMA QUEST_BUTTON_MAX_NUM"),
+    ("uiquest", "DescriptionWindow", ""),
 )
 
 # Layout modules whose own values are exactly these, in the order they define them; the names the
@@ -257,6 +265,8 @@ MODULE_FUNCTIONS = (
     ("uiSystem", ""),
     ("uiChat", "InsertChatInputSetWindow RefreshChatMode DestroyChatInputSetWindow"),
     ("uicommon", ""),
+    # Quests and missions
+    ("uiquest", ""),
 )
 
 

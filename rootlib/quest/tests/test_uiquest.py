@@ -263,12 +263,65 @@ class QuestDialogTest(unittest.TestCase):
         self.assertEqual(curtain.CurtainMode, -1)
 
     def test_escape_with_answers_sends_the_last_answer(self):
+        # No question since the start leaves the shared count at 0, so the answer is -1.
+        for count, sent in ((4, 3), (None, -1)):
+            with self.subTest(count=count):
+                resetShared()
+                self.event.calls.clear()
+                dialog = self.open(1)
+                index = dialog.descIndex
+                if count is not None:
+                    dialog.MakeQuestion(count)
+                self.assertTrue(dialog.OnPressEscapeKey())
+                self.assertEqual(self.answers(), [(index, sent)])
+                self.assertIsNone(dialog.nextbutton)
+                self.assertIsNone(dialog.descIndex)
+
+    def test_keys_with_only_the_bottom_button(self):
+        dialog = self.open(1, "[NEXT]")
+        event.AllProcessEventSet(dialog.descIndex)
+        for key in (app.DIK_A, app.DIK_DOWN):
+            with self.subTest(key=key):
+                self.assertTrue(dialog.OnKeyDown(key))
+        self.assertEqual(dialog.btnNext.state, uiquest.BarButton.OVER)
+        self.assertEqual(self.answers(), [])
+        self.assertIsNotNone(dialog.descIndex)
+        empty = self.open(1)
+        empty.MakeQuestion(0)
+        self.assertTrue(empty.OnKeyDown(app.DIK_RETURN))
+        self.assertEqual(self.answers(), [])
+
+    def test_event_set_zero_is_driven_and_cleared(self):
         dialog = self.open(1)
-        index = dialog.descIndex
-        dialog.MakeQuestion(4)
-        self.assertTrue(dialog.OnPressEscapeKey())
-        self.assertEqual(self.answers(), [(index, 3)])
-        self.assertIsNone(dialog.nextbutton)
+        self.assertEqual(dialog.descIndex, 0)
+        dialog.CloseSelf()
+        self.assertEqual(self.event.called("ClearEventSet"), [(0,)])
+        self.assertIsNone(dialog.descIndex)
+
+    def test_a_layout_that_fails_is_logged_and_the_dialog_goes_on(self):
+        class FailingLoader(object):
+            def LoadScriptFile(self, window, fileName):
+                raise RuntimeError("no layout")
+
+        class UnboundDialog(uiquest.QuestDialog):
+            def GetChild(self, name):
+                raise RuntimeError("no child " + name)
+
+        for skin in (1, 5):
+            with self.subTest(skin=skin), overridden(uiquest.ui, PythonScriptLoader=FailingLoader):
+                self.dbg.errors = []
+                self.event.calls.clear()
+                dialog = UnboundDialog(skin, event.RegisterEventSetFromString("hello"))
+                self.dialogs.append(dialog)
+                self.assertEqual(self.dbg.errors, ["QuestDialog.LoadDialog", "QuestDialog.BindObject"])
+                self.assertIsNone(dialog.board)
+                dialog.OnUpdate()
+                placed = [(dialog.descIndex, 50, -(600 - 44))] if skin == 5 else []
+                self.assertEqual(self.event.called("UpdateEventSet"), placed)
+        with overridden(uiquest.ui, PythonScriptLoader=FailingLoader):
+            index = event.RegisterEventSetFromString("hello")
+            self.assertRaises(KeyError, uiquest.QuestDialog, 1, index)
+        event.ClearEventSet(index)
 
     def test_close_events_run_once_in_order(self):
         dialog = self.open(1)
