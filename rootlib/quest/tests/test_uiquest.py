@@ -4,6 +4,8 @@ import unittest
 
 import app
 import event
+import ime
+import imetest
 import wndMgr
 
 import sysdialogfixture as sx
@@ -219,7 +221,8 @@ class QuestDialogTest(unittest.TestCase):
 
     def test_the_bottom_button_kinds(self):
         # (script, key or click, answers sent, curtain mode after closing)
-        for script, sent, curtainMode in (("[NEXT]", [254], 0), ("[CONFIRM_WAIT timeout;10]", [254], -1)):
+        for script, sent, curtainMode in (("[NEXT]", [254], 0), ("[CONFIRM_WAIT timeout;10]", [254], -1),
+                                          ("[DONE]", [], -1)):
             for use in ("key", "click"):
                 with self.subTest(script=script, use=use):
                     self.event.calls.clear()
@@ -234,6 +237,41 @@ class QuestDialogTest(unittest.TestCase):
                     self.assertEqual(self.answers(), [(index, s) for s in sent])
                     self.assertIsNone(dialog.descIndex)
                     self.assertEqual(uiquest.QuestDialog.QuestCurtain.CurtainMode, curtainMode)
+
+    def test_a_bottom_button_sits_under_the_text_and_another_kind_does_nothing(self):
+        dialog = self.open(1)
+        index = dialog.descIndex
+        dialog.SetEventSetPosition(4, 6)
+        event.AddEventSetLocalYPosition(index, 21)
+        dialog.MakeNextButton(7)
+        button = dialog.btnNext
+        self.assertEqual(dialog.nextButtonType, 7)
+        self.assertEqual(tuple(button.GetLocalPosition()), (4 + 175 - 50, 6 + event.GetEventSetLocalYPosition(index)))
+        self.assertEqual((button.GetWidth(), button.GetHeight(), bool(button.IsShow())), (100, 26, True))
+        self.assertFalse(button.GetText())
+        button.CallEvent()
+        self.assertEqual(self.answers(), [])
+        self.assertEqual(dialog.descIndex, index)
+
+    def test_the_text_input_sits_on_the_board_and_takes_thirty_characters(self):
+        dialog = self.open(1, "[INPUT]")
+        index = dialog.descIndex
+        event.AllProcessEventSet(index)
+        slot, line = dialog.editSlot, dialog.editLine
+        centred = slot.GetGlobalPosition()[0] - dialog.board.GetGlobalPosition()[0]
+        self.assertEqual((slot.GetWidth(), slot.GetHeight(), centred), (200, 18, 75))
+        self.assertEqual(tuple(line.GetLocalPosition()), (3, 3))
+        self.assertEqual(dialog.btnNext.GetLocalPosition()[1], slot.GetLocalPosition()[1] + 35)
+        self.assertTrue(line.IsFocus())
+        ime.Enable()
+        try:
+            ime.SetText("")
+            imetest.Type("x" * 40)
+            dialog.OnIMEUpdate()
+            self.assertEqual(line.GetText(), "x" * 30)
+        finally:
+            ime.SetText("")
+            ime.Disable()
 
     def test_done_keeps_a_skinned_dialog_open_until_ok(self):
         dialog = self.open(1, "[DONE]")
