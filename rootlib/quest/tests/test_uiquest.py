@@ -74,6 +74,10 @@ def resetShared():
     uiquest.entire_questpage_number = 1
 
 
+def failingLoad(*args):
+    raise RuntimeError("no such picture")
+
+
 def buttonText(button):
     return button.ButtonText.GetText()
 
@@ -489,6 +493,35 @@ class QuestDialogTest(unittest.TestCase):
         dialog = self.open(1, "[WINDOW_SIZE width;300|height;200]")
         event.AllProcessEventSet(dialog.descIndex)
         self.assertEqual((dialog.board.GetWidth(), dialog.board.GetHeight()), (300, 200))
+
+    def test_a_floating_picture_and_one_that_fails(self):
+        sx.fx.plainPicture("d:float.tga", 30, 40, sx.fx.GREY)
+        dialog = self.open(1)
+        index = dialog.descIndex
+        startY = event.GetEventSetLocalYPosition(index)
+        dialog.OnImage(12, 34, "d:float.tga")
+        with overridden(uiquest.ui, MakeImageBox=failingLoad):
+            dialog.OnImage(5, 5, "gone.tga")
+        self.assertEqual(len(dialog.images), 1)
+        picture = dialog.images[0]
+        self.assertEqual((tuple(picture.GetLocalPosition()), picture.GetWidth(), bool(picture.IsShow())),
+                         ((12, 34), 30, True))
+        self.assertEqual(event.GetEventSetLocalYPosition(index), startY, "the text flow stays")
+        self.assertEqual(self.dbg.errors, [])
+
+    def test_side_pictures_that_fail_are_logged_and_hidden(self):
+        # (method, attribute, error line, board position after the failure)
+        for method, attribute, line, boardPosition in (
+                ("OnLeftImage", "imgLeft", "QuestDialog.OnLeftImage(%s)", (160, 0)),
+                ("OnTopImage", "imgTop", "QuestDialog.OnTopImage(%s)", (0, 190))):
+            with self.subTest(method=method):
+                self.dbg.errors = []
+                dialog = self.open(1)
+                with overridden(uiquest.ui.ExpandedImageBox, LoadImage=failingLoad):
+                    getattr(dialog, method)("gone.tga")
+                self.assertEqual(self.dbg.errors, [line % (uiquest.QUEST_BOARD_IMAGE_DIR + "gone.tga")])
+                self.assertFalse(getattr(dialog, attribute).IsShow())
+                self.assertEqual(tuple(dialog.board.GetLocalPosition()), boardPosition)
 
     def test_a_missing_title_picture_still_fades(self):
         self.pictures.__exit__(None, None, None)
