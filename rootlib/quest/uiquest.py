@@ -117,7 +117,7 @@ class QuestCurtain(ui.Window):
 class EventCurtain(ui.Bar):
     DEFAULT_FADE_SPEED = 0.035
     # A script's speed below this would keep the waiting script paused for hours.
-    MIN_FADE_SPEED = 0.001
+    _MIN_FADE_SPEED = 0.001
 
     STATE_WAIT = 0
     STATE_OUT = 1
@@ -169,7 +169,7 @@ class EventCurtain(ui.Bar):
         self.speed = self.DEFAULT_FADE_SPEED
         if speed != 0:
             # A negative step would never reach the end, and the script would wait forever.
-            self.speed = max(abs(speed), self.MIN_FADE_SPEED)
+            self.speed = max(abs(speed), self._MIN_FADE_SPEED)
 
     def __EndFade(self):
         event.EndEventProcess(self.eventIndex)

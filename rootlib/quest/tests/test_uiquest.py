@@ -578,7 +578,7 @@ class EventCurtainTest(unittest.TestCase):
 
     def test_a_vanishing_speed_still_ends(self):
         self.curtain.FadeIn(-1e-12)
-        self.assertEqual(self.curtain.speed, uiquest.EventCurtain.MIN_FADE_SPEED)
+        self.assertEqual(self.curtain.speed, uiquest.EventCurtain._MIN_FADE_SPEED)
         self.assertIsNotNone(self.updatesToEnd())
         self.assertFalse(self.curtain.IsShow())
 
