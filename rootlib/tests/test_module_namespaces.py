@@ -222,7 +222,10 @@ CLASS_VALUES = (
     ("uiquest", "QuestDialog", "TITLE_STATE_NONE TITLE_STATE_APPEAR TITLE_STATE_SHOW TITLE_STATE_DISAPPEAR SKIN_NONE "
                                "SKIN_CINEMA QUEST_BUTTON_MAX_NUM"),
     ("uiquest", "DescriptionWindow", ""),
+    ("uiquest", "ToolTipImageBox", ""),
+    ("uiquest", "QuestCurtain", "CURTAIN_SPEED BarHeight OnDoneEventList"),
     ("uiquest", "EventCurtain", "DEFAULT_FADE_SPEED STATE_WAIT STATE_OUT STATE_IN"),
+    ("uiquest", "BarButton", "ColorUp ColorDown ColorOver UP DOWN OVER"),
 )
 
 # Layout modules whose own values are exactly these, in the order they define them; the names the

@@ -658,3 +658,25 @@ class QuestCurtainTest(unittest.TestCase):
         self.frame(0.1)
         self.curtain.CurtainMode = 0
         self.assertEqual(self.frame(0.1), (-55, 580))
+
+    def test_moving_in_while_in_goes_idle_after_one_frame(self):
+        self.curtain.CurtainMode = 1
+        self.frame(10.0)
+        self.curtain.CurtainMode = 1
+        self.assertEqual(self.frame(), (0, 525))
+        self.assertEqual(self.curtain.CurtainMode, 0)
+
+    def test_a_short_frame_leaves_an_outgoing_bar_where_it_is(self):
+        self.curtain.CurtainMode = 1
+        self.frame(10.0)
+        self.curtain.CurtainMode = -1
+        self.assertEqual(self.frame(0.004), (0, 525))
+        self.assertEqual(self.curtain.CurtainMode, -1)
+
+    def test_a_later_bar_height_moves_the_rest_positions_but_keeps_the_size(self):
+        uiquest.QuestCurtain.BarHeight = 40
+        self.curtain.CurtainMode = 1
+        self.assertEqual(self.frame(10.0), (0, 560))
+        self.curtain.CurtainMode = -1
+        self.assertEqual(self.frame(10.0), (-41, 601))
+        self.assertEqual([bar.GetHeight() for bar in (self.curtain.TopBar, self.curtain.BottomBar)], [75, 75])
