@@ -36,6 +36,8 @@ IMPORTS = (
     ("uitreasurehuntdungeon", "app ui net localeInfo uiCommon nonplayer dbg"),
     ("uiwheeloffortune", "ui math constInfo localeInfo chat uiCommon app item net wndMgr nonplayer background chr "
                          "player uiItemShopNew"),
+    # Quests and missions
+    ("uinewbiolog", "ui app uiToolTip net item localeInfo chat constInfo uiCommon"),
 )
 
 # Window modules whose modules are exactly these: a module used on one path only (the failure
@@ -201,6 +203,8 @@ MODULE_VALUES = (
                          "LEYLA_SATIR LEYLA_FIYAT_MAX LEYLA_HATA ARENA_KADRO_MAX ARENA_FARK_MAX ARENA_SINIR_MAX"),
     # Quests and missions
     ("uiquest", "QUEST_BOARD_IMAGE_DIR cur_questpage_number entire_questbutton_number entire_questpage_number"),
+    ("uinewbiolog", "BIOLOG_IMAGE_LEVEL_TITLEBAR BIOLOG_IMAGE_LEVEL_VALUE_BG_PATTERN BONUS_LINE_HEIGHT "
+                    "BONUS_BOX_PADDING LEVEL_BOARD_GAP"),
 )
 
 # Window classes whose own values are exactly these, in the order they define them.
@@ -226,6 +230,10 @@ CLASS_VALUES = (
     ("uiquest", "QuestCurtain", "CURTAIN_SPEED BarHeight OnDoneEventList"),
     ("uiquest", "EventCurtain", "DEFAULT_FADE_SPEED STATE_WAIT STATE_OUT STATE_IN"),
     ("uiquest", "BarButton", "ColorUp ColorDown ColorOver UP DOWN OVER"),
+    ("uinewbiolog", "BiyologBonusSelectDialog", ""),
+    ("uinewbiolog", "BiyologLevelBonusBoard", "BLOCK_TITLE_HEIGHT TITLE_BONUS_GAP BLOCK_BOX_HEIGHT BLOCK_GAP "
+                                              "CONTENT_WIDTH CONTENT_Y"),
+    ("uinewbiolog", "NewBiologWindow", "BIOLOG_ADDITIONAL_ITEMS"),
 )
 
 # Layout modules whose own values are exactly these, in the order they define them; the names the

@@ -325,6 +325,34 @@ class LevelBonusBoardTest(BiologTestCase):
         self.assertEqual(tuple(window.GetGlobalPosition()), (170, 100))
         self.assertEqual((window.ExpandBtn.IsShow(), window.MinimizeBtn.IsShow()), (True, False))
 
+    def test_closing_with_the_board_out_puts_the_window_back_and_hides_it(self):
+        window = self.window
+        window.Open()
+        window.SetPosition(300, 100)
+        window.ToggleLevelBonusBoard()
+        window.Close()
+        self.assertIn(("HideToolTip",), self.toolTip.calls)
+        self.assertFalse(window.levelBonusBoard.IsShow())
+        self.assertFalse(window.IsShow())
+        self.assertEqual(tuple(window.GetGlobalPosition()), (300, 100))
+        self.assertEqual((window.ExpandBtn.IsShow(), window.MinimizeBtn.IsShow()), (True, False))
+
+    def test_a_hidden_board_stays_when_the_window_moves_and_destroy_lets_it_go(self):
+        window = self.window
+        window.Open()
+        board = window.levelBonusBoard
+        before = tuple(board.GetGlobalPosition())
+        window.OnMoveWindow(50, 60)
+        self.assertEqual(tuple(board.GetGlobalPosition()), before)
+        window.ToggleLevelBonusBoard()
+        window.Destroy()
+        self.assertIsNone(window.levelBonusBoard)
+        self.assertFalse(board.IsShow())
+        self.assertEqual((window.allMissions, window.completed, window.ToolTip), ([], False, None))
+        window.OnMoveWindow(10, 10)
+        window.Close()
+        self.assertFalse(window.IsShow())
+
     def test_the_board_lists_every_mission(self):
         window = self.window
         window.Open()
