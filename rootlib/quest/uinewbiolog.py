@@ -671,6 +671,7 @@ class NewBiologWindow(ui.ScriptWindow):
             record = tuple(int(word) for word in (level, itemVnum, soulVnum, aff0, val0, aff1, val1,
                                                   aff2, val2, aff3, val3))
         except (TypeError, ValueError):
+            # A record with a word that is no number is dropped; the log line names it.
             dbg.TraceError("NewBiologWindow.BiologListMission: mission record dropped, not a number in %s"
                            % " ".join(str(word) for word in (level, itemVnum, soulVnum)))
             return
@@ -730,6 +731,7 @@ class NewBiologWindow(ui.ScriptWindow):
         self.bonusSelect.Open()
 
     def UpdateReminder(self, flag):
+        # The word comes from the server: a bad one is logged and the box keeps its state.
         try:
             value = int(flag)
         except (TypeError, ValueError):
