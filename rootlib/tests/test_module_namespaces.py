@@ -11,6 +11,8 @@ import constInfo
 from uifixture import overridden
 
 IMPORTS = (
+    # Quests and missions
+    ("uinewbiolog", "ui app uiToolTip net item localeInfo chat constInfo uiCommon"),
     ("beltinventorywindow", "uiScriptLocale item"),
     ("boss_manager", "uiScriptLocale"),
     ("costumewindow", "uiScriptLocale item app"),
@@ -36,14 +38,14 @@ IMPORTS = (
     ("uitreasurehuntdungeon", "app ui net localeInfo uiCommon nonplayer dbg"),
     ("uiwheeloffortune", "ui math constInfo localeInfo chat uiCommon app item net wndMgr nonplayer background chr "
                          "player uiItemShopNew"),
-    # Quests and missions
-    ("uinewbiolog", "ui app uiToolTip net item localeInfo chat constInfo uiCommon"),
 )
 
 # Window modules whose modules are exactly these: a module used on one path only (the failure
 # branches' exception, a helper's) is imported where it is used. The module table's loader, which
 # modules reach their private helpers through, is not counted.
 EXACT_IMPORTS = (
+    # Quests and missions
+    ("uiquest", "ui dbg app grp grpImage event time wndMgr net sys item grpText localeInfo uiToolTip"),
     ("uicommon", "ui localeInfo app ime uiScriptLocale"),
     ("uiGameButton", "app ui player net"),
     ("uiex", "app wndMgr systemSetting mouseModule ui"),
@@ -70,8 +72,6 @@ EXACT_IMPORTS = (
                     "exchange uiPickSplitItem acce zubshop uiAttachBonus"),
     ("uicharacternew", "ui uiScriptLocale net app chr chrmgr player dbg snd mouseModule wndMgr skill "
                        "playerSettingModule quest localeInfo uiToolTip constInfo emotion uiCharacterDetails colorInfo"),
-    # Quests and missions
-    ("uiquest", "ui dbg app grp grpImage event time wndMgr net sys item grpText localeInfo uiToolTip"),
 )
 
 
@@ -164,6 +164,10 @@ _WHEEL_CONSTANTS = ("IMG_DIR WHEEL_COUNT SLOT_SIZE_X SLOT_SIZE_Y SLOT_X SLOT_Y S
 
 # Modules whose own values are exactly these, in the order they define them.
 MODULE_VALUES = (
+    # Quests and missions
+    ("uiquest", "QUEST_BOARD_IMAGE_DIR cur_questpage_number entire_questbutton_number entire_questpage_number"),
+    ("uinewbiolog", "BIOLOG_IMAGE_LEVEL_TITLEBAR BIOLOG_IMAGE_LEVEL_VALUE_BG_PATTERN BONUS_LINE_HEIGHT "
+                    "BONUS_BOX_PADDING LEVEL_BOARD_GAP"),
     ("introSelect", "LEAVE_BUTTON_FOR_POTAL NOT_NEED_DELETE_CODE ENABLE_ENGNUM_DELETE_CODE"),
     ("introCreate", "MAN WOMAN GENDER_LIST SHAPE0 SHAPE1 PAGE_COUNT USE_WOLFMAN_CHARACTER SLOT_COUNT BASE_CHR_ID"),
     ("interfacemodule", "IsQBHide"),
@@ -201,14 +205,22 @@ MODULE_VALUES = (
                          "GM_SUNUCU GM_BOT GM_BOT_LONCA GM_BOT_BINEK OYUNCU_KOMUTLARI DUYURULAR KOMUT_PENCERELERI "
                          "BOSSLAR KACAK_HARITALAR GUNLER MESAJLAR LEYLA_TAHTA LEYLA_TUR LEYLA_TUR_SATIR "
                          "LEYLA_SATIR LEYLA_FIYAT_MAX LEYLA_HATA ARENA_KADRO_MAX ARENA_FARK_MAX ARENA_SINIR_MAX"),
-    # Quests and missions
-    ("uiquest", "QUEST_BOARD_IMAGE_DIR cur_questpage_number entire_questbutton_number entire_questpage_number"),
-    ("uinewbiolog", "BIOLOG_IMAGE_LEVEL_TITLEBAR BIOLOG_IMAGE_LEVEL_VALUE_BG_PATTERN BONUS_LINE_HEIGHT "
-                    "BONUS_BOX_PADDING LEVEL_BOARD_GAP"),
 )
 
 # Window classes whose own values are exactly these, in the order they define them.
 CLASS_VALUES = (
+    # Quests and missions
+    ("uiquest", "QuestDialog", "TITLE_STATE_NONE TITLE_STATE_APPEAR TITLE_STATE_SHOW TITLE_STATE_DISAPPEAR SKIN_NONE "
+                               "SKIN_CINEMA QUEST_BUTTON_MAX_NUM"),
+    ("uiquest", "DescriptionWindow", ""),
+    ("uiquest", "ToolTipImageBox", ""),
+    ("uiquest", "QuestCurtain", "CURTAIN_SPEED BarHeight OnDoneEventList"),
+    ("uiquest", "EventCurtain", "DEFAULT_FADE_SPEED STATE_WAIT STATE_OUT STATE_IN"),
+    ("uiquest", "BarButton", "ColorUp ColorDown ColorOver UP DOWN OVER"),
+    ("uinewbiolog", "BiyologBonusSelectDialog", ""),
+    ("uinewbiolog", "BiyologLevelBonusBoard", "BLOCK_TITLE_HEIGHT TITLE_BONUS_GAP BLOCK_BOX_HEIGHT BLOCK_GAP "
+                                              "CONTENT_WIDTH CONTENT_Y"),
+    ("uinewbiolog", "NewBiologWindow", "BIOLOG_ADDITIONAL_ITEMS"),
     ("uiChat", "ChatWindow", "BOARD_START_COLOR BOARD_END_COLOR BOARD_MIDDLE_COLOR CHAT_OUTLINE_COLOR EDIT_LINE_HEIGHT "
                              "CHAT_WINDOW_WIDTH EDIT_LINE_HIDE_HEIGHT"),
     ("uiCandidate", "VerticalCandidateBoard",
@@ -222,18 +234,6 @@ CLASS_VALUES = (
     ("uiAffectShower", "AffectHideButton", "BTN_W BTN_H"),
     ("uiCharacterDetails", "CharacterDetailsUI", ""),
     ("uiCharacterDetails", "SearchSlotBoard", "CORNER_WIDTH CORNER_HEIGHT LINE_WIDTH LINE_HEIGHT LT LB RT RB L R T B"),
-    # Quests and missions
-    ("uiquest", "QuestDialog", "TITLE_STATE_NONE TITLE_STATE_APPEAR TITLE_STATE_SHOW TITLE_STATE_DISAPPEAR SKIN_NONE "
-                               "SKIN_CINEMA QUEST_BUTTON_MAX_NUM"),
-    ("uiquest", "DescriptionWindow", ""),
-    ("uiquest", "ToolTipImageBox", ""),
-    ("uiquest", "QuestCurtain", "CURTAIN_SPEED BarHeight OnDoneEventList"),
-    ("uiquest", "EventCurtain", "DEFAULT_FADE_SPEED STATE_WAIT STATE_OUT STATE_IN"),
-    ("uiquest", "BarButton", "ColorUp ColorDown ColorOver UP DOWN OVER"),
-    ("uinewbiolog", "BiyologBonusSelectDialog", ""),
-    ("uinewbiolog", "BiyologLevelBonusBoard", "BLOCK_TITLE_HEIGHT TITLE_BONUS_GAP BLOCK_BOX_HEIGHT BLOCK_GAP "
-                                              "CONTENT_WIDTH CONTENT_Y"),
-    ("uinewbiolog", "NewBiologWindow", "BIOLOG_ADDITIONAL_ITEMS"),
 )
 
 # Layout modules whose own values are exactly these, in the order they define them; the names the
@@ -268,6 +268,8 @@ LAYOUT_VALUES = (
 
 # Modules whose own functions are exactly these, in the order they define them.
 MODULE_FUNCTIONS = (
+    # Quests and missions
+    ("uiquest", ""),
     ("uiToolTip", "chop SplitDescription"),
     ("uiTaskBar", "InitMouseButtonSettings SetMouseButtonSetting GetMouseButtonSettings SaveMouseButtonSettings "
                   "LoadMouseButtonSettings unsigned32"),
@@ -277,8 +279,6 @@ MODULE_FUNCTIONS = (
     ("uiSystem", ""),
     ("uiChat", "InsertChatInputSetWindow RefreshChatMode DestroyChatInputSetWindow"),
     ("uicommon", ""),
-    # Quests and missions
-    ("uiquest", ""),
 )
 
 
