@@ -270,6 +270,39 @@ class NewBiologWindowTest(BiologTestCase):
             self.window.OnOverOutItem()
             self.assertEqual(self.toolTip.calls[-1], ("HideToolTip",))
 
+    def test_the_hints_follow_the_item_kind_and_the_switches(self):
+        items = Items(uinewbiolog.item, {(27001, True), (27001, False)})
+        items.GetItemType = lambda: uinewbiolog.item.ITEM_TYPE_GIFTBOX
+        space = ("AppendSpace", 5)
+        mainHint = ("AppendTextLine", localeInfo.CHEST_DROP_INFO, ToolTip.NORMAL_COLOR)
+        baseHint = ("AppendTextLine", localeInfo.CHEST_BASE_DROP_INFO, ToolTip.NORMAL_COLOR)
+        searchHint = ("AppendTextLine", localeInfo.ZUBRAK_INFO)
+        # (chest drop switch, shop search switch, hint lines after the item's own description)
+        for dropSwitch, searchSwitch, hints in ((1, 1, [space, mainHint, space, baseHint, space, searchHint]),
+                                                (0, 1, [space, searchHint]), (0, 0, [])):
+            with self.subTest(dropSwitch=dropSwitch, searchSwitch=searchSwitch), \
+                    overridden(uinewbiolog, item=items), \
+                    overridden(self.app, QEL_ENABLE_CHEST_DROP_INFO=dropSwitch, ENABLE_ZUBSHOP_RENEWAL=searchSwitch):
+                self.report([(0, 0)] * 4)
+                self.toolTip.calls = []
+                self.window.OnOverInItem(0)
+                self.assertEqual(self.toolTip.calls, [("ClearToolTip",), ("SetItemToolTip", 27001)] + hints)
+
+    def test_without_a_tooltip_or_an_interface_nothing_happens(self):
+        self.window.SetItemToolTip(None)
+        self.report([(0, 0)] * 4)
+        self.window.OnOverInItem(0)
+        self.window.OnOverInEkItem(0)
+        self.window.OnOverOutItem()
+        self.assertEqual(self.toolTip.calls, [])
+        self.app.held = {app.DIK_LALT, app.DIK_LSHIFT}
+        with overridden(uinewbiolog.constInfo, GetInterfaceInstance=lambda: None):
+            self.window.OnRightClickMainItem(0)
+        interface = Interface()
+        with overridden(uinewbiolog.constInfo, GetInterfaceInstance=lambda: interface):
+            self.window.OnRightClickEkItem(0)
+        self.assertEqual(interface.calls, [("search", uinewbiolog.item.GetItemName())])
+
     def test_right_clicks_with_modifier_keys(self):
         interface = Interface()
         drops = {(71035, False), (27001, False)}
