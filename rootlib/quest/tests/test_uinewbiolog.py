@@ -9,6 +9,7 @@ import sysdialogfixture as sx
 from sysdialogfixture import overridden, localeInfo
 import gamedatafixture as gd
 
+import ui
 import uinewbiolog
 
 
@@ -452,6 +453,127 @@ class LevelBonusBoardTest(BiologTestCase):
         self.assertEqual(board.blockList[0].bonusTitleText.GetText(), "a (Lv. 12)")
         self.assertEqual(len(board.blockList), 2 + 2 + 4)
         self.assertEqual(board.totalHeight, (28 + 27 + 2) + (28 + 93 + 2))
+
+    def openWithMissions(self, count):
+        self.window.Open()
+        self.window.ToggleLevelBonusBoard()
+        board = self.window.levelBonusBoard
+        self.window.SetAllMissions([(i, 27001, 0, 1, 2, 3, 4, 5, 6, 7, 8) for i in range(count)])
+        return board
+
+    def recordCuts(self, block):
+        cuts = []
+        original = block.SetRenderingRect
+        block.SetRenderingRect = lambda *rect: (cuts.append(rect), original(*rect))
+        return cuts
+
+    def test_escape_hides_only_the_board_and_the_next_toggle_shifts_again(self):
+        window = self.window
+        window.Open()
+        window.SetPosition(300, 100)
+        window.ToggleLevelBonusBoard()
+        board = window.levelBonusBoard
+        self.assertTrue(board.OnPressEscapeKey())
+        self.assertFalse(board.IsShow())
+        self.assertEqual(tuple(window.GetGlobalPosition()), (170, 100))
+        self.assertEqual((window.ExpandBtn.IsShow(), window.MinimizeBtn.IsShow()), (False, True))
+        window.ToggleLevelBonusBoard()
+        self.assertTrue(board.IsShow())
+        self.assertEqual(tuple(window.GetGlobalPosition()), (40, 100))
+        window.MinimizeBtn.CallEvent()
+        self.assertEqual(tuple(window.GetGlobalPosition()), (170, 100))
+
+    def test_a_new_list_rebuilds_a_shown_board_from_the_top_and_waits_while_hidden(self):
+        board = self.openWithMissions(5)
+        board.scrollBar.SetPos(1.0)
+        board._BiyologLevelBonusBoard__OnScroll()
+        self.assertEqual(board.innerContent.GetLocalPosition()[1], -(615 - 270))
+        self.window.SetAllMissions([(i, 30006, 0, 1, 2, 0, 0, 0, 0, 0, 0) for i in range(3)])
+        self.assertEqual((board.totalHeight, board.scrollBar.GetPos()), (3 * 57, 0))
+        self.assertEqual(board.innerContent.GetLocalPosition()[1], 0)
+        board.Close()
+        self.window.SetAllMissions([(9, 27001, 0, 1, 2, 0, 0, 0, 0, 0, 0)])
+        self.assertEqual(board.totalHeight, 3 * 57)
+        sent = len(self.net.texts())
+        board.Open(True)
+        self.assertEqual(board.totalHeight, 57)
+        self.assertEqual(len(self.net.texts()), sent, "a stored list asks the server for nothing")
+
+    def test_the_middle_bar_follows_the_share_of_the_content_in_view(self):
+        board = self.window.levelBonusBoard
+        sizes = []
+        original = board.scrollBar.SetMiddleBarSize
+        board.scrollBar.SetMiddleBarSize = lambda size: (sizes.append(size), original(size))
+        board.AppendMission("a", ["x"] * 4)
+        board.AppendMission("b", ["x"] * 4)
+        self.assertEqual(sizes[-1], 1.0)
+        board.ClearMissionBlocks()
+        # Five missions of four lines and one of two reach 5 * 123 + 79 = 694 pixels.
+        for i in range(5):
+            board.AppendMission("c", ["x"] * 4)
+        board.AppendMission("d", ["x"] * 2)
+        self.assertAlmostEqual(sizes[-1], 270.0 / 694)
+
+    def test_an_image_block_on_the_view_bottom_is_shown_with_nothing_drawn(self):
+        board = self.openWithMissions(5)
+        fourth = board.blockList[18]  # the fourth title picture, 369 pixels down
+        cuts = self.recordCuts(fourth)
+        board.innerContent.SetPosition(0, -99)
+        board._BiyologLevelBonusBoard__UpdateVisibleRect()
+        self.assertTrue(fourth.IsShow())
+        self.assertEqual(cuts[-1], (0, 0, 0, -1.0))
+        self.assertFalse(board.blockList[19].IsShow(), "its box lies below the view")
+        board.innerContent.SetPosition(0, -98)
+        board._BiyologLevelBonusBoard__UpdateVisibleRect()
+        self.assertFalse(fourth.IsShow())
+        self.assertFalse(fourth.bonusTitleText.IsShow())
+
+    def test_text_lines_cut_by_the_view_follow_the_clip_mask_switch(self):
+        board = self.openWithMissions(5)
+        # The first mission's bonus lines start at 33, 55, 77 and 99; 40 pixels up the first
+        # line is cut by the view top and the second lies inside.
+        board.innerContent.SetPosition(0, -40)
+        for mask, cutShown in ((1, True), (0, False)):
+            with self.subTest(mask=mask), overridden(self.app, __KW_CLIP_MASK__=mask):
+                board._BiyologLevelBonusBoard__UpdateVisibleRect()
+                self.assertEqual(board.blockList[2].IsShow(), cutShown)
+                self.assertTrue(board.blockList[3].IsShow())
+
+    def test_without_a_tooltip_the_list_shows_dashes_and_the_current_mission_nothing(self):
+        self.window.SetItemToolTip(None)
+        self.report([(1, 500), (0, 0), (0, 0), (0, 0)])
+        board = self.window.levelBonusBoard
+        board.RefreshFromCurrentMission()
+        self.assertEqual(board.blockList, [])
+        self.window.allMissions = [(3, 27001, 0, 1, 500, 0, 0, 7, 1, 0, 0), (4, 27001, 0) + (0,) * 8]
+        board.RefreshFromAllMissions()
+        self.assertEqual([block.GetText() for block in board.blockList if isinstance(block, ui.TextLine)],
+                         ["-", "-", "-"])
+
+    def test_a_box_picture_that_fails_becomes_a_thin_board(self):
+        board = self.window.levelBonusBoard
+        original = ui.ExpandedImageBox.LoadImage
+
+        def load(box, name):
+            if name.startswith("biolog_manager/bonus_") and name != uinewbiolog.BIOLOG_IMAGE_LEVEL_TITLEBAR:
+                raise RuntimeError("broken picture")
+            return original(box, name)
+        with overridden(ui.ExpandedImageBox, LoadImage=load):
+            board.AppendMission("a", ["x", "y"])
+        box = board.blockList[1]
+        self.assertIsInstance(box, ui.ThinBoard)
+        self.assertEqual((box.GetWidth(), box.GetHeight()), (215, 49))
+        self.assertTrue(box.IsShow())
+
+    def test_without_a_title_picture_the_title_is_a_centred_text_line(self):
+        board = self.window.levelBonusBoard
+        with overridden(uinewbiolog, BIOLOG_IMAGE_LEVEL_TITLEBAR=""):
+            board.AppendMission("a", ["x"], 3)
+        title = board.blockList[0]
+        self.assertIsInstance(title, ui.TextLine)
+        self.assertEqual(title.GetText(), "a (Lv. 3)")
+        self.assertEqual((title.GetLocalPosition()[1], title.GetWidth(), title.GetHeight()), (0, 225, 23))
+        self.assertEqual(board.blockList[1].name, "biolog_manager/bonus_1.png")
 
 
 class BonusSelectDialogTest(BiologTestCase):
