@@ -1,7 +1,9 @@
 """The biologist mission window: its layout and children, the state reports and server
 commands that fill it, the cooldown text, the requests it sends, the level bonus board beside
 it and the bonus choice dialog."""
+import gc
 import unittest
+import weakref
 
 import app
 
@@ -629,3 +631,59 @@ class BonusSelectDialogTest(BiologTestCase):
         self.assertFalse(dialog.IsShow())
         self.assertEqual(self.net.sent, [])
         self.assertEqual(dialog.selectButton, 0)
+
+    def test_the_chosen_button_stays_down_and_the_others_are_released(self):
+        self.report([(1, 500), (2, 30), (3, 3), (4, 4)])
+        self.window.OpenSelectDialog("0")
+        dialog = self.window.bonusSelect
+        visuals = {}
+        for position, button in dialog.Buttons.items():
+            for state in ("Up", "Over", "Down"):
+                setattr(button, "Set%sVisual" % state,
+                        lambda name, key=(position, state): visuals.__setitem__(key, name.rsplit("/", 1)[1]))
+        released = []
+        for position, button in dialog.Buttons.items():
+            button.SetUp = lambda position=position: released.append(position)
+        self.choose(1)
+        dialog._BiyologBonusSelectDialog__SelectBonus(3)
+        dialog._BiyologBonusSelectDialog__SelectBonus(-1)
+        self.assertEqual(dialog.selectButton, 1, "positions outside the choices are ignored")
+        pictures = ("select_btn_01.sub", "select_btn_02.sub", "select_btn_03.sub")
+        for position, expected in ((0, pictures), (1, ("select_btn_03.sub",) * 3), (2, pictures)):
+            with self.subTest(position=position):
+                self.assertEqual(tuple(visuals[(position, state)] for state in ("Up", "Over", "Down")), expected)
+        self.assertEqual(sorted(released), [0, 2])
+
+    def test_a_report_while_open_keeps_the_buttons_until_the_next_opening(self):
+        self.report([(1, 500), (2, 30), (3, 3), (4, 4)])
+        self.window.OpenSelectDialog("0")
+        dialog = self.window.bonusSelect
+        self.choose(2)
+        old = weakref.ref(dialog.Buttons[0])
+        self.report([(5, 5), (6, 6), (7, 7), (8, 8)])
+        self.assertEqual(dialog.bonusTexts, {0: "affect 1 500", 1: "affect 2 30", 2: "affect 3 3"})
+        self.assertIs(dialog.Buttons[0], old())
+        self.window.OpenSelectDialog("5")
+        gc.collect()
+        self.assertIsNone(old(), "the earlier button is released")
+        self.assertEqual([dialog.Buttons[i].GetText() for i in range(3)], ["affect 5 5", "affect 6 6", "affect 7 7"])
+        self.assertEqual(dialog.selectButton, -1)
+
+    def test_cancel_keeps_the_choice_and_a_confirmation_out_of_range_sends_nothing(self):
+        self.report([(1, 500), (2, 30), (3, 3), (4, 4)])
+        self.window.OpenSelectDialog("0")
+        dialog = self.window.bonusSelect
+        self.choose(2)
+        dialog.Accept()
+        question = dialog.questionDialog
+        question.cancelButton.CallEvent()
+        self.assertFalse(question.IsShow())
+        self.assertEqual((dialog.questionDialog, dialog.selectButton, dialog.IsShow()), (None, 2, True))
+        dialog.Accept()
+        question = dialog.questionDialog
+        self.window.ResetAff()
+        question.acceptButton.CallEvent()
+        self.assertFalse(question.IsShow())
+        self.assertIsNone(dialog.questionDialog)
+        self.assertTrue(dialog.IsShow())
+        self.assertEqual(self.net.sent, [])
