@@ -1,6 +1,7 @@
 """The biologist mission window: its layout and children, the state reports and server
 commands that fill it, the cooldown text, the requests it sends, the level bonus board beside
 it and the bonus choice dialog."""
+import contextlib
 import gc
 import unittest
 import weakref
@@ -576,6 +577,52 @@ class LevelBonusBoardTest(BiologTestCase):
         self.assertEqual(title.GetText(), "a (Lv. 3)")
         self.assertEqual((title.GetLocalPosition()[1], title.GetWidth(), title.GetHeight()), (0, 225, 23))
         self.assertEqual(board.blockList[1].name, "biolog_manager/bonus_1.png")
+
+
+class LayoutFailureTest(BiologTestCase):
+    def missingChild(self, window, missing):
+        lookup = window.GetChild
+
+        def child(name):
+            if name == missing:
+                raise KeyError(name)
+            return lookup(name)
+        window.GetChild = child
+
+    def test_a_broken_layout_aborts_with_the_window_title(self):
+        def broken(loader, window, name):
+            raise RuntimeError("broken layout")
+        cases = (
+            ("board, load", uinewbiolog.BiyologLevelBonusBoard, broken, None,
+             "BiyologLevelBonusBoard.LoadWindow"),
+            ("board, child", uinewbiolog.BiyologLevelBonusBoard, None, "ScrollBar",
+             "BiyologLevelBonusBoard.BindObject"),
+            ("dialog, load", uinewbiolog.BiyologBonusSelectDialog, broken, None,
+             "BiyologWindow.LoadWindow.LoadObject"),
+        )
+        for label, windowClass, load, missing, title in cases:
+            with self.subTest(label):
+                aborts = []
+                window = windowClass(self.window)
+                if missing:
+                    self.missingChild(window, missing)
+                loader = overridden(ui.PythonScriptLoader, LoadScriptFile=load) if load else contextlib.nullcontext()
+                with loader, overridden(uinewbiolog.exception, Abort=aborts.append):
+                    window.LoadWindow()
+                self.assertEqual(aborts, [title])
+                window.Hide()
+
+    def test_a_dialog_without_its_title_bar_or_accept_button_still_accepts(self):
+        for missing in ("TitleBar", "AcceptButton"):
+            with self.subTest(missing=missing):
+                self.chat.lines[:] = []
+                dialog = uinewbiolog.BiyologBonusSelectDialog(self.window)
+                self.missingChild(dialog, missing)
+                dialog.LoadWindow()
+                self.assertIsNone(dialog.acceptButton)
+                dialog.Accept()
+                self.assertEqual(self.chat.lines, [(sx.Chat.CHAT_TYPE_INFO, localeInfo.NEW_BIYOLOG_6)])
+                dialog.Close()
 
 
 class BonusSelectDialogTest(BiologTestCase):
