@@ -1,5 +1,6 @@
 import ui
 import app
+import uiToolTip
 import net
 import item
 import localeInfo
@@ -12,6 +13,9 @@ import dbg
 
 from _py2compat import div
 
+# The module's own imports, bound for the code that reaches these modules through it.
+_IMPORTED_ONLY = (uiToolTip,)
+
 BIOLOG_IMAGE_LEVEL_TITLEBAR = "biolog_manager/bonus_title.png"
 BIOLOG_IMAGE_LEVEL_VALUE_BG_PATTERN = "biolog_manager/bonus_%d.png"
 BONUS_LINE_HEIGHT = 22
@@ -19,10 +23,10 @@ BONUS_BOX_PADDING = 5
 LEVEL_BOARD_GAP = -3
 
 # The mission list comes from the server; this many records are kept.
-MAX_MISSIONS = 256
+_MAX_MISSIONS = 256
 
-SELECT_BUTTON_PATH = "d:/quor vuva/ui/game/myshop_deco/"
-LEVEL_BUTTON_PATH = "d:/quor vuva/ui/game/belt_inventory/"
+_SELECT_BUTTON_PATH = "d:/quor vuva/ui/game/myshop_deco/"
+_LEVEL_BUTTON_PATH = "d:/quor vuva/ui/game/belt_inventory/"
 
 
 def _ChoiceCount(parent):
@@ -77,7 +81,7 @@ class BiyologBonusSelectDialog(ui.ScriptWindow):
             return
 
         for i in range(count):
-            button = ui.MakeButton(self, 16, 37 + 28 * i, "", SELECT_BUTTON_PATH,
+            button = ui.MakeButton(self, 16, 37 + 28 * i, "", _SELECT_BUTTON_PATH,
                                    "select_btn_01.sub", "select_btn_02.sub", "select_btn_03.sub")
             text = self.parent.GetChild("odulOzellik_%d" % i).GetText()
             button.SetText(text)
@@ -97,13 +101,13 @@ class BiyologBonusSelectDialog(ui.ScriptWindow):
             if button is None:
                 continue
             if position == index:
-                button.SetUpVisual(SELECT_BUTTON_PATH + "select_btn_03.sub")
-                button.SetOverVisual(SELECT_BUTTON_PATH + "select_btn_03.sub")
-                button.SetDownVisual(SELECT_BUTTON_PATH + "select_btn_03.sub")
+                button.SetUpVisual(_SELECT_BUTTON_PATH + "select_btn_03.sub")
+                button.SetOverVisual(_SELECT_BUTTON_PATH + "select_btn_03.sub")
+                button.SetDownVisual(_SELECT_BUTTON_PATH + "select_btn_03.sub")
             else:
-                button.SetUpVisual(SELECT_BUTTON_PATH + "select_btn_01.sub")
-                button.SetOverVisual(SELECT_BUTTON_PATH + "select_btn_02.sub")
-                button.SetDownVisual(SELECT_BUTTON_PATH + "select_btn_03.sub")
+                button.SetUpVisual(_SELECT_BUTTON_PATH + "select_btn_01.sub")
+                button.SetOverVisual(_SELECT_BUTTON_PATH + "select_btn_02.sub")
+                button.SetDownVisual(_SELECT_BUTTON_PATH + "select_btn_03.sub")
                 button.SetUp()
 
     def __CloseQuestion(self):
@@ -592,9 +596,9 @@ class NewBiologWindow(ui.ScriptWindow):
         mainWidth, boardHeight, buttonSize = 270, 314, 24
         x = mainWidth - buttonSize + 11
         y = div(boardHeight - buttonSize, 2) - 40
-        self.ExpandBtn = ui.MakeButton(self.board, x, y, "", LEVEL_BUTTON_PATH, "btn_minimize_normal.tga",
+        self.ExpandBtn = ui.MakeButton(self.board, x, y, "", _LEVEL_BUTTON_PATH, "btn_minimize_normal.tga",
                                        "btn_minimize_over.tga", "btn_minimize_down.tga")
-        self.MinimizeBtn = ui.MakeButton(self.board, x, y, "", LEVEL_BUTTON_PATH, "btn_expand_normal.tga",
+        self.MinimizeBtn = ui.MakeButton(self.board, x, y, "", _LEVEL_BUTTON_PATH, "btn_expand_normal.tga",
                                          "btn_expand_over.tga", "btn_expand_down.tga")
         self.ExpandBtn.SetEvent(ui.__mem_func__(self.ToggleLevelBonusBoard))
         self.MinimizeBtn.SetEvent(ui.__mem_func__(self.ToggleLevelBonusBoard))
@@ -667,6 +671,7 @@ class NewBiologWindow(ui.ScriptWindow):
             record = tuple(int(word) for word in (level, itemVnum, soulVnum, aff0, val0, aff1, val1,
                                                   aff2, val2, aff3, val3))
         except (TypeError, ValueError):
+            # A record with a word that is no number is dropped; the log line names it.
             dbg.TraceError("NewBiologWindow.BiologListMission: mission record dropped, not a number in %s"
                            % " ".join(str(word) for word in (level, itemVnum, soulVnum)))
             return
@@ -679,7 +684,7 @@ class NewBiologWindow(ui.ScriptWindow):
         if not missionList:
             self.allMissions = []
         else:
-            self.allMissions = list(missionList[:MAX_MISSIONS])
+            self.allMissions = list(missionList[:_MAX_MISSIONS])
         if self.levelBonusBoard and self.levelBonusBoard.IsShow():
             self.levelBonusBoard.RefreshFromAllMissions()
 
@@ -726,6 +731,7 @@ class NewBiologWindow(ui.ScriptWindow):
         self.bonusSelect.Open()
 
     def UpdateReminder(self, flag):
+        # The word comes from the server: a bad one is logged and the box keeps its state.
         try:
             value = int(flag)
         except (TypeError, ValueError):

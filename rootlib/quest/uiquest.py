@@ -2,10 +2,12 @@ import ui
 import dbg
 import app
 import grp
+import grpImage
 import event
 import time
 import wndMgr
 import net
+import sys
 
 import item
 import grpText
@@ -13,6 +15,9 @@ import localeInfo
 import uiToolTip
 
 from _py2compat import div
+
+# The module's own imports, bound for the code that reaches these modules through it.
+_IMPORTED_ONLY = (grpImage, sys)
 
 QUEST_BOARD_IMAGE_DIR = "d:/quor vuva/ui/game/questboard/"
 
@@ -112,7 +117,7 @@ class QuestCurtain(ui.Window):
 class EventCurtain(ui.Bar):
     DEFAULT_FADE_SPEED = 0.035
     # A script's speed below this would keep the waiting script paused for hours.
-    MIN_FADE_SPEED = 0.001
+    _MIN_FADE_SPEED = 0.001
 
     STATE_WAIT = 0
     STATE_OUT = 1
@@ -164,7 +169,7 @@ class EventCurtain(ui.Bar):
         self.speed = self.DEFAULT_FADE_SPEED
         if speed != 0:
             # A negative step would never reach the end, and the script would wait forever.
-            self.speed = max(abs(speed), self.MIN_FADE_SPEED)
+            self.speed = max(abs(speed), self._MIN_FADE_SPEED)
 
     def __EndFade(self):
         event.EndEventProcess(self.eventIndex)
@@ -314,6 +319,7 @@ class QuestDialog(ui.ScriptWindow):
             dbg.TraceError("QuestDialog.BindObject")
 
         self.SetCenterPosition()
+        # A board that failed to bind was logged above; the dialog goes on without it.
         if self.SKIN_CINEMA == skin and self.board:
             self.board.Hide()
 
@@ -604,6 +610,7 @@ class QuestDialog(ui.ScriptWindow):
             return True
 
         count = len(self.btnAnswer)
+        # A question of no answers (the server's script) has no button to focus or activate.
         if count == 0:
             return True
 

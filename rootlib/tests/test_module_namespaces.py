@@ -14,6 +14,8 @@ from uifixture import overridden
 IMPORTS = (
     # Duels, tournaments and rankings.
     ("uiRank", "ui localeInfo net uiToolTip player wndMgr item constInfo chat app chr uirendertarget"),
+    # Quests and missions
+    ("uinewbiolog", "ui app uiToolTip net item localeInfo chat constInfo uiCommon"),
     ("beltinventorywindow", "uiScriptLocale item"),
     ("boss_manager", "uiScriptLocale"),
     ("costumewindow", "uiScriptLocale item app"),
@@ -79,6 +81,8 @@ EXACT_IMPORTS = (
     ("uiGameOption_New", "ui constInfo localeInfo uiScriptLocale dbg player chat net systemSetting snd pack app "
                          "background"),
     # The earlier rows
+    # Quests and missions
+    ("uiquest", "ui dbg app grp grpImage event time wndMgr net sys item grpText localeInfo uiToolTip"),
     ("uicommon", "ui localeInfo app ime uiScriptLocale"),
     ("uiGameButton", "app ui player net"),
     ("uiex", "app wndMgr systemSetting mouseModule ui"),
@@ -282,6 +286,10 @@ MODULE_VALUES = (
                       "LIST_ITEM_TOP_SELLING_INDEX LIST_ITEM_ADDED_TIME LIST_ITEM_SELLING_COUNT "
                       "LIST_ITEM_MAX_SELLING_COUNT LIST_ITEM_CASH_ONLY LOG_DATE_TEXT LOG_DATE LOG_ACCOUNT LOG_IP "
                       "LOG_ITEM LOG_COUNT LOG_PRICE itemShopCategoryData eventCategory"),
+    # Quests and missions
+    ("uiquest", "QUEST_BOARD_IMAGE_DIR cur_questpage_number entire_questbutton_number entire_questpage_number"),
+    ("uinewbiolog", "BIOLOG_IMAGE_LEVEL_TITLEBAR BIOLOG_IMAGE_LEVEL_VALUE_BG_PATTERN BONUS_LINE_HEIGHT "
+                    "BONUS_BOX_PADDING LEVEL_BOARD_GAP"),
     ("introSelect", "LEAVE_BUTTON_FOR_POTAL NOT_NEED_DELETE_CODE ENABLE_ENGNUM_DELETE_CODE"),
     ("introCreate", "MAN WOMAN GENDER_LIST SHAPE0 SHAPE1 PAGE_COUNT USE_WOLFMAN_CHARACTER SLOT_COUNT BASE_CHR_ID"),
     ("interfacemodule", "IsQBHide"),
@@ -396,6 +404,18 @@ CLASS_VALUES = (
     ("uiReward", "RewardWindow", "ITEM_START_Y"),
     ("uiReward", "RewardWindow.RewardItem", ""),
     ("uiRevadi", "RevadiScoreBoard", "Y"),
+    # Quests and missions
+    ("uiquest", "QuestDialog", "TITLE_STATE_NONE TITLE_STATE_APPEAR TITLE_STATE_SHOW TITLE_STATE_DISAPPEAR SKIN_NONE "
+                               "SKIN_CINEMA QUEST_BUTTON_MAX_NUM"),
+    ("uiquest", "DescriptionWindow", ""),
+    ("uiquest", "ToolTipImageBox", ""),
+    ("uiquest", "QuestCurtain", "CURTAIN_SPEED BarHeight OnDoneEventList"),
+    ("uiquest", "EventCurtain", "DEFAULT_FADE_SPEED STATE_WAIT STATE_OUT STATE_IN"),
+    ("uiquest", "BarButton", "ColorUp ColorDown ColorOver UP DOWN OVER"),
+    ("uinewbiolog", "BiyologBonusSelectDialog", ""),
+    ("uinewbiolog", "BiyologLevelBonusBoard", "BLOCK_TITLE_HEIGHT TITLE_BONUS_GAP BLOCK_BOX_HEIGHT BLOCK_GAP "
+                                              "CONTENT_WIDTH CONTENT_Y"),
+    ("uinewbiolog", "NewBiologWindow", "BIOLOG_ADDITIONAL_ITEMS"),
     ("uiChat", "ChatWindow", "BOARD_START_COLOR BOARD_END_COLOR BOARD_MIDDLE_COLOR CHAT_OUTLINE_COLOR EDIT_LINE_HEIGHT "
                              "CHAT_WINDOW_WIDTH EDIT_LINE_HIDE_HEIGHT"),
     ("uiCandidate", "VerticalCandidateBoard",
@@ -519,6 +539,8 @@ MODULE_FUNCTIONS = (
     # Duels, tournaments and rankings.
     ("uiReward", "GetRewardName"),
     ("uiRank", "OdulMetni"),
+    # Quests and missions
+    ("uiquest", ""),
     ("uiToolTip", "chop SplitDescription"),
     ("uiTaskBar", "InitMouseButtonSettings SetMouseButtonSetting GetMouseButtonSettings SaveMouseButtonSettings "
                   "LoadMouseButtonSettings unsigned32"),

@@ -1,7 +1,10 @@
 """The biologist mission window: its layout and children, the state reports and server
 commands that fill it, the cooldown text, the requests it sends, the level bonus board beside
 it and the bonus choice dialog."""
+import contextlib
+import gc
 import unittest
+import weakref
 
 import app
 
@@ -9,6 +12,7 @@ import sysdialogfixture as sx
 from sysdialogfixture import overridden, localeInfo
 import gamedatafixture as gd
 
+import ui
 import uinewbiolog
 
 
@@ -270,6 +274,39 @@ class NewBiologWindowTest(BiologTestCase):
             self.window.OnOverOutItem()
             self.assertEqual(self.toolTip.calls[-1], ("HideToolTip",))
 
+    def test_the_hints_follow_the_item_kind_and_the_switches(self):
+        items = Items(uinewbiolog.item, {(27001, True), (27001, False)})
+        items.GetItemType = lambda: uinewbiolog.item.ITEM_TYPE_GIFTBOX
+        space = ("AppendSpace", 5)
+        mainHint = ("AppendTextLine", localeInfo.CHEST_DROP_INFO, ToolTip.NORMAL_COLOR)
+        baseHint = ("AppendTextLine", localeInfo.CHEST_BASE_DROP_INFO, ToolTip.NORMAL_COLOR)
+        searchHint = ("AppendTextLine", localeInfo.ZUBRAK_INFO)
+        # (chest drop switch, shop search switch, hint lines after the item's own description)
+        for dropSwitch, searchSwitch, hints in ((1, 1, [space, mainHint, space, baseHint, space, searchHint]),
+                                                (0, 1, [space, searchHint]), (0, 0, [])):
+            with self.subTest(dropSwitch=dropSwitch, searchSwitch=searchSwitch), \
+                    overridden(uinewbiolog, item=items), \
+                    overridden(self.app, QEL_ENABLE_CHEST_DROP_INFO=dropSwitch, ENABLE_ZUBSHOP_RENEWAL=searchSwitch):
+                self.report([(0, 0)] * 4)
+                self.toolTip.calls = []
+                self.window.OnOverInItem(0)
+                self.assertEqual(self.toolTip.calls, [("ClearToolTip",), ("SetItemToolTip", 27001)] + hints)
+
+    def test_without_a_tooltip_or_an_interface_nothing_happens(self):
+        self.window.SetItemToolTip(None)
+        self.report([(0, 0)] * 4)
+        self.window.OnOverInItem(0)
+        self.window.OnOverInEkItem(0)
+        self.window.OnOverOutItem()
+        self.assertEqual(self.toolTip.calls, [])
+        self.app.held = {app.DIK_LALT, app.DIK_LSHIFT}
+        with overridden(uinewbiolog.constInfo, GetInterfaceInstance=lambda: None):
+            self.window.OnRightClickMainItem(0)
+        interface = Interface()
+        with overridden(uinewbiolog.constInfo, GetInterfaceInstance=lambda: interface):
+            self.window.OnRightClickEkItem(0)
+        self.assertEqual(interface.calls, [("search", uinewbiolog.item.GetItemName())])
+
     def test_right_clicks_with_modifier_keys(self):
         interface = Interface()
         drops = {(71035, False), (27001, False)}
@@ -324,6 +361,34 @@ class LevelBonusBoardTest(BiologTestCase):
         self.assertFalse(window.levelBonusBoard.IsShow())
         self.assertEqual(tuple(window.GetGlobalPosition()), (170, 100))
         self.assertEqual((window.ExpandBtn.IsShow(), window.MinimizeBtn.IsShow()), (True, False))
+
+    def test_closing_with_the_board_out_puts_the_window_back_and_hides_it(self):
+        window = self.window
+        window.Open()
+        window.SetPosition(300, 100)
+        window.ToggleLevelBonusBoard()
+        window.Close()
+        self.assertIn(("HideToolTip",), self.toolTip.calls)
+        self.assertFalse(window.levelBonusBoard.IsShow())
+        self.assertFalse(window.IsShow())
+        self.assertEqual(tuple(window.GetGlobalPosition()), (300, 100))
+        self.assertEqual((window.ExpandBtn.IsShow(), window.MinimizeBtn.IsShow()), (True, False))
+
+    def test_a_hidden_board_stays_when_the_window_moves_and_destroy_lets_it_go(self):
+        window = self.window
+        window.Open()
+        board = window.levelBonusBoard
+        before = tuple(board.GetGlobalPosition())
+        window.OnMoveWindow(50, 60)
+        self.assertEqual(tuple(board.GetGlobalPosition()), before)
+        window.ToggleLevelBonusBoard()
+        window.Destroy()
+        self.assertIsNone(window.levelBonusBoard)
+        self.assertFalse(board.IsShow())
+        self.assertEqual((window.allMissions, window.completed, window.ToolTip), ([], False, None))
+        window.OnMoveWindow(10, 10)
+        window.Close()
+        self.assertFalse(window.IsShow())
 
     def test_the_board_lists_every_mission(self):
         window = self.window
@@ -392,6 +457,173 @@ class LevelBonusBoardTest(BiologTestCase):
         self.assertEqual(len(board.blockList), 2 + 2 + 4)
         self.assertEqual(board.totalHeight, (28 + 27 + 2) + (28 + 93 + 2))
 
+    def openWithMissions(self, count):
+        self.window.Open()
+        self.window.ToggleLevelBonusBoard()
+        board = self.window.levelBonusBoard
+        self.window.SetAllMissions([(i, 27001, 0, 1, 2, 3, 4, 5, 6, 7, 8) for i in range(count)])
+        return board
+
+    def recordCuts(self, block):
+        cuts = []
+        original = block.SetRenderingRect
+        block.SetRenderingRect = lambda *rect: (cuts.append(rect), original(*rect))
+        return cuts
+
+    def test_escape_hides_only_the_board_and_the_next_toggle_shifts_again(self):
+        window = self.window
+        window.Open()
+        window.SetPosition(300, 100)
+        window.ToggleLevelBonusBoard()
+        board = window.levelBonusBoard
+        self.assertTrue(board.OnPressEscapeKey())
+        self.assertFalse(board.IsShow())
+        self.assertEqual(tuple(window.GetGlobalPosition()), (170, 100))
+        self.assertEqual((window.ExpandBtn.IsShow(), window.MinimizeBtn.IsShow()), (False, True))
+        window.ToggleLevelBonusBoard()
+        self.assertTrue(board.IsShow())
+        self.assertEqual(tuple(window.GetGlobalPosition()), (40, 100))
+        window.MinimizeBtn.CallEvent()
+        self.assertEqual(tuple(window.GetGlobalPosition()), (170, 100))
+
+    def test_a_new_list_rebuilds_a_shown_board_from_the_top_and_waits_while_hidden(self):
+        board = self.openWithMissions(5)
+        board.scrollBar.SetPos(1.0)
+        board._BiyologLevelBonusBoard__OnScroll()
+        self.assertEqual(board.innerContent.GetLocalPosition()[1], -(615 - 270))
+        self.window.SetAllMissions([(i, 30006, 0, 1, 2, 0, 0, 0, 0, 0, 0) for i in range(3)])
+        self.assertEqual((board.totalHeight, board.scrollBar.GetPos()), (3 * 57, 0))
+        self.assertEqual(board.innerContent.GetLocalPosition()[1], 0)
+        board.Close()
+        self.window.SetAllMissions([(9, 27001, 0, 1, 2, 0, 0, 0, 0, 0, 0)])
+        self.assertEqual(board.totalHeight, 3 * 57)
+        sent = len(self.net.texts())
+        board.Open(True)
+        self.assertEqual(board.totalHeight, 57)
+        self.assertEqual(len(self.net.texts()), sent, "a stored list asks the server for nothing")
+
+    def test_the_middle_bar_follows_the_share_of_the_content_in_view(self):
+        board = self.window.levelBonusBoard
+        sizes = []
+        original = board.scrollBar.SetMiddleBarSize
+        board.scrollBar.SetMiddleBarSize = lambda size: (sizes.append(size), original(size))
+        board.AppendMission("a", ["x"] * 4)
+        board.AppendMission("b", ["x"] * 4)
+        self.assertEqual(sizes[-1], 1.0)
+        board.ClearMissionBlocks()
+        # Five missions of four lines and one of two reach 5 * 123 + 79 = 694 pixels.
+        for i in range(5):
+            board.AppendMission("c", ["x"] * 4)
+        board.AppendMission("d", ["x"] * 2)
+        self.assertAlmostEqual(sizes[-1], 270.0 / 694)
+
+    def test_an_image_block_on_the_view_bottom_is_shown_with_nothing_drawn(self):
+        board = self.openWithMissions(5)
+        fourth = board.blockList[18]  # the fourth title picture, 369 pixels down
+        cuts = self.recordCuts(fourth)
+        board.innerContent.SetPosition(0, -99)
+        board._BiyologLevelBonusBoard__UpdateVisibleRect()
+        self.assertTrue(fourth.IsShow())
+        self.assertEqual(cuts[-1], (0, 0, 0, -1.0))
+        self.assertFalse(board.blockList[19].IsShow(), "its box lies below the view")
+        board.innerContent.SetPosition(0, -98)
+        board._BiyologLevelBonusBoard__UpdateVisibleRect()
+        self.assertFalse(fourth.IsShow())
+        self.assertFalse(fourth.bonusTitleText.IsShow())
+
+    def test_text_lines_cut_by_the_view_follow_the_clip_mask_switch(self):
+        board = self.openWithMissions(5)
+        # The first mission's bonus lines start at 33, 55, 77 and 99; 40 pixels up the first
+        # line is cut by the view top and the second lies inside.
+        board.innerContent.SetPosition(0, -40)
+        for mask, cutShown in ((1, True), (0, False)):
+            with self.subTest(mask=mask), overridden(self.app, __KW_CLIP_MASK__=mask):
+                board._BiyologLevelBonusBoard__UpdateVisibleRect()
+                self.assertEqual(board.blockList[2].IsShow(), cutShown)
+                self.assertTrue(board.blockList[3].IsShow())
+
+    def test_without_a_tooltip_the_list_shows_dashes_and_the_current_mission_nothing(self):
+        self.window.SetItemToolTip(None)
+        self.report([(1, 500), (0, 0), (0, 0), (0, 0)])
+        board = self.window.levelBonusBoard
+        board.RefreshFromCurrentMission()
+        self.assertEqual(board.blockList, [])
+        self.window.allMissions = [(3, 27001, 0, 1, 500, 0, 0, 7, 1, 0, 0), (4, 27001, 0) + (0,) * 8]
+        board.RefreshFromAllMissions()
+        self.assertEqual([block.GetText() for block in board.blockList if isinstance(block, ui.TextLine)],
+                         ["-", "-", "-"])
+
+    def test_a_box_picture_that_fails_becomes_a_thin_board(self):
+        board = self.window.levelBonusBoard
+        original = ui.ExpandedImageBox.LoadImage
+
+        def load(box, name):
+            if name.startswith("biolog_manager/bonus_") and name != uinewbiolog.BIOLOG_IMAGE_LEVEL_TITLEBAR:
+                raise RuntimeError("broken picture")
+            return original(box, name)
+        with overridden(ui.ExpandedImageBox, LoadImage=load):
+            board.AppendMission("a", ["x", "y"])
+        box = board.blockList[1]
+        self.assertIsInstance(box, ui.ThinBoard)
+        self.assertEqual((box.GetWidth(), box.GetHeight()), (215, 49))
+        self.assertTrue(box.IsShow())
+
+    def test_without_a_title_picture_the_title_is_a_centred_text_line(self):
+        board = self.window.levelBonusBoard
+        with overridden(uinewbiolog, BIOLOG_IMAGE_LEVEL_TITLEBAR=""):
+            board.AppendMission("a", ["x"], 3)
+        title = board.blockList[0]
+        self.assertIsInstance(title, ui.TextLine)
+        self.assertEqual(title.GetText(), "a (Lv. 3)")
+        self.assertEqual((title.GetLocalPosition()[1], title.GetWidth(), title.GetHeight()), (0, 225, 23))
+        self.assertEqual(board.blockList[1].name, "biolog_manager/bonus_1.png")
+
+
+class LayoutFailureTest(BiologTestCase):
+    def missingChild(self, window, missing):
+        lookup = window.GetChild
+
+        def child(name):
+            if name == missing:
+                raise KeyError(name)
+            return lookup(name)
+        window.GetChild = child
+
+    def test_a_broken_layout_aborts_with_the_window_title(self):
+        def broken(loader, window, name):
+            raise RuntimeError("broken layout")
+        cases = (
+            ("board, load", uinewbiolog.BiyologLevelBonusBoard, broken, None,
+             "BiyologLevelBonusBoard.LoadWindow"),
+            ("board, child", uinewbiolog.BiyologLevelBonusBoard, None, "ScrollBar",
+             "BiyologLevelBonusBoard.BindObject"),
+            ("dialog, load", uinewbiolog.BiyologBonusSelectDialog, broken, None,
+             "BiyologWindow.LoadWindow.LoadObject"),
+        )
+        for label, windowClass, load, missing, title in cases:
+            with self.subTest(label):
+                aborts = []
+                window = windowClass(self.window)
+                if missing:
+                    self.missingChild(window, missing)
+                loader = overridden(ui.PythonScriptLoader, LoadScriptFile=load) if load else contextlib.nullcontext()
+                with loader, overridden(uinewbiolog.exception, Abort=aborts.append):
+                    window.LoadWindow()
+                self.assertEqual(aborts, [title])
+                window.Hide()
+
+    def test_a_dialog_without_its_title_bar_or_accept_button_still_accepts(self):
+        for missing in ("TitleBar", "AcceptButton"):
+            with self.subTest(missing=missing):
+                self.chat.lines[:] = []
+                dialog = uinewbiolog.BiyologBonusSelectDialog(self.window)
+                self.missingChild(dialog, missing)
+                dialog.LoadWindow()
+                self.assertIsNone(dialog.acceptButton)
+                dialog.Accept()
+                self.assertEqual(self.chat.lines, [(sx.Chat.CHAT_TYPE_INFO, localeInfo.NEW_BIYOLOG_6)])
+                dialog.Close()
+
 
 class BonusSelectDialogTest(BiologTestCase):
     def choose(self, index):
@@ -446,3 +678,59 @@ class BonusSelectDialogTest(BiologTestCase):
         self.assertFalse(dialog.IsShow())
         self.assertEqual(self.net.sent, [])
         self.assertEqual(dialog.selectButton, 0)
+
+    def test_the_chosen_button_stays_down_and_the_others_are_released(self):
+        self.report([(1, 500), (2, 30), (3, 3), (4, 4)])
+        self.window.OpenSelectDialog("0")
+        dialog = self.window.bonusSelect
+        visuals = {}
+        for position, button in dialog.Buttons.items():
+            for state in ("Up", "Over", "Down"):
+                setattr(button, "Set%sVisual" % state,
+                        lambda name, key=(position, state): visuals.__setitem__(key, name.rsplit("/", 1)[1]))
+        released = []
+        for position, button in dialog.Buttons.items():
+            button.SetUp = lambda position=position: released.append(position)
+        self.choose(1)
+        dialog._BiyologBonusSelectDialog__SelectBonus(3)
+        dialog._BiyologBonusSelectDialog__SelectBonus(-1)
+        self.assertEqual(dialog.selectButton, 1, "positions outside the choices are ignored")
+        pictures = ("select_btn_01.sub", "select_btn_02.sub", "select_btn_03.sub")
+        for position, expected in ((0, pictures), (1, ("select_btn_03.sub",) * 3), (2, pictures)):
+            with self.subTest(position=position):
+                self.assertEqual(tuple(visuals[(position, state)] for state in ("Up", "Over", "Down")), expected)
+        self.assertEqual(sorted(released), [0, 2])
+
+    def test_a_report_while_open_keeps_the_buttons_until_the_next_opening(self):
+        self.report([(1, 500), (2, 30), (3, 3), (4, 4)])
+        self.window.OpenSelectDialog("0")
+        dialog = self.window.bonusSelect
+        self.choose(2)
+        old = weakref.ref(dialog.Buttons[0])
+        self.report([(5, 5), (6, 6), (7, 7), (8, 8)])
+        self.assertEqual(dialog.bonusTexts, {0: "affect 1 500", 1: "affect 2 30", 2: "affect 3 3"})
+        self.assertIs(dialog.Buttons[0], old())
+        self.window.OpenSelectDialog("5")
+        gc.collect()
+        self.assertIsNone(old(), "the earlier button is released")
+        self.assertEqual([dialog.Buttons[i].GetText() for i in range(3)], ["affect 5 5", "affect 6 6", "affect 7 7"])
+        self.assertEqual(dialog.selectButton, -1)
+
+    def test_cancel_keeps_the_choice_and_a_confirmation_out_of_range_sends_nothing(self):
+        self.report([(1, 500), (2, 30), (3, 3), (4, 4)])
+        self.window.OpenSelectDialog("0")
+        dialog = self.window.bonusSelect
+        self.choose(2)
+        dialog.Accept()
+        question = dialog.questionDialog
+        question.cancelButton.CallEvent()
+        self.assertFalse(question.IsShow())
+        self.assertEqual((dialog.questionDialog, dialog.selectButton, dialog.IsShow()), (None, 2, True))
+        dialog.Accept()
+        question = dialog.questionDialog
+        self.window.ResetAff()
+        question.acceptButton.CallEvent()
+        self.assertFalse(question.IsShow())
+        self.assertIsNone(dialog.questionDialog)
+        self.assertTrue(dialog.IsShow())
+        self.assertEqual(self.net.sent, [])

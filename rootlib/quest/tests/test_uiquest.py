@@ -4,6 +4,8 @@ import unittest
 
 import app
 import event
+import ime
+import imetest
 import wndMgr
 
 import sysdialogfixture as sx
@@ -70,6 +72,10 @@ def resetShared():
     uiquest.entire_questbutton_number = 0
     uiquest.cur_questpage_number = 1
     uiquest.entire_questpage_number = 1
+
+
+def failingLoad(*args):
+    raise RuntimeError("no such picture")
 
 
 def buttonText(button):
@@ -219,7 +225,8 @@ class QuestDialogTest(unittest.TestCase):
 
     def test_the_bottom_button_kinds(self):
         # (script, key or click, answers sent, curtain mode after closing)
-        for script, sent, curtainMode in (("[NEXT]", [254], 0), ("[CONFIRM_WAIT timeout;10]", [254], -1)):
+        for script, sent, curtainMode in (("[NEXT]", [254], 0), ("[CONFIRM_WAIT timeout;10]", [254], -1),
+                                          ("[DONE]", [], -1)):
             for use in ("key", "click"):
                 with self.subTest(script=script, use=use):
                     self.event.calls.clear()
@@ -234,6 +241,41 @@ class QuestDialogTest(unittest.TestCase):
                     self.assertEqual(self.answers(), [(index, s) for s in sent])
                     self.assertIsNone(dialog.descIndex)
                     self.assertEqual(uiquest.QuestDialog.QuestCurtain.CurtainMode, curtainMode)
+
+    def test_a_bottom_button_sits_under_the_text_and_another_kind_does_nothing(self):
+        dialog = self.open(1)
+        index = dialog.descIndex
+        dialog.SetEventSetPosition(4, 6)
+        event.AddEventSetLocalYPosition(index, 21)
+        dialog.MakeNextButton(7)
+        button = dialog.btnNext
+        self.assertEqual(dialog.nextButtonType, 7)
+        self.assertEqual(tuple(button.GetLocalPosition()), (4 + 175 - 50, 6 + event.GetEventSetLocalYPosition(index)))
+        self.assertEqual((button.GetWidth(), button.GetHeight(), bool(button.IsShow())), (100, 26, True))
+        self.assertFalse(button.GetText())
+        button.CallEvent()
+        self.assertEqual(self.answers(), [])
+        self.assertEqual(dialog.descIndex, index)
+
+    def test_the_text_input_sits_on_the_board_and_takes_thirty_characters(self):
+        dialog = self.open(1, "[INPUT]")
+        index = dialog.descIndex
+        event.AllProcessEventSet(index)
+        slot, line = dialog.editSlot, dialog.editLine
+        centred = slot.GetGlobalPosition()[0] - dialog.board.GetGlobalPosition()[0]
+        self.assertEqual((slot.GetWidth(), slot.GetHeight(), centred), (200, 18, 75))
+        self.assertEqual(tuple(line.GetLocalPosition()), (3, 3))
+        self.assertEqual(dialog.btnNext.GetLocalPosition()[1], slot.GetLocalPosition()[1] + 35)
+        self.assertTrue(line.IsFocus())
+        ime.Enable()
+        try:
+            ime.SetText("")
+            imetest.Type("x" * 40)
+            dialog.OnIMEUpdate()
+            self.assertEqual(line.GetText(), "x" * 30)
+        finally:
+            ime.SetText("")
+            ime.Disable()
 
     def test_done_keeps_a_skinned_dialog_open_until_ok(self):
         dialog = self.open(1, "[DONE]")
@@ -263,12 +305,65 @@ class QuestDialogTest(unittest.TestCase):
         self.assertEqual(curtain.CurtainMode, -1)
 
     def test_escape_with_answers_sends_the_last_answer(self):
+        # No question since the start leaves the shared count at 0, so the answer is -1.
+        for count, sent in ((4, 3), (None, -1)):
+            with self.subTest(count=count):
+                resetShared()
+                self.event.calls.clear()
+                dialog = self.open(1)
+                index = dialog.descIndex
+                if count is not None:
+                    dialog.MakeQuestion(count)
+                self.assertTrue(dialog.OnPressEscapeKey())
+                self.assertEqual(self.answers(), [(index, sent)])
+                self.assertIsNone(dialog.nextbutton)
+                self.assertIsNone(dialog.descIndex)
+
+    def test_keys_with_only_the_bottom_button(self):
+        dialog = self.open(1, "[NEXT]")
+        event.AllProcessEventSet(dialog.descIndex)
+        for key in (app.DIK_A, app.DIK_DOWN):
+            with self.subTest(key=key):
+                self.assertTrue(dialog.OnKeyDown(key))
+        self.assertEqual(dialog.btnNext.state, uiquest.BarButton.OVER)
+        self.assertEqual(self.answers(), [])
+        self.assertIsNotNone(dialog.descIndex)
+        empty = self.open(1)
+        empty.MakeQuestion(0)
+        self.assertTrue(empty.OnKeyDown(app.DIK_RETURN))
+        self.assertEqual(self.answers(), [])
+
+    def test_event_set_zero_is_driven_and_cleared(self):
         dialog = self.open(1)
-        index = dialog.descIndex
-        dialog.MakeQuestion(4)
-        self.assertTrue(dialog.OnPressEscapeKey())
-        self.assertEqual(self.answers(), [(index, 3)])
-        self.assertIsNone(dialog.nextbutton)
+        self.assertEqual(dialog.descIndex, 0)
+        dialog.CloseSelf()
+        self.assertEqual(self.event.called("ClearEventSet"), [(0,)])
+        self.assertIsNone(dialog.descIndex)
+
+    def test_a_layout_that_fails_is_logged_and_the_dialog_goes_on(self):
+        class FailingLoader(object):
+            def LoadScriptFile(self, window, fileName):
+                raise RuntimeError("no layout")
+
+        class UnboundDialog(uiquest.QuestDialog):
+            def GetChild(self, name):
+                raise RuntimeError("no child " + name)
+
+        for skin in (1, 5):
+            with self.subTest(skin=skin), overridden(uiquest.ui, PythonScriptLoader=FailingLoader):
+                self.dbg.errors = []
+                self.event.calls.clear()
+                dialog = UnboundDialog(skin, event.RegisterEventSetFromString("hello"))
+                self.dialogs.append(dialog)
+                self.assertEqual(self.dbg.errors, ["QuestDialog.LoadDialog", "QuestDialog.BindObject"])
+                self.assertIsNone(dialog.board)
+                dialog.OnUpdate()
+                placed = [(dialog.descIndex, 50, -(600 - 44))] if skin == 5 else []
+                self.assertEqual(self.event.called("UpdateEventSet"), placed)
+        with overridden(uiquest.ui, PythonScriptLoader=FailingLoader):
+            index = event.RegisterEventSetFromString("hello")
+            self.assertRaises(KeyError, uiquest.QuestDialog, 1, index)
+        event.ClearEventSet(index)
 
     def test_close_events_run_once_in_order(self):
         dialog = self.open(1)
@@ -399,6 +494,35 @@ class QuestDialogTest(unittest.TestCase):
         event.AllProcessEventSet(dialog.descIndex)
         self.assertEqual((dialog.board.GetWidth(), dialog.board.GetHeight()), (300, 200))
 
+    def test_a_floating_picture_and_one_that_fails(self):
+        sx.fx.plainPicture("d:float.tga", 30, 40, sx.fx.GREY)
+        dialog = self.open(1)
+        index = dialog.descIndex
+        startY = event.GetEventSetLocalYPosition(index)
+        dialog.OnImage(12, 34, "d:float.tga")
+        with overridden(uiquest.ui, MakeImageBox=failingLoad):
+            dialog.OnImage(5, 5, "gone.tga")
+        self.assertEqual(len(dialog.images), 1)
+        picture = dialog.images[0]
+        self.assertEqual((tuple(picture.GetLocalPosition()), picture.GetWidth(), bool(picture.IsShow())),
+                         ((12, 34), 30, True))
+        self.assertEqual(event.GetEventSetLocalYPosition(index), startY, "the text flow stays")
+        self.assertEqual(self.dbg.errors, [])
+
+    def test_side_pictures_that_fail_are_logged_and_hidden(self):
+        # (method, attribute, error line, board position after the failure)
+        for method, attribute, line, boardPosition in (
+                ("OnLeftImage", "imgLeft", "QuestDialog.OnLeftImage(%s)", (160, 0)),
+                ("OnTopImage", "imgTop", "QuestDialog.OnTopImage(%s)", (0, 190))):
+            with self.subTest(method=method):
+                self.dbg.errors = []
+                dialog = self.open(1)
+                with overridden(uiquest.ui.ExpandedImageBox, LoadImage=failingLoad):
+                    getattr(dialog, method)("gone.tga")
+                self.assertEqual(self.dbg.errors, [line % (uiquest.QUEST_BOARD_IMAGE_DIR + "gone.tga")])
+                self.assertFalse(getattr(dialog, attribute).IsShow())
+                self.assertEqual(tuple(dialog.board.GetLocalPosition()), boardPosition)
+
     def test_a_missing_title_picture_still_fades(self):
         self.pictures.__exit__(None, None, None)
         self.pictures = sx.pictures(missing=("gone.tga",))
@@ -454,7 +578,7 @@ class EventCurtainTest(unittest.TestCase):
 
     def test_a_vanishing_speed_still_ends(self):
         self.curtain.FadeIn(-1e-12)
-        self.assertEqual(self.curtain.speed, uiquest.EventCurtain.MIN_FADE_SPEED)
+        self.assertEqual(self.curtain.speed, uiquest.EventCurtain._MIN_FADE_SPEED)
         self.assertIsNotNone(self.updatesToEnd())
         self.assertFalse(self.curtain.IsShow())
 
@@ -534,3 +658,25 @@ class QuestCurtainTest(unittest.TestCase):
         self.frame(0.1)
         self.curtain.CurtainMode = 0
         self.assertEqual(self.frame(0.1), (-55, 580))
+
+    def test_moving_in_while_in_goes_idle_after_one_frame(self):
+        self.curtain.CurtainMode = 1
+        self.frame(10.0)
+        self.curtain.CurtainMode = 1
+        self.assertEqual(self.frame(), (0, 525))
+        self.assertEqual(self.curtain.CurtainMode, 0)
+
+    def test_a_short_frame_leaves_an_outgoing_bar_where_it_is(self):
+        self.curtain.CurtainMode = 1
+        self.frame(10.0)
+        self.curtain.CurtainMode = -1
+        self.assertEqual(self.frame(0.004), (0, 525))
+        self.assertEqual(self.curtain.CurtainMode, -1)
+
+    def test_a_later_bar_height_moves_the_rest_positions_but_keeps_the_size(self):
+        uiquest.QuestCurtain.BarHeight = 40
+        self.curtain.CurtainMode = 1
+        self.assertEqual(self.frame(10.0), (0, 560))
+        self.curtain.CurtainMode = -1
+        self.assertEqual(self.frame(10.0), (-41, 601))
+        self.assertEqual([bar.GetHeight() for bar in (self.curtain.TopBar, self.curtain.BottomBar)], [75, 75])

@@ -107,7 +107,7 @@ class QuestBiologLayoutTest(unittest.TestCase):
         import uinewbiolog
         paths += [uinewbiolog.BIOLOG_IMAGE_LEVEL_TITLEBAR] + [
             uinewbiolog.BIOLOG_IMAGE_LEVEL_VALUE_BG_PATTERN % n for n in range(1, 5)] + [
-            uinewbiolog.LEVEL_BUTTON_PATH + "btn_%s_%s.tga" % (kind, state)
+            uinewbiolog._LEVEL_BUTTON_PATH + "btn_%s_%s.tga" % (kind, state)
             for kind in ("minimize", "expand") for state in ("normal", "over", "down")]
         for path in paths:
             with self.subTest(path=path):
