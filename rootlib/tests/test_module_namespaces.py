@@ -244,6 +244,14 @@ LAYOUT_VALUES = (
     ("shout", "BOARD_WIDTH BOARD_HEIGHT window"),
     ("systemoptiondialog", "ROOT_PATH TEXT_TEMPORARY_X window"),
     ("taskbar", "ROOT Y_ADD_POSITION window"),
+    # The guild and trade layouts.
+    ("exchangedialog", "ROOT window"),
+    ("exchangedialog_cheque", "ROOT BOARD_WIDTH BOARD_HEIGHT window"),
+    ("shopdialog", "window"),
+    ("privateshopbuilder", "window"),
+    ("guildwindow", "ROOT_PATH LOCALE_PATH window"),
+    ("guildwindow_guildinfopage", "SMALL_VALUE_FILE LARGE_VALUE_FILE XLARGE_VALUE_FILE window"),
+    ("guildwindow_guildinfopage_eu", "SMALL_VALUE_FILE LARGE_VALUE_FILE XLARGE_VALUE_FILE window"),
 )
 
 # Modules whose own functions are exactly these, in the order they define them.

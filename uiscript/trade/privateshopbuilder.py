@@ -1,6 +1,6 @@
 import uiScriptLocale
 
-MIDDLE_BUTTON = {
+_MIDDLE_BUTTON = {
     "default_image": "d:/quor vuva/ui/public/middle_button_01.sub",
     "over_image": "d:/quor vuva/ui/public/middle_button_02.sub",
     "down_image": "d:/quor vuva/ui/public/middle_button_03.sub",
@@ -9,7 +9,7 @@ MIDDLE_BUTTON = {
 
 def _button(name, x, text):
     element = {"name": name, "type": "button", "x": x, "y": 321, "width": 61, "height": 21, "text": text}
-    element.update(MIDDLE_BUTTON)
+    element.update(_MIDDLE_BUTTON)
     return element
 
 

@@ -2,17 +2,17 @@ import uiScriptLocale
 import utils
 from uiScriptNames import SCREEN_WIDTH, SCREEN_HEIGHT
 
-SMALL_BUTTON = {
+_SMALL_BUTTON = {
     "default_image": "d:/quor vuva/ui/public/small_button_01.sub",
     "over_image": "d:/quor vuva/ui/public/small_button_02.sub",
     "down_image": "d:/quor vuva/ui/public/small_button_03.sub",
 }
-MIDDLE_BUTTON = {
+_MIDDLE_BUTTON = {
     "default_image": "d:/quor vuva/ui/public/middle_button_01.sub",
     "over_image": "d:/quor vuva/ui/public/middle_button_02.sub",
     "down_image": "d:/quor vuva/ui/public/middle_button_03.sub",
 }
-LARGE_BUTTON = {
+_LARGE_BUTTON = {
     "default_image": "d:/quor vuva/ui/public/large_button_01.sub",
     "over_image": "d:/quor vuva/ui/public/large_button_02.sub",
     "down_image": "d:/quor vuva/ui/public/large_button_03.sub",
@@ -80,15 +80,15 @@ window = {
                     "y_step": 32,
                     "image": "d:/quor vuva/ui/public/Slot_Base.sub",
                 },
-                _button("BuyButton", "toggle_button", 21, MIDDLE_BUTTON, 61, uiScriptLocale.SHOP_BUY),
-                _button("SellButton", "toggle_button", 104, MIDDLE_BUTTON, 61, uiScriptLocale.SHOP_SELL),
-                _button("CloseButton", "button", 0, LARGE_BUTTON, text=uiScriptLocale.PRIVATE_SHOP_CLOSE_BUTTON,
+                _button("BuyButton", "toggle_button", 21, _MIDDLE_BUTTON, 61, uiScriptLocale.SHOP_BUY),
+                _button("SellButton", "toggle_button", 104, _MIDDLE_BUTTON, 61, uiScriptLocale.SHOP_SELL),
+                _button("CloseButton", "button", 0, _LARGE_BUTTON, text=uiScriptLocale.PRIVATE_SHOP_CLOSE_BUTTON,
                         horizontal_align="center"),
-                _button("MiddleTab1", "radio_button", 21, MIDDLE_BUTTON, 61),
-                _button("MiddleTab2", "radio_button", 104, MIDDLE_BUTTON, 61),
-                _button("SmallTab1", "radio_button", 21, SMALL_BUTTON, 43),
-                _button("SmallTab2", "radio_button", 71, SMALL_BUTTON, 43),
-                _button("SmallTab3", "radio_button", 120, SMALL_BUTTON, 43),
+                _button("MiddleTab1", "radio_button", 21, _MIDDLE_BUTTON, 61),
+                _button("MiddleTab2", "radio_button", 104, _MIDDLE_BUTTON, 61),
+                _button("SmallTab1", "radio_button", 21, _SMALL_BUTTON, 43),
+                _button("SmallTab2", "radio_button", 71, _SMALL_BUTTON, 43),
+                _button("SmallTab3", "radio_button", 120, _SMALL_BUTTON, 43),
             ),
         },
     ),
