@@ -252,6 +252,10 @@ LAYOUT_VALUES = (
     ("guildwindow", "ROOT_PATH LOCALE_PATH window"),
     ("guildwindow_guildinfopage", "SMALL_VALUE_FILE LARGE_VALUE_FILE XLARGE_VALUE_FILE window"),
     ("guildwindow_guildinfopage_eu", "SMALL_VALUE_FILE LARGE_VALUE_FILE XLARGE_VALUE_FILE window"),
+    ("guildwindow_memberpage", "window"),
+    ("guildwindow_gradepage", "window"),
+    ("guildwindow_boardpage", "BOARD_VALUE_FILE window"),
+    ("guildwindow_baseinfopage", "RESOURCE_NAME_POS window"),
 )
 
 # Modules whose own functions are exactly these, in the order they define them.

@@ -1,0 +1,79 @@
+"""The guild and trade layouts' computed places: the guild frame centres itself by the screen size
+with a floor division, the cheque trade window stands its one separator in the middle of its board,
+and the slot grids number their cells row by row."""
+import builtins
+import importlib
+import sys
+import unittest
+
+# The interface texts the layouts read, loaded before the widget fixture.
+importlib.import_module("configfixture")
+from uifixture import overridden  # noqa: E402
+
+
+def freshLayout(name, width=1024, height=768):
+    """The layout module run anew on a screen of the given size."""
+    sys.modules.pop(name, None)
+    with overridden(builtins, SCREEN_WIDTH=width, SCREEN_HEIGHT=height):
+        module = importlib.import_module(name)
+    sys.modules.pop(name, None)
+    return module
+
+
+def element(tree, name):
+    for child in tree.get("children", ()):
+        if child.get("name") == name:
+            return child
+        found = element(child, name)
+        if found:
+            return found
+    return None
+
+
+def slotPlace(grid, number):
+    column, row = number % grid["x_count"], number // grid["x_count"]
+    return column, row, column * grid["x_step"], row * grid["y_step"]
+
+
+class GuildFrameTest(unittest.TestCase):
+    def test_the_frame_is_centred_with_the_floor_of_odd_differences(self):
+        for width, height, place in ((1024, 768, (324, 206)), (800, 600, (212, 122)), (1025, 769, (324, 206)),
+                                     (375, 355, (-1, -1))):
+            window = freshLayout("guildwindow", width, height).window
+            with self.subTest(width=width, height=height):
+                self.assertEqual((window["x"], window["y"]), place)
+
+    def test_the_tab_strip_holds_six_images_then_six_click_areas(self):
+        strip = element(freshLayout("guildwindow").window, "TabControl")
+        names = [child["name"] for child in strip["children"]]
+        self.assertEqual(names, ["Tab_%02d" % n for n in range(1, 7)] + ["Tab_Button_%02d" % n for n in range(1, 7)])
+        buttons = strip["children"][6:]
+        self.assertEqual([(b["x"], b["width"]) for b in buttons],
+                         [(6, 53), (61, 67), (130, 60), (192, 60), (254, 60), (316, 55)])
+        for left, right in zip(buttons, buttons[1:]):
+            self.assertEqual(right["x"] - (left["x"] + left["width"]), 2)
+        self.assertEqual(buttons[-1]["x"] + buttons[-1]["width"], 371)
+        self.assertFalse(any("default_image" in b or "text" in b for b in buttons))
+
+
+class TradeLayoutTest(unittest.TestCase):
+    def test_the_cheque_board_is_smaller_and_its_one_separator_stands_in_the_middle(self):
+        window = freshLayout("exchangedialog_cheque").window
+        self.assertEqual((window["width"], window["height"]), (290, 189))
+        bars = [child for child in element(window, "board")["children"] if child.get("name") == "Middle_Bar"]
+        self.assertEqual([(bar["type"], bar["x"], bar["y"], bar["y_scale"]) for bar in bars],
+                         [("expanded_image", 142, 31, 1.16)])
+
+    def test_slots_are_numbered_row_by_row(self):
+        cases = (("exchangedialog", "Owner_Slot", 7, (1, 1, 32, 32)),
+                 ("exchangedialog_cheque", "Owner_Slot", 7, (3, 1, 96, 32)),
+                 ("shopdialog", "ItemSlot", 39, (4, 7, 128, 224)),
+                 ("privateshopbuilder", "ItemSlot", 39, (4, 7, 128, 224)))
+        for name, gridName, number, place in cases:
+            grid = element(freshLayout(name).window, gridName)
+            with self.subTest(layout=name, slot=number):
+                self.assertEqual(slotPlace(grid, number), place)
+
+
+if __name__ == "__main__":
+    unittest.main()
