@@ -256,6 +256,9 @@ LAYOUT_VALUES = (
     ("guildwindow_gradepage", "window"),
     ("guildwindow_boardpage", "BOARD_VALUE_FILE window"),
     ("guildwindow_baseinfopage", "RESOURCE_NAME_POS window"),
+    ("guildwindow_guildskillpage", "ADD_HEIGHT LOCALE_PATH window"),
+    ("changegradenamedialog", "window"),
+    ("marklistwindow", "window"),
 )
 
 # Modules whose own functions are exactly these, in the order they define them.

@@ -1,6 +1,6 @@
 import uiScriptLocale
 
-MIDDLE_BUTTON = {
+_MIDDLE_BUTTON = {
     "default_image": "d:/quor vuva/ui/public/middle_button_01.sub",
     "over_image": "d:/quor vuva/ui/public/middle_button_02.sub",
     "down_image": "d:/quor vuva/ui/public/middle_button_03.sub",
@@ -36,9 +36,9 @@ window = {
                     ),
                 },
                 dict({"name": "AcceptButton", "type": "button", "x": 19, "y": 58, "text": uiScriptLocale.OK},
-                     **MIDDLE_BUTTON),
+                     **_MIDDLE_BUTTON),
                 dict({"name": "CancelButton", "type": "button", "x": 90, "y": 58, "text": uiScriptLocale.CANCEL},
-                     **MIDDLE_BUTTON),
+                     **_MIDDLE_BUTTON),
             ),
         },
     ),

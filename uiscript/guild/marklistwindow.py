@@ -1,7 +1,7 @@
 import uiScriptLocale
 from uiScriptNames import SCREEN_WIDTH, SCREEN_HEIGHT
 
-SMALL_BUTTON = {
+_SMALL_BUTTON = {
     "default_image": "d:/quor vuva/ui/public/small_button_01.sub",
     "over_image": "d:/quor vuva/ui/public/small_button_02.sub",
     "down_image": "d:/quor vuva/ui/public/small_button_03.sub",
@@ -19,10 +19,10 @@ window = {
          "title": uiScriptLocale.MARKLIST_TITLE},
         {"name": "ScrollBar", "type": "scrollbar", "x": 27, "y": 40, "size": 220, "horizontal_align": "right"},
         dict({"name": "ok", "type": "button", "x": 15, "y": 265, "width": 61, "height": 21, "text": uiScriptLocale.OK},
-             **SMALL_BUTTON),
+             **_SMALL_BUTTON),
         dict({"name": "cancel", "type": "button", "x": 60, "y": 265, "width": 41, "height": 21,
-              "text": uiScriptLocale.CANCEL}, **SMALL_BUTTON),
+              "text": uiScriptLocale.CANCEL}, **_SMALL_BUTTON),
         dict({"name": "refresh", "type": "button", "x": 115, "y": 265, "width": 41, "height": 21,
-              "text": uiScriptLocale.MARKLIST_REFRESH}, **SMALL_BUTTON),
+              "text": uiScriptLocale.MARKLIST_REFRESH}, **_SMALL_BUTTON),
     ),
 }

@@ -56,6 +56,14 @@ class GuildFrameTest(unittest.TestCase):
         self.assertFalse(any("default_image" in b or "text" in b for b in buttons))
 
 
+class MarkListTest(unittest.TestCase):
+    def test_the_window_first_stands_at_the_right_edge_450_above_the_bottom(self):
+        for width, height, place in ((1024, 768, (854, 318)), (800, 600, (630, 150))):
+            window = freshLayout("marklistwindow", width, height).window
+            with self.subTest(width=width, height=height):
+                self.assertEqual((window["x"], window["y"]), place)
+
+
 class TradeLayoutTest(unittest.TestCase):
     def test_the_cheque_board_is_smaller_and_its_one_separator_stands_in_the_middle(self):
         window = freshLayout("exchangedialog_cheque").window
