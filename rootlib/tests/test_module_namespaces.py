@@ -152,6 +152,10 @@ WITHOUT_VALUES = (
     ("uiwiki", "ListBoxCube"),
     ("uiwiki", "ArticleGUI"),
     ("uiwiki", "SpecialClass"),
+    # The guild mark and symbol choosers.
+    ("uiuploadmark", None),
+    ("uiuploadmark", "MarkSelectDialog"),
+    ("uiuploadmark", "SymbolSelectDialog"),
 )
 
 
@@ -272,6 +276,8 @@ MODULE_FUNCTIONS = (
     ("uiSystem", ""),
     ("uiChat", "InsertChatInputSetWindow RefreshChatMode DestroyChatInputSetWindow"),
     ("uicommon", ""),
+    # The guild mark and symbol choosers.
+    ("uiuploadmark", ""),
 )
 
 
