@@ -1,5 +1,6 @@
 """The guild and trade layouts' computed places: the guild frame centres itself by the screen size
-with a floor division, the cheque trade window stands its one separator in the middle of its board,
+with a floor division, the war declaration dialog grows and moves its last rows by the war
+option switch, the mark list stands at the screen's right edge, the cheque trade window stands its one separator in the middle of its board,
 and the slot grids number their cells row by row."""
 import builtins
 import importlib
@@ -54,6 +55,25 @@ class GuildFrameTest(unittest.TestCase):
             self.assertEqual(right["x"] - (left["x"] + left["width"]), 2)
         self.assertEqual(buttons[-1]["x"] + buttons[-1]["width"], 371)
         self.assertFalse(any("default_image" in b or "text" in b for b in buttons))
+
+
+class DeclareWarLayoutTest(unittest.TestCase):
+    def test_the_war_option_switch_sets_the_height_and_moves_only_the_battle_type_and_buttons(self):
+        import app
+        for switch, height, typeY, buttonY in ((1, 300, 238, 267), (0, 130, 65, 94)):
+            with overridden(app, QEL_ENABLE_GUILD_WAR_OPTION=switch):
+                window = freshLayout("declareguildwardialog").window
+            with self.subTest(switch=switch):
+                self.assertEqual((window["width"], window["height"]), (230, height))
+                self.assertEqual(element(window, "Board")["height"], height)
+                self.assertEqual(element(window, "GameType")["y"], typeY)
+                self.assertEqual([element(window, name)["y"] for name in ("AcceptButton", "CancelButton")],
+                                 [buttonY, buttonY])
+                self.assertEqual([element(window, name)["y"] for name in ("InputSlotScore", "shaman_on_button")],
+                                 [62, 215])
+                limits = [element(window, name)["input_limit"]
+                          for name in ("InputValue", "InputValueScore", "InputValueUser", "InputValueMinSeviye")]
+                self.assertEqual(limits, [16, 3, 3, 2])
 
 
 class MarkListTest(unittest.TestCase):
