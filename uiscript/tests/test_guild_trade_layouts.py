@@ -1,7 +1,7 @@
 """The guild and trade layouts' computed places: the guild frame centres itself by the screen size
 with a floor division, the war declaration dialog grows and moves its last rows by the war
-option switch, the mark list stands at the screen's right edge, the cheque trade window stands its one separator in the middle of its board,
-and the slot grids number their cells row by row."""
+option switch, the mark list stands at the screen's right edge, the cheque trade window stands
+its one separator in the middle of its board, and the slot grids number their cells row by row."""
 import builtins
 import importlib
 import sys
