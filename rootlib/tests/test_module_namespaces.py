@@ -120,6 +120,10 @@ class ModuleImportsTest(unittest.TestCase):
 # Modules that define nothing but their classes, and classes that define nothing but methods and
 # nested classes.
 WITHOUT_VALUES = (
+    # The guild mark and symbol choosers.
+    ("uiuploadmark", None),
+    ("uiuploadmark", "MarkSelectDialog"),
+    ("uiuploadmark", "SymbolSelectDialog"),
     ("uiCandidate", None),
     ("uiPickETC", None),
     ("uiPickMoney", None),
@@ -152,10 +156,6 @@ WITHOUT_VALUES = (
     ("uiwiki", "ListBoxCube"),
     ("uiwiki", "ArticleGUI"),
     ("uiwiki", "SpecialClass"),
-    # The guild mark and symbol choosers.
-    ("uiuploadmark", None),
-    ("uiuploadmark", "MarkSelectDialog"),
-    ("uiuploadmark", "SymbolSelectDialog"),
 )
 
 
@@ -223,6 +223,21 @@ CLASS_VALUES = (
 # Layout modules whose own values are exactly these, in the order they define them; the names the
 # loader gives a layout are left out unless the layout sets one of its own.
 LAYOUT_VALUES = (
+    # The guild and trade layouts.
+    ("exchangedialog", "ROOT window"),
+    ("exchangedialog_cheque", "ROOT BOARD_WIDTH BOARD_HEIGHT window"),
+    ("shopdialog", "window"),
+    ("privateshopbuilder", "window"),
+    ("guildwindow", "ROOT_PATH LOCALE_PATH window"),
+    ("guildwindow_guildinfopage", "SMALL_VALUE_FILE LARGE_VALUE_FILE XLARGE_VALUE_FILE window"),
+    ("guildwindow_guildinfopage_eu", "SMALL_VALUE_FILE LARGE_VALUE_FILE XLARGE_VALUE_FILE window"),
+    ("guildwindow_memberpage", "window"),
+    ("guildwindow_gradepage", "window"),
+    ("guildwindow_boardpage", "BOARD_VALUE_FILE window"),
+    ("guildwindow_baseinfopage", "RESOURCE_NAME_POS window"),
+    ("guildwindow_guildskillpage", "ADD_HEIGHT LOCALE_PATH window"),
+    ("changegradenamedialog", "window"),
+    ("marklistwindow", "window"),
     ("autohunt", "BOARD_WIDTH BOARD_HEIGHT NEW_COLOR_1 NEW_COLOR_2 window"),
     ("battlepassextendedwindow", "WINDOW_WIDTH WINDOW_HEIGHT window"),
     ("beltinventorywindow", "EQUIPMENT_START_INDEX window"),
@@ -248,25 +263,12 @@ LAYOUT_VALUES = (
     ("shout", "BOARD_WIDTH BOARD_HEIGHT window"),
     ("systemoptiondialog", "ROOT_PATH TEXT_TEMPORARY_X window"),
     ("taskbar", "ROOT Y_ADD_POSITION window"),
-    # The guild and trade layouts.
-    ("exchangedialog", "ROOT window"),
-    ("exchangedialog_cheque", "ROOT BOARD_WIDTH BOARD_HEIGHT window"),
-    ("shopdialog", "window"),
-    ("privateshopbuilder", "window"),
-    ("guildwindow", "ROOT_PATH LOCALE_PATH window"),
-    ("guildwindow_guildinfopage", "SMALL_VALUE_FILE LARGE_VALUE_FILE XLARGE_VALUE_FILE window"),
-    ("guildwindow_guildinfopage_eu", "SMALL_VALUE_FILE LARGE_VALUE_FILE XLARGE_VALUE_FILE window"),
-    ("guildwindow_memberpage", "window"),
-    ("guildwindow_gradepage", "window"),
-    ("guildwindow_boardpage", "BOARD_VALUE_FILE window"),
-    ("guildwindow_baseinfopage", "RESOURCE_NAME_POS window"),
-    ("guildwindow_guildskillpage", "ADD_HEIGHT LOCALE_PATH window"),
-    ("changegradenamedialog", "window"),
-    ("marklistwindow", "window"),
 )
 
 # Modules whose own functions are exactly these, in the order they define them.
 MODULE_FUNCTIONS = (
+    # The guild mark and symbol choosers.
+    ("uiuploadmark", ""),
     ("uiToolTip", "chop SplitDescription"),
     ("uiTaskBar", "InitMouseButtonSettings SetMouseButtonSetting GetMouseButtonSettings SaveMouseButtonSettings "
                   "LoadMouseButtonSettings unsigned32"),
@@ -276,8 +278,6 @@ MODULE_FUNCTIONS = (
     ("uiSystem", ""),
     ("uiChat", "InsertChatInputSetWindow RefreshChatMode DestroyChatInputSetWindow"),
     ("uicommon", ""),
-    # The guild mark and symbol choosers.
-    ("uiuploadmark", ""),
 )
 
 
