@@ -120,10 +120,6 @@ class ModuleImportsTest(unittest.TestCase):
 # Modules that define nothing but their classes, and classes that define nothing but methods and
 # nested classes.
 WITHOUT_VALUES = (
-    # The guild mark and symbol choosers.
-    ("uiuploadmark", None),
-    ("uiuploadmark", "MarkSelectDialog"),
-    ("uiuploadmark", "SymbolSelectDialog"),
     ("uiCandidate", None),
     ("uiPickETC", None),
     ("uiPickMoney", None),
@@ -144,6 +140,10 @@ WITHOUT_VALUES = (
     ("uiWhisperAdmin", "AdminWhisperManager"),
     ("uiTip", None),
     ("uiTip", "TipBoardNew"),
+    # The guild mark and symbol choosers.
+    ("uiuploadmark", None),
+    ("uiuploadmark", "MarkSelectDialog"),
+    ("uiuploadmark", "SymbolSelectDialog"),
     ("uiTaskBar", "EnergyBar"),
     ("uiTaskBar", "GiftBox"),
     ("game", "GameWindow"),
@@ -223,6 +223,17 @@ CLASS_VALUES = (
 # Layout modules whose own values are exactly these, in the order they define them; the names the
 # loader gives a layout are left out unless the layout sets one of its own.
 LAYOUT_VALUES = (
+    ("autohunt", "BOARD_WIDTH BOARD_HEIGHT NEW_COLOR_1 NEW_COLOR_2 window"),
+    ("battlepassextendedwindow", "WINDOW_WIDTH WINDOW_HEIGHT window"),
+    ("beltinventorywindow", "EQUIPMENT_START_INDEX window"),
+    ("bonuschanger", "window"),
+    ("boss_manager", "MAX_RANK_COUNT ROW_HEIGHT BOARD_W Y X START_Y rows i window"),
+    ("characterwindow", "QUEST_ICON_BACKGROUND SMALL_VALUE_FILE MIDDLE_VALUE_FILE LARGE_VALUE_FILE ICON_SLOT_FILE "
+                        "FACE_SLOT_FILE ROOT_PATH LOCALE_PATH window"),
+    ("costumewindow", "COSTUME_START_INDEX BOARD_WIDTH BOARD_HEIGHT PARILTI window"),
+    ("dragonsoulwindow", "window"),
+    ("dungeon", "ROOT_PATH SLOT_BASE_PATH WINDOW_WIDTH WINDOW_HEIGHT TEXT_X TEXT_Y_START TEXT_Y_OFFSET LABEL_X "
+                "TITLE_COLOR DROP_GRID_COLS DROP_GRID_ROWS DROP_GRID_STEP DROP_GRID_X DROP_GRID_Y window"),
     # The guild and trade layouts.
     ("exchangedialog", "ROOT window"),
     ("exchangedialog_cheque", "ROOT BOARD_WIDTH BOARD_HEIGHT window"),
@@ -238,17 +249,6 @@ LAYOUT_VALUES = (
     ("guildwindow_guildskillpage", "ADD_HEIGHT LOCALE_PATH window"),
     ("changegradenamedialog", "window"),
     ("marklistwindow", "window"),
-    ("autohunt", "BOARD_WIDTH BOARD_HEIGHT NEW_COLOR_1 NEW_COLOR_2 window"),
-    ("battlepassextendedwindow", "WINDOW_WIDTH WINDOW_HEIGHT window"),
-    ("beltinventorywindow", "EQUIPMENT_START_INDEX window"),
-    ("bonuschanger", "window"),
-    ("boss_manager", "MAX_RANK_COUNT ROW_HEIGHT BOARD_W Y X START_Y rows i window"),
-    ("characterwindow", "QUEST_ICON_BACKGROUND SMALL_VALUE_FILE MIDDLE_VALUE_FILE LARGE_VALUE_FILE ICON_SLOT_FILE "
-                        "FACE_SLOT_FILE ROOT_PATH LOCALE_PATH window"),
-    ("costumewindow", "COSTUME_START_INDEX BOARD_WIDTH BOARD_HEIGHT PARILTI window"),
-    ("dragonsoulwindow", "window"),
-    ("dungeon", "ROOT_PATH SLOT_BASE_PATH WINDOW_WIDTH WINDOW_HEIGHT TEXT_X TEXT_Y_START TEXT_Y_OFFSET LABEL_X "
-                "TITLE_COLOR DROP_GRID_COLS DROP_GRID_ROWS DROP_GRID_STEP DROP_GRID_X DROP_GRID_Y window"),
     ("equipmentdialog", "window"),
     ("inventorysidebuttons", "VISIBLE_COUNT PANEL_WIDTH TOP_PADDING BOTTOM_PADDING BUTTON_X BUTTON_STEP_Y "
                              "PANEL_HEIGHT window"),
@@ -267,13 +267,13 @@ LAYOUT_VALUES = (
 
 # Modules whose own functions are exactly these, in the order they define them.
 MODULE_FUNCTIONS = (
-    # The guild mark and symbol choosers.
-    ("uiuploadmark", ""),
     ("uiToolTip", "chop SplitDescription"),
     ("uiTaskBar", "InitMouseButtonSettings SetMouseButtonSetting GetMouseButtonSettings SaveMouseButtonSettings "
                   "LoadMouseButtonSettings unsigned32"),
     ("uiMaintenance", "SureYazisi"),
     ("uiMoveChannel", "GetServerID"),
+    # The guild mark and symbol choosers.
+    ("uiuploadmark", ""),
     ("uiSelectMusic", ""),
     ("uiSystem", ""),
     ("uiChat", "InsertChatInputSetWindow RefreshChatMode DestroyChatInputSetWindow"),
