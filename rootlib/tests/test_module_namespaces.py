@@ -249,6 +249,8 @@ LAYOUT_VALUES = (
     ("guildwindow_guildskillpage", "ADD_HEIGHT LOCALE_PATH window"),
     ("changegradenamedialog", "window"),
     ("marklistwindow", "window"),
+    ("guildwarscoreranktable", "CONTENT_WIDTH PAD_LEFT HEADER_H CONTENT_Y BOARD_WIDTH BOARD_HEIGHT window"),
+    ("guildwarscoreranktablentry", "window"),
     ("equipmentdialog", "window"),
     ("inventorysidebuttons", "VISIBLE_COUNT PANEL_WIDTH TOP_PADDING BOTTOM_PADDING BUTTON_X BUTTON_STEP_Y "
                              "PANEL_HEIGHT window"),
