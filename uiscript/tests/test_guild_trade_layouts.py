@@ -76,6 +76,21 @@ class DeclareWarLayoutTest(unittest.TestCase):
                 self.assertEqual(limits, [16, 3, 3, 2])
 
 
+class WarScoreTableTest(unittest.TestCase):
+    def test_the_rows_share_the_header_bars_width_and_number_boxes(self):
+        table, row = freshLayout("guildwarscoreranktable").window, freshLayout("guildwarscoreranktablentry").window
+        self.assertEqual((table["width"], table["height"]), (504, 306))
+        header = element(table, "HeaderBar")
+        self.assertEqual((header["x"], header["y"], header["width"], header["height"]), (10, 10, 470, 20))
+        self.assertEqual(table["width"] - header["x"] - header["width"], 24)
+        self.assertEqual(row["width"], header["width"])
+        boxes = [(child["x"], child["width"]) for child in header["children"] if child["type"] == "window"]
+        rowBoxes = [(child["x"], child["width"]) for child in element(row, "backgroun_image")["children"]
+                    if child["type"] == "window"]
+        self.assertEqual(boxes, [(172, 50), (224, 50), (274, 50)])
+        self.assertEqual(rowBoxes[:3], boxes)
+
+
 class MarkListTest(unittest.TestCase):
     def test_the_window_first_stands_at_the_right_edge_450_above_the_bottom(self):
         for width, height, place in ((1024, 768, (854, 318)), (800, 600, (630, 150))):
