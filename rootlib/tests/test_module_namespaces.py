@@ -251,6 +251,7 @@ LAYOUT_VALUES = (
     ("marklistwindow", "window"),
     ("guildwarscoreranktable", "CONTENT_WIDTH PAD_LEFT HEADER_H CONTENT_Y BOARD_WIDTH BOARD_HEIGHT window"),
     ("guildwarscoreranktablentry", "window"),
+    ("buildguildbuildingwindow", "ROOT_PATH MIDDLE_VALUE_FILE TEMP_X window"),
     ("equipmentdialog", "window"),
     ("inventorysidebuttons", "VISIBLE_COUNT PANEL_WIDTH TOP_PADDING BOTTOM_PADDING BUTTON_X BUTTON_STEP_Y "
                              "PANEL_HEIGHT window"),

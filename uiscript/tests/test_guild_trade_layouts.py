@@ -1,7 +1,9 @@
 """The guild and trade layouts' computed places: the guild frame centres itself by the screen size
 with a floor division, the war declaration dialog grows and moves its last rows by the war
 option switch, the mark list stands at the screen's right edge, the cheque trade window stands
-its one separator in the middle of its board, and the slot grids number their cells row by row."""
+its one separator in the middle of its board, the slot grids number their cells row by row, and
+the guild building window keeps its bottom 50 pixels above the screen's and its right group right
+of its left strip."""
 import builtins
 import importlib
 import sys
@@ -116,6 +118,67 @@ class TradeLayoutTest(unittest.TestCase):
             grid = element(freshLayout(name).window, gridName)
             with self.subTest(layout=name, slot=number):
                 self.assertEqual(slotPlace(grid, number), place)
+
+
+class BuildingWindowLayoutTest(unittest.TestCase):
+    def test_the_bottom_edge_stands_50_above_the_screens_without_a_lower_bound(self):
+        for height, y in ((768, 478), (600, 310), (290, 0), (200, -90)):
+            window = freshLayout("buildguildbuildingwindow", 1024, height).window
+            with self.subTest(height=height):
+                self.assertEqual((window["x"], window["y"]), (10, y))
+                self.assertEqual(height - (window["y"] + window["height"]), 50)
+
+    def test_the_right_group_stands_right_of_the_left_strip(self):
+        module = freshLayout("buildguildbuildingwindow")
+        board = element(module.window, "Board")
+        group = element(module.window, "temp_window")
+        self.assertEqual((module.window["width"], board["width"], module.window["height"]), (465, 465, 240))
+        self.assertEqual((group["x"], group["y"], group["width"], group["height"], group["style"]),
+                         (module.TEMP_X, 0, 355, 240, ("not_pick",)))
+        self.assertEqual([child["name"] for child in board["children"]],
+                         ["BuildingCategoryTitle", "BuildingCategoryBar", "BuildingPriceTitle",
+                          "BuildingMaterialStoneTitle", "BuildingMaterialLogTitle", "BuildingMaterialPlywoodTitle",
+                          "temp_window"])
+        self.assertEqual([child["name"] for child in group["children"]],
+                         ["BuildingListTitle", "BuildingListBar", "BuildingPositionTitle", "PositionButton",
+                          "BuildingPositionXTitle", "BuildingPositionY", "BuildingRotationTitle",
+                          "BuildingRotationXTitle", "BuildingRotationX", "BuildingRotationYTitle", "BuildingRotationY",
+                          "BuildingRotationZTitle", "BuildingRotationZ", "PreviewButton", "AcceptButton",
+                          "CancelButton"])
+
+    def test_the_value_boxes_hold_their_first_texts_until_the_owner_writes(self):
+        window = freshLayout("buildguildbuildingwindow").window
+        for stem, y in (("Price", 143), ("MaterialStone", 163), ("MaterialLog", 183), ("MaterialPlywood", 203)):
+            caption = element(window, "Building%sTitle" % stem)
+            slot, = caption["children"]
+            value, = slot["children"]
+            with self.subTest(row=stem):
+                self.assertEqual((caption["x"], caption["y"]), (30, y))
+                self.assertEqual((slot["name"], slot["x"], slot["y"], slot["width"], slot["height"]),
+                                 ("Building%sSlot" % stem, 25, -4, 60, 17))
+                self.assertEqual((value["name"], value["x"], value["y"], value["text"]),
+                                 ("Building%sValue" % stem, 0, 1, "50000000"))
+        for axis in ("X", "Y"):
+            box = element(window, "BuildingPosition%sSlot" % axis)
+            with self.subTest(position=axis):
+                self.assertEqual((box["x"], box["y"], box["image"]),
+                                 (23, -3, "d:/quor vuva/ui/public/Parameter_Slot_03.sub"))
+                self.assertEqual(box["children"][0]["text"], "999")
+        for axis, y in (("X", 115), ("Y", 135), ("Z", 155)):
+            caption = element(window, "BuildingRotation%sTitle" % axis)
+            slider = element(window, "BuildingRotation" + axis)
+            with self.subTest(rotation=axis):
+                self.assertEqual((caption["x"], caption["y"], caption["text"]), (150, y, axis))
+                self.assertEqual(slider, {"name": "BuildingRotation" + axis, "type": "sliderbar", "x": 158, "y": y})
+
+    def test_each_button_takes_its_three_images_from_the_public_folder(self):
+        window = freshLayout("buildguildbuildingwindow").window
+        for name, stem in (("PositionButton", "Big_Button"), ("PreviewButton", "Large_Button"),
+                           ("AcceptButton", "Small_Button"), ("CancelButton", "Small_Button")):
+            button = element(window, name)
+            with self.subTest(button=name):
+                self.assertEqual([button[key] for key in ("default_image", "over_image", "down_image")],
+                                 ["d:/quor vuva/ui/public/%s_%02d.sub" % (stem, n) for n in (1, 2, 3)])
 
 
 if __name__ == "__main__":
