@@ -11,7 +11,7 @@ import unittest
 
 # The interface texts the layouts read, loaded before the widget fixture.
 importlib.import_module("configfixture")
-from uifixture import overridden  # noqa: E402
+from uifixture import MISSING, overridden  # noqa: E402
 
 
 def freshLayout(name, width=1024, height=768):
@@ -170,6 +170,14 @@ class BuildingWindowLayoutTest(unittest.TestCase):
             with self.subTest(rotation=axis):
                 self.assertEqual((caption["x"], caption["y"], caption["text"]), (150, y, axis))
                 self.assertEqual(slider, {"name": "BuildingRotation" + axis, "type": "sliderbar", "x": 158, "y": y})
+
+    def test_a_text_key_missing_from_the_locale_publishes_no_window(self):
+        uiScriptLocale = importlib.import_module("uiScriptLocale")
+        sys.modules.pop("buildguildbuildingwindow", None)
+        with overridden(uiScriptLocale, GUILD_BUILDING_PLY=MISSING), \
+                overridden(builtins, SCREEN_WIDTH=1024, SCREEN_HEIGHT=768), self.assertRaises(AttributeError):
+            importlib.import_module("buildguildbuildingwindow")
+        self.assertNotIn("buildguildbuildingwindow", sys.modules)
 
     def test_each_button_takes_its_three_images_from_the_public_folder(self):
         window = freshLayout("buildguildbuildingwindow").window
