@@ -7,14 +7,14 @@ import _py2compat
 import localeInfo
 import uiScriptLocale
 
-UPLOAD_FOLDER = "Data/upload/"
-LAYOUT_FILE = "UIScript/MarkListWindow.py"
-LINE_HYPHENS = "-" * 76
+_UPLOAD_FOLDER = "Data/upload/"
+_LAYOUT_FILE = "UIScript/MarkListWindow.py"
+_LINE_HYPHENS = "-" * 76
 
 
 def _ImageInfo(fileName):
     """(can load, width, height) of a picture of the upload folder."""
-    return app.GetImageInfo(UPLOAD_FOLDER + fileName)
+    return app.GetImageInfo(_UPLOAD_FOLDER + fileName)
 
 
 def _NameLength(fileName):
@@ -29,7 +29,7 @@ class MarkItem(ui.ListBoxEx.Item):
         self.imgHeight = 0
         self.canLoad = 0
         self.textLine = self.__CreateTextLine(fileName)
-        self.imgBox = self.__CreateImageBox(UPLOAD_FOLDER + fileName)
+        self.imgBox = self.__CreateImageBox(_UPLOAD_FOLDER + fileName)
 
     def __del__(self):
         ui.ListBoxEx.Item.__del__(self)
@@ -94,14 +94,14 @@ class SymbolItem(ui.ListBoxEx.Item):
 
 class PopupDialog(ui.ScriptWindow):
     def __init__(self, parent):
-        print("NEW POPUP WINDOW   " + LINE_HYPHENS)
+        print("NEW POPUP WINDOW   " + _LINE_HYPHENS)
         ui.ScriptWindow.__init__(self)
         self.__Load()
         self.__Bind()
 
     def __del__(self):
         ui.ScriptWindow.__del__(self)
-        print(LINE_HYPHENS + " DELETE POPUP WINDOW")
+        print(_LINE_HYPHENS + " DELETE POPUP WINDOW")
 
     def __Load(self):
         try:
@@ -132,15 +132,15 @@ class PopupDialog(ui.ScriptWindow):
 class _SelectDialog(ui.ScriptWindow):
     """What both choosers share; each names its list, entries, extensions, size and texts."""
 
-    ITEM_CLASS = None
-    EXTENSIONS = ()
-    WIDTH = 0
-    HEIGHT = 0
-    ABORT_NAME = ""
-    TRACE_NAME = ""
+    _ITEM_CLASS = None
+    _EXTENSIONS = ()
+    _WIDTH = 0
+    _HEIGHT = 0
+    _ABORT_NAME = ""
+    _TRACE_NAME = ""
 
     def __init__(self):
-        print("NEW %s LIST WINDOW   %s" % (self.TRACE_NAME, LINE_HYPHENS))
+        print("NEW %s LIST WINDOW   %s" % (self._TRACE_NAME, _LINE_HYPHENS))
         ui.ScriptWindow.__init__(self)
         self.selectEvent = None
         self.isLoaded = 0
@@ -152,7 +152,7 @@ class _SelectDialog(ui.ScriptWindow):
 
     def __del__(self):
         ui.ScriptWindow.__del__(self)
-        print("%s DELETE %s LIST WINDOW" % (LINE_HYPHENS, self.TRACE_NAME))
+        print("%s DELETE %s LIST WINDOW" % (_LINE_HYPHENS, self._TRACE_NAME))
 
     def SAFE_SetSelectEvent(self, event):
         self.selectEvent = ui.__mem_func__(event)
@@ -179,7 +179,7 @@ class _SelectDialog(ui.ScriptWindow):
         return True
 
     def _LayoutFile(self):
-        return LAYOUT_FILE
+        return _LAYOUT_FILE
 
     def _ListPosition(self, listBox):
         return (15, 50)
@@ -199,7 +199,7 @@ class _SelectDialog(ui.ScriptWindow):
             ui.PythonScriptLoader().LoadScriptFile(self, self._LayoutFile())
         except Exception:
             import exception
-            exception.Abort(self.ABORT_NAME + ".__Load")
+            exception.Abort(self._ABORT_NAME + ".__Load")
         try:
             self._SetListBox(self._CreateListBox())
             self._ListBox().SetScrollBar(self.GetChild("ScrollBar"))
@@ -210,7 +210,7 @@ class _SelectDialog(ui.ScriptWindow):
             self.refreshButton = self.GetChild("refresh")
         except Exception:
             import exception
-            exception.Abort(self.ABORT_NAME + ".__Bind")
+            exception.Abort(self._ABORT_NAME + ".__Bind")
         self.refreshButton.SetEvent(ui.__mem_func__(self._OnRefresh))
         self.cancelButton.SetEvent(ui.__mem_func__(self._OnCancel))
         self.okButton.SetEvent(ui.__mem_func__(self._OnOK))
@@ -237,10 +237,10 @@ class _SelectDialog(ui.ScriptWindow):
         if selected.canLoad != 1:
             self._PopupMessage(localeInfo.GUILDMARK_UPLOADER_ERROR_FILE_FORMAT)
             return
-        if selected.imgWidth != self.WIDTH:
+        if selected.imgWidth != self._WIDTH:
             self._PopupMessage(self._WidthError())
             return
-        if selected.imgHeight != self.HEIGHT:
+        if selected.imgHeight != self._HEIGHT:
             self._PopupMessage(self._HeightError())
             return
         self.selectEvent(selected.GetText())
@@ -254,21 +254,21 @@ class _SelectDialog(ui.ScriptWindow):
 
     def _RefreshFileList(self):
         self._ListBox().RemoveAllItems()
-        for extension in self.EXTENSIONS:
+        for extension in self._EXTENSIONS:
             self._AppendFileList(extension)
 
     def _AppendFileList(self, extension):
-        for fileName in app.GetFileList(UPLOAD_FOLDER + "*." + extension):
-            self._ListBox().AppendItem(self.ITEM_CLASS(fileName))
+        for fileName in app.GetFileList(_UPLOAD_FOLDER + "*." + extension):
+            self._ListBox().AppendItem(self._ITEM_CLASS(fileName))
 
 
 class MarkSelectDialog(_SelectDialog):
-    ITEM_CLASS = MarkItem
-    EXTENSIONS = ("bmp", "tga", "jpg")
-    WIDTH = 16
-    HEIGHT = 12
-    ABORT_NAME = "MarkListBox"
-    TRACE_NAME = "MARK"
+    _ITEM_CLASS = MarkItem
+    _EXTENSIONS = ("bmp", "tga", "jpg")
+    _WIDTH = 16
+    _HEIGHT = 12
+    _ABORT_NAME = "MarkListBox"
+    _TRACE_NAME = "MARK"
 
     def __init__(self):
         _SelectDialog.__init__(self)
@@ -283,7 +283,7 @@ class MarkSelectDialog(_SelectDialog):
     def _LayoutFile(self):
         if localeInfo.IsVIETNAM():
             return uiScriptLocale.LOCALE_UISCRIPT_PATH + "MarkListWindow.py"
-        return LAYOUT_FILE
+        return _LAYOUT_FILE
 
     def _ListPosition(self, listBox):
         if localeInfo.IsARABIC():
@@ -298,12 +298,12 @@ class MarkSelectDialog(_SelectDialog):
 
 
 class SymbolSelectDialog(_SelectDialog):
-    ITEM_CLASS = SymbolItem
-    EXTENSIONS = ("jpg",)
-    WIDTH = 64
-    HEIGHT = 128
-    ABORT_NAME = "SymbolListBox"
-    TRACE_NAME = "SYMBOL"
+    _ITEM_CLASS = SymbolItem
+    _EXTENSIONS = ("jpg",)
+    _WIDTH = 64
+    _HEIGHT = 128
+    _ABORT_NAME = "SymbolListBox"
+    _TRACE_NAME = "SYMBOL"
 
     def __init__(self):
         _SelectDialog.__init__(self)

@@ -7,17 +7,17 @@ CONTENT_Y = 10
 BOARD_WIDTH = CONTENT_WIDTH + PAD_LEFT + PAD_LEFT + 14
 BOARD_HEIGHT = 306
 
-HEADER_COLOR = 0xFFFEFEFE
+_HEADER_COLOR = 0xFFFEFEFE
 
 
 def _heading(x, text):
-    return {"type": "text", "x": x, "y": 2, "text": text, "color": HEADER_COLOR}
+    return {"type": "text", "x": x, "y": 2, "text": text, "color": _HEADER_COLOR}
 
 
 def _centredHeading(x, text):
     return {"type": "window", "x": x, "y": 2, "width": 50, "height": 14, "children": (
         {"type": "text", "x": 0, "y": 0, "text_horizontal_align": "center", "all_align": "center", "text": text,
-         "color": HEADER_COLOR},)}
+         "color": _HEADER_COLOR},)}
 
 
 window = {

@@ -5,7 +5,7 @@ ROOT_PATH = "d:/quor vuva/ui/game/guild/"
 LOCALE_PATH = uiScriptLocale.GUILD_PATH
 
 # The six tab buttons carry no picture: they are click areas over the strip of tab images.
-TAB_BUTTONS = ((6, 53), (61, 67), (130, 60), (192, 60), (254, 60), (316, 55))
+_TAB_BUTTONS = ((6, 53), (61, 67), (130, 60), (192, 60), (254, 60), (316, 55))
 
 
 def _tabImage(number):
@@ -42,7 +42,7 @@ window = {
                     "width": 376,
                     "height": 37,
                     "children": tuple(_tabImage(number) for number in range(1, 7))
-                    + tuple(_tabButton(number, x, width) for number, (x, width) in enumerate(TAB_BUTTONS, 1)),
+                    + tuple(_tabButton(number, x, width) for number, (x, width) in enumerate(_TAB_BUTTONS, 1)),
                 },
             ),
         },

@@ -2,8 +2,8 @@ import uiScriptLocale
 
 RESOURCE_NAME_POS = 132
 
-RESOURCE_TEXTS = (uiScriptLocale.GUILD_WATER_STONE, uiScriptLocale.GUILD_VAREK_STONE, uiScriptLocale.GUILD_WATER,
-                  uiScriptLocale.GUILD_CRYSTAL, uiScriptLocale.GUILD_MINENAL, uiScriptLocale.GUILD_GEM)
+_RESOURCE_TEXTS = (uiScriptLocale.GUILD_WATER_STONE, uiScriptLocale.GUILD_VAREK_STONE, uiScriptLocale.GUILD_WATER,
+                   uiScriptLocale.GUILD_CRYSTAL, uiScriptLocale.GUILD_MINENAL, uiScriptLocale.GUILD_GEM)
 
 
 def _resourceSlot(number, text):
@@ -42,7 +42,7 @@ window = {
             "horizontal_align": "center",
             "children": ({"name": "ResourceInformationName", "type": "text", "x": 0, "y": 0,
                           "text": uiScriptLocale.GUILD_RESOURCE_INFO, "all_align": "center"},)
-            + tuple(_resourceSlot(number, text) for number, text in enumerate(RESOURCE_TEXTS, 1))
+            + tuple(_resourceSlot(number, text) for number, text in enumerate(_RESOURCE_TEXTS, 1))
             + ({"name": "ResourceBasket", "type": "bar", "x": 195, "y": 21, "width": 142, "height": 39, "children": (
                 {"name": "ResourceBasketDescription1", "type": "text", "x": 0, "y": 5,
                  "text": uiScriptLocale.GUILD_DROP_RESOURCE1, "horizontal_align": "center",
@@ -65,7 +65,7 @@ window = {
                 {"name": "BuildingName", "type": "text", "x": 16, "y": 20, "text": uiScriptLocale.GUILD_BUILDING_NAME},
                 {"name": "Grade", "type": "text", "x": 89, "y": 20, "text": uiScriptLocale.GUILD_BUILDING_GRADE},
             )
-            + tuple(_resourceHeading(number, text) for number, text in enumerate(RESOURCE_TEXTS, 1))
+            + tuple(_resourceHeading(number, text) for number, text in enumerate(_RESOURCE_TEXTS, 1))
             + ({"name": "Power", "type": "text", "x": 303, "y": 20, "text": uiScriptLocale.GUILD_BUILDING_OPERATE},),
         },
         {

@@ -4,12 +4,12 @@ SMALL_VALUE_FILE = "d:/quor vuva/ui/public/Parameter_Slot_01.sub"
 LARGE_VALUE_FILE = "d:/quor vuva/ui/public/Parameter_Slot_03.sub"
 XLARGE_VALUE_FILE = "d:/quor vuva/ui/public/Parameter_Slot_04.sub"
 
-SMALL_BUTTON = {
+_SMALL_BUTTON = {
     "default_image": "d:/quor vuva/ui/public/small_button_01.sub",
     "over_image": "d:/quor vuva/ui/public/small_button_02.sub",
     "down_image": "d:/quor vuva/ui/public/small_button_03.sub",
 }
-LARGE_BUTTON = {
+_LARGE_BUTTON = {
     "default_image": "d:/quor vuva/ui/public/large_button_01.sub",
     "over_image": "d:/quor vuva/ui/public/large_button_02.sub",
     "down_image": "d:/quor vuva/ui/public/large_button_03.sub",
@@ -31,7 +31,7 @@ def _enemySlot(number):
 
 def _enemyCancel(number):
     return dict({"name": "EnemyGuildCancel%d" % number, "type": "button", "x": 310, "y": 111 + 26 * (number - 1),
-                 "text": uiScriptLocale.CANCEL}, **SMALL_BUTTON)
+                 "text": uiScriptLocale.CANCEL}, **_SMALL_BUTTON)
 
 
 window = {
@@ -76,7 +76,7 @@ window = {
             ),
         },
         dict({"name": "OfferButton", "type": "button", "x": 127, "y": 100, "text": uiScriptLocale.GUILD_INFO_OFFER_EXP},
-             **SMALL_BUTTON),
+             **_SMALL_BUTTON),
         {
             "name": "Guild_Mark_Title_Bar",
             "type": "horizontalbar",
@@ -90,9 +90,9 @@ window = {
             ),
         },
         dict({"name": "UploadGuildMarkButton", "type": "button", "x": 260, "y": 33,
-              "text": uiScriptLocale.GUILD_INFO_UPLOAD_MARK}, **LARGE_BUTTON),
+              "text": uiScriptLocale.GUILD_INFO_UPLOAD_MARK}, **_LARGE_BUTTON),
         dict({"name": "UploadGuildSymbolButton", "type": "button", "x": 260, "y": 56,
-              "text": uiScriptLocale.GUILD_INFO_UPLOAD_SYMBOL}, **LARGE_BUTTON),
+              "text": uiScriptLocale.GUILD_INFO_UPLOAD_SYMBOL}, **_LARGE_BUTTON),
         {
             "name": "Guild_Mark_Title_Bar",
             "type": "horizontalbar",
@@ -106,5 +106,5 @@ window = {
     )
     + tuple(_enemyCancel(number) for number in range(1, 7))
     + (dict({"name": "DeclareWarButton", "type": "button", "x": 265, "y": 264,
-             "text": uiScriptLocale.GUILD_INFO_DECALRE_WAR}, **LARGE_BUTTON),),
+             "text": uiScriptLocale.GUILD_INFO_DECALRE_WAR}, **_LARGE_BUTTON),),
 }

@@ -3,13 +3,13 @@ import uiScriptLocale
 ADD_HEIGHT = 17
 LOCALE_PATH = uiScriptLocale.WINDOWS_PATH
 
-SLOT_BASE = "d:/quor vuva/ui/public/Slot_Base.sub"
-GAUGE_FRAMES = tuple("D:/Quor Vuva/UI/Pattern/SPGauge/%02d.tga" % frame for frame in range(1, 8))
+_SLOT_BASE = "d:/quor vuva/ui/public/Slot_Base.sub"
+_GAUGE_FRAMES = tuple("D:/Quor Vuva/UI/Pattern/SPGauge/%02d.tga" % frame for frame in range(1, 8))
 
 
 def _slotTable(name, y, startIndex, rows):
     return {"name": name, "type": "grid_table", "x": 36, "y": y, "start_index": startIndex, "x_count": 9,
-            "y_count": rows, "x_step": 32, "y_step": 32, "image": SLOT_BASE}
+            "y_count": rows, "x_step": 32, "y_step": 32, "image": _SLOT_BASE}
 
 
 window = {
@@ -44,7 +44,7 @@ window = {
         {"name": "Dragon_God_Power_Gauge_Slot", "type": "image", "x": 65, "y": 243 + ADD_HEIGHT + 5,
          "image": "d:/quor vuva/ui/game/guild/gauge.sub"},
         {"name": "Dragon_God_Power_Gauge", "type": "ani_image", "x": 69, "y": 243 + ADD_HEIGHT + 5, "delay": 6,
-         "images": GAUGE_FRAMES},
+         "images": _GAUGE_FRAMES},
         {"name": "Dragon_God_Power_Slot", "type": "image", "x": 255, "y": 241 + ADD_HEIGHT - 4,
          "image": "d:/quor vuva/ui/public/Parameter_Slot_03.sub", "children": (
              {"name": "Dragon_God_Power_Value", "type": "text", "x": 0, "y": -1, "all_align": "center",

@@ -3,18 +3,18 @@ import localeInfo
 
 ROOT = "d:/quor vuva/ui/game/"
 
-SMALL_BUTTON = {
+_SMALL_BUTTON = {
     "default_image": "d:/quor vuva/ui/public/small_button_01.sub",
     "over_image": "d:/quor vuva/ui/public/small_button_02.sub",
     "down_image": "d:/quor vuva/ui/public/small_button_03.sub",
 }
 # The lamp only shows state: lit is the pressed picture alone.
-ACCEPT_LIGHT = {
+_ACCEPT_LIGHT = {
     "default_image": "d:/quor vuva/ui/game/windows/accept_button_off.sub",
     "over_image": "d:/quor vuva/ui/game/windows/accept_button_off.sub",
     "down_image": "d:/quor vuva/ui/game/windows/accept_button_on.sub",
 }
-MONEY_FIELD = {
+_MONEY_FIELD = {
     "default_image": "d:/quor vuva/ui/public/parameter_slot_04.sub",
     "over_image": "d:/quor vuva/ui/public/parameter_slot_04.sub",
     "down_image": "d:/quor vuva/ui/public/parameter_slot_04.sub",
@@ -84,9 +84,9 @@ window = {
                     "height": 150,
                     "children": (
                         _grid("Owner_Slot"),
-                        _button("Owner_Money", "button", 0, MONEY_FIELD, children=(_value("Owner_Money_Value"),)),
-                        _button("Owner_Accept_Light", "button", 117, ACCEPT_LIGHT),
-                        _button("Owner_Accept_Button", "toggle_button", 138, SMALL_BUTTON, text=localeInfo.UI_ACCEPT),
+                        _button("Owner_Money", "button", 0, _MONEY_FIELD, children=(_value("Owner_Money_Value"),)),
+                        _button("Owner_Accept_Light", "button", 117, _ACCEPT_LIGHT),
+                        _button("Owner_Accept_Button", "toggle_button", 138, _SMALL_BUTTON, text=localeInfo.UI_ACCEPT),
                     ),
                 },
                 {
@@ -106,7 +106,7 @@ window = {
                             "image": "d:/quor vuva/ui/public/parameter_slot_04.sub",
                             "children": (_value("Target_Money_Value"),),
                         },
-                        _button("Target_Accept_Light", "button", 117, ACCEPT_LIGHT),
+                        _button("Target_Accept_Light", "button", 117, _ACCEPT_LIGHT),
                     ),
                 },
             ),

@@ -5,18 +5,18 @@ ROOT = "d:/quor vuva/ui/game/"
 BOARD_WIDTH = 290
 BOARD_HEIGHT = 189
 
-SMALL_BUTTON = {
+_SMALL_BUTTON = {
     "default_image": "d:/quor vuva/ui/public/small_button_01.sub",
     "over_image": "d:/quor vuva/ui/public/small_button_02.sub",
     "down_image": "d:/quor vuva/ui/public/small_button_03.sub",
 }
-ACCEPT_LIGHT = {
+_ACCEPT_LIGHT = {
     "default_image": "d:/quor vuva/ui/game/windows/accept_button_off.sub",
     "over_image": "d:/quor vuva/ui/game/windows/accept_button_off.sub",
     "down_image": "d:/quor vuva/ui/game/windows/accept_button_on.sub",
 }
-SMALL_FIELD = "d:/quor vuva/ui/public/parameter_slot_02.sub"
-MONEY_FIELD = {"default_image": SMALL_FIELD, "over_image": SMALL_FIELD, "down_image": SMALL_FIELD}
+_SMALL_FIELD = "d:/quor vuva/ui/public/parameter_slot_02.sub"
+_MONEY_FIELD = {"default_image": _SMALL_FIELD, "over_image": _SMALL_FIELD, "down_image": _SMALL_FIELD}
 
 
 def _grid(name):
@@ -31,15 +31,15 @@ def _value(name):
 def _field(name, kind, y):
     element = {"name": name, "type": kind, "x": 0, "y": y, "children": (_value(name + "_Value"),)}
     if kind == "button":
-        element.update(MONEY_FIELD)
+        element.update(_MONEY_FIELD)
     else:
-        element["image"] = SMALL_FIELD
+        element["image"] = _SMALL_FIELD
     return element
 
 
 def _light(name):
     element = {"name": name, "type": "button", "x": 95, "y": 102}
-    element.update(ACCEPT_LIGHT)
+    element.update(_ACCEPT_LIGHT)
     return element
 
 
@@ -49,7 +49,7 @@ def _unit(name, y, text):
 
 _ACCEPT_BUTTON = {"name": "Owner_Accept_Button", "type": "toggle_button", "x": 85, "y": 124,
                   "text": uiScriptLocale.EXCHANGE_ACCEPT}
-_ACCEPT_BUTTON.update(SMALL_BUTTON)
+_ACCEPT_BUTTON.update(_SMALL_BUTTON)
 
 window = {
     "name": "ExchangeDialog",

@@ -1,7 +1,7 @@
 """The guild war windows and the guild building window over the real window manager and layouts:
 the declaration dialog's command, the acceptance dialog's read-only display, the score board's
-lines and ready button, the statistics table's rows and requests, and the building window's
-catalogue, costs, placement and build command."""
+lines and ready button, the statistics table's rows and requests, and the building window's layout
+path by locale, catalogue, costs, placement and build command."""
 import contextlib
 import gc
 import unittest
@@ -17,6 +17,8 @@ import constInfo
 import guild
 import player
 
+import ui
+import uiScriptLocale
 import uiguild
 
 L = configfixture.localeInfo
@@ -302,6 +304,23 @@ class BuildingWindowTest(WarCase):
         self.closed = []
         self.window = self.keep(uiguild.BuildGuildBuildingWindow())
         self.window.SetCloseEvent(lambda: self.closed.append(1))
+
+    def test_the_arabic_and_vietnamese_locales_load_the_layout_from_the_locale_folder(self):
+        load = ui.PythonScriptLoader.LoadScriptFile
+        for arabic, vietnam, path in ((True, False, uiScriptLocale.LOCALE_UISCRIPT_PATH), (False, True,
+                                      uiScriptLocale.LOCALE_UISCRIPT_PATH), (False, False, "uiscript/")):
+            paths = []
+
+            def recording(loader, window, name):
+                paths.append(name)
+                # The locale folder lies in the data packs; the built-in layout stands in for it.
+                return load(loader, window, "uiscript/buildguildbuildingwindow.py")
+            with self.subTest(arabic=arabic, vietnam=vietnam), \
+                    overridden(uiguild.localeInfo, IsARABIC=lambda: arabic, IsVIETNAM=lambda: vietnam), \
+                    overridden(ui.PythonScriptLoader, LoadScriptFile=recording):
+                window = self.keep(uiguild.BuildGuildBuildingWindow())
+                self.assertEqual(paths, [path + "buildguildbuildingwindow.py"])
+                self.assertEqual(window.buildingPriceValue.GetText(), "50000000")
 
     def test_open_lists_the_first_category_and_previews_its_first_building(self):
         self.window.Open()

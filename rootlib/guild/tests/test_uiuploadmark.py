@@ -154,6 +154,28 @@ class EmptyFolderTest(ChooserCase):
             dialog.Open()
 
 
+class LocaleAndCancelTest(ChooserCase):
+    FILES = (("ab.jpg", 16, 12),)
+
+    def test_in_the_arabic_locale_only_the_mark_list_stands_from_the_right(self):
+        with overridden(uiUploadMark.localeInfo, IsARABIC=lambda: True):
+            mark = self.open(uiUploadMark.MarkSelectDialog)
+            symbol = self.open(uiUploadMark.SymbolSelectDialog)
+        listBox = mark.markListBox
+        self.assertEqual(listBox.GetLocalPosition(), (mark.GetWidth() - listBox.GetWidth() - 10, 50))
+        self.assertEqual(listBox.itemList[0].textLine.GetLocalPosition(), (6 * 6 + 20, 0))
+        self.assertEqual(symbol.symbolListBox.GetLocalPosition(), (15, 50))
+        self.assertEqual(symbol.symbolListBox.itemList[0].textLine.GetLocalPosition(), (1, 2))
+
+    def test_cancel_hides_the_dialog_and_leaves_a_shown_message(self):
+        dialog = self.open(uiUploadMark.MarkSelectDialog)
+        dialog.okButton.CallEvent()
+        self.assertTrue(dialog.popupDialog.IsShow())
+        dialog.cancelButton.CallEvent()
+        self.assertEqual((dialog.IsShow(), dialog.popupDialog.IsShow()), (False, True))
+        self.assertEqual(self.owner.chosen, [])
+
+
 class CodePage(object):
     def __init__(self, number):
         self.number = number
