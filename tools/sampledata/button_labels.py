@@ -41,6 +41,8 @@ LABELS = (
     (state_names(PUBLIC + "acceptbutton%s.sub", ("00", "01", "02")), "ACCEPT"),  # AcceptButton
     (state_names(PUBLIC + "canclebutton%s.sub", ("00", "01", "02")), "CANCEL"),  # CancelButton
     (state_names("inventory/private_button_%s.png", NUMBERED), "SHOP"),  # ShopButton
+    (state_names(TASKBAR + "costume_button_%s.tga", NUMBERED), "DRESS"),  # CostumeButton
+    (state_names("d:/quor vuva/ui/dragonsoul/dss_inventory_button_%s.tga", NUMBERED), "SOUL"),  # DSSButton
     (state_names("inventory/yenile_%s.png", LETTERED), "SORT"),  # ShortButton
     (state_names("specialstorage/item_%s.png", LETTERED), "ITEM"),  # Inventory_Special_1
     (state_names("specialstorage/book_%s.png", LETTERED), "BOOK"),  # Inventory_Special_2

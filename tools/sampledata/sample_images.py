@@ -56,6 +56,26 @@ def framed_tga(width, height, fill, frame):
     return header + bytes(rows)
 
 
+# The face frame lies over the race face (the face 4 pixels in from the frame's edge): only its
+# rim is drawn, so the face shows through its middle.
+FACE_FRAME_SIZE, FACE_FRAME_RIM = 50, 4
+
+
+def _face_frame(name, argb):
+    files = sub_sprite(name, FACE_FRAME_SIZE, FACE_FRAME_SIZE, argb)
+    folder, base = os.path.split(name)
+    rim, size = FACE_FRAME_RIM, FACE_FRAME_SIZE
+    header = struct.pack("<BBBHHBHHHHBB", 0, 0, 2, 0, 0, 0, 0, 0, size, size, 32, 0x28)
+    rows = bytearray()
+    for y in range(size):
+        for x in range(size):
+            inside = rim <= x < size - rim and rim <= y < size - rim
+            pixel = 0 if inside else argb
+            rows += bytes((pixel & 0xFF, (pixel >> 8) & 0xFF, (pixel >> 16) & 0xFF, (pixel >> 24) & 0xFF))
+    files[folder + "/" + base.rsplit(".", 1)[0] + ".tga"] = header + bytes(rows)
+    return files
+
+
 def _framed_sprite(name, width, height, fill, frame):
     files = sub_sprite(name, width, height, fill)
     folder, base = os.path.split(name)
@@ -693,7 +713,7 @@ def character_window_pictures():
     for name, width in (("Parameter_Slot_00", 40), ("Parameter_Slot_01", 52), ("Parameter_Slot_03", 92)):
         files.update(sub_sprite(public + name + ".sub", width, 18, 0xFF202020))
     files.update(sub_sprite(public + "Slot_Base.sub", 32, 32, 0xFF202020))
-    files.update(sub_sprite(root + "box_face.sub", 50, 50, 0xFF605040))
+    files.update(_face_frame(root + "box_face.sub", 0xFF605040))
     for job in ("warrior", "assassin", "sura", "shaman"):
         files.update(sub_sprite(root + "face_%s.sub" % job, 44, 44, 0xFFC0A080))
     for race in ("warrior_m", "warrior_w", "assassin_m", "assassin_w", "sura_m", "sura_w", "shaman_m", "shaman_w",
@@ -764,7 +784,7 @@ def old_character_window_pictures(locale_folder):
     files.update(sub_sprite(public + "Parameter_Slot_00.sub", 34, 18, 0xFF101010))
     files.update(sub_sprite(public + "Parameter_Slot_01.sub", 52, 18, 0xFF101010))
     files.update(sub_sprite(public + "Parameter_Slot_03.sub", 90, 18, 0xFF101010))
-    files.update(sub_sprite(windows + "box_face.sub", 50, 50, 0xFF6A5A40))
+    files.update(_face_frame(windows + "box_face.sub", 0xFF6A5A40))
     files.update(sub_sprite(windows + "face_warrior.sub", 42, 42, 0xFFA07050))
     files.update(sub_sprite(windows + "skill_board.sub", 223, 147, 0xFF201810))
     for sign in ("plus", "minus"):
@@ -906,12 +926,17 @@ def shop_pictures():
     return files
 
 
+QUEST_ICONS = "d:/quor vuva/ui/game/quest/questicon/"
+
+
 def interface_owner_pictures():
     """The interface owner's button columns: the whisper notification's mail button and the
-    quest notification's closed and open letters."""
+    quest notification's closed and open letters, and the open letter as the quest list's icon
+    of the sample quest (the server names its icon inside the quest icon folder)."""
     files = sub_sprite("d:/quor vuva/ui/game/windows/btn_mail_up.sub", 32, 32, 0xFFE0C040)
     files["season1/icon/scroll_close.tga"] = framed_tga(32, 32, 0xFFC0A060, 0xFF604020)
     files["season1/icon/scroll_open.tga"] = framed_tga(32, 32, 0xFFE0C080, 0xFF604020)
+    files[QUEST_ICONS + "scroll_open.tga"] = framed_tga(32, 32, 0xFFE0C080, 0xFF604020)
     return files
 
 

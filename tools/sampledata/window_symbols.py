@@ -2,7 +2,9 @@
 plain squares in the sample set: the close, scroll, belt and intro arrow buttons, plus and minus,
 the character window's tab strip, its stat icons and bar icons, the dungeon window's page bar,
 the battle pass's mission icons and completion button, the race faces, the inventory's side
-buttons, the task bar's mouse buttons and chat button, and the affect row's icons. Each picture keeps its size and its
+buttons, the task bar's mouse buttons, chat button, item-shop coin, experience switch and
+calendar, the game window's big buttons, the wheel of fortune's icon, the costume eye, the
+search buttons and the affect row's icons. Each picture keeps its size and its
 face (every state of a button keeps its shade) and gets the symbol in the middle. Each entry maps
 a pack file name to its bytes and replaces the plain picture of the same name. The skill icons,
 which have no plain picture, are drawn whole with the skill table (game_phase_data)."""
@@ -71,9 +73,9 @@ SYMBOLS = (
     ((WINDOWS + "reaction_bar_img.sub",), ("word", "R")),  # Reaction_Bar_Img
     ((WINDOWS + "special_action_bar_img.sub",), ("word", "S")),  # Special_Action_Bar_Img
     # The captions of the level and experience bar (over the level and the experience tooltip
-    # areas) and of the bar over the second block of stats.
+    # areas). The bar behind the second block of stats (status_extent_bar) carries no word: that
+    # block's icons and values stand over it from its fifth row down and would cut a word in half.
     ((WINDOWS + "level_exp_info.sub",), ("captions", (("LEVEL", 27), ("EXPERIENCE", 140)), 9)),  # Lv_Exp_BackImg
-    ((WINDOWS + "status_extent_bar.sub",), ("word", "ABILITIES")),  # Status_Extent_Label
     # The value row's caption and the free points' caption, left of the value field laid over it.
     ((WINDOWS + "char_info_status_img.sub",), ("word", "STATUS")),  # Char_Info_Status_img
     ((WINDOWS + "char_info_status_plus_img.sub",), ("caption", "PT", 19)),  # Status_Plus_Label
@@ -98,6 +100,36 @@ SYMBOLS += ((state_names(TASKBAR + "Chat_Button_%s.sub", NUMBERED), ("bubble", C
 SIDE_BUTTON_WORDS = ("HUNT", "FIND", "BONUS", "LOG", "GIFT", "ARENA", "SELL", "WIKI", "NPC", "TV", "DIG")
 SYMBOLS += tuple((state_names("inventory/menu/btn-%d-%%s.png" % number, "nhd"), ("word", word))
                  for number, word in enumerate(SIDE_BUTTON_WORDS, 1))
+
+# The game window's big buttons (help, quest, stat and skill points, each with its word below),
+# the task bar's item-shop coin, experience switch and event calendar, the wheel of fortune's
+# icon frames, the costume eye and the search field's buttons of the game options and the
+# character details.
+SYMBOLS += (
+    (state_names(WINDOWS + "btn_bigplus_%s.sub", NAMED), ("plus",)),  # HelpButton, QuestButton ...
+    (tuple("locale/common/ui/mall/coin_%04d.sub" % frame for frame in list(range(0, 10)) + list(range(11, 17))),
+     ("word", "MALL")),  # RampageGauge, RampageGauge2
+    (tuple("taskbar/tec%d.png" % number for number in range(6)), ("word", "XP")),  # exp_true, exp_false
+    (state_names("event_calendar/calendario_%s.tga", "123"), ("word", "CAL")),  # CalendarButton
+    (tuple("wheel_of_fortune/button/animation/%d.png" % frame for frame in range(10)), ("word", "SPIN")),
+    (state_names("hidecostume/button_%s.tga", ("show_0", "show_1", "hide_0", "hide_1")), ("eye",)),
+    (state_names("new_game_options/btn_search_%s.png", "123"), ("magnifier",)),  # searchButton
+    (state_names("new_game_options/search_btn_x_%s.png", "012"), ("close",)),
+)
+
+# The messenger's action buttons (every state and the disabled look): add and remove a friend,
+# whisper, block and the guild page.
+MESSENGER_STATES = ("01", "02", "03", "04")
+SYMBOLS += (
+    (state_names(WINDOWS + "messenger_add_friend_%s.sub", MESSENGER_STATES), ("plus",)),  # AddFriendButton
+    (state_names(WINDOWS + "messenger_delete_%s.sub", MESSENGER_STATES), ("minus",)),  # RemoveButton
+    (state_names(WINDOWS + "messenger_whisper_%s.sub", MESSENGER_STATES), ("bubble", 28)),  # WhisperButton
+    (state_names(WINDOWS + "messenger_block_%s.sub", MESSENGER_STATES), ("word", "BAN")),  # BlockFriendButton
+    (state_names(WINDOWS + "messenger_guild_%s.sub", MESSENGER_STATES), ("word", "GLD")),  # GuildButton
+)
+
+# The sample quest's icon in the character window's quest list: the letter it brings.
+SYMBOLS += ((("d:/quor vuva/ui/game/quest/questicon/scroll_open.tga",), ("word", "MAIL")),)
 
 # The battle pass's mission icons by mission kind (the kill and gather missions' icons are named by
 # the number of their monster or item) and its cards' completion button.

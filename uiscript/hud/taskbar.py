@@ -10,20 +10,31 @@ _COIN_FRAMES = tuple("locale/common/ui/mall/coin_%04d.sub" % frame
 
 # Below about 830 pixels the layout's places for the mouse-mode buttons and the quick-slot board
 # run the right button into the calendar button: there the three close up in equal gaps between
-# the experience board (whose right edge is where the background board starts) and the calendar.
+# the experience switch (the task bar sets it at the experience board's right edge, where the
+# background board starts) and the calendar. That row alone is a few pixels wider than 800, so
+# the calendar and the menu buttons also move into the margin right of the system button.
 _EXP_BOARD_RIGHT = 263
+_EXP_SWITCH_WIDTH = 16
 _MOUSE_BUTTON_WIDTH = 32
 _QUICKSLOT_BOARD_WIDTH = 283
-_CALENDAR_X = SCREEN_WIDTH - 178
+_MENU_MARGIN = 10
+
+
+def _isNarrow():
+    right = SCREEN_WIDTH // 2 + 128 + 66 + 11
+    return right + _MOUSE_BUTTON_WIDTH > SCREEN_WIDTH - 178
+
+
+_MENU_X = SCREEN_WIDTH + (_MENU_MARGIN if _isNarrow() else 0)
+_CALENDAR_X = _MENU_X - 178
 
 
 def _barPlaces():
-    left = SCREEN_WIDTH // 2 - 128
-    right = SCREEN_WIDTH // 2 + 128 + 66 + 11
-    if right + _MOUSE_BUTTON_WIDTH <= _CALENDAR_X:
-        return left, SCREEN_WIDTH // 2 - 128 + 32 + 10, right
-    gap = (_CALENDAR_X - _EXP_BOARD_RIGHT - 2 * _MOUSE_BUTTON_WIDTH - _QUICKSLOT_BOARD_WIDTH) // 4
-    left = _EXP_BOARD_RIGHT + gap
+    if not _isNarrow():
+        return SCREEN_WIDTH // 2 - 128, SCREEN_WIDTH // 2 - 128 + 32 + 10, SCREEN_WIDTH // 2 + 128 + 66 + 11
+    start = _EXP_BOARD_RIGHT + _EXP_SWITCH_WIDTH
+    gap = (_CALENDAR_X - start - 2 * _MOUSE_BUTTON_WIDTH - _QUICKSLOT_BOARD_WIDTH) // 4
+    left = start + gap
     board = left + _MOUSE_BUTTON_WIDTH + gap
     return left, board, board + _QUICKSLOT_BOARD_WIDTH + gap
 
@@ -172,10 +183,10 @@ window = {
         },
         _taskbarButton("LeftMouseButton", _LEFT_MOUSE_X, None, "Mouse_Button_Move"),
         _taskbarButton("RightMouseButton", _RIGHT_MOUSE_X, None, "Mouse_Button_Move"),
-        _taskbarButton("CharacterButton", SCREEN_WIDTH - 144, uiScriptLocale.TASKBAR_CHARACTER, "Character_Button"),
-        _taskbarButton("InventoryButton", SCREEN_WIDTH - 110, uiScriptLocale.TASKBAR_INVENTORY, "Inventory_Button"),
-        _taskbarButton("MessengerButton", SCREEN_WIDTH - 76, uiScriptLocale.TASKBAR_MESSENGER, "Community_Button"),
-        _taskbarButton("SystemButton", SCREEN_WIDTH - 42, uiScriptLocale.TASKBAR_SYSTEM, "System_Button"),
+        _taskbarButton("CharacterButton", _MENU_X - 144, uiScriptLocale.TASKBAR_CHARACTER, "Character_Button"),
+        _taskbarButton("InventoryButton", _MENU_X - 110, uiScriptLocale.TASKBAR_INVENTORY, "Inventory_Button"),
+        _taskbarButton("MessengerButton", _MENU_X - 76, uiScriptLocale.TASKBAR_MESSENGER, "Community_Button"),
+        _taskbarButton("SystemButton", _MENU_X - 42, uiScriptLocale.TASKBAR_SYSTEM, "System_Button"),
         _button("CalendarButton", _CALENDAR_X, 3 + Y_ADD_POSITION, uiScriptLocale.CALENDAR_TITLE,
                 "event_calendar/calendario_1.tga", "event_calendar/calendario_2.tga",
                 "event_calendar/calendario_3.tga"),

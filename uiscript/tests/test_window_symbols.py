@@ -162,6 +162,8 @@ def pictures_of(description):
     if not isinstance(description, dict):
         return set()
     found = {str(description[key]).lower() for key in PICTURE_KEYS if description.get(key)}
+    # An animation's frames.
+    found |= {str(frame).lower() for frame in description.get("images", ()) or ()}
     for child in description.get("children", ()) or ():
         found |= pictures_of(child)
     return found
@@ -252,6 +254,31 @@ class WindowSymbolTest(unittest.TestCase):
                 plain, drawn = self.picture(name)
                 self.assertEqual(len(set(plain.pixels)), 1)
                 self.assertEqual(read_word(mask(drawn, window_symbols.SYMBOL)), window_symbols.initial(job))
+
+    def test_the_face_frame_shows_the_race_face_through_its_middle(self):
+        # The character windows lay the frame over the face, the face 4 pixels in from its edge.
+        for layout in ("characterwindow", "characterwindownew"):
+            with self.subTest(layout=layout):
+                width, height = fit.SIZES[-1]
+                board = fit.built_in(layout, width, height)
+                frame, face = element(board, "Face_Slot"), element(board, "Face_Image")
+                inset = (face["x"] - frame["x"], face["y"] - frame["y"])
+                self.assertEqual(inset, (4, 4))
+                picture = Canvas.read(self.files[SAMPLE.button_labels.picture_of(self.files, frame["image"])])
+                size = picture.width
+                alpha = [[picture.pixels[y * size + x] >> 24 for x in range(size)] for y in range(size)]
+                self.assertTrue(all(alpha[y][x] == 0xFF for y in range(size) for x in range(size)
+                                    if min(x, y, size - 1 - x, size - 1 - y) < 4))
+                self.assertTrue(all(alpha[y][x] == 0 for y in range(4, size - 4) for x in range(4, size - 4)))
+
+    def test_no_word_is_drawn_where_the_extended_stats_cover_their_bar(self):
+        width, height = fit.SIZES[-1]
+        block = element(fit.built_in("characterwindownew", width, height), "Status_Extent")
+        bar, icon = element(block, "Status_Extent_Label"), element(block, "MSPD_IMG")
+        picture = Canvas.read(self.files[SAMPLE.button_labels.picture_of(self.files, bar["image"])])
+        # The icons stand over the bar's rows from the fifth down, too few above them for a word.
+        self.assertLess(icon["y"] - bar["y"], GLYPH_HEIGHT)
+        self.assertEqual(mask(picture, window_symbols.SYMBOL), set())
 
     def test_every_skill_has_an_icon_with_its_initials_for_each_grade_the_client_reads(self):
         rows = [line.split("\t") for line in game_phase_data.skill_desc().splitlines()]

@@ -9,6 +9,7 @@ import os
 import unittest
 
 import player
+import wndMgr
 import wndMgrTest
 
 import configfixture
@@ -355,6 +356,23 @@ class TaskBarTest(unittest.TestCase):
                 taskBar._TaskBar__RampageGauge_Click()
             self.assertFalse(taskBar.wndGiftBox.IsShow())
         self.assertEqual(net.called("SendChatPacket"), [("/anti_exp",), ("/in_game_mall",)])
+
+    def test_no_two_bar_buttons_overlap(self):
+        names = ("LeftMouseButton", "quickslot_board", "RightMouseButton", "CalendarButton", "CharacterButton",
+                 "InventoryButton", "MessengerButton", "SystemButton")
+        for width in (800, 828, 829, 1024, 1280):
+            with self.subTest(width=width):
+                wndMgr.SetScreenSize(width, 600)
+                self.addCleanup(wndMgr.SetScreenSize, SCREEN_WIDTH, SCREEN_HEIGHT)
+                taskBar = self.build()
+                taskBar.AntiExpStatus(0)
+                windows = [taskBar.Childs["exp_true"]] + [taskBar.GetChild(name) for name in names]
+                spans = sorted((w.GetGlobalPosition()[0], w.GetGlobalPosition()[0] + w.GetWidth(), w.GetWindowName())
+                               for w in windows if w.IsShow())
+                self.assertEqual(len(spans), len(windows))
+                for (_x, end, name), (x, _end, after) in zip(spans, spans[1:]):
+                    self.assertLessEqual(end, x, (name, after))
+                self.assertLessEqual(spans[-1][1], width)
 
     def test_the_quick_slots_refresh_at_most_every_half_second(self):
         taskBar = self.build()

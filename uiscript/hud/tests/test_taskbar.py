@@ -63,9 +63,9 @@ class TaskBarLayoutTest(unittest.TestCase):
         cases = {
             (1024, 768): (731, 384, 426, 717, (846, 880, 914, 948, 982), 1.97265625),
             # Too narrow for the layout's places: the mouse-mode buttons and the quick slots close up
-            # between the experience board and the calendar button.
-            (800, 600): (563, 266, 301, 587, (622, 656, 690, 724, 758), 1.09765625),
-            (828, 600): (563, 273, 315, 608, (650, 684, 718, 752, 786), (828 - 519) / 256.0),
+            # between the experience switch and the calendar button, and the menu moves into the margin.
+            (800, 600): (563, 280, 313, 597, (632, 666, 700, 734, 768), 1.09765625),
+            (828, 600): (563, 287, 327, 618, (660, 694, 728, 762, 796), (828 - 519) / 256.0),
             (830, 600): (563, 287, 329, 620, (652, 686, 720, 754, 788), (830 - 519) / 256.0),
             (1365, 768): (731, 554, 596, 887, (1187, 1221, 1255, 1289, 1323), (1365 - 519) / 256.0),
         }
@@ -84,15 +84,17 @@ class TaskBarLayoutTest(unittest.TestCase):
                 self.assertEqual(rect, (0.0, 0.0, stretch, 0.0))
 
     def test_the_bar_buttons_never_overlap(self):
+        row = ("LeftMouseButton", "quickslot_board", "RightMouseButton", "CalendarButton", "CharacterButton",
+               "InventoryButton", "MessengerButton", "SystemButton")
         for width in range(800, 1921):
             with self.subTest(width=width):
                 byName = {e["name"]: e for e in elements(layoutModule("taskbar", (width, 600)).window)}
-                left, board, right, calendar = (byName[name]["x"] for name in (
-                    "LeftMouseButton", "quickslot_board", "RightMouseButton", "CalendarButton"))
-                self.assertLessEqual(263, left)
-                self.assertLessEqual(left + 32, board)
-                self.assertLessEqual(board + byName["quickslot_board"]["width"], right)
-                self.assertLessEqual(right + 32, calendar)
+                # The experience switch, 16 pixels wide, stands at the experience board's right edge.
+                end = 263 + 16
+                for name in row:
+                    self.assertLessEqual(end, byName[name]["x"], name)
+                    end = byName[name]["x"] + byName[name].get("width", 32)
+                self.assertLessEqual(end, width)
 
     def test_the_tree(self):
         description = layoutModule("taskbar").window
