@@ -60,6 +60,21 @@ def pictures(missing=()):
         yield
 
 
+@contextlib.contextmanager
+def layoutsAsked(loaded):
+    """Yields the list of the layout names windows ask the script loader for while it is open;
+    the loader loads `loaded(name)` instead (a locale folder's copy is not in the test's packs)."""
+    names = []
+    builtIn = ui.PythonScriptLoader
+
+    class Loader(builtIn):
+        def LoadScriptFile(self, window, fileName):
+            names.append(fileName)
+            builtIn.LoadScriptFile(self, window, loaded(fileName))
+    with overridden(ui, PythonScriptLoader=Loader):
+        yield names
+
+
 class Net(object):
     """Stands in for the request module: records the chat packets and skill choices sent."""
 

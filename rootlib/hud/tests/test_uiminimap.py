@@ -134,19 +134,11 @@ class MiniMapWindowTest(MiniMapCase):
         self.assertEqual(self.engine.called("Show"), [()])
 
     def test_the_right_to_left_locale_reads_the_layout_from_its_own_folder(self):
-        names = []
-        builtIn = sx.ui.PythonScriptLoader
-
-        class Loader(builtIn):
-            def LoadScriptFile(self, window, fileName):
-                names.append(fileName)
-                builtIn.LoadScriptFile(self, window, "UIScript/MiniMap.py")
-
         for on, expected in ((True, sx.uiScriptLocale.LOCALE_UISCRIPT_PATH + "Minimap.py"),
                              (False, "UIScript/MiniMap.py")):
             window = uiMiniMap.MiniMap()
-            with self.subTest(arabic=on), overridden(sx.ui, PythonScriptLoader=Loader), arabic(on):
-                del names[:]
+            with self.subTest(arabic=on), sx.layoutsAsked(lambda name: "UIScript/MiniMap.py") as names, \
+                    arabic(on):
                 window.Show()
                 self.assertEqual(names, [expected])
             window.Destroy()

@@ -92,19 +92,11 @@ class HelpWindowTest(unittest.TestCase):
 
 class ArabicHelpWindowTest(unittest.TestCase):
     def test_the_right_to_left_locale_reads_the_layout_from_its_own_folder(self):
-        names = []
-        builtIn = sx.ui.PythonScriptLoader
-
-        class Loader(builtIn):
-            def LoadScriptFile(self, window, fileName):
-                names.append(fileName)
-                builtIn.LoadScriptFile(self, window, "UIScript/HelpWindow.py")
-
         for arabic, expected in ((True, sx.uiScriptLocale.LOCALE_UISCRIPT_PATH + "HelpWindow.py"),
                                  (False, "UIScript/HelpWindow.py")):
-            with self.subTest(arabic=arabic), sx.pictures(), overridden(sx.ui, PythonScriptLoader=Loader), \
+            with self.subTest(arabic=arabic), sx.pictures(), \
+                    sx.layoutsAsked(lambda name: "UIScript/HelpWindow.py") as names, \
                     overridden(uiHelp.localeInfo, IsARABIC=lambda: arabic):
-                del names[:]
                 window = uiHelp.HelpWindow()
                 window.LoadDialog()
                 self.assertEqual(names, [expected])

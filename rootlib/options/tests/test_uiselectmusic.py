@@ -150,17 +150,10 @@ class FileListDialogTest(unittest.TestCase):
         self.assertFalse(self.dialog.IsShow())
 
     def test_the_right_to_left_locale_reads_its_layout_and_mirrors_the_list(self):
-        names = []
-        builtIn = sx.ui.PythonScriptLoader
+        def builtInCopy(name):
+            return "UIScript/MusicListWindow.py" if name.endswith("MusicListWindow.py") else name
 
-        class Loader(builtIn):
-            def LoadScriptFile(self, window, fileName):
-                names.append(fileName)
-                if fileName.endswith("MusicListWindow.py"):
-                    fileName = "UIScript/MusicListWindow.py"
-                builtIn.LoadScriptFile(self, window, fileName)
-
-        with overridden(sx.ui, PythonScriptLoader=Loader), overridden(localeInfo, IsARABIC=lambda: True):
+        with sx.layoutsAsked(builtInCopy) as names, overridden(localeInfo, IsARABIC=lambda: True):
             dialog = self.dialog
             dialog.Open()
             listBox = dialog.fileListBox
