@@ -14,6 +14,7 @@ from interfacefixture import EngineView
 
 import app
 import constInfo
+import grp
 import guild
 import player
 import ui
@@ -637,6 +638,46 @@ class CheckBoxTest(unittest.TestCase):
         self.box.OnMouseOverOut()
         self.assertEqual((reflector.IsShow(), reflector.isDown), (False, True))
         self.assertEqual((reflector.GetWidth(), reflector.GetHeight()), (self.box.GetWidth(), self.box.GetHeight()))
+        self.box.OnMouseOverIn()
+        self.assertEqual((reflector.IsShow(), reflector.isDown), (True, True))
+        self.box.OnMouseLeftButtonUp()
+        self.assertEqual((reflector.IsShow(), reflector.isDown, self.clicks), (True, False, [1]))
+
+    def test_the_highlight_bar_keeps_two_pixels_free_and_brightens_while_pressed(self):
+        reflector = self.box.mouseReflector
+        drawn = []
+        with overridden(grp, SetColor=lambda colour: drawn.append(("colour", colour)),
+                        RenderBar=lambda *rect: drawn.append(("bar",) + rect)):
+            reflector.OnRender()
+            self.box.OnMouseLeftButtonDown()
+            reflector.OnRender()
+        # The placeholder frame is 60 by 21; the box stands at (10, 10) of a parent at the corner.
+        self.assertEqual(drawn, [("colour", ui.HALF_WHITE_COLOR), ("bar", 12, 12, 56, 17),
+                                 ("colour", ui.WHITE_COLOR), ("bar", 12, 12, 56, 17)])
+
+    def test_disabling_a_hovered_box_leaves_the_faint_overlay_and_ignores_the_mouse(self):
+        reflector = self.box.mouseReflector
+        self.box.OnMouseOverIn()
+        self.box.Disable()
+        for event in (self.box.OnMouseOverOut, self.box.OnMouseLeftButtonDown, self.box.OnMouseLeftButtonUp):
+            event()
+        self.assertEqual((reflector.IsShow(), reflector.isDown, self.clicks), (True, False, []))
+
+    def test_the_frame_picture_defaults_to_the_grade_pages_slot(self):
+        loaded = []
+        load = ui.ImageBox.LoadImage
+
+        def recorded(box, name, *args):
+            loaded.append(name)
+            return load(box, name, *args)
+        public = "d:/quor vuva/ui/public/"
+        with overridden(ui.ImageBox, LoadImage=recorded):
+            cases = ((None, "Parameter_Slot_01.sub"), (public + "Parameter_Slot_00.sub", "Parameter_Slot_00.sub"))
+            for filename, expected in cases:
+                del loaded[:]
+                args = () if filename is None else (filename,)
+                uiguild.CheckBox(self.parent, 0, 0, lambda: None, *args)
+                self.assertEqual(loaded[0], public + expected)
 
 
 if __name__ == "__main__":

@@ -368,6 +368,67 @@ class BuildingWindowTest(WarCase):
         self.assertTrue(window.OnPressEscapeKey())
         self.assertEqual(self.closed, [1])
 
+    def test_a_new_preview_is_made_in_order_and_placed_on_the_terrain(self):
+        self.window.Open()
+        window = self.window
+        for slider in (window.ctrlRotationX, window.ctrlRotationY, window.ctrlRotationZ):
+            slider.SetSliderPos(0.1)
+        del self.chr.calls[:]
+        window.buildingList.SelectItem(1)
+        chr = uiguild.chr
+        self.assertEqual(self.chr.calls[:12], [
+            ("DeleteInstance", (123450,)), ("CreateInstance", (123450,)), ("SelectInstance", (123450,)),
+            ("SetVirtualID", (123450,)), ("SetInstanceType", (chr.INSTANCE_TYPE_OBJECT,)), ("SetRace", (14102,)),
+            ("SetArmor", (0,)), ("Refresh", ()), ("SetLoopMotion", (chr.MOTION_WAIT,)),
+            ("SetBlendRenderMode", (123450, 0.55)), ("SelectInstance", (123450,)),
+            ("SetPixelPosition", (51234, -6789))])
+        self.assertEqual([slider.GetSliderPos() for slider in (window.ctrlRotationX, window.ctrlRotationY,
+                                                               window.ctrlRotationZ)], [0.5, 0.5, 0.5])
+        for position, placed, z in (((10.9, -20.5, 300.7), (10, -20, 300), 300.7), ((0, 0, 0), (0, 0), 300.7)):
+            del self.chr.calls[:]
+            window.SetBuildingPosition(*position)
+            self.assertEqual((self.chr.calls, window.z, window.posValueY.GetText()),
+                             ([("SelectInstance", (123450,)), ("SetPixelPosition", placed)], z, str(placed[1])))
+
+    def test_the_mode_buttons_follow_the_mode_table(self):
+        self.window.Open()
+        window = self.window
+        enter = window._BuildGuildBuildingWindow__OnEnterPreviewMode
+        leave = window._BuildGuildBuildingWindow__OnLeavePreviewMode
+        position = window._BuildGuildBuildingWindow__OnSelectPositioningMode
+        del self.chr.calls[:], self.app.calls[:]
+        window.previewButton.Down()
+        enter()
+        self.assertEqual((window.IsPreviewMode(), self.app.calls), (True, [("SetDefaultCamera",)]))
+        self.assertEqual(self.chr.calls, [("SetInstanceType", (uiguild.chr.INSTANCE_TYPE_BUILDING,)),
+                                          ("SetBlendRenderMode", (123450, 1.0))])
+        window.positionButton.Down()
+        position()
+        self.assertEqual((window.IsPreviewMode(), pressed(window.positionButton)), (True, False))
+        window.SetBuildingPosition(100.9, -200.2, 0)
+        del self.chr.calls[:], self.app.calls[:]
+        leave()
+        self.assertEqual((window.mode, pressed(window.previewButton)), (window.MODE_VIEW, False))
+        self.assertEqual(self.app.calls, [("SetCameraSetting", 100, 200, 0, 3000, 0, 30)])
+        self.assertEqual(self.chr.calls, [("SetInstanceType", (uiguild.chr.INSTANCE_TYPE_OBJECT,)),
+                                          ("SetBlendRenderMode", (123450, 0.55))])
+        position()
+        window.previewButton.Down()
+        enter()
+        self.assertEqual((window.IsPositioningMode(), pressed(window.previewButton)), (True, False))
+
+    def test_in_debug_mode_every_point_settles_with_the_camera_on_it(self):
+        self.window.Open()
+        window = self.window
+        window._BuildGuildBuildingWindow__OnSelectPositioningMode()
+        window.SetBuildingPosition(300.5, 400.5, 0)
+        del self.app.calls[:]
+        with overridden(uiguild, miniMap=EngineView(uiguild.miniMap, GetGuildAreaID=lambda x, y: -1),
+                        debugInfo=EngineView(uiguild.debugInfo, IsDebugMode=lambda: True)):
+            window.SettleCurrentPosition()
+        self.assertEqual((window.mode, window.IsShow()), (window.MODE_VIEW, True))
+        self.assertEqual(self.app.calls, [("SetCameraSetting", 300, -400, 0, 3000, 0, 30)])
+
     def test_a_building_whose_costs_are_no_numbers_cannot_be_chosen(self):
         errors = []
         broken = [building(15000, "HEADQUARTER", "Broken", price="12a"), building(15001, "HEADQUARTER", "Fine")]
