@@ -429,6 +429,73 @@ class BuildingWindowTest(WarCase):
         self.assertEqual((window.mode, window.IsShow()), (window.MODE_VIEW, True))
         self.assertEqual(self.app.calls, [("SetCameraSetting", 300, -400, 0, 3000, 0, 30)])
 
+    def colours(self, select):
+        """The cost lines' colours, by line name, as selecting a building sets them."""
+        window = self.window
+        lines = {"price": window.buildingPriceValue, "stone": window.buildingMaterialStoneValue,
+                 "log": window.buildingMaterialLogValue, "plywood": window.buildingMaterialPlywoodValue}
+        colours = {}
+        names = {id(line): name for name, line in lines.items()}
+
+        def recorded(line, colour):
+            colours[names.get(id(line), "other")] = colour
+        with overridden(uiguild.ui.TextLine, SetPackedFontColor=recorded):
+            select()
+        return colours
+
+    def test_costs_exactly_met_or_waived_by_the_test_server_flag_are_enough(self):
+        window = self.window
+        enabled, disabled = window.ENABLE_COLOR, window.DISABLE_COLOR
+        self.assertEqual(self.colours(window.Open), dict.fromkeys(("price", "stone", "log", "plywood"), enabled))
+
+        def reselect():
+            window.buildingList.SelectItem(1)
+            window.buildingList.SelectItem(0)
+        self.money, self.items[90010] = 4999, 1
+        self.assertEqual(self.colours(reselect),
+                         {"price": disabled, "stone": disabled, "log": enabled, "plywood": enabled})
+        window.Build()
+        first = window.popup
+        self.assertEqual(first.message.GetText(), L.GUILD_NOT_ENOUGH_MONEY)
+        window.Build()
+        self.assertIsNot(window.popup, first)
+        self.app.results["IsEnableTestServerFlag"] = 1
+        self.assertEqual(self.colours(reselect), dict.fromkeys(("price", "stone", "log", "plywood"), enabled))
+        window.Build()
+        self.assertEqual(self.chat(), ["/build c 14100 51234 -6789 0 0 0"])
+
+    def test_the_material_counts_carry_the_count_word_outside_the_plain_europe_locales(self):
+        plain = ("2", "0", "1")
+        counted = tuple(count + L.THING_COUNT for count in plain)
+        for europe, path, expected in ((True, "locale/tr", plain), (True, "locale/br", counted),
+                                       (True, "locale/ca", counted), (False, "locale/tr", counted)):
+            with overridden(uiguild.localeInfo, IsEUROPE=lambda: europe), \
+                    overridden(uiguild, app=EngineView(uiguild.app, GetLocalePath=lambda: path)):
+                window = self.keep(uiguild.BuildGuildBuildingWindow())
+                window.Open()
+            self.assertEqual(tuple(line.GetText() for line in (
+                window.buildingMaterialStoneValue, window.buildingMaterialLogValue,
+                window.buildingMaterialPlywoodValue)), expected, (europe, path))
+            window.Close()
+
+    def test_ten_listed_buildings_bring_the_scroll_bar_which_scrolls_by_whole_lines(self):
+        for count, width, shown, base in ((9, 120, False, 0), (10, 105, True, 0), (15, 105, True, 2)):
+            catalogue = [building(16000 + i, "HEADQUARTER", "B%d" % i) for i in range(count)]
+            with overridden(uiguild, BUILDING_DATA_LIST=catalogue):
+                window = self.keep(uiguild.BuildGuildBuildingWindow())
+                window.Open()
+                self.assertEqual((window.buildingList.GetWidth(), window.listScrollBar.IsShow()), (width, shown))
+                window.listScrollBar.SetPos(0.5)
+                self.assertEqual(window.buildingList.basePos, base)
+                window.Close()
+
+    def test_a_second_open_selects_nothing_new(self):
+        window = self.window
+        window.Open()
+        del self.chr.calls[:]
+        window.Open()
+        self.assertEqual((self.chr.called("CreateInstance"), window.race), ([], 14100))
+
     def test_a_building_whose_costs_are_no_numbers_cannot_be_chosen(self):
         errors = []
         broken = [building(15000, "HEADQUARTER", "Broken", price="12a"), building(15001, "HEADQUARTER", "Fine")]
