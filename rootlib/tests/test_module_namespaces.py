@@ -152,6 +152,9 @@ WITHOUT_VALUES = (
     ("uiwiki", "ListBoxCube"),
     ("uiwiki", "ArticleGUI"),
     ("uiwiki", "SpecialClass"),
+    # subsystems 51-53
+    ("uiguild", "MouseReflector"),
+    ("uiguild", "CheckBox"),
 )
 
 
@@ -214,6 +217,11 @@ CLASS_VALUES = (
     ("uiAffectShower", "AffectHideButton", "BTN_W BTN_H"),
     ("uiCharacterDetails", "CharacterDetailsUI", ""),
     ("uiCharacterDetails", "SearchSlotBoard", "CORNER_WIDTH CORNER_HEIGHT LINE_WIDTH LINE_HEIGHT LT LB RT RB L R T B"),
+    # subsystems 51-53
+    ("uiguild", "GuildWarScoreRankTable", "MIN_SCROLLBAR_LIST ENTRY_START_Y ENTRY_HEIGHT"),
+    ("uiguild", "GuildWarScoreRankTableEntry", "FACE_IMAGE_DICT"),
+    ("uiguild", "BuildGuildBuildingWindow", "GUILD_CATEGORY_LIST MODE_VIEW MODE_POSITIONING MODE_PREVIEW "
+                                            "BUILDING_ALPHA ENABLE_COLOR DISABLE_COLOR START_INSTANCE_INDEX"),
 )
 
 # Layout modules whose own values are exactly these, in the order they define them; the names the

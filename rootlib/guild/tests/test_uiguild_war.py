@@ -258,6 +258,33 @@ class RankTableTest(WarCase):
         self.assertEqual(self.table.rankEntriesDict[3].GetLocalPosition(), (10, 34))
         self.assertTrue(self.table.OnMouseWheel(-1))
 
+    def test_a_new_list_shows_its_first_rows_while_the_bar_keeps_its_place(self):
+        self.add(*range(20))
+        self.table.scrollbar.SetPos(1.0)
+        self.add(0, *range(1, 14))
+        self.assertEqual((self.table.orderPos, self.table.scrollbar.GetPos()), (0, 1.0))
+        shown = [rank for rank, row in sorted(self.table.rankEntriesDict.items()) if row.IsShow()]
+        self.assertEqual(shown, list(range(12)))
+        self.table.scrollbar.SetPos(1.0)
+        self.assertEqual(self.table.orderPos, 2)
+
+    def test_rows_stay_hidden_after_reopening_until_the_next_answer(self):
+        self.add(0, 1)
+        self.table.Open()
+        self.table.Close()
+        self.table.Open()
+        self.assertEqual([row.IsShow() for row in self.table.rankEntriesDict.values()], [False, False])
+        self.add(2)
+        self.assertEqual([row.IsShow() for row in self.table.rankEntriesDict.values()], [True, True, True])
+
+    def test_a_race_outside_the_faces_keeps_the_face_shown(self):
+        entry = uiguild.GuildWarScoreRankTableEntry()
+        loaded = []
+        with overridden(entry.characterIcon, LoadImage=loaded.append):
+            for race in (7, 8, -1, 0):
+                entry.SetData(0, race, "P", 0, 0, 0, 0)
+        self.assertEqual(loaded, ["icon/emoji/shaman_w.tga", "icon/emoji/warrior_m.tga"])
+
     def test_requests_while_shown_at_most_every_three_seconds(self):
         now = [100.0]
         with overridden(uiguild, app=EngineView(app, GetTime=lambda: now[0])):
