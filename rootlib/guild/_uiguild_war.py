@@ -465,7 +465,8 @@ class GuildWarScoreBoard(uiguild.ui.ThinBoard):
             self.enemyDataDict["NAME"] = enemyName
         allyName = self.allyDataDict["NAME"] or "..."
         enemyName = self.enemyDataDict["NAME"] or "..."
-        longest = max(len(allyName), len(enemyName))
+        # The width counts the names' code-page bytes, as the engine's text lines lay them out.
+        longest = max(uiguild._py2compat.byte_length(allyName), uiguild._py2compat.byte_length(enemyName))
         if -1 in (self.allyDataDict["MEMBER_COUNT"], self.enemyDataDict["MEMBER_COUNT"]):
             self.SetSize(30 + 6 * longest + 40, 50)
             for side, name in ((self.allyDataDict, allyName), (self.enemyDataDict, enemyName)):

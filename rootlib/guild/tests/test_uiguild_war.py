@@ -17,6 +17,7 @@ import constInfo
 import guild
 import player
 
+import _py2compat
 import uiguild
 
 L = configfixture.localeInfo
@@ -188,6 +189,17 @@ class ScoreBoardTest(WarCase):
         self.assertEqual((self.lines(board), board.GetWidth()), (("Bears 0", "... 0"), 100))
         board.UpdateMemberCount(7, 1, 30, 1)
         self.assertEqual(board.GetWidth(), 115)
+
+    def test_the_width_counts_the_names_code_page_bytes(self):
+        class CodePage(object):
+            def GetDefaultCodePage(self):
+                return 949
+
+        # Four Korean letters: four characters, eight bytes in code page 949.
+        self.own = "\ud55c" * 4
+        with overridden(_py2compat, app=CodePage()):
+            board = self.board()
+        self.assertEqual(board.GetWidth(), 70 + 6 * 8)
 
     def test_the_ready_button_shows_on_the_arena_only_until_pressed(self):
         board = self.board()
