@@ -4,6 +4,7 @@ lines and ready button, the statistics table's rows and requests, and the buildi
 catalogue, costs, placement and build command."""
 import contextlib
 import gc
+import io
 import unittest
 
 import configfixture
@@ -101,10 +102,55 @@ class DeclareDialogTest(WarCase):
             self.assertFalse(hidden.GetChild("GameType").IsShow())
         self.assertEqual((self.chat(), hidden.GetType()), ([], 1))
 
+    def test_enter_and_escape_in_the_option_fields_neither_send_nor_close(self):
+        dialog = self.keep(uiguild.DeclareGuildWarDialog())
+        dialog.Open()
+        dialog.inputValue.SetText("abc")
+        for field in (dialog.inputValueScore, dialog.inputValueUser, dialog.inputValueMinSeviye):
+            field.OnIMEReturn()
+            field.OnPressEscapeKey()
+        self.assertEqual((self.chat(), dialog.IsShow()), ([], True))
+
     def test_the_width_rule(self):
         dialog = self.keep(uiguild.DeclareGuildWarDialog())
         dialog.SetMaxLength(16)
         self.assertEqual((dialog.inputSlot.GetWidth(), dialog.board.GetWidth(), dialog.GetWidth()), (106, 210, 210))
+
+
+class Aborted(Exception):
+    pass
+
+
+class WarDialogFailureTest(WarCase):
+    """A war dialog whose layout cannot be read or lacks a child ends with its own title."""
+
+    def aborted(self, dialogClass, **overrides):
+        titles = []
+
+        def abort(title):
+            titles.append(title)
+            raise Aborted(title)
+        with overridden(uiguild, exception=EngineView(uiguild.exception, Abort=abort)), \
+                overridden(uiguild.ui.ScriptWindow, **overrides), self.assertRaises(Aborted):
+            dialogClass()
+        return titles
+
+    def test_the_load_and_bind_titles(self):
+        getChild = uiguild.ui.ScriptWindow.GetChild
+
+        def unreadable(loader, window, path, *args):
+            raise IOError(path)
+
+        def withoutSlot(window, name):
+            if name == "InputSlot":
+                raise KeyError(name)
+            return getChild(window, name)
+        for dialogClass, prefix in ((uiguild.DeclareGuildWarDialog, "DeclareGuildWarWindow"),
+                                    (uiguild.AcceptGuildWarDialog, "AcceptGuildWarWindow")):
+            with overridden(uiguild.ui.PythonScriptLoader, LoadScriptFile=unreadable):
+                titles = self.aborted(dialogClass)
+            self.assertEqual(titles, [prefix + ".__CreateDialog - LoadScript"])
+            self.assertEqual(self.aborted(dialogClass, GetChild=withoutSlot), [prefix + ".__CreateDialog - BindObject"])
 
 
 class AcceptDialogTest(WarCase):
@@ -137,6 +183,24 @@ class AcceptDialogTest(WarCase):
         sx.clickAt(dialog.cancelButton)
         sx.clickAt(dialog.board.titleBar.btnClose)
         self.assertEqual(answers, ["accept", "decline", "decline"])
+
+    def test_without_the_option_switch_only_the_permissions_are_kept(self):
+        with overridden(app, QEL_ENABLE_GUILD_WAR_OPTION=0):
+            dialog = self.keep(uiguild.AcceptGuildWarDialog())
+        dialog.Open("abc", 2)
+        dialog.SetWarOptionInfo(100, 1, 20, 1, 0, 1, 1)
+        self.assertEqual((dialog.savedClassStatus, dialog.optionScoreText, dialog.suraOnBtn),
+                         ((1, 0, 1, 1), None, None))
+        self.assertEqual(dialog.GetType(), 2)
+
+    def test_dropping_the_dialog_writes_the_delete_line_once(self):
+        out = io.StringIO()
+        with contextlib.redirect_stdout(out):
+            dialog = uiguild.AcceptGuildWarDialog()
+            dialog.Close()
+            dialog = None
+            gc.collect()
+        self.assertEqual(out.getvalue().count("-" * 76 + " DELETE AcceptGuildWarDialog\n"), 1)
 
     def test_type_0_in_arena_only_mode_selects_the_hidden_normal_button(self):
         dialog, answers = self.open(warType=0)
