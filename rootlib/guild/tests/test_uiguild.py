@@ -591,6 +591,27 @@ class SkillPageTest(GuildCase):
                          ["AttachObject", "QuickSlot", "Use", "DeattachObject"])
         self.assertEqual(self.chat(), ["/gskillup 152"])
 
+    def test_shown_active_skills_are_registered_and_their_buttons_follow_level_and_points(self):
+        registered = []
+        with overridden(constInfo, QEL_ENABLE_HIDE_GUILD_ACTIVE_SKILLS=False), \
+                overridden(uiguild, skill=EngineView(uiguild.skill, GetSkillMaxLevel=lambda index: 3)):
+            view = uiguild.guild
+            with overridden(uiguild, guild=EngineView(view, SetSkillIndex=lambda *args: registered.append(args))):
+                self.window.Show()
+            self.assertEqual(registered, [(210 + i, 1 + i) for i in range(6)])
+            active = self.page("SKILL").activeSlot
+            calls = []
+            for name in ("ShowSlotButton", "EnableCoverButton", "DisableCoverButton"):
+                setattr(active, name, lambda slot, name=name: calls.append((name, slot)))
+            self.state.skillLevels = {210: 0, 211: 3, 212: 1}
+            for points, plus in ((2, [210, 212, 213, 214, 215]), (0, [])):
+                del calls[:]
+                self.state.skillPoint = points
+                self.window.RefreshGuildSkillPage()
+                self.assertEqual([slot for name, slot in calls if name == "ShowSlotButton"], plus)
+                self.assertEqual([slot for name, slot in calls if name == "EnableCoverButton"], [211, 212])
+                self.assertEqual([slot for name, slot in calls if name == "DisableCoverButton"], [210, 213, 214, 215])
+
     def test_cool_time_only_for_active_slots(self):
         self.window.Show()
         active = self.page("SKILL").activeSlot
