@@ -529,6 +529,11 @@ class BaseInfoPageTest(GuildCase):
             self.assertEqual([entry.GetText() for entry in entries[1:16:2]],
                              [L.GUILD_BUILDING_NAME, L.GUILD_BUILDING_GRADE] + [L.GUILD_GEM] * 6)
             self.assertEqual(entries[16].GetLocalPosition(), (308, 130 + 20 * row))
+            y = 130 + 20 * row
+            cells = [((15, y), 78), ((99, y), 26)] + [((131 + 29 * j, y), 26) for j in range(6)]
+            self.assertEqual([(bar.GetLocalPosition(), bar.GetWidth(), bar.GetHeight()) for bar in entries[0:16:2]],
+                             [(place, width, 17) for place, width in cells])
+            self.assertEqual({text.GetLocalPosition() for text in entries[1:16:2]}, {(0, -1)})
         box = rows[16]
         box.OnMouseLeftButtonDown()
         box.OnMouseLeftButtonUp()
