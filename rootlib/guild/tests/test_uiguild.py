@@ -509,6 +509,18 @@ class GradePageTest(GuildCase):
         grades[7][0].OnMouseLeftButtonUp()
         self.assertEqual(self.window.changeGradeNameDialog.GetGradeNumber(), 7)
 
+    def test_the_rename_dialog_opens_below_the_mouse_and_the_master_line_ignores_it(self):
+        self.window.Open()
+        dialog = self.window.changeGradeNameDialog
+        with overridden(uiguild, wndMgr=EngineView(wndMgr, GetMousePosition=lambda: (301, 200))):
+            self.window.OnOpenChangeGradeName(7)
+        self.assertEqual(dialog.GetLocalPosition(), (301 - dialog.GetWidth() // 2, 250))
+        master = self.page("GRADE").gradeDict[1][0]
+        master.OnMouseOverIn()
+        master.OnMouseLeftButtonDown()
+        self.assertEqual((master.mouseReflector.IsShow(), master.mouseReflector.isDown), (False, False))
+        self.assertEqual(self.page("GRADE").gradeDict[5][0].textLine.GetText(), "?")
+
     def test_the_arabic_lines_are_mirrored(self):
         self.window.Show()
         with overridden(uiguild.localeInfo, IsARABIC=lambda: True):
