@@ -469,6 +469,17 @@ class MemberPageTest(GuildCase):
         self.assertEqual(self.sent("SendGuildChangeMemberGradePacket"), [(109, 5)])
         self.assertEqual(self.sent("SendGuildChangeMemberGeneralPacket"), [(109, 0)])
 
+    def test_fourteen_members_bring_the_bar_with_a_thirteen_fourteenths_middle(self):
+        self.window.Open()
+        page = self.page("MEMBER")
+        sizes = []
+        page.scrollBar.SetMiddleBarSize = sizes.append
+        for count, shown in ((13, False), (14, True)):
+            self.members(count)
+            self.window.RefreshGuildMemberPage()
+            self.assertEqual(page.scrollBar.IsShow(), shown, count)
+        self.assertEqual(sizes, [13.0 / 14.0])
+
     def test_rows_show_members_with_their_offer_share_and_grade_lists(self):
         self.members(3)
         self.state.members[1] = (101, "M1", 3, 1, 11, 100, 1)
