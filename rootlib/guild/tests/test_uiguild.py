@@ -394,6 +394,13 @@ class BoardPageTest(GuildCase):
         self.window.RefreshGuildBoardPage()
         self.assertEqual({(line[0].IsShow(), line[1].GetText()) for line in lines.values()}, {(False, "")})
 
+    def test_an_entry_numbered_0_shows_the_no_name_and_no_contents_texts(self):
+        self.state.comments = [(0, "", "text"), (0, "Bo", ""), (5, "", "plain")]
+        self.window.Open()
+        lines = self.page("BOARD").boardDict
+        self.assertEqual([(lines[i][1].GetText(), lines[i][2].slotSimpleText.GetText()) for i in range(3)],
+                         [(L.UI_NONAME, "text"), ("Bo", L.UI_NOCONTENTS), ("", "plain")])
+
     def test_comment_slots_shorten_long_texts(self):
         self.window.Open()
         slot = self.page("BOARD").boardDict[0][2]
