@@ -254,8 +254,14 @@ class InfoPageTest(GuildCase):
                 self.window.Open()
                 self.assertEqual(self.page("GUILD_INFO").memberCountSlot.GetText(), text)
         page = self.page("GUILD_INFO")
-        self.assertEqual((page.nameSlot.GetText(), page.curExpSlot.GetText(), page.lastExpSlot.GetText()),
-                         ("Wolves", "5700", "4300"))
+        self.assertEqual((page.nameSlot.GetText(), page.masterNameSlot.GetText(), page.guildLevelSlot.GetText(),
+                          page.curExpSlot.GetText(), page.lastExpSlot.GetText(), page.levelAverageSlot.GetText()),
+                         ("Wolves", "Kara", "5", "5700", "4300", "40"))
+        # Above level 19 the engine reports no experience left to gain.
+        self.state.level, self.state.exp = 20, (0, 0)
+        self.window.RefreshGuildInfoPage()
+        self.assertEqual((page.guildLevelSlot.GetText(), page.curExpSlot.GetText(), page.lastExpSlot.GetText()),
+                         ("20", "0", "0"))
         self.assertIsNone(page.guildMoneySlot)
 
     def test_the_money_variant_of_the_page_and_the_treasury_dialogs(self):
@@ -277,9 +283,11 @@ class InfoPageTest(GuildCase):
         self.assertIsNone(self.window.moneyDialog)
 
     def test_only_the_master_sees_the_mark_war_and_symbol_buttons(self):
-        for me, land, shown in (("Kara", False, (True, True, False)), ("Kara", True, (True, True, True)),
-                                ("Ayla", True, (False, False, False))):
-            with self.subTest(me=me, land=land):
+        for me, land, noWar, shown in (("Kara", False, False, (True, True, False)),
+                                       ("Kara", True, False, (True, True, True)),
+                                       ("Kara", True, True, (True, False, True)),
+                                       ("Ayla", True, False, (False, False, False))):
+            with self.subTest(me=me, land=land, noWar=noWar), overridden(uiguild, DISABLE_DECLARE_WAR=noWar):
                 self.me, self.state.land = me, land
                 self.window.Open()
                 page = self.page("GUILD_INFO")
@@ -316,6 +324,25 @@ class InfoPageTest(GuildCase):
         self.window._GuildWindow__OnClickSelectGuildSymbolButton()
         self.assertFalse(self.window.symbolSelectDialog.IsShow())
 
+    def test_at_the_minimum_level_with_the_notice_authority_the_choosers_open(self):
+        # Neither handler asks whether the player is the master; the symbol has no level limit.
+        self.me, self.state.level = "Ayla", 3
+        self.window.Open()
+        self.window._GuildWindow__OnClickSelectGuildMarkButton()
+        self.assertTrue(self.window.markSelectDialog.IsShow())
+        self.window.markSelectDialog.Close()
+        self.state.level = 1
+        self.window._GuildWindow__OnClickSelectGuildSymbolButton()
+        self.assertTrue(self.window.symbolSelectDialog.IsShow())
+        self.window.symbolSelectDialog.Close()
+        self.assertIsNone(self.popupText())
+
+    def test_a_started_mark_upload_shows_no_message(self):
+        self.window.Open()
+        with overridden(self.net, UploadMark=lambda path: 0):
+            self.assertEqual(self.window._GuildWindow__OnSelectMark("wolf.tga"), 0)
+        self.assertIsNone(self.popupText())
+
     def test_the_chosen_mark_is_uploaded_from_the_upload_folder_only(self):
         self.window.Open()
         # The network layer has no guild on this connection yet: the engine asks for a reconnection.
@@ -341,7 +368,12 @@ class InfoPageTest(GuildCase):
         self.exp = 101
         self.window._GuildWindow__OnClickOfferButton()
         self.assertTrue(self.window.offerDialog.IsShow())
-        self.assertEqual(self.window.offerDialog.maxValue, 101)
+        self.assertEqual((self.window.offerDialog.maxValue, self.window.offerDialog.pickValueEditLine.GetText()),
+                         (101, "100"))
+        # The engine's experience is an unsigned 32-bit value; a negative status is a large amount.
+        self.exp = -1
+        self.window._GuildWindow__OnClickOfferButton()
+        self.assertEqual(self.window.offerDialog.maxValue, 4294967295)
         self.window.OnOffer(101)
         self.assertEqual(self.sent("SendGuildOfferPacket"), [(101,)])
 
