@@ -253,7 +253,6 @@ class GuildWindow(ui.ScriptWindow):
         self.popupDialog = None
         self.moneyDialog = None
         self.changeGradeNameDialog = None
-        self.popup = None
         self.popupMessage = None
         self.commentSlot = None
         self.pageWindow = None

@@ -209,6 +209,51 @@ class FrameTest(GuildCase):
         self.assertTrue(self.window.OnPressEscapeKey())
         self.assertFalse(self.window.IsShow())
 
+    def test_a_new_window_holds_only_the_frames_attributes(self):
+        plain = ui.ScriptWindow()
+        own = set(vars(self.window)) - set(vars(plain))
+        plain.Destroy()
+        self.assertEqual(own, {"isLoaded", "board", "pageName", "tabDict", "tabButtonDict", "pageWindow", "pickDialog",
+                               "questionDialog", "offerDialog", "popupDialog", "moneyDialog", "changeGradeNameDialog",
+                               "popupMessage", "commentSlot", "tooltipSkill", "memberLinePos", "enemyGuildNameList"})
+        self.assertEqual((self.window.memberLinePos, self.window.enemyGuildNameList), (0, []))
+
+    def test_close_hides_its_own_dialogs_and_leaves_the_choosers_open(self):
+        self.state.members = [(100, "M0", 1, 0, 10, 0, 0)]
+        self.state.grades = {grade: ("G%d" % grade, 0) for grade in range(1, 16)}
+        tooltip = RecordingStandIn()
+        self.window.SetSkillToolTip(tooltip)
+        self.window.Open()
+        self.window._GuildWindow__OnClickDepositButton()
+        self.window._GuildWindow__OnClickDeclareWarButton()
+        self.window.markSelectDialog.Open()
+        self.window._GuildWindow__PopupMessage("one")
+        self.window._GuildWindow__PopupMessage("two")
+        self.assertEqual(self.popupText(), "two")
+        combo = self.page("MEMBER").memberDict[1][1]
+        combo.isListOpened = True
+        combo.listBox.Show()
+        self.window.Close()
+        self.assertEqual((combo.isListOpened, combo.listBox.IsShow(), self.window.popupDialog.IsShow(),
+                          self.window.moneyDialog, tooltip.named("Hide")), (False, False, False, None, [()]))
+        self.assertEqual((self.window.markSelectDialog.IsShow(), self.window.inputDialog.IsShow()), (True, True))
+        self.window.markSelectDialog.Close()
+        self.window.inputDialog.Close()
+
+    def test_open_shows_the_own_guilds_mark_and_a_guild_deleted_while_hidden_stays_hidden(self):
+        self.window.Show()
+        with overridden(uiguild.localeInfo, IsARABIC=lambda: True):
+            self.window.Open()
+        self.assertEqual(self.sent("GetGuildID"), [()])
+        mark = self.window.largeMarkBox
+        self.assertEqual(mark.GetLocalPosition(), (mark.GetWidth() + 32, 1))
+        self.assertTrue(self.window.IsShow())
+        self.window.Close()
+        self.state.name = "Crows"
+        self.window.DeleteGuild()
+        self.assertEqual((self.window.IsShow(), self.page("GUILD_INFO").nameSlot.GetText()), (False, "Crows"))
+        self.assertTrue(self.window.CanOpen())
+
     def test_calls_before_the_first_show_do_nothing(self):
         for call in (self.window.RefreshGuildInfoPage, self.window.RefreshGuildBoardPage,
                      self.window.RefreshGuildMemberPage, self.window.RefreshGuildMemberPageGradeComboBox,
