@@ -153,8 +153,13 @@ WITHOUT_VALUES = (
     ("uiwiki", "ArticleGUI"),
     ("uiwiki", "SpecialClass"),
     # subsystems 51-53
+    ("uiguild", "DeclareGuildWarDialog"),
+    ("uiguild", "AcceptGuildWarDialog"),
+    ("uiguild", "GuildWarScoreBoard"),
     ("uiguild", "MouseReflector"),
+    ("uiguild", "EditableTextSlot"),
     ("uiguild", "CheckBox"),
+    ("uiguild", "ChangeGradeNameDialog"),
 )
 
 
@@ -200,6 +205,10 @@ MODULE_VALUES = (
                          "GM_SUNUCU GM_BOT GM_BOT_LONCA GM_BOT_BINEK OYUNCU_KOMUTLARI DUYURULAR KOMUT_PENCERELERI "
                          "BOSSLAR KACAK_HARITALAR GUNLER MESAJLAR LEYLA_TAHTA LEYLA_TUR LEYLA_TUR_SATIR "
                          "LEYLA_SATIR LEYLA_FIYAT_MAX LEYLA_HATA ARENA_KADRO_MAX ARENA_FARK_MAX ARENA_SINIR_MAX"),
+    # subsystems 51-53
+    ("uiguild", "DISABLE_GUILD_SKILL DISABLE_DECLARE_WAR MATERIAL_STONE_INDEX MATERIAL_LOG_INDEX "
+                "MATERIAL_PLYWOOD_INDEX MATERIAL_STONE_ID MATERIAL_LOG_ID MATERIAL_PLYWOOD_ID BUILDING_DATA_LIST "
+                "GUILD_WAR_SCORE_TABLE_GAME_REQUEST"),
 )
 
 # Window classes whose own values are exactly these, in the order they define them.
@@ -218,6 +227,10 @@ CLASS_VALUES = (
     ("uiCharacterDetails", "CharacterDetailsUI", ""),
     ("uiCharacterDetails", "SearchSlotBoard", "CORNER_WIDTH CORNER_HEIGHT LINE_WIDTH LINE_HEIGHT LT LB RT RB L R T B"),
     # subsystems 51-53
+    ("uiguild", "CommentSlot", "TEXT_LIMIT"),
+    ("uiguild", "GuildWindow", "JOB_NAME GUILD_SKILL_PASSIVE_SLOT GUILD_SKILL_ACTIVE_SLOT GUILD_SKILL_AFFECT_SLOT "
+                               "GRADE_SLOT_NAME GRADE_ADD_MEMBER_AUTHORITY GRADE_REMOVE_MEMBER_AUTHORITY "
+                               "GRADE_NOTICE_AUTHORITY GRADE_SKILL_AUTHORITY MEMBER_LINE_COUNT"),
     ("uiguild", "GuildWarScoreRankTable", "MIN_SCROLLBAR_LIST ENTRY_START_Y ENTRY_HEIGHT"),
     ("uiguild", "GuildWarScoreRankTableEntry", "FACE_IMAGE_DICT"),
     ("uiguild", "BuildGuildBuildingWindow", "GUILD_CATEGORY_LIST MODE_VIEW MODE_POSITIONING MODE_PREVIEW "
@@ -265,6 +278,8 @@ MODULE_FUNCTIONS = (
     ("uiSystem", ""),
     ("uiChat", "InsertChatInputSetWindow RefreshChatMode DestroyChatInputSetWindow"),
     ("uicommon", ""),
+    # subsystems 51-53
+    ("uiguild", "NumberToMoneyString GetGVGKey unsigned32 DamageNumberToString"),
 )
 
 

@@ -266,8 +266,8 @@ class FrameTest(GuildCase):
 
     def test_a_page_without_a_bound_child_ends_with_the_bind_title(self):
         table = tuple(row if row[0] != "MEMBER" else ("MEMBER", "uiscript/guildwindow_gradepage.py") + row[2:]
-                      for row in uiguild.PAGE_TABLE)
-        with overridden(uiguild, PAGE_TABLE=table), self.assertRaises(Aborted):
+                      for row in uiguild._PAGE_TABLE)
+        with overridden(uiguild, _PAGE_TABLE=table), self.assertRaises(Aborted):
             self.window.Show()
         self.assertEqual(self.abort.titles, ["GuildWindow.__LoadWindow.BindObject"])
 
@@ -311,8 +311,8 @@ class InfoPageTest(GuildCase):
 
     def test_the_money_variant_of_the_page_and_the_treasury_dialogs(self):
         table = tuple(row if row[0] != "GUILD_INFO" else ("GUILD_INFO", "uiscript/guildwindow_guildinfopage_eu.py")
-                      + row[2:] for row in uiguild.PAGE_TABLE)
-        with overridden(uiguild, PAGE_TABLE=table), overridden(self.state.view(), GetGuildMoney=lambda: 777) as view, \
+                      + row[2:] for row in uiguild._PAGE_TABLE)
+        with overridden(uiguild, _PAGE_TABLE=table), overridden(self.state.view(), GetGuildMoney=lambda: 777) as view, \
                 overridden(uiguild, guild=view):
             self.window.Open()
             self.assertEqual(self.page("GUILD_INFO").guildMoneySlot.GetText(), "777")

@@ -67,7 +67,7 @@ class DeclareDialogTest(WarCase):
         normal, warp, ctf = dialog.typeButtonList
         self.assertEqual((normal.IsShow(), warp.IsShow(), ctf.IsShow(), warp.GetLocalPosition(), pressed(warp)),
                          (False, True, False, (65, 0), True))
-        self.assertEqual([pressed(getattr(dialog, key + "OnBtn")) for key in uiguild.WAR_CLASS_KEYS], [True] * 4)
+        self.assertEqual([pressed(getattr(dialog, key + "OnBtn")) for key in uiguild._WAR_CLASS_KEYS], [True] * 4)
         sx.clickAt(dialog.suraOffBtn)
         sx.clickAt(dialog.suraOnBtn)
         sx.clickAt(dialog.suraOnBtn)
@@ -170,8 +170,8 @@ class AcceptDialogTest(WarCase):
         self.assertEqual((dialog.inputValue.GetText(), dialog.optionScoreText.GetText(),
                           dialog.optionUserText.GetText(), dialog.optionLevelText.GetText()), ("abc", "100", "20", "1"))
         self.assertEqual([(pressed(getattr(dialog, key + "OnBtn")), pressed(getattr(dialog, key + "OffBtn")))
-                          for key in uiguild.WAR_CLASS_KEYS], [(True, False), (True, False), (False, True),
-                                                               (True, False)])
+                          for key in uiguild._WAR_CLASS_KEYS], [(True, False), (True, False), (False, True),
+                                                                (True, False)])
         sx.clickAt(dialog.suraOnBtn)
         sx.clickAt(dialog.typeButtonList[1])
         self.assertEqual((pressed(dialog.suraOnBtn), pressed(dialog.suraOffBtn), dialog.GetType()), (False, True, 1))
