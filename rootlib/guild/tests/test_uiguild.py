@@ -159,6 +159,20 @@ class ModuleTest(unittest.TestCase):
                     configfixture.freshModule("uiguild", GetLocalePath=lambda: path) as module:
                 self.assertEqual(module.NumberToMoneyString(1000000), text)
                 self.assertEqual(module.BUILDING_DATA_LIST, [])
+                if text == "1,000,000":
+                    self.assertEqual([module.NumberToMoneyString(n) for n in (0, -1, 100, "0")], ["0", "0", "100", "0"])
+
+    def test_each_class_has_its_single_base(self):
+        for name, base in (("GuildWarScoreRankTable", ui.ScriptWindow),
+                           ("GuildWarScoreRankTableEntry", ui.ScriptWindow), ("DeclareGuildWarDialog", ui.ScriptWindow),
+                           ("AcceptGuildWarDialog", ui.ScriptWindow),
+                           ("GuildWarScoreBoard", ui.ThinBoard), ("MouseReflector", ui.Window),
+                           ("EditableTextSlot", ui.ImageBox), ("CheckBox", ui.ImageBox),
+                           ("ChangeGradeNameDialog", ui.ScriptWindow), ("CommentSlot", ui.Window),
+                           ("GuildWindow", ui.ScriptWindow), ("BuildGuildBuildingWindow", ui.ScriptWindow)):
+            with self.subTest(name=name):
+                self.assertEqual(getattr(uiguild, name).__bases__, (base,))
+        self.assertEqual(uiguild.GuildWindow.PageWindow.__bases__, (ui.ScriptWindow,))
 
     def test_switches_decide_the_classes_and_the_job_names(self):
         with configfixture.freshModule("uiguild", QEL_ENABLE_GUILD_STATISTICS=0, ENABLE_WOLFMAN_CHARACTER=1) as module:
