@@ -5,6 +5,7 @@ power recovery; the layout and binding failures; the module's number texts and s
 import contextlib
 import gc
 import unittest
+import weakref
 
 import configfixture
 import sysdialogfixture as sx
@@ -617,6 +618,18 @@ class GradePageTest(GuildCase):
         self.assertFalse(self.window.changeGradeNameDialog.IsShow())
         grades[7][0].OnMouseLeftButtonUp()
         self.assertEqual(self.window.changeGradeNameDialog.GetGradeNumber(), 7)
+
+    def test_the_columns_carry_their_bits_and_hold_the_window_weakly(self):
+        self.window.Show()
+        grades = self.page("GRADE").gradeDict
+        self.assertEqual([box.GetLocalPosition() for box in grades[15][1:]],
+                         [(124, 274), (181, 274), (238, 274), (295, 274)])
+        self.assertEqual(grades[1][1].GetLocalPosition()[1], 22)
+        for column, bit in zip(range(1, 5), (guild.AUTH_ADD_MEMBER, guild.AUTH_REMOVE_MEMBER, guild.AUTH_NOTICE,
+                                             guild.AUTH_SKILL)):
+            with self.subTest(column=column):
+                argSelf, argIndex, argAuthority = grades[15][column].event.__defaults__
+                self.assertEqual((type(argSelf), argIndex, argAuthority), (weakref.ProxyType, 15, bit))
 
     def test_the_rename_dialog_opens_below_the_mouse_and_the_master_line_ignores_it(self):
         self.window.Open()
