@@ -704,6 +704,24 @@ class SkillPageTest(GuildCase):
         self.window.OverOutItem()
         self.assertEqual(tooltip.calls, [("HideToolTip",)])
 
+    def test_hovering_any_table_shows_the_slots_skill_unless_an_icon_hangs_on_the_cursor(self):
+        self.state.skillLevels = {201: 2}
+        mouse = RecordingStandIn(results={"isAttached": 0})
+        tooltip = RecordingStandIn()
+        with overridden(uiguild.mouseModule, mouseController=mouse), \
+                overridden(uiguild, player=EngineView(uiguild.player, GetSkillIndex=lambda slot: slot - 50)):
+            self.window.Show()
+            page = self.page("SKILL")
+            page.passiveSlot.eventOverInItem(201)
+            self.window.SetSkillToolTip(tooltip)
+            for table in (page.passiveSlot, page.activeSlot, page.affectSlot):
+                table.eventOverInItem(201)
+            mouse.results["isAttached"] = 1
+            page.passiveSlot.eventOverInItem(201)
+            page.passiveSlot.eventPressedSlotButton(201)
+        self.assertEqual(tooltip.calls, [("SetSkill", 151, 2)] * 3)
+        self.assertEqual(self.chat(), ["/gskillup 151"])
+
     def test_with_active_skills_shown_clicks_pick_use_and_raise(self):
         mouse = RecordingStandIn(results={"isAttached": 0})
         with overridden(constInfo, QEL_ENABLE_HIDE_GUILD_ACTIVE_SKILLS=False), \
