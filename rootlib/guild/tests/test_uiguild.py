@@ -568,6 +568,30 @@ class MemberPageTest(GuildCase):
         self.assertEqual(self.sent("SendGuildChangeMemberGradePacket"), [(109, 5)])
         self.assertEqual(self.sent("SendGuildChangeMemberGeneralPacket"), [(109, 0)])
 
+    def test_only_a_whole_row_of_scrolling_closes_the_open_grade_lists(self):
+        self.members(20)
+        self.window.Open()
+        page = self.page("MEMBER")
+        combo = page.memberDict[4][1]
+        for pos, closed in ((0.1, False), (0.2, True)):
+            with self.subTest(pos=pos):
+                combo.isListOpened = True
+                combo.listBox.Show()
+                page.scrollBar.SetPos(pos)
+                self.assertEqual((combo.isListOpened, combo.listBox.IsShow()), (not closed, not closed))
+
+    def test_the_arabic_member_columns_are_mirrored(self):
+        self.window.Show()
+        with overridden(uiguild.localeInfo, IsARABIC=lambda: True):
+            self.window._GuildWindow__MakeMemberPage()
+        page = self.page("MEMBER")
+        line = page.memberDict[0]
+        # A text field's place is that of the slot picture made just before its text line.
+        fields = [line[0], line[2], line[3], line[4]]
+        places = [page.Children[page.Children.index(field) - 1].GetLocalPosition()[0] for field in fields]
+        self.assertEqual((places, line[1].GetLocalPosition()[0], line[5].GetLocalPosition()[0]),
+                         ([255, 145, 106, 66], 192, 22))
+
     def test_fourteen_members_bring_the_bar_with_a_thirteen_fourteenths_middle(self):
         self.window.Open()
         page = self.page("MEMBER")
