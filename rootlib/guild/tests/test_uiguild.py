@@ -493,6 +493,40 @@ class BoardPageTest(GuildCase):
         self.assertEqual([(lines[i][1].GetText(), lines[i][2].slotSimpleText.GetText()) for i in range(3)],
                          [(L.UI_NONAME, "text"), ("Bo", L.UI_NOCONTENTS), ("", "plain")])
 
+    def test_the_lines_stand_by_locale_and_each_delete_button_reports_its_line(self):
+        # (japan, arabic): notice mark, name field, delete button and comment slot of line 1 (y 45), post button.
+        cases = [((False, False), ((5, 48), (15, 45), (340, 48), (114, 45), (337, 273))),
+                 ((False, True), ((5, 48), (255, 45), (3, 48), (25, 45), (3, 273))),
+                 ((True, False), ((15, 48), (9, 45), (340, 48), (114, 45), (337, 273))),
+                 ((True, True), ((15, 48), (9, 45), (3, 48), (25, 45), (3, 273)))]
+        self.state.comments = [(11, "Kara", "first"), (12, "Ayla", "second")]
+        self.window.Open()
+        page = self.page("BOARD")
+        for (japan, arabic), expected in cases:
+            with self.subTest(japan=japan, arabic=arabic):
+                with overridden(uiguild.localeInfo, IsJAPAN=lambda: japan, IsARABIC=lambda: arabic):
+                    self.window._GuildWindow__MakeBoardPage()
+                self.window.RefreshGuildBoardPage()
+                notice, name, comment = page.boardDict[1]
+                nameAt = page.Children.index(name)
+                widgets = (notice, page.Children[nameAt - 1], page.Children[nameAt + 1], comment, page.Children[-1])
+                self.assertEqual(tuple(widget.GetLocalPosition() for widget in widgets), expected)
+                self.assertEqual(len(page.boardDict), 12)
+                self.assertIsInstance(comment, uiguild.CommentSlot)
+                del self.net.calls[:]
+                self.window.SelectPage("BOARD")
+                sx.clickAt(page.Children[nameAt + 1])
+                self.assertEqual(self.sent("SendGuildDeleteCommentPacket"), [(12,)])
+
+    def test_a_short_text_after_a_long_one_is_shown_whole_and_hover_inert(self):
+        self.window.Open()
+        slot = self.page("BOARD").boardDict[0][2]
+        slot.SetText("b" * 40)
+        slot.SetText("short")
+        self.assertEqual((slot.slotSimpleText.GetText(), slot.slotFullText.IsShow()), ("short", False))
+        slot.OnMouseOverIn()
+        self.assertEqual((slot.bar.IsShow(), slot.slotFullText.IsShow(), slot.bar.GetWidth()), (False, False, 245))
+
     def test_comment_slots_shorten_long_texts(self):
         self.window.Open()
         slot = self.page("BOARD").boardDict[0][2]
