@@ -324,6 +324,25 @@ class InfoPageTest(GuildCase):
                          ("20", "0", "0"))
         self.assertIsNone(page.guildMoneySlot)
 
+    def test_a_missing_treasury_button_stops_the_binding_there_and_another_missing_child_aborts(self):
+        self.window.Open()
+        page = self.page("GUILD_INFO")
+        children = page.ElementDictionary
+        # Only the deposit button: it is bound, the missing withdraw button is skipped.
+        children["DepositButton"] = ui.Button()
+        self.window._GuildWindow__MakeInfoPage()
+        self.assertIsNotNone(children["DepositButton"].eventFunc)
+        # Only the withdraw button: the failed deposit lookup leaves it unbound too.
+        del children["DepositButton"]
+        children["WithdrawButton"] = ui.Button()
+        self.window._GuildWindow__MakeInfoPage()
+        self.assertIsNone(children["WithdrawButton"].eventFunc)
+        del children["WithdrawButton"]
+        del children["GuildLevelValue"]
+        with self.assertRaises(Aborted):
+            self.window._GuildWindow__MakeInfoPage()
+        self.assertEqual(self.abort.titles, ["GuildWindow.__MakeInfoPage"])
+
     def test_the_money_variant_of_the_page_and_the_treasury_dialogs(self):
         table = tuple(row if row[0] != "GUILD_INFO" else ("GUILD_INFO", "uiscript/guildwindow_guildinfopage_eu.py")
                       + row[2:] for row in uiguild._PAGE_TABLE)
