@@ -205,6 +205,25 @@ class FrameTest(GuildCase):
         self.assertEqual([key for key, page in self.window.pageWindow.items() if page.IsShow()], ["GUILD_INFO"])
         self.assertEqual(self.window.board.titleName.GetText(), L.GUILD_TILE_INFO)
 
+    def test_the_skill_switch_also_disables_the_skill_tab(self):
+        with overridden(uiguild, DISABLE_GUILD_SKILL=True):
+            self.window.Open()
+        tabs = self.window.tabButtonDict
+        self.assertEqual(self.disabled, [tabs["BASE_INFO"].hWnd, tabs["SKILL"].hWnd])
+
+    def test_the_arabic_window_layout_comes_from_the_locale_folder_and_a_failed_load_aborts(self):
+        loaded = []
+
+        def failing(loader, window, path):
+            loaded.append(path)
+            raise IOError(path)
+        with overridden(ui.PythonScriptLoader, LoadScriptFile=failing), \
+                overridden(uiguild.localeInfo, IsARABIC=lambda: True), self.assertRaises(Aborted):
+            self.window.Show()
+        self.assertEqual((loaded, self.abort.titles, self.window.isLoaded),
+                         ([uiguild.uiScriptLocale.LOCALE_UISCRIPT_PATH + "guildwindow.py"],
+                          ["GuildWindow.__LoadWindow.LoadScript"], 1))
+
     def test_pages_tabs_and_escape(self):
         self.window.Open()
         self.assertEqual(self.disabled, [self.window.tabButtonDict["BASE_INFO"].hWnd])
