@@ -4,6 +4,7 @@ skill pages drawn from the guild data and the requests their controls send; the 
 power recovery; the layout and binding failures; the module's number texts and switches."""
 import contextlib
 import gc
+import importlib
 import unittest
 import weakref
 
@@ -223,6 +224,18 @@ class FrameTest(GuildCase):
         self.assertEqual((loaded, self.abort.titles, self.window.isLoaded),
                          ([uiguild.uiScriptLocale.LOCALE_UISCRIPT_PATH + "guildwindow.py"],
                           ["GuildWindow.__LoadWindow.LoadScript"], 1))
+
+    def test_the_cheque_switch_picks_the_item_count_dialog_for_offers_and_power_recovery(self):
+        uiPickETC = importlib.import_module("uiPickETC")
+        self.state.power = (2500, 3000)
+        for cheque, dialogClass in ((1, uiPickETC.PickETCDialog), (0, uiguild.uiPickMoney.PickMoneyDialog)):
+            with self.subTest(cheque=cheque):
+                window = uiguild.GuildWindow()
+                with overridden(app, ENABLE_CHEQUE_SYSTEM=cheque), overridden(uiguild, uiPickETC=uiPickETC):
+                    window.Open()
+                    window._GuildWindow__OnOpenHealGSPBoard()
+                self.assertEqual((type(window.offerDialog), type(window.pickDialog)), (dialogClass, dialogClass))
+                window.Destroy()
 
     def test_pages_tabs_and_escape(self):
         self.window.Open()
