@@ -40,7 +40,7 @@ class EditableTextSlot(uiguild.ui.ImageBox):
         uiguild.ui.ImageBox.__init__(self)
         self.SetParent(parent)
         self.SetPosition(x, y)
-        self.LoadImage(uiguild.PUBLIC_PATH + "Parameter_Slot_02.sub")
+        self.LoadImage(uiguild._PUBLIC_PATH + "Parameter_Slot_02.sub")
         self.mouseReflector = uiguild.MouseReflector(self)
         self.mouseReflector.SetSize(self.GetWidth(), self.GetHeight())
         self.Enable = True
@@ -84,14 +84,14 @@ class EditableTextSlot(uiguild.ui.ImageBox):
 class CheckBox(uiguild.ui.ImageBox):
     __module__ = "uiguild"
 
-    def __init__(self, parent, x, y, event, filename=uiguild.PUBLIC_PATH + "Parameter_Slot_01.sub"):
+    def __init__(self, parent, x, y, event, filename=uiguild._PUBLIC_PATH + "Parameter_Slot_01.sub"):
         uiguild.ui.ImageBox.__init__(self)
         self.SetParent(parent)
         self.SetPosition(x, y)
         self.LoadImage(filename)
         self.mouseReflector = uiguild.MouseReflector(self)
         self.mouseReflector.SetSize(self.GetWidth(), self.GetHeight())
-        image = uiguild.ui.MakeImageBox(self, uiguild.PUBLIC_PATH + "check_image.sub", 0, 0)
+        image = uiguild.ui.MakeImageBox(self, uiguild._PUBLIC_PATH + "check_image.sub", 0, 0)
         image.AddFlag("not_pick")
         image.SetWindowHorizontalAlignCenter()
         image.SetWindowVerticalAlignCenter()
@@ -178,7 +178,7 @@ class CommentSlot(uiguild.ui.Window):
 
     def __init__(self):
         uiguild.ui.Window.__init__(self)
-        self.slotImage = uiguild.ui.MakeImageBox(self, uiguild.PUBLIC_PATH + "Parameter_Slot_06.sub", 0, 0)
+        self.slotImage = uiguild.ui.MakeImageBox(self, uiguild._PUBLIC_PATH + "Parameter_Slot_06.sub", 0, 0)
         self.slotImage.AddFlag("not_pick")
         self.slotSimpleText = uiguild.ui.MakeTextLine(self)
         self.slotSimpleText.SetPosition(4, -1)

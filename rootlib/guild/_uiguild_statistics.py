@@ -141,7 +141,7 @@ if uiguild.app.QEL_ENABLE_GUILD_STATISTICS:
             4: "icon/emoji/sura_m.tga", 5: "icon/emoji/sura_m.tga",
             6: "icon/emoji/shaman_w.tga", 7: "icon/emoji/shaman_w.tga",
         }
-        OWN_COLOR = 0xFFF4F30A
+        _OWN_COLOR = 0xFFF4F30A
 
         def __init__(self):
             uiguild.ui.ScriptWindow.__init__(self)
@@ -186,4 +186,4 @@ if uiguild.app.QEL_ENABLE_GUILD_STATISTICS:
                 self.characterIcon.LoadImage(self.FACE_IMAGE_DICT[race])
             if name == uiguild.player.GetName():
                 for text in (self.nameText, self.killText, self.deathText, self.asistText):
-                    text.SetPackedFontColor(self.OWN_COLOR)
+                    text.SetPackedFontColor(self._OWN_COLOR)

@@ -20,7 +20,7 @@ def _BindWarDialogChildren(window):
 
 
 def _BindClassButtons(window):
-    for key in uiguild.WAR_CLASS_KEYS:
+    for key in uiguild._WAR_CLASS_KEYS:
         setattr(window, key + "OnBtn", window.GetChild(key + "_on_button"))
         setattr(window, key + "OffBtn", window.GetChild(key + "_off_button"))
 
@@ -121,7 +121,7 @@ class DeclareGuildWarDialog(uiguild.ui.ScriptWindow):
     def __init__(self):
         uiguild.ui.ScriptWindow.__init__(self)
         self.type = 0
-        self.warOptionStatus = dict((key, True) for key in uiguild.WAR_CLASS_KEYS)
+        self.warOptionStatus = dict((key, True) for key in uiguild._WAR_CLASS_KEYS)
         self.__CreateDialog()
 
     def __del__(self):
@@ -150,10 +150,10 @@ class DeclareGuildWarDialog(uiguild.ui.ScriptWindow):
                             (self.__OnClickAssassinOn, self.__OnClickAssassinOff),
                             (self.__OnClickSuraOn, self.__OnClickSuraOff),
                             (self.__OnClickShamanOn, self.__OnClickShamanOff))
-                for key, (onHandler, offHandler) in zip(uiguild.WAR_CLASS_KEYS, handlers):
+                for key, (onHandler, offHandler) in zip(uiguild._WAR_CLASS_KEYS, handlers):
                     getattr(self, key + "OnBtn").SAFE_SetEvent(onHandler)
                     getattr(self, key + "OffBtn").SAFE_SetEvent(offHandler)
-                for key in uiguild.WAR_CLASS_KEYS:
+                for key in uiguild._WAR_CLASS_KEYS:
                     getattr(self, key + "OnBtn").Down()
         except Exception:
             uiguild.exception.Abort("DeclareGuildWarWindow.__CreateDialog - BindObject")
@@ -227,7 +227,7 @@ class DeclareGuildWarDialog(uiguild.ui.ScriptWindow):
             score = self.inputValueScore.GetText()
             minLevel = self.inputValueMinSeviye.GetText()
             maxPlayer = self.inputValueUser.GetText()
-            flags = ["y" if self.warOptionStatus[key] else "n" for key in uiguild.WAR_CLASS_KEYS]
+            flags = ["y" if self.warOptionStatus[key] else "n" for key in uiguild._WAR_CLASS_KEYS]
             uiguild.net.SendChatPacket("/war %s %d %s %s %s %s %s %s %s" %
                                        tuple([text, type, score, minLevel, maxPlayer] + flags))
         else:
@@ -268,7 +268,7 @@ class AcceptGuildWarDialog(uiguild.ui.ScriptWindow):
         self.__CreateDialog()
 
     def __del__(self):
-        print(uiguild.LINE_HYPHENS + " DELETE AcceptGuildWarDialog")
+        print(uiguild._LINE_HYPHENS + " DELETE AcceptGuildWarDialog")
         uiguild.ui.ScriptWindow.__del__(self)
 
     def __CreateDialog(self):
@@ -281,7 +281,7 @@ class AcceptGuildWarDialog(uiguild.ui.ScriptWindow):
             self.optionScoreText = None
             self.optionUserText = None
             self.optionLevelText = None
-            for key in uiguild.WAR_CLASS_KEYS:
+            for key in uiguild._WAR_CLASS_KEYS:
                 setattr(self, key + "OnBtn", None)
                 setattr(self, key + "OffBtn", None)
             if uiguild.app.QEL_ENABLE_GUILD_WAR_OPTION:
@@ -321,14 +321,14 @@ class AcceptGuildWarDialog(uiguild.ui.ScriptWindow):
         if self.optionLevelText:
             self.optionLevelText.SetText(str(minLevel))
         self.__ApplyClassButtons()
-        for key in uiguild.WAR_CLASS_KEYS:
+        for key in uiguild._WAR_CLASS_KEYS:
             for suffix in ("OnBtn", "OffBtn"):
                 button = getattr(self, key + suffix)
                 if button:
                     button.SAFE_SetEvent(self.__ApplyClassButtons)
 
     def __ApplyClassButtons(self):
-        for key, status in zip(uiguild.WAR_CLASS_KEYS, self.savedClassStatus):
+        for key, status in zip(uiguild._WAR_CLASS_KEYS, self.savedClassStatus):
             onButton = getattr(self, key + "OnBtn")
             offButton = getattr(self, key + "OffBtn")
             if onButton and offButton:
@@ -420,9 +420,9 @@ class GuildWarScoreBoard(uiguild.ui.ThinBoard):
         self.readyWnd = readyWnd
         button = uiguild.ui.Button()
         button.SetParent(readyWnd)
-        button.SetUpVisual(uiguild.PUBLIC_PATH + "Middle_Button_01.sub")
-        button.SetOverVisual(uiguild.PUBLIC_PATH + "Middle_Button_02.sub")
-        button.SetDownVisual(uiguild.PUBLIC_PATH + "Middle_Button_03.sub")
+        button.SetUpVisual(uiguild._PUBLIC_PATH + "Middle_Button_01.sub")
+        button.SetOverVisual(uiguild._PUBLIC_PATH + "Middle_Button_02.sub")
+        button.SetDownVisual(uiguild._PUBLIC_PATH + "Middle_Button_03.sub")
         button.SetText(uiguild.uiScriptLocale.GUILD_WAR_READY)
         button.SetPosition(0, 0)
         button.SetEvent(uiguild.ui.__mem_func__(self.__OnClickReady))
@@ -465,7 +465,8 @@ class GuildWarScoreBoard(uiguild.ui.ThinBoard):
             self.enemyDataDict["NAME"] = enemyName
         allyName = self.allyDataDict["NAME"] or "..."
         enemyName = self.enemyDataDict["NAME"] or "..."
-        longest = max(len(allyName), len(enemyName))
+        # The width counts the names' code-page bytes, as the engine's text lines lay them out.
+        longest = max(uiguild._py2compat.byte_length(allyName), uiguild._py2compat.byte_length(enemyName))
         if -1 in (self.allyDataDict["MEMBER_COUNT"], self.enemyDataDict["MEMBER_COUNT"]):
             self.SetSize(30 + 6 * longest + 40, 50)
             for side, name in ((self.allyDataDict, allyName), (self.enemyDataDict, enemyName)):
@@ -475,7 +476,7 @@ class GuildWarScoreBoard(uiguild.ui.ThinBoard):
             for side, name in ((self.allyDataDict, allyName), (self.enemyDataDict, enemyName)):
                 side["TEXT"].SetText("%s (%d) %d" % (name, side["MEMBER_COUNT"], side["SCORE"]))
         if self.readyWnd and not self.readyClicked:
-            if uiguild.background.GetCurrentMapName() == uiguild.WAR_ARENA_MAP:
+            if uiguild.background.GetCurrentMapName() == uiguild._WAR_ARENA_MAP:
                 x, y = self.GetGlobalPosition()
                 self.readyWnd.SetPosition(x, y - 23)
                 self.readyWnd.Show()

@@ -95,10 +95,10 @@ def DamageNumberToString(n):
 
 GUILD_WAR_SCORE_TABLE_GAME_REQUEST = False
 
-UPLOAD_FOLDER = "Data/upload/"
-PUBLIC_PATH = "d:/quor vuva/ui/public/"
-WAR_ARENA_MAP = "varek2_map_t3"
-LINE_HYPHENS = "-" * 76
+_UPLOAD_FOLDER = "Data/upload/"
+_PUBLIC_PATH = "d:/quor vuva/ui/public/"
+_WAR_ARENA_MAP = "varek2_map_t3"
+_LINE_HYPHENS = "-" * 76
 
 
 def _DoNothing(*args):
@@ -111,9 +111,9 @@ def _UploadName(fileName):
     name = safe_file_name(fileName)
     if name is None or "/" in name:
         dbg.TraceError("GuildWindow: refused the upload file name %r; only files of %s are sent"
-                       % (fileName, UPLOAD_FOLDER))
+                       % (fileName, _UPLOAD_FOLDER))
         return None
-    return UPLOAD_FOLDER + name
+    return _UPLOAD_FOLDER + name
 
 
 # ---------------------------------------------------------------------------------------------
@@ -129,7 +129,7 @@ if app.QEL_ENABLE_GUILD_STATISTICS:
 # ---------------------------------------------------------------------------------------------
 # War declaration and acceptance dialogs: members both dialogs share, bound by name in both
 
-WAR_CLASS_KEYS = ("warrior", "assassin", "sura", "shaman")
+_WAR_CLASS_KEYS = ("warrior", "assassin", "sura", "shaman")
 
 
 # The guild war windows live in their own fragment.
@@ -172,7 +172,7 @@ CommentSlot = _uiguild_controls.CommentSlot
 # ---------------------------------------------------------------------------------------------
 # The guild window
 
-PAGE_TABLE = (
+_PAGE_TABLE = (
     ("GUILD_INFO", "uiscript/guildwindow_guildinfopage.py", "GUILD_TILE_INFO", "Tab_01", "Tab_Button_01"),
     ("BOARD", "uiscript/guildwindow_boardpage.py", "GUILD_TILE_BOARD", "Tab_02", "Tab_Button_02"),
     ("MEMBER", "uiscript/guildwindow_memberpage.py", "GUILD_TILE_MEMBER", "Tab_03", "Tab_Button_03"),
@@ -180,29 +180,29 @@ PAGE_TABLE = (
     ("SKILL", "uiscript/guildwindow_guildskillpage.py", "GUILD_TILE_SKILL", "Tab_05", "Tab_Button_05"),
     ("GRADE", "uiscript/guildwindow_gradepage.py", "GUILD_TILE_GRADE", "Tab_06", "Tab_Button_06"),
 )
-PAGE_TITLES = {"GUILD_TILE_INFO": lambda: localeInfo.GUILD_TILE_INFO,
-               "GUILD_TILE_BOARD": lambda: localeInfo.GUILD_TILE_BOARD,
-               "GUILD_TILE_MEMBER": lambda: localeInfo.GUILD_TILE_MEMBER,
-               "GUILD_TILE_BASEINFO": lambda: localeInfo.GUILD_TILE_BASEINFO,
-               "GUILD_TILE_SKILL": lambda: localeInfo.GUILD_TILE_SKILL,
-               "GUILD_TILE_GRADE": lambda: localeInfo.GUILD_TILE_GRADE}
-INFO_PAGE_CHILDREN = (
+_PAGE_TITLES = {"GUILD_TILE_INFO": lambda: localeInfo.GUILD_TILE_INFO,
+                "GUILD_TILE_BOARD": lambda: localeInfo.GUILD_TILE_BOARD,
+                "GUILD_TILE_MEMBER": lambda: localeInfo.GUILD_TILE_MEMBER,
+                "GUILD_TILE_BASEINFO": lambda: localeInfo.GUILD_TILE_BASEINFO,
+                "GUILD_TILE_SKILL": lambda: localeInfo.GUILD_TILE_SKILL,
+                "GUILD_TILE_GRADE": lambda: localeInfo.GUILD_TILE_GRADE}
+_INFO_PAGE_CHILDREN = (
     ("nameSlot", "GuildNameValue"), ("masterNameSlot", "GuildMasterNameValue"), ("guildLevelSlot", "GuildLevelValue"),
     ("curExpSlot", "CurrentExperienceValue"), ("lastExpSlot", "LastExperienceValue"),
     ("memberCountSlot", "GuildMemberCountValue"), ("levelAverageSlot", "GuildMemberLevelAverageValue"),
     ("uploadMarkButton", "UploadGuildMarkButton"), ("uploadSymbolButton", "UploadGuildSymbolButton"),
     ("declareWarButton", "DeclareWarButton"),
 )
-SKILL_PAGE_CHILDREN = (
+_SKILL_PAGE_CHILDREN = (
     ("skillPoint", "Skill_Plus_Value"), ("passiveSlot", "Passive_Skill_Slot_Table"),
     ("activeSlot", "Active_Skill_Slot_Table"), ("affectSlot", "Affect_Slot_Table"),
     ("gpGauge", "Dragon_God_Power_Gauge"), ("gpValue", "Dragon_God_Power_Value"), ("btnHealGSP", "Heal_GSP_Button"),
 )
-PLUS_BUTTON_IMAGES = ("d:/quor vuva/ui/game/windows/btn_plus_up.sub", "d:/quor vuva/ui/game/windows/btn_plus_over.sub",
-                      "d:/quor vuva/ui/game/windows/btn_plus_down.sub")
-BOARD_LINE_COUNT = 12
-UNLIMITED_MEMBERS = 0xffff
-KEY_F5 = 63
+_PLUS_BUTTON_IMAGES = ("d:/quor vuva/ui/game/windows/btn_plus_up.sub", "d:/quor vuva/ui/game/windows/btn_plus_over.sub",
+                       "d:/quor vuva/ui/game/windows/btn_plus_down.sub")
+_BOARD_LINE_COUNT = 12
+_UNLIMITED_MEMBERS = 0xffff
+_KEY_F5 = 63
 
 
 class GuildWindow(ui.ScriptWindow):
@@ -253,7 +253,6 @@ class GuildWindow(ui.ScriptWindow):
         self.popupDialog = None
         self.moneyDialog = None
         self.changeGradeNameDialog = None
-        self.popup = None
         self.popupMessage = None
         self.commentSlot = None
         self.pageWindow = None
@@ -394,7 +393,7 @@ class GuildWindow(ui.ScriptWindow):
             self.changeGradeNameDialog = ChangeGradeNameDialog()
             pyScrLoader.LoadScriptFile(self.changeGradeNameDialog, "uiscript/changegradenamedialog.py")
             self.pageWindow = {}
-            for key, fileName, titleKey, tabName, buttonName in PAGE_TABLE:
+            for key, fileName, titleKey, tabName, buttonName in _PAGE_TABLE:
                 self.pageWindow[key] = self.PageWindow(self, fileName)
             for page in self.pageWindow.values():
                 pyScrLoader.LoadScriptFile(page, page.GetScriptFileName())
@@ -404,12 +403,12 @@ class GuildWindow(ui.ScriptWindow):
         try:
             getObject = self.GetChild
             self.board = getObject("Board")
-            self.pageName = dict((key, PAGE_TITLES[titleKey]()) for key, fileName, titleKey, tabName, buttonName
-                                 in PAGE_TABLE)
+            self.pageName = dict((key, _PAGE_TITLES[titleKey]()) for key, fileName, titleKey, tabName, buttonName
+                                 in _PAGE_TABLE)
             self.tabDict = dict((key, getObject(tabName)) for key, fileName, titleKey, tabName, buttonName
-                                in PAGE_TABLE)
+                                in _PAGE_TABLE)
             self.tabButtonDict = dict((key, getObject(buttonName)) for key, fileName, titleKey, tabName, buttonName
-                                      in PAGE_TABLE)
+                                      in _PAGE_TABLE)
             self.popupMessage = self.popupDialog.GetChild("message")
             self.popupDialog.GetChild("accept").SetEvent(ui.__mem_func__(self.popupDialog.Hide))
             gradeDialog = self.changeGradeNameDialog
@@ -465,7 +464,7 @@ class GuildWindow(ui.ScriptWindow):
     def __MakeInfoPage(self):
         page = self.pageWindow["GUILD_INFO"]
         try:
-            for attribute, childName in INFO_PAGE_CHILDREN:
+            for attribute, childName in _INFO_PAGE_CHILDREN:
                 setattr(page, attribute, page.GetChild(childName))
             try:
                 page.guildMoneySlot = page.GetChild("GuildMoneyValue")
@@ -506,7 +505,7 @@ class GuildWindow(ui.ScriptWindow):
         page.curExpSlot.SetText(str(curExp * 100))
         page.lastExpSlot.SetText(str(lastExp * 100))
         curMemberCount, maxMemberCount = guild.GetGuildMemberCount()
-        if maxMemberCount == UNLIMITED_MEMBERS:
+        if maxMemberCount == _UNLIMITED_MEMBERS:
             page.memberCountSlot.SetText("%d / %s " % (curMemberCount, localeInfo.GUILD_MEMBER_COUNT_INFINITY))
         else:
             page.memberCountSlot.SetText("%d / %d" % (curMemberCount, maxMemberCount))
@@ -656,23 +655,23 @@ class GuildWindow(ui.ScriptWindow):
         page.boardDict = {}
         japan = localeInfo.IsJAPAN()
         arabic = localeInfo.IsARABIC()
-        for i in range(BOARD_LINE_COUNT):
+        for i in range(_BOARD_LINE_COUNT):
             yPos = 25 + 20 * i
             noticeMarkImage = ui.MakeImageBox(page, "d:/quor vuva/ui/game/guild/notice_mark.sub", 15 if japan else 5,
                                               yPos + 3)
             noticeMarkImage.Hide()
             page.Children.append(noticeMarkImage)
             if japan:
-                nameSlotImage = ui.MakeImageBox(page, PUBLIC_PATH + "Parameter_Slot_100x18.sub", 9, yPos)
+                nameSlotImage = ui.MakeImageBox(page, _PUBLIC_PATH + "Parameter_Slot_100x18.sub", 9, yPos)
             elif arabic:
-                nameSlotImage = ui.MakeImageBox(page, PUBLIC_PATH + "Parameter_Slot_03.sub", 255, yPos)
+                nameSlotImage = ui.MakeImageBox(page, _PUBLIC_PATH + "Parameter_Slot_03.sub", 255, yPos)
             else:
-                nameSlotImage = ui.MakeImageBox(page, PUBLIC_PATH + "Parameter_Slot_03.sub", 15, yPos)
+                nameSlotImage = ui.MakeImageBox(page, _PUBLIC_PATH + "Parameter_Slot_03.sub", 15, yPos)
             nameSlot = ui.MakeTextLine(nameSlotImage)
             nameSlot.SetPosition(0, -1)
             page.Children.append(nameSlotImage)
             page.Children.append(nameSlot)
-            deleteButton = ui.MakeButton(page, 3 if arabic else 340, yPos + 3, localeInfo.GUILD_DELETE, PUBLIC_PATH,
+            deleteButton = ui.MakeButton(page, 3 if arabic else 340, yPos + 3, localeInfo.GUILD_DELETE, _PUBLIC_PATH,
                                          "close_button_01.sub", "close_button_02.sub", "close_button_03.sub")
             deleteButton.SetEvent(ui.__mem_func__(self.OnDeleteComment), i)
             page.Children.append(deleteButton)
@@ -701,7 +700,7 @@ class GuildWindow(ui.ScriptWindow):
         if self.isLoaded == 0:
             return
         page = self.pageWindow["BOARD"]
-        self.BOARD_LINE_MAX_NUM = BOARD_LINE_COUNT
+        self.BOARD_LINE_MAX_NUM = _BOARD_LINE_COUNT
         lineIndex = 0
         for i in range(guild.GetGuildBoardCommentCount()):
             if lineIndex >= self.BOARD_LINE_MAX_NUM:
@@ -741,7 +740,7 @@ class GuildWindow(ui.ScriptWindow):
         net.SendGuildRefreshCommentsPacket(0)
 
     def OnKeyDownInBoardPage(self, key):
-        if key == KEY_F5:
+        if key == _KEY_F5:
             self.OnRefreshComments()
         return True
 
@@ -761,7 +760,7 @@ class GuildWindow(ui.ScriptWindow):
         for i in range(self.MEMBER_LINE_COUNT):
             inverseLineIndex = self.MEMBER_LINE_COUNT - i - 1
             yPos = 28 + inverseLineIndex * lineStep
-            nameSlot = self.__MakeFieldText(page, PUBLIC_PATH + nameImage, nameX, yPos)
+            nameSlot = self.__MakeFieldText(page, _PUBLIC_PATH + nameImage, nameX, yPos)
             gradeSlot = ui.ComboBox()
             gradeSlot.SetParent(page)
             gradeSlot.SetPosition(gradeX, yPos - 1)
@@ -770,11 +769,11 @@ class GuildWindow(ui.ScriptWindow):
                                argSelf.OnChangeMemberGrade(lineIndex, gradeNumber))
             gradeSlot.Show()
             page.Children.append(gradeSlot)
-            jobSlot = self.__MakeFieldText(page, PUBLIC_PATH + "Parameter_Slot_00.sub", jobX, yPos)
-            levelSlot = self.__MakeFieldText(page, PUBLIC_PATH + "Parameter_Slot_00.sub", levelX, yPos)
-            offerSlot = self.__MakeFieldText(page, PUBLIC_PATH + "Parameter_Slot_00.sub", offerX, yPos)
+            jobSlot = self.__MakeFieldText(page, _PUBLIC_PATH + "Parameter_Slot_00.sub", jobX, yPos)
+            levelSlot = self.__MakeFieldText(page, _PUBLIC_PATH + "Parameter_Slot_00.sub", levelX, yPos)
+            offerSlot = self.__MakeFieldText(page, _PUBLIC_PATH + "Parameter_Slot_00.sub", offerX, yPos)
             event = lambda argSelf=proxy(self), argIndex=inverseLineIndex: argSelf.OnEnableGeneral(argIndex)
-            generalCheckBox = CheckBox(page, generalX, yPos, event, PUBLIC_PATH + "Parameter_Slot_00.sub")
+            generalCheckBox = CheckBox(page, generalX, yPos, event, _PUBLIC_PATH + "Parameter_Slot_00.sub")
             page.Children.append(generalCheckBox)
             page.memberDict[inverseLineIndex] = [nameSlot, gradeSlot, jobSlot, levelSlot, offerSlot, generalCheckBox]
 
@@ -886,7 +885,7 @@ class GuildWindow(ui.ScriptWindow):
             self.__MakeBarText(page, 99, yPos, 26, localeInfo.GUILD_BUILDING_GRADE)
             for j in range(RESOURCE_MAX_NUM):
                 self.__MakeBarText(page, 131 + 29 * j, yPos, 26, localeInfo.GUILD_GEM)
-            powerSlot = CheckBox(page, 308, yPos, _DoNothing, PUBLIC_PATH + "Parameter_Slot_00.sub")
+            powerSlot = CheckBox(page, 308, yPos, _DoNothing, _PUBLIC_PATH + "Parameter_Slot_00.sub")
             page.Children.append(powerSlot)
             yPos += lineStep
 
@@ -902,7 +901,7 @@ class GuildWindow(ui.ScriptWindow):
 
     def __MakeSkillPage(self):
         page = self.pageWindow["SKILL"]
-        for attribute, childName in SKILL_PAGE_CHILDREN:
+        for attribute, childName in _SKILL_PAGE_CHILDREN:
             setattr(page, attribute, page.GetChild(childName))
         hidden = constInfo.QEL_ENABLE_HIDE_GUILD_ACTIVE_SKILLS
         self.__WireSkillTable(page.activeSlot, self.GUILD_SKILL_ACTIVE_SLOT, not hidden, not hidden)
@@ -928,7 +927,7 @@ class GuildWindow(ui.ScriptWindow):
             slotTable.SetUnselectItemSlotEvent(lambda slotNumber, type=type: self.OnUseGuildSkill(slotNumber, type))
         if plusButton:
             slotTable.SetPressedSlotButtonEvent(lambda slotNumber, type=type: self.OnUpGuildSkill(slotNumber, type))
-            slotTable.AppendSlotButton(*PLUS_BUTTON_IMAGES)
+            slotTable.AppendSlotButton(*_PLUS_BUTTON_IMAGES)
 
     def RefreshGuildSkillPage(self):
         if self.isLoaded == 0:
@@ -1014,7 +1013,7 @@ class GuildWindow(ui.ScriptWindow):
         for i in range(15):
             index = i + 1
             yPos = 22 + i * 18
-            gradeNumberSlotImage = ui.MakeImageBox(page, PUBLIC_PATH + "Parameter_Slot_00.sub", numberX, yPos)
+            gradeNumberSlotImage = ui.MakeImageBox(page, _PUBLIC_PATH + "Parameter_Slot_00.sub", numberX, yPos)
             page.Children.append(gradeNumberSlotImage)
             gradeNumberSlot = ui.MakeTextLine(gradeNumberSlotImage)
             gradeNumberSlot.SetPosition(0, -1)

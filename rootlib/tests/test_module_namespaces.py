@@ -261,6 +261,14 @@ WITHOUT_VALUES = (
     ("uicuberenewal", "CubeRenewalSubCategoriaItem"),
     ("uicuberenewal", "CubeRenewalSubCategoriaObjects"),
     ("uicuberenewal", "CubeRenewalWindows"),
+    # subsystems 51-53
+    ("uiguild", "DeclareGuildWarDialog"),
+    ("uiguild", "AcceptGuildWarDialog"),
+    ("uiguild", "GuildWarScoreBoard"),
+    ("uiguild", "MouseReflector"),
+    ("uiguild", "EditableTextSlot"),
+    ("uiguild", "CheckBox"),
+    ("uiguild", "ChangeGradeNameDialog"),
 )
 
 
@@ -379,6 +387,10 @@ MODULE_VALUES = (
     ("dragon_soul_refine_settings", "default_grade_need_count default_grade_fee default_step_need_count "
                                     "default_step_fee strength_fee default_strength_max_table default_refine_info "
                                     "dragon_soul_refine_info"),
+    # subsystems 51-53
+    ("uiguild", "DISABLE_GUILD_SKILL DISABLE_DECLARE_WAR MATERIAL_STONE_INDEX MATERIAL_LOG_INDEX "
+                "MATERIAL_PLYWOOD_INDEX MATERIAL_STONE_ID MATERIAL_LOG_ID MATERIAL_PLYWOOD_ID BUILDING_DATA_LIST "
+                "GUILD_WAR_SCORE_TABLE_GAME_REQUEST"),
 )
 
 # Window classes whose own values are exactly these, in the order they define them.
@@ -475,6 +487,15 @@ CLASS_VALUES = (
     ("uidragonsoul", "DragonSoulRefineWindow", "REFINE_TYPE_GRADE REFINE_TYPE_STEP REFINE_TYPE_STRENGTH "
                                                "DS_SUB_HEADER_DIC REFINE_STONE_SLOT DRAGON_SOUL_SLOT "
                                                "INVALID_DRAGON_SOUL_INFO"),
+    # subsystems 51-53
+    ("uiguild", "CommentSlot", "TEXT_LIMIT"),
+    ("uiguild", "GuildWindow", "JOB_NAME GUILD_SKILL_PASSIVE_SLOT GUILD_SKILL_ACTIVE_SLOT GUILD_SKILL_AFFECT_SLOT "
+                               "GRADE_SLOT_NAME GRADE_ADD_MEMBER_AUTHORITY GRADE_REMOVE_MEMBER_AUTHORITY "
+                               "GRADE_NOTICE_AUTHORITY GRADE_SKILL_AUTHORITY MEMBER_LINE_COUNT"),
+    ("uiguild", "GuildWarScoreRankTable", "MIN_SCROLLBAR_LIST ENTRY_START_Y ENTRY_HEIGHT"),
+    ("uiguild", "GuildWarScoreRankTableEntry", "FACE_IMAGE_DICT"),
+    ("uiguild", "BuildGuildBuildingWindow", "GUILD_CATEGORY_LIST MODE_VIEW MODE_POSITIONING MODE_PREVIEW "
+                                            "BUILDING_ALPHA ENABLE_COLOR DISABLE_COLOR START_INSTANCE_INDEX"),
 )
 
 # Layout modules whose own values are exactly these, in the order they define them; the names the
@@ -593,6 +614,8 @@ MODULE_FUNCTIONS = (
     # Trade, guild, dragon soul, cube and switchbot (subsystems 54-57)
     ("uiSwitchbot", "GetAffectString"),
     ("uicuberenewal", "FReturnInfo"),
+    # subsystems 51-53
+    ("uiguild", "NumberToMoneyString GetGVGKey unsigned32 DamageNumberToString"),
 )
 
 

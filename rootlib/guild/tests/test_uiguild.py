@@ -4,7 +4,9 @@ skill pages drawn from the guild data and the requests their controls send; the 
 power recovery; the layout and binding failures; the module's number texts and switches."""
 import contextlib
 import gc
+import importlib
 import unittest
+import weakref
 
 import configfixture
 import sysdialogfixture as sx
@@ -14,6 +16,7 @@ from interfacefixture import EngineView
 
 import app
 import constInfo
+import grp
 import guild
 import player
 import ui
@@ -158,6 +161,20 @@ class ModuleTest(unittest.TestCase):
                     configfixture.freshModule("uiguild", GetLocalePath=lambda: path) as module:
                 self.assertEqual(module.NumberToMoneyString(1000000), text)
                 self.assertEqual(module.BUILDING_DATA_LIST, [])
+                if text == "1,000,000":
+                    self.assertEqual([module.NumberToMoneyString(n) for n in (0, -1, 100, "0")], ["0", "0", "100", "0"])
+
+    def test_each_class_has_its_single_base(self):
+        for name, base in (("GuildWarScoreRankTable", ui.ScriptWindow),
+                           ("GuildWarScoreRankTableEntry", ui.ScriptWindow), ("DeclareGuildWarDialog", ui.ScriptWindow),
+                           ("AcceptGuildWarDialog", ui.ScriptWindow),
+                           ("GuildWarScoreBoard", ui.ThinBoard), ("MouseReflector", ui.Window),
+                           ("EditableTextSlot", ui.ImageBox), ("CheckBox", ui.ImageBox),
+                           ("ChangeGradeNameDialog", ui.ScriptWindow), ("CommentSlot", ui.Window),
+                           ("GuildWindow", ui.ScriptWindow), ("BuildGuildBuildingWindow", ui.ScriptWindow)):
+            with self.subTest(name=name):
+                self.assertEqual(getattr(uiguild, name).__bases__, (base,))
+        self.assertEqual(uiguild.GuildWindow.PageWindow.__bases__, (ui.ScriptWindow,))
 
     def test_switches_decide_the_classes_and_the_job_names(self):
         with configfixture.freshModule("uiguild", QEL_ENABLE_GUILD_STATISTICS=0, ENABLE_WOLFMAN_CHARACTER=1) as module:
@@ -189,6 +206,37 @@ class FrameTest(GuildCase):
         self.assertEqual([key for key, page in self.window.pageWindow.items() if page.IsShow()], ["GUILD_INFO"])
         self.assertEqual(self.window.board.titleName.GetText(), L.GUILD_TILE_INFO)
 
+    def test_the_skill_switch_also_disables_the_skill_tab(self):
+        with overridden(uiguild, DISABLE_GUILD_SKILL=True):
+            self.window.Open()
+        tabs = self.window.tabButtonDict
+        self.assertEqual(self.disabled, [tabs["BASE_INFO"].hWnd, tabs["SKILL"].hWnd])
+
+    def test_the_arabic_window_layout_comes_from_the_locale_folder_and_a_failed_load_aborts(self):
+        loaded = []
+
+        def failing(loader, window, path):
+            loaded.append(path)
+            raise IOError(path)
+        with overridden(ui.PythonScriptLoader, LoadScriptFile=failing), \
+                overridden(uiguild.localeInfo, IsARABIC=lambda: True), self.assertRaises(Aborted):
+            self.window.Show()
+        self.assertEqual((loaded, self.abort.titles, self.window.isLoaded),
+                         ([uiguild.uiScriptLocale.LOCALE_UISCRIPT_PATH + "guildwindow.py"],
+                          ["GuildWindow.__LoadWindow.LoadScript"], 1))
+
+    def test_the_cheque_switch_picks_the_item_count_dialog_for_offers_and_power_recovery(self):
+        uiPickETC = importlib.import_module("uiPickETC")
+        self.state.power = (2500, 3000)
+        for cheque, dialogClass in ((1, uiPickETC.PickETCDialog), (0, uiguild.uiPickMoney.PickMoneyDialog)):
+            with self.subTest(cheque=cheque):
+                window = uiguild.GuildWindow()
+                with overridden(app, ENABLE_CHEQUE_SYSTEM=cheque), overridden(uiguild, uiPickETC=uiPickETC):
+                    window.Open()
+                    window._GuildWindow__OnOpenHealGSPBoard()
+                self.assertEqual((type(window.offerDialog), type(window.pickDialog)), (dialogClass, dialogClass))
+                window.Destroy()
+
     def test_pages_tabs_and_escape(self):
         self.window.Open()
         self.assertEqual(self.disabled, [self.window.tabButtonDict["BASE_INFO"].hWnd])
@@ -208,6 +256,51 @@ class FrameTest(GuildCase):
         self.assertTrue(self.window.OnPressEscapeKey())
         self.assertFalse(self.window.IsShow())
 
+    def test_a_new_window_holds_only_the_frames_attributes(self):
+        plain = ui.ScriptWindow()
+        own = set(vars(self.window)) - set(vars(plain))
+        plain.Destroy()
+        self.assertEqual(own, {"isLoaded", "board", "pageName", "tabDict", "tabButtonDict", "pageWindow", "pickDialog",
+                               "questionDialog", "offerDialog", "popupDialog", "moneyDialog", "changeGradeNameDialog",
+                               "popupMessage", "commentSlot", "tooltipSkill", "memberLinePos", "enemyGuildNameList"})
+        self.assertEqual((self.window.memberLinePos, self.window.enemyGuildNameList), (0, []))
+
+    def test_close_hides_its_own_dialogs_and_leaves_the_choosers_open(self):
+        self.state.members = [(100, "M0", 1, 0, 10, 0, 0)]
+        self.state.grades = {grade: ("G%d" % grade, 0) for grade in range(1, 16)}
+        tooltip = RecordingStandIn()
+        self.window.SetSkillToolTip(tooltip)
+        self.window.Open()
+        self.window._GuildWindow__OnClickDepositButton()
+        self.window._GuildWindow__OnClickDeclareWarButton()
+        self.window.markSelectDialog.Open()
+        self.window._GuildWindow__PopupMessage("one")
+        self.window._GuildWindow__PopupMessage("two")
+        self.assertEqual(self.popupText(), "two")
+        combo = self.page("MEMBER").memberDict[1][1]
+        combo.isListOpened = True
+        combo.listBox.Show()
+        self.window.Close()
+        self.assertEqual((combo.isListOpened, combo.listBox.IsShow(), self.window.popupDialog.IsShow(),
+                          self.window.moneyDialog, tooltip.named("Hide")), (False, False, False, None, [()]))
+        self.assertEqual((self.window.markSelectDialog.IsShow(), self.window.inputDialog.IsShow()), (True, True))
+        self.window.markSelectDialog.Close()
+        self.window.inputDialog.Close()
+
+    def test_open_shows_the_own_guilds_mark_and_a_guild_deleted_while_hidden_stays_hidden(self):
+        self.window.Show()
+        with overridden(uiguild.localeInfo, IsARABIC=lambda: True):
+            self.window.Open()
+        self.assertEqual(self.sent("GetGuildID"), [()])
+        mark = self.window.largeMarkBox
+        self.assertEqual(mark.GetLocalPosition(), (mark.GetWidth() + 32, 1))
+        self.assertTrue(self.window.IsShow())
+        self.window.Close()
+        self.state.name = "Crows"
+        self.window.DeleteGuild()
+        self.assertEqual((self.window.IsShow(), self.page("GUILD_INFO").nameSlot.GetText()), (False, "Crows"))
+        self.assertTrue(self.window.CanOpen())
+
     def test_calls_before_the_first_show_do_nothing(self):
         for call in (self.window.RefreshGuildInfoPage, self.window.RefreshGuildBoardPage,
                      self.window.RefreshGuildMemberPage, self.window.RefreshGuildMemberPageGradeComboBox,
@@ -220,8 +313,8 @@ class FrameTest(GuildCase):
 
     def test_a_page_without_a_bound_child_ends_with_the_bind_title(self):
         table = tuple(row if row[0] != "MEMBER" else ("MEMBER", "uiscript/guildwindow_gradepage.py") + row[2:]
-                      for row in uiguild.PAGE_TABLE)
-        with overridden(uiguild, PAGE_TABLE=table), self.assertRaises(Aborted):
+                      for row in uiguild._PAGE_TABLE)
+        with overridden(uiguild, _PAGE_TABLE=table), self.assertRaises(Aborted):
             self.window.Show()
         self.assertEqual(self.abort.titles, ["GuildWindow.__LoadWindow.BindObject"])
 
@@ -253,14 +346,39 @@ class InfoPageTest(GuildCase):
                 self.window.Open()
                 self.assertEqual(self.page("GUILD_INFO").memberCountSlot.GetText(), text)
         page = self.page("GUILD_INFO")
-        self.assertEqual((page.nameSlot.GetText(), page.curExpSlot.GetText(), page.lastExpSlot.GetText()),
-                         ("Wolves", "5700", "4300"))
+        self.assertEqual((page.nameSlot.GetText(), page.masterNameSlot.GetText(), page.guildLevelSlot.GetText(),
+                          page.curExpSlot.GetText(), page.lastExpSlot.GetText(), page.levelAverageSlot.GetText()),
+                         ("Wolves", "Kara", "5", "5700", "4300", "40"))
+        # Above level 19 the engine reports no experience left to gain.
+        self.state.level, self.state.exp = 20, (0, 0)
+        self.window.RefreshGuildInfoPage()
+        self.assertEqual((page.guildLevelSlot.GetText(), page.curExpSlot.GetText(), page.lastExpSlot.GetText()),
+                         ("20", "0", "0"))
         self.assertIsNone(page.guildMoneySlot)
+
+    def test_a_missing_treasury_button_stops_the_binding_there_and_another_missing_child_aborts(self):
+        self.window.Open()
+        page = self.page("GUILD_INFO")
+        children = page.ElementDictionary
+        # Only the deposit button: it is bound, the missing withdraw button is skipped.
+        children["DepositButton"] = ui.Button()
+        self.window._GuildWindow__MakeInfoPage()
+        self.assertIsNotNone(children["DepositButton"].eventFunc)
+        # Only the withdraw button: the failed deposit lookup leaves it unbound too.
+        del children["DepositButton"]
+        children["WithdrawButton"] = ui.Button()
+        self.window._GuildWindow__MakeInfoPage()
+        self.assertIsNone(children["WithdrawButton"].eventFunc)
+        del children["WithdrawButton"]
+        del children["GuildLevelValue"]
+        with self.assertRaises(Aborted):
+            self.window._GuildWindow__MakeInfoPage()
+        self.assertEqual(self.abort.titles, ["GuildWindow.__MakeInfoPage"])
 
     def test_the_money_variant_of_the_page_and_the_treasury_dialogs(self):
         table = tuple(row if row[0] != "GUILD_INFO" else ("GUILD_INFO", "uiscript/guildwindow_guildinfopage_eu.py")
-                      + row[2:] for row in uiguild.PAGE_TABLE)
-        with overridden(uiguild, PAGE_TABLE=table), overridden(self.state.view(), GetGuildMoney=lambda: 777) as view, \
+                      + row[2:] for row in uiguild._PAGE_TABLE)
+        with overridden(uiguild, _PAGE_TABLE=table), overridden(self.state.view(), GetGuildMoney=lambda: 777) as view, \
                 overridden(uiguild, guild=view):
             self.window.Open()
             self.assertEqual(self.page("GUILD_INFO").guildMoneySlot.GetText(), "777")
@@ -276,9 +394,11 @@ class InfoPageTest(GuildCase):
         self.assertIsNone(self.window.moneyDialog)
 
     def test_only_the_master_sees_the_mark_war_and_symbol_buttons(self):
-        for me, land, shown in (("Kara", False, (True, True, False)), ("Kara", True, (True, True, True)),
-                                ("Ayla", True, (False, False, False))):
-            with self.subTest(me=me, land=land):
+        for me, land, noWar, shown in (("Kara", False, False, (True, True, False)),
+                                       ("Kara", True, False, (True, True, True)),
+                                       ("Kara", True, True, (True, False, True)),
+                                       ("Ayla", True, False, (False, False, False))):
+            with self.subTest(me=me, land=land, noWar=noWar), overridden(uiguild, DISABLE_DECLARE_WAR=noWar):
                 self.me, self.state.land = me, land
                 self.window.Open()
                 page = self.page("GUILD_INFO")
@@ -315,6 +435,25 @@ class InfoPageTest(GuildCase):
         self.window._GuildWindow__OnClickSelectGuildSymbolButton()
         self.assertFalse(self.window.symbolSelectDialog.IsShow())
 
+    def test_at_the_minimum_level_with_the_notice_authority_the_choosers_open(self):
+        # Neither handler asks whether the player is the master; the symbol has no level limit.
+        self.me, self.state.level = "Ayla", 3
+        self.window.Open()
+        self.window._GuildWindow__OnClickSelectGuildMarkButton()
+        self.assertTrue(self.window.markSelectDialog.IsShow())
+        self.window.markSelectDialog.Close()
+        self.state.level = 1
+        self.window._GuildWindow__OnClickSelectGuildSymbolButton()
+        self.assertTrue(self.window.symbolSelectDialog.IsShow())
+        self.window.symbolSelectDialog.Close()
+        self.assertIsNone(self.popupText())
+
+    def test_a_started_mark_upload_shows_no_message(self):
+        self.window.Open()
+        with overridden(self.net, UploadMark=lambda path: 0):
+            self.assertEqual(self.window._GuildWindow__OnSelectMark("wolf.tga"), 0)
+        self.assertIsNone(self.popupText())
+
     def test_the_chosen_mark_is_uploaded_from_the_upload_folder_only(self):
         self.window.Open()
         # The network layer has no guild on this connection yet: the engine asks for a reconnection.
@@ -340,7 +479,12 @@ class InfoPageTest(GuildCase):
         self.exp = 101
         self.window._GuildWindow__OnClickOfferButton()
         self.assertTrue(self.window.offerDialog.IsShow())
-        self.assertEqual(self.window.offerDialog.maxValue, 101)
+        self.assertEqual((self.window.offerDialog.maxValue, self.window.offerDialog.pickValueEditLine.GetText()),
+                         (101, "100"))
+        # The engine's experience is an unsigned 32-bit value; a negative status is a large amount.
+        self.exp = -1
+        self.window._GuildWindow__OnClickOfferButton()
+        self.assertEqual(self.window.offerDialog.maxValue, 4294967295)
         self.window.OnOffer(101)
         self.assertEqual(self.sent("SendGuildOfferPacket"), [(101,)])
 
@@ -392,6 +536,47 @@ class BoardPageTest(GuildCase):
         self.state.comments = []
         self.window.RefreshGuildBoardPage()
         self.assertEqual({(line[0].IsShow(), line[1].GetText()) for line in lines.values()}, {(False, "")})
+
+    def test_an_entry_numbered_0_shows_the_no_name_and_no_contents_texts(self):
+        self.state.comments = [(0, "", "text"), (0, "Bo", ""), (5, "", "plain")]
+        self.window.Open()
+        lines = self.page("BOARD").boardDict
+        self.assertEqual([(lines[i][1].GetText(), lines[i][2].slotSimpleText.GetText()) for i in range(3)],
+                         [(L.UI_NONAME, "text"), ("Bo", L.UI_NOCONTENTS), ("", "plain")])
+
+    def test_the_lines_stand_by_locale_and_each_delete_button_reports_its_line(self):
+        # (japan, arabic): notice mark, name field, delete button and comment slot of line 1 (y 45), post button.
+        cases = [((False, False), ((5, 48), (15, 45), (340, 48), (114, 45), (337, 273))),
+                 ((False, True), ((5, 48), (255, 45), (3, 48), (25, 45), (3, 273))),
+                 ((True, False), ((15, 48), (9, 45), (340, 48), (114, 45), (337, 273))),
+                 ((True, True), ((15, 48), (9, 45), (3, 48), (25, 45), (3, 273)))]
+        self.state.comments = [(11, "Kara", "first"), (12, "Ayla", "second")]
+        self.window.Open()
+        page = self.page("BOARD")
+        for (japan, arabic), expected in cases:
+            with self.subTest(japan=japan, arabic=arabic):
+                with overridden(uiguild.localeInfo, IsJAPAN=lambda: japan, IsARABIC=lambda: arabic):
+                    self.window._GuildWindow__MakeBoardPage()
+                self.window.RefreshGuildBoardPage()
+                notice, name, comment = page.boardDict[1]
+                nameAt = page.Children.index(name)
+                widgets = (notice, page.Children[nameAt - 1], page.Children[nameAt + 1], comment, page.Children[-1])
+                self.assertEqual(tuple(widget.GetLocalPosition() for widget in widgets), expected)
+                self.assertEqual(len(page.boardDict), 12)
+                self.assertIsInstance(comment, uiguild.CommentSlot)
+                del self.net.calls[:]
+                self.window.SelectPage("BOARD")
+                sx.clickAt(page.Children[nameAt + 1])
+                self.assertEqual(self.sent("SendGuildDeleteCommentPacket"), [(12,)])
+
+    def test_a_short_text_after_a_long_one_is_shown_whole_and_hover_inert(self):
+        self.window.Open()
+        slot = self.page("BOARD").boardDict[0][2]
+        slot.SetText("b" * 40)
+        slot.SetText("short")
+        self.assertEqual((slot.slotSimpleText.GetText(), slot.slotFullText.IsShow()), ("short", False))
+        slot.OnMouseOverIn()
+        self.assertEqual((slot.bar.IsShow(), slot.slotFullText.IsShow(), slot.bar.GetWidth()), (False, False, 245))
 
     def test_comment_slots_shorten_long_texts(self):
         self.window.Open()
@@ -468,6 +653,41 @@ class MemberPageTest(GuildCase):
         self.assertEqual(self.sent("SendGuildChangeMemberGradePacket"), [(109, 5)])
         self.assertEqual(self.sent("SendGuildChangeMemberGeneralPacket"), [(109, 0)])
 
+    def test_only_a_whole_row_of_scrolling_closes_the_open_grade_lists(self):
+        self.members(20)
+        self.window.Open()
+        page = self.page("MEMBER")
+        combo = page.memberDict[4][1]
+        for pos, closed in ((0.1, False), (0.2, True)):
+            with self.subTest(pos=pos):
+                combo.isListOpened = True
+                combo.listBox.Show()
+                page.scrollBar.SetPos(pos)
+                self.assertEqual((combo.isListOpened, combo.listBox.IsShow()), (not closed, not closed))
+
+    def test_the_arabic_member_columns_are_mirrored(self):
+        self.window.Show()
+        with overridden(uiguild.localeInfo, IsARABIC=lambda: True):
+            self.window._GuildWindow__MakeMemberPage()
+        page = self.page("MEMBER")
+        line = page.memberDict[0]
+        # A text field's place is that of the slot picture made just before its text line.
+        fields = [line[0], line[2], line[3], line[4]]
+        places = [page.Children[page.Children.index(field) - 1].GetLocalPosition()[0] for field in fields]
+        self.assertEqual((places, line[1].GetLocalPosition()[0], line[5].GetLocalPosition()[0]),
+                         ([255, 145, 106, 66], 192, 22))
+
+    def test_fourteen_members_bring_the_bar_with_a_thirteen_fourteenths_middle(self):
+        self.window.Open()
+        page = self.page("MEMBER")
+        sizes = []
+        page.scrollBar.SetMiddleBarSize = sizes.append
+        for count, shown in ((13, False), (14, True)):
+            self.members(count)
+            self.window.RefreshGuildMemberPage()
+            self.assertEqual(page.scrollBar.IsShow(), shown, count)
+        self.assertEqual(sizes, [13.0 / 14.0])
+
     def test_rows_show_members_with_their_offer_share_and_grade_lists(self):
         self.members(3)
         self.state.members[1] = (101, "M1", 3, 1, 11, 100, 1)
@@ -508,6 +728,30 @@ class GradePageTest(GuildCase):
         grades[7][0].OnMouseLeftButtonUp()
         self.assertEqual(self.window.changeGradeNameDialog.GetGradeNumber(), 7)
 
+    def test_the_columns_carry_their_bits_and_hold_the_window_weakly(self):
+        self.window.Show()
+        grades = self.page("GRADE").gradeDict
+        self.assertEqual([box.GetLocalPosition() for box in grades[15][1:]],
+                         [(124, 274), (181, 274), (238, 274), (295, 274)])
+        self.assertEqual(grades[1][1].GetLocalPosition()[1], 22)
+        for column, bit in zip(range(1, 5), (guild.AUTH_ADD_MEMBER, guild.AUTH_REMOVE_MEMBER, guild.AUTH_NOTICE,
+                                             guild.AUTH_SKILL)):
+            with self.subTest(column=column):
+                argSelf, argIndex, argAuthority = grades[15][column].event.__defaults__
+                self.assertEqual((type(argSelf), argIndex, argAuthority), (weakref.ProxyType, 15, bit))
+
+    def test_the_rename_dialog_opens_below_the_mouse_and_the_master_line_ignores_it(self):
+        self.window.Open()
+        dialog = self.window.changeGradeNameDialog
+        with overridden(uiguild, wndMgr=EngineView(wndMgr, GetMousePosition=lambda: (301, 200))):
+            self.window.OnOpenChangeGradeName(7)
+        self.assertEqual(dialog.GetLocalPosition(), (301 - dialog.GetWidth() // 2, 250))
+        master = self.page("GRADE").gradeDict[1][0]
+        master.OnMouseOverIn()
+        master.OnMouseLeftButtonDown()
+        self.assertEqual((master.mouseReflector.IsShow(), master.mouseReflector.isDown), (False, False))
+        self.assertEqual(self.page("GRADE").gradeDict[5][0].textLine.GetText(), "?")
+
     def test_the_arabic_lines_are_mirrored(self):
         self.window.Show()
         with overridden(uiguild.localeInfo, IsARABIC=lambda: True):
@@ -528,6 +772,11 @@ class BaseInfoPageTest(GuildCase):
             self.assertEqual([entry.GetText() for entry in entries[1:16:2]],
                              [L.GUILD_BUILDING_NAME, L.GUILD_BUILDING_GRADE] + [L.GUILD_GEM] * 6)
             self.assertEqual(entries[16].GetLocalPosition(), (308, 130 + 20 * row))
+            y = 130 + 20 * row
+            cells = [((15, y), 78), ((99, y), 26)] + [((131 + 29 * j, y), 26) for j in range(6)]
+            self.assertEqual([(bar.GetLocalPosition(), bar.GetWidth(), bar.GetHeight()) for bar in entries[0:16:2]],
+                             [(place, width, 17) for place, width in cells])
+            self.assertEqual({text.GetLocalPosition() for text in entries[1:16:2]}, {(0, -1)})
         box = rows[16]
         box.OnMouseLeftButtonDown()
         box.OnMouseLeftButtonUp()
@@ -564,6 +813,24 @@ class SkillPageTest(GuildCase):
         self.window.OverOutItem()
         self.assertEqual(tooltip.calls, [("HideToolTip",)])
 
+    def test_hovering_any_table_shows_the_slots_skill_unless_an_icon_hangs_on_the_cursor(self):
+        self.state.skillLevels = {201: 2}
+        mouse = RecordingStandIn(results={"isAttached": 0})
+        tooltip = RecordingStandIn()
+        with overridden(uiguild.mouseModule, mouseController=mouse), \
+                overridden(uiguild, player=EngineView(uiguild.player, GetSkillIndex=lambda slot: slot - 50)):
+            self.window.Show()
+            page = self.page("SKILL")
+            page.passiveSlot.eventOverInItem(201)
+            self.window.SetSkillToolTip(tooltip)
+            for table in (page.passiveSlot, page.activeSlot, page.affectSlot):
+                table.eventOverInItem(201)
+            mouse.results["isAttached"] = 1
+            page.passiveSlot.eventOverInItem(201)
+            page.passiveSlot.eventPressedSlotButton(201)
+        self.assertEqual(tooltip.calls, [("SetSkill", 151, 2)] * 3)
+        self.assertEqual(self.chat(), ["/gskillup 151"])
+
     def test_with_active_skills_shown_clicks_pick_use_and_raise(self):
         mouse = RecordingStandIn(results={"isAttached": 0})
         with overridden(constInfo, QEL_ENABLE_HIDE_GUILD_ACTIVE_SKILLS=False), \
@@ -589,6 +856,27 @@ class SkillPageTest(GuildCase):
         self.assertEqual([call[0] for call in mouse.calls if call[0] != "isAttached"],
                          ["AttachObject", "QuickSlot", "Use", "DeattachObject"])
         self.assertEqual(self.chat(), ["/gskillup 152"])
+
+    def test_shown_active_skills_are_registered_and_their_buttons_follow_level_and_points(self):
+        registered = []
+        with overridden(constInfo, QEL_ENABLE_HIDE_GUILD_ACTIVE_SKILLS=False), \
+                overridden(uiguild, skill=EngineView(uiguild.skill, GetSkillMaxLevel=lambda index: 3)):
+            view = uiguild.guild
+            with overridden(uiguild, guild=EngineView(view, SetSkillIndex=lambda *args: registered.append(args))):
+                self.window.Show()
+            self.assertEqual(registered, [(210 + i, 1 + i) for i in range(6)])
+            active = self.page("SKILL").activeSlot
+            calls = []
+            for name in ("ShowSlotButton", "EnableCoverButton", "DisableCoverButton"):
+                setattr(active, name, lambda slot, name=name: calls.append((name, slot)))
+            self.state.skillLevels = {210: 0, 211: 3, 212: 1}
+            for points, plus in ((2, [210, 212, 213, 214, 215]), (0, [])):
+                del calls[:]
+                self.state.skillPoint = points
+                self.window.RefreshGuildSkillPage()
+                self.assertEqual([slot for name, slot in calls if name == "ShowSlotButton"], plus)
+                self.assertEqual([slot for name, slot in calls if name == "EnableCoverButton"], [211, 212])
+                self.assertEqual([slot for name, slot in calls if name == "DisableCoverButton"], [210, 213, 214, 215])
 
     def test_cool_time_only_for_active_slots(self):
         self.window.Show()
@@ -637,6 +925,46 @@ class CheckBoxTest(unittest.TestCase):
         self.box.OnMouseOverOut()
         self.assertEqual((reflector.IsShow(), reflector.isDown), (False, True))
         self.assertEqual((reflector.GetWidth(), reflector.GetHeight()), (self.box.GetWidth(), self.box.GetHeight()))
+        self.box.OnMouseOverIn()
+        self.assertEqual((reflector.IsShow(), reflector.isDown), (True, True))
+        self.box.OnMouseLeftButtonUp()
+        self.assertEqual((reflector.IsShow(), reflector.isDown, self.clicks), (True, False, [1]))
+
+    def test_the_highlight_bar_keeps_two_pixels_free_and_brightens_while_pressed(self):
+        reflector = self.box.mouseReflector
+        drawn = []
+        with overridden(grp, SetColor=lambda colour: drawn.append(("colour", colour)),
+                        RenderBar=lambda *rect: drawn.append(("bar",) + rect)):
+            reflector.OnRender()
+            self.box.OnMouseLeftButtonDown()
+            reflector.OnRender()
+        # The placeholder frame is 60 by 21; the box stands at (10, 10) of a parent at the corner.
+        self.assertEqual(drawn, [("colour", ui.HALF_WHITE_COLOR), ("bar", 12, 12, 56, 17),
+                                 ("colour", ui.WHITE_COLOR), ("bar", 12, 12, 56, 17)])
+
+    def test_disabling_a_hovered_box_leaves_the_faint_overlay_and_ignores_the_mouse(self):
+        reflector = self.box.mouseReflector
+        self.box.OnMouseOverIn()
+        self.box.Disable()
+        for event in (self.box.OnMouseOverOut, self.box.OnMouseLeftButtonDown, self.box.OnMouseLeftButtonUp):
+            event()
+        self.assertEqual((reflector.IsShow(), reflector.isDown, self.clicks), (True, False, []))
+
+    def test_the_frame_picture_defaults_to_the_grade_pages_slot(self):
+        loaded = []
+        load = ui.ImageBox.LoadImage
+
+        def recorded(box, name, *args):
+            loaded.append(name)
+            return load(box, name, *args)
+        public = "d:/quor vuva/ui/public/"
+        with overridden(ui.ImageBox, LoadImage=recorded):
+            cases = ((None, "Parameter_Slot_01.sub"), (public + "Parameter_Slot_00.sub", "Parameter_Slot_00.sub"))
+            for filename, expected in cases:
+                del loaded[:]
+                args = () if filename is None else (filename,)
+                uiguild.CheckBox(self.parent, 0, 0, lambda: None, *args)
+                self.assertEqual(loaded[0], public + expected)
 
 
 if __name__ == "__main__":

@@ -4,6 +4,7 @@ lines and ready button, the statistics table's rows and requests, and the buildi
 path by locale, catalogue, costs, placement and build command."""
 import contextlib
 import gc
+import io
 import unittest
 
 import configfixture
@@ -19,6 +20,7 @@ import player
 
 import ui
 import uiScriptLocale
+import _py2compat
 import uiguild
 
 L = configfixture.localeInfo
@@ -67,7 +69,7 @@ class DeclareDialogTest(WarCase):
         normal, warp, ctf = dialog.typeButtonList
         self.assertEqual((normal.IsShow(), warp.IsShow(), ctf.IsShow(), warp.GetLocalPosition(), pressed(warp)),
                          (False, True, False, (65, 0), True))
-        self.assertEqual([pressed(getattr(dialog, key + "OnBtn")) for key in uiguild.WAR_CLASS_KEYS], [True] * 4)
+        self.assertEqual([pressed(getattr(dialog, key + "OnBtn")) for key in uiguild._WAR_CLASS_KEYS], [True] * 4)
         sx.clickAt(dialog.suraOffBtn)
         sx.clickAt(dialog.suraOnBtn)
         sx.clickAt(dialog.suraOnBtn)
@@ -102,10 +104,55 @@ class DeclareDialogTest(WarCase):
             self.assertFalse(hidden.GetChild("GameType").IsShow())
         self.assertEqual((self.chat(), hidden.GetType()), ([], 1))
 
+    def test_enter_and_escape_in_the_option_fields_neither_send_nor_close(self):
+        dialog = self.keep(uiguild.DeclareGuildWarDialog())
+        dialog.Open()
+        dialog.inputValue.SetText("abc")
+        for field in (dialog.inputValueScore, dialog.inputValueUser, dialog.inputValueMinSeviye):
+            field.OnIMEReturn()
+            field.OnPressEscapeKey()
+        self.assertEqual((self.chat(), dialog.IsShow()), ([], True))
+
     def test_the_width_rule(self):
         dialog = self.keep(uiguild.DeclareGuildWarDialog())
         dialog.SetMaxLength(16)
         self.assertEqual((dialog.inputSlot.GetWidth(), dialog.board.GetWidth(), dialog.GetWidth()), (106, 210, 210))
+
+
+class Aborted(Exception):
+    pass
+
+
+class WarDialogFailureTest(WarCase):
+    """A war dialog whose layout cannot be read or lacks a child ends with its own title."""
+
+    def aborted(self, dialogClass, **overrides):
+        titles = []
+
+        def abort(title):
+            titles.append(title)
+            raise Aborted(title)
+        with overridden(uiguild, exception=EngineView(uiguild.exception, Abort=abort)), \
+                overridden(uiguild.ui.ScriptWindow, **overrides), self.assertRaises(Aborted):
+            dialogClass()
+        return titles
+
+    def test_the_load_and_bind_titles(self):
+        getChild = uiguild.ui.ScriptWindow.GetChild
+
+        def unreadable(loader, window, path, *args):
+            raise IOError(path)
+
+        def withoutSlot(window, name):
+            if name == "InputSlot":
+                raise KeyError(name)
+            return getChild(window, name)
+        for dialogClass, prefix in ((uiguild.DeclareGuildWarDialog, "DeclareGuildWarWindow"),
+                                    (uiguild.AcceptGuildWarDialog, "AcceptGuildWarWindow")):
+            with overridden(uiguild.ui.PythonScriptLoader, LoadScriptFile=unreadable):
+                titles = self.aborted(dialogClass)
+            self.assertEqual(titles, [prefix + ".__CreateDialog - LoadScript"])
+            self.assertEqual(self.aborted(dialogClass, GetChild=withoutSlot), [prefix + ".__CreateDialog - BindObject"])
 
 
 class AcceptDialogTest(WarCase):
@@ -125,8 +172,8 @@ class AcceptDialogTest(WarCase):
         self.assertEqual((dialog.inputValue.GetText(), dialog.optionScoreText.GetText(),
                           dialog.optionUserText.GetText(), dialog.optionLevelText.GetText()), ("abc", "100", "20", "1"))
         self.assertEqual([(pressed(getattr(dialog, key + "OnBtn")), pressed(getattr(dialog, key + "OffBtn")))
-                          for key in uiguild.WAR_CLASS_KEYS], [(True, False), (True, False), (False, True),
-                                                               (True, False)])
+                          for key in uiguild._WAR_CLASS_KEYS], [(True, False), (True, False), (False, True),
+                                                                (True, False)])
         sx.clickAt(dialog.suraOnBtn)
         sx.clickAt(dialog.typeButtonList[1])
         self.assertEqual((pressed(dialog.suraOnBtn), pressed(dialog.suraOffBtn), dialog.GetType()), (False, True, 1))
@@ -138,6 +185,24 @@ class AcceptDialogTest(WarCase):
         sx.clickAt(dialog.cancelButton)
         sx.clickAt(dialog.board.titleBar.btnClose)
         self.assertEqual(answers, ["accept", "decline", "decline"])
+
+    def test_without_the_option_switch_only_the_permissions_are_kept(self):
+        with overridden(app, QEL_ENABLE_GUILD_WAR_OPTION=0):
+            dialog = self.keep(uiguild.AcceptGuildWarDialog())
+        dialog.Open("abc", 2)
+        dialog.SetWarOptionInfo(100, 1, 20, 1, 0, 1, 1)
+        self.assertEqual((dialog.savedClassStatus, dialog.optionScoreText, dialog.suraOnBtn),
+                         ((1, 0, 1, 1), None, None))
+        self.assertEqual(dialog.GetType(), 2)
+
+    def test_dropping_the_dialog_writes_the_delete_line_once(self):
+        out = io.StringIO()
+        with contextlib.redirect_stdout(out):
+            dialog = uiguild.AcceptGuildWarDialog()
+            dialog.Close()
+            dialog = None
+            gc.collect()
+        self.assertEqual(out.getvalue().count("-" * 76 + " DELETE AcceptGuildWarDialog\n"), 1)
 
     def test_type_0_in_arena_only_mode_selects_the_hidden_normal_button(self):
         dialog, answers = self.open(warType=0)
@@ -190,6 +255,17 @@ class ScoreBoardTest(WarCase):
         self.assertEqual((self.lines(board), board.GetWidth()), (("Bears 0", "... 0"), 100))
         board.UpdateMemberCount(7, 1, 30, 1)
         self.assertEqual(board.GetWidth(), 115)
+
+    def test_the_width_counts_the_names_code_page_bytes(self):
+        class CodePage(object):
+            def GetDefaultCodePage(self):
+                return 949
+
+        # Four Korean letters: four characters, eight bytes in code page 949.
+        self.own = "\ud55c" * 4
+        with overridden(_py2compat, app=CodePage()):
+            board = self.board()
+        self.assertEqual(board.GetWidth(), 70 + 6 * 8)
 
     def test_the_ready_button_shows_on_the_arena_only_until_pressed(self):
         board = self.board()
@@ -259,6 +335,33 @@ class RankTableTest(WarCase):
         self.assertEqual(shown, list(range(3, 15)))
         self.assertEqual(self.table.rankEntriesDict[3].GetLocalPosition(), (10, 34))
         self.assertTrue(self.table.OnMouseWheel(-1))
+
+    def test_a_new_list_shows_its_first_rows_while_the_bar_keeps_its_place(self):
+        self.add(*range(20))
+        self.table.scrollbar.SetPos(1.0)
+        self.add(0, *range(1, 14))
+        self.assertEqual((self.table.orderPos, self.table.scrollbar.GetPos()), (0, 1.0))
+        shown = [rank for rank, row in sorted(self.table.rankEntriesDict.items()) if row.IsShow()]
+        self.assertEqual(shown, list(range(12)))
+        self.table.scrollbar.SetPos(1.0)
+        self.assertEqual(self.table.orderPos, 2)
+
+    def test_rows_stay_hidden_after_reopening_until_the_next_answer(self):
+        self.add(0, 1)
+        self.table.Open()
+        self.table.Close()
+        self.table.Open()
+        self.assertEqual([row.IsShow() for row in self.table.rankEntriesDict.values()], [False, False])
+        self.add(2)
+        self.assertEqual([row.IsShow() for row in self.table.rankEntriesDict.values()], [True, True, True])
+
+    def test_a_race_outside_the_faces_keeps_the_face_shown(self):
+        entry = uiguild.GuildWarScoreRankTableEntry()
+        loaded = []
+        with overridden(entry.characterIcon, LoadImage=loaded.append):
+            for race in (7, 8, -1, 0):
+                entry.SetData(0, race, "P", 0, 0, 0, 0)
+        self.assertEqual(loaded, ["icon/emoji/shaman_w.tga", "icon/emoji/warrior_m.tga"])
 
     def test_requests_while_shown_at_most_every_three_seconds(self):
         now = [100.0]
@@ -386,6 +489,134 @@ class BuildingWindowTest(WarCase):
         self.assertTrue(window.IsPreviewMode())
         self.assertTrue(window.OnPressEscapeKey())
         self.assertEqual(self.closed, [1])
+
+    def test_a_new_preview_is_made_in_order_and_placed_on_the_terrain(self):
+        self.window.Open()
+        window = self.window
+        for slider in (window.ctrlRotationX, window.ctrlRotationY, window.ctrlRotationZ):
+            slider.SetSliderPos(0.1)
+        del self.chr.calls[:]
+        window.buildingList.SelectItem(1)
+        chr = uiguild.chr
+        self.assertEqual(self.chr.calls[:12], [
+            ("DeleteInstance", (123450,)), ("CreateInstance", (123450,)), ("SelectInstance", (123450,)),
+            ("SetVirtualID", (123450,)), ("SetInstanceType", (chr.INSTANCE_TYPE_OBJECT,)), ("SetRace", (14102,)),
+            ("SetArmor", (0,)), ("Refresh", ()), ("SetLoopMotion", (chr.MOTION_WAIT,)),
+            ("SetBlendRenderMode", (123450, 0.55)), ("SelectInstance", (123450,)),
+            ("SetPixelPosition", (51234, -6789))])
+        self.assertEqual([slider.GetSliderPos() for slider in (window.ctrlRotationX, window.ctrlRotationY,
+                                                               window.ctrlRotationZ)], [0.5, 0.5, 0.5])
+        for position, placed, z in (((10.9, -20.5, 300.7), (10, -20, 300), 300.7), ((0, 0, 0), (0, 0), 300.7)):
+            del self.chr.calls[:]
+            window.SetBuildingPosition(*position)
+            self.assertEqual((self.chr.calls, window.z, window.posValueY.GetText()),
+                             ([("SelectInstance", (123450,)), ("SetPixelPosition", placed)], z, str(placed[1])))
+
+    def test_the_mode_buttons_follow_the_mode_table(self):
+        self.window.Open()
+        window = self.window
+        enter = window._BuildGuildBuildingWindow__OnEnterPreviewMode
+        leave = window._BuildGuildBuildingWindow__OnLeavePreviewMode
+        position = window._BuildGuildBuildingWindow__OnSelectPositioningMode
+        del self.chr.calls[:], self.app.calls[:]
+        window.previewButton.Down()
+        enter()
+        self.assertEqual((window.IsPreviewMode(), self.app.calls), (True, [("SetDefaultCamera",)]))
+        self.assertEqual(self.chr.calls, [("SetInstanceType", (uiguild.chr.INSTANCE_TYPE_BUILDING,)),
+                                          ("SetBlendRenderMode", (123450, 1.0))])
+        window.positionButton.Down()
+        position()
+        self.assertEqual((window.IsPreviewMode(), pressed(window.positionButton)), (True, False))
+        window.SetBuildingPosition(100.9, -200.2, 0)
+        del self.chr.calls[:], self.app.calls[:]
+        leave()
+        self.assertEqual((window.mode, pressed(window.previewButton)), (window.MODE_VIEW, False))
+        self.assertEqual(self.app.calls, [("SetCameraSetting", 100, 200, 0, 3000, 0, 30)])
+        self.assertEqual(self.chr.calls, [("SetInstanceType", (uiguild.chr.INSTANCE_TYPE_OBJECT,)),
+                                          ("SetBlendRenderMode", (123450, 0.55))])
+        position()
+        window.previewButton.Down()
+        enter()
+        self.assertEqual((window.IsPositioningMode(), pressed(window.previewButton)), (True, False))
+
+    def test_in_debug_mode_every_point_settles_with_the_camera_on_it(self):
+        self.window.Open()
+        window = self.window
+        window._BuildGuildBuildingWindow__OnSelectPositioningMode()
+        window.SetBuildingPosition(300.5, 400.5, 0)
+        del self.app.calls[:]
+        with overridden(uiguild, miniMap=EngineView(uiguild.miniMap, GetGuildAreaID=lambda x, y: -1),
+                        debugInfo=EngineView(uiguild.debugInfo, IsDebugMode=lambda: True)):
+            window.SettleCurrentPosition()
+        self.assertEqual((window.mode, window.IsShow()), (window.MODE_VIEW, True))
+        self.assertEqual(self.app.calls, [("SetCameraSetting", 300, -400, 0, 3000, 0, 30)])
+
+    def colours(self, select):
+        """The cost lines' colours, by line name, as selecting a building sets them."""
+        window = self.window
+        lines = {"price": window.buildingPriceValue, "stone": window.buildingMaterialStoneValue,
+                 "log": window.buildingMaterialLogValue, "plywood": window.buildingMaterialPlywoodValue}
+        colours = {}
+        names = {id(line): name for name, line in lines.items()}
+
+        def recorded(line, colour):
+            colours[names.get(id(line), "other")] = colour
+        with overridden(uiguild.ui.TextLine, SetPackedFontColor=recorded):
+            select()
+        return colours
+
+    def test_costs_exactly_met_or_waived_by_the_test_server_flag_are_enough(self):
+        window = self.window
+        enabled, disabled = window.ENABLE_COLOR, window.DISABLE_COLOR
+        self.assertEqual(self.colours(window.Open), dict.fromkeys(("price", "stone", "log", "plywood"), enabled))
+
+        def reselect():
+            window.buildingList.SelectItem(1)
+            window.buildingList.SelectItem(0)
+        self.money, self.items[90010] = 4999, 1
+        self.assertEqual(self.colours(reselect),
+                         {"price": disabled, "stone": disabled, "log": enabled, "plywood": enabled})
+        window.Build()
+        first = window.popup
+        self.assertEqual(first.message.GetText(), L.GUILD_NOT_ENOUGH_MONEY)
+        window.Build()
+        self.assertIsNot(window.popup, first)
+        self.app.results["IsEnableTestServerFlag"] = 1
+        self.assertEqual(self.colours(reselect), dict.fromkeys(("price", "stone", "log", "plywood"), enabled))
+        window.Build()
+        self.assertEqual(self.chat(), ["/build c 14100 51234 -6789 0 0 0"])
+
+    def test_the_material_counts_carry_the_count_word_outside_the_plain_europe_locales(self):
+        plain = ("2", "0", "1")
+        counted = tuple(count + L.THING_COUNT for count in plain)
+        for europe, path, expected in ((True, "locale/tr", plain), (True, "locale/br", counted),
+                                       (True, "locale/ca", counted), (False, "locale/tr", counted)):
+            with overridden(uiguild.localeInfo, IsEUROPE=lambda: europe), \
+                    overridden(uiguild, app=EngineView(uiguild.app, GetLocalePath=lambda: path)):
+                window = self.keep(uiguild.BuildGuildBuildingWindow())
+                window.Open()
+            self.assertEqual(tuple(line.GetText() for line in (
+                window.buildingMaterialStoneValue, window.buildingMaterialLogValue,
+                window.buildingMaterialPlywoodValue)), expected, (europe, path))
+            window.Close()
+
+    def test_ten_listed_buildings_bring_the_scroll_bar_which_scrolls_by_whole_lines(self):
+        for count, width, shown, base in ((9, 120, False, 0), (10, 105, True, 0), (15, 105, True, 2)):
+            catalogue = [building(16000 + i, "HEADQUARTER", "B%d" % i) for i in range(count)]
+            with overridden(uiguild, BUILDING_DATA_LIST=catalogue):
+                window = self.keep(uiguild.BuildGuildBuildingWindow())
+                window.Open()
+                self.assertEqual((window.buildingList.GetWidth(), window.listScrollBar.IsShow()), (width, shown))
+                window.listScrollBar.SetPos(0.5)
+                self.assertEqual(window.buildingList.basePos, base)
+                window.Close()
+
+    def test_a_second_open_selects_nothing_new(self):
+        window = self.window
+        window.Open()
+        del self.chr.calls[:]
+        window.Open()
+        self.assertEqual((self.chr.called("CreateInstance"), window.race), ([], 14100))
 
     def test_a_building_whose_costs_are_no_numbers_cannot_be_chosen(self):
         errors = []
