@@ -37,7 +37,7 @@ def _load(data):
 
 
 def fuzz_one(data):
-    write_file(uiswitchbot.CONFIGURATION_FILE, data)
+    write_file(uiswitchbot._CONFIGURATION_FILE, data)
     return run(_load, data)
 )";
 } // namespace
