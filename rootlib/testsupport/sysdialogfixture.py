@@ -60,6 +60,19 @@ def pictures(missing=()):
         yield
 
 
+def loadLayout(path, size):
+    """The layout at `path` loaded into a new script window on a screen of `size`, every picture
+    found (see `pictures`); the screen is the fixture's again afterwards."""
+    wndMgr.SetScreenSize(*size)
+    try:
+        window = ui.ScriptWindow()
+        with pictures():
+            ui.PythonScriptLoader().LoadScriptFile(window, path)
+        return window
+    finally:
+        wndMgr.SetScreenSize(SCREEN_WIDTH, SCREEN_HEIGHT)
+
+
 @contextlib.contextmanager
 def layoutsAsked(loaded):
     """Yields the list of the layout names windows ask the script loader for while it is open;

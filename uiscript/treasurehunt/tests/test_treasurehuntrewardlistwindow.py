@@ -4,11 +4,9 @@ pictures taken by their exact names."""
 import unittest
 
 
-import wndMgr  # noqa: E402
 import controlfixture as fx  # noqa: E402
 import phasefixture as px  # noqa: E402
 import sysdialogfixture as sx  # noqa: E402
-from sysdialogfixture import ui  # noqa: E402
 
 LAYOUT = "uiscript/treasurehuntrewardlistwindow.py"
 ROOT = "d:/quor vuva/ui/game/treasure_hunt/event/reward_list/"
@@ -29,14 +27,7 @@ def tearDownModule():
 
 
 def load(width, height):
-    wndMgr.SetScreenSize(width, height)
-    try:
-        window = ui.ScriptWindow()
-        with sx.pictures():
-            ui.PythonScriptLoader().LoadScriptFile(window, LAYOUT)
-        return window
-    finally:
-        wndMgr.SetScreenSize(sx.SCREEN_WIDTH, sx.SCREEN_HEIGHT)
+    return sx.loadLayout(LAYOUT, (width, height))
 
 
 class RewardListLayoutTest(unittest.TestCase):

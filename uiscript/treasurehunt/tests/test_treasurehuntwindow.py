@@ -4,11 +4,9 @@ first texts and the buttons' pictures (the off buttons pressed in every state)."
 import importlib
 import unittest
 
-import wndMgr
 import controlfixture as fx
 import phasefixture as px
 import sysdialogfixture as sx
-from sysdialogfixture import ui
 
 import uiScriptLocale
 
@@ -29,14 +27,7 @@ def tearDownModule():
 
 
 def load(width, height):
-    wndMgr.SetScreenSize(width, height)
-    try:
-        window = ui.ScriptWindow()
-        with sx.pictures():
-            ui.PythonScriptLoader().LoadScriptFile(window, LAYOUT)
-        return window
-    finally:
-        wndMgr.SetScreenSize(sx.SCREEN_WIDTH, sx.SCREEN_HEIGHT)
+    return sx.loadLayout(LAYOUT, (width, height))
 
 
 class MainWindowLayoutTest(unittest.TestCase):
