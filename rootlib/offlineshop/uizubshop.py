@@ -485,7 +485,7 @@ _ShownCount = _uizubshop_shop._ShownCount
 _PriceAverageLine = _uizubshop_shop._PriceAverageLine
 _PlayerCheques = _uizubshop_shop._PlayerCheques
 _OfferRefusal = _uizubshop_shop._OfferRefusal
-_OfferedAmount = _uizubshop_shop._OfferedAmount
+_RequestAmount = _uizubshop_shop._RequestAmount
 _MIN_OFFERED_PRICE = _uizubshop_shop._MIN_OFFERED_PRICE
 ZubrakShopAuctionOfferView = _uizubshop_shop.ZubrakShopAuctionOfferView
 _AuctionOfferList = _uizubshop_shop._AuctionOfferList
@@ -503,7 +503,6 @@ if app.EXTEND_ZUBSHOP_PRO:
     ZubrakShopNotificationBoard = _uizubshop_business.ZubrakShopNotificationBoard
 ZubrakShopCounter = _uizubshop_business.ZubrakShopCounter
 ZubrakShopBusinessBoard = _uizubshop_business.ZubrakShopBusinessBoard
-_ItemPrice = _uizubshop_business._ItemPrice
 _StartValues = _uizubshop_business._StartValues
 ZubrakShopGuestBoard = _uizubshop_business.ZubrakShopGuestBoard
 
