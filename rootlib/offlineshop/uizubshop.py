@@ -219,7 +219,8 @@ def ExtractInputPrice(dialog):
     if ENABLE_CHEQUE_SYSTEM:
         cheque = _ReadAmount(dialog.GetCheque())
     zave = _ReadAmount(dialog.GetText())
-    if zave > _PRICE_MAX or cheque > _PRICE_MAX:
+    # The requests carry both as one amount in zave, so their worth must fit as well.
+    if zave + cheque * ZAVE_PER_CHEQUE > _PRICE_MAX:
         dbg.TraceError("offline shop: a price above {} is refused".format(_PRICE_MAX))
         return (False, None)
     if ENABLE_CHEQUE_SYSTEM:
