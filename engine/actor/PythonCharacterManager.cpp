@@ -11,6 +11,7 @@
 #include "interface/AbstractPhysicsWorld.h"
 #include "interface/AbstractPlayer.h"
 #include "model/EffectManager.h"
+#include "platform/memory/Prefetch.h"
 #include "tables/PythonNonPlayer.h"
 #include "world/PythonBackground.h"
 
@@ -158,6 +159,10 @@ CInstanceBase* CPythonCharacterManager::RegisterInstance(uint32_t vid)
     }
     TCharacterInstanceMap::node_type node = std::move(m_spareInstanceNodes.back());
     m_spareInstanceNodes.pop_back();
+    // The node a few characters from now is asked into the cache, as the pools do theirs.
+    constexpr size_t kPrefetchAhead = 4;
+    if (m_spareInstanceNodes.size() >= kPrefetchAhead)
+        platform::PrefetchOwned(m_spareInstanceNodes[m_spareInstanceNodes.size() - kPrefetchAhead]);
     node.key() = vid;
     node.mapped() = instance;
     m_aliveInstances.insert(std::move(node));

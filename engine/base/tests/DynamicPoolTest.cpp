@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 namespace
 {
@@ -39,6 +40,33 @@ TEST(DynamicPool, FreedObjectIsHandedOutFirst)
     EXPECT_EQ(pool.GetCreatedCount(), 3u);
     EXPECT_EQ(pool.GetCapacity(), 1u);
     pool.Destroy();
+}
+
+TEST(DynamicPool, ACrowdFreedComesBackInReverseWithoutNewObjects)
+{
+    // More objects than the pool looks ahead when it hands one out.
+    constexpr int kCrowd = 12;
+    CDynamicPool<SCounted> pool;
+    pool.Create(kCrowd);
+    std::vector<SCounted*> crowd;
+    for (int i = 0; i < kCrowd; ++i)
+    {
+        crowd.push_back(pool.Alloc());
+        crowd.back()->value = i;
+    }
+    for (SCounted* object : crowd)
+        pool.Free(object);
+    EXPECT_EQ(pool.GetFreeCount(), uint32_t(kCrowd));
+    for (int i = kCrowd - 1; i >= 0; --i)
+    {
+        SCounted* again = pool.Alloc();
+        ASSERT_EQ(again, crowd[size_t(i)]);
+        EXPECT_EQ(again->value, i);
+    }
+    EXPECT_EQ(pool.GetCreatedCount(), uint32_t(kCrowd));
+    EXPECT_EQ(pool.GetFreeCount(), 0u);
+    pool.Destroy();
+    EXPECT_EQ(SCounted::s_live, 0);
 }
 
 struct SSmall : CPooledObject<SSmall>
