@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -82,14 +83,17 @@ struct SLarger : SSmall
 
 TEST(DynamicPoolEx, PooledObjectsReuseTheirStorage)
 {
+    // The pool is static and outlives the test: count from where it stands, so a repeat of the
+    // test in the same process finds what the first run left behind.
     auto& pool = SSmall::Pool();
-    const uint32_t created = pool.GetCreatedCount();
+    const uint32_t free = pool.GetFreeCount();
     auto* first = new SSmall;
+    const uint32_t created = pool.GetCreatedCount();
     delete first;
-    EXPECT_EQ(pool.GetFreeCount(), 1u);
+    EXPECT_EQ(pool.GetFreeCount(), std::max(free, 1u));
     auto* second = new SSmall;
     EXPECT_EQ(static_cast<void*>(second), static_cast<void*>(first));
-    EXPECT_EQ(pool.GetCreatedCount(), created + 1);
+    EXPECT_EQ(pool.GetCreatedCount(), created);
     delete second;
 }
 
