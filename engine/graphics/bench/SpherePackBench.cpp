@@ -5,8 +5,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <malloc.h>
-
 #include <cmath>
 #include <memory>
 
@@ -63,14 +61,9 @@ Frustum CameraFrustum(float x, float y)
 // worst), which the items-per-second of the two runs show side by side. Both sizes are warmed
 // up and timed over several builds: left alone, the larger one would be timed on a single,
 // first build, paying for memory the process takes for the first time, which the smaller
-// one's repeated builds reuse. The allocator is told to keep what a tree gives back for the
-// next: by default it returns the freed top of the heap to the system once that exceeds a
-// threshold a small tree stays under and a large one passes, so each large build would again
-// take (and have the system clear) every page it uses, and the small ones none.
+// one's repeated builds reuse.
 void Build(benchmark::State& state)
 {
-    mallopt(M_MMAP_THRESHOLD, 32 << 20);
-    mallopt(M_TRIM_THRESHOLD, 1 << 30);
     const auto objects = static_cast<uint32_t>(state.range(0));
     for (auto _ : state)
         benchmark::DoNotOptimize(BuildTree(objects));
