@@ -3,7 +3,8 @@
 // the sample data set, and the player picks the server and the channel with the mouse, types a
 // new account, a password and a PIN, chooses an empire, creates a character in the empty
 // selection, starts it, goes through the loading window into the game, opens the windows a
-// player opens most one after another, selects a monster for the target board and plays: walks
+// player opens most one after another, hovers the bag's potions for their tooltip, selects a
+// monster for the target board, opens the help and the dungeon window and plays: walks
 // with the keys and a click on the ground, up to the wall that blocks the way north, attacks,
 // chats and opens the inventory and the character window, for a minute of play; once on the
 // sample settings' screen (1024 x 768) and once on the smallest the layouts are made for
