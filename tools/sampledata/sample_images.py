@@ -375,7 +375,8 @@ _AFFECT_ICONS = (["s%d" % number for number in range(1, 17)]
 
 def affect_pictures():
     """The affect row's icons (24 x 24, each a colour of its own, its word drawn over it by the
-    window symbols), the refine buff sprite and the hide button's two looks."""
+    window symbols), the refine buff sprite and the hide button's two looks, which the costume
+    windows' hide toggles show too (17 x 15, the affect button's window)."""
     files = {}
     for index, stem in enumerate(_AFFECT_ICONS):
         files["affect/%s.png" % stem] = png(24, 24, _colour(index))
@@ -576,6 +577,53 @@ def world_tv_pictures(layout_folder):
     return files
 
 
+def _canvas_sprite(name, canvas):
+    """The sprite file and the drawn picture beside it that it cuts whole."""
+    files = sub_sprite(name, canvas.width, canvas.height, 0)
+    folder, base = os.path.split(name)
+    files[folder + "/" + base.rsplit(".", 1)[0] + ".tga"] = canvas.tga()
+    return files
+
+
+# The experience board's four orbs: each fills from the bottom as a quarter of the level's
+# experience is gained; the board shows their empty wells where they stand (the layout's places).
+EXPERIENCE_BOARD_SIZE = (105, 37)
+EXPERIENCE_ORB_SIZE = 20
+EXPERIENCE_ORB_PLACES = ((5, 9), (30, 9), (55, 9), (80, 9))
+EXPERIENCE_BOARD, EXPERIENCE_WELL, EXPERIENCE_RIM = 0xFF403020, 0xFF1A120A, 0xFF806040
+EXPERIENCE_GOLD, EXPERIENCE_GLOW = 0xFFD8A020, 0xFFFFF0A0
+
+
+def experience_board():
+    width, height = EXPERIENCE_BOARD_SIZE
+    c = Canvas(width, height, EXPERIENCE_BOARD)
+    radius = EXPERIENCE_ORB_SIZE / 2.0
+    for x, y in EXPERIENCE_ORB_PLACES:
+        c.circle(x + radius - 0.5, y + radius - 0.5, radius + 0.5, EXPERIENCE_RIM)
+        c.circle(x + radius - 0.5, y + radius - 0.5, radius - 1.0, EXPERIENCE_WELL)
+    return c
+
+
+def experience_orb():
+    """A round golden orb lit from the top left, clear around it so that the well's rim shows."""
+    size = EXPERIENCE_ORB_SIZE
+    c = Canvas(size, size, 0)
+    centre, radius = (size - 1) / 2.0, size / 2.0 - 1.0
+    light_x, light_y = centre - radius * 0.4, centre - radius * 0.4
+    for y in range(size):
+        for x in range(size):
+            if math.hypot(x - centre, y - centre) > radius:
+                continue
+            # Brighter towards the light, darker towards the far edge.
+            glow = max(0.0, 1.0 - math.hypot(x - light_x, y - light_y) / (radius * 1.6))
+            c.pixels[y * size + x] = _mixed(EXPERIENCE_GOLD, EXPERIENCE_GLOW, glow * glow)
+    return c
+
+
+def _mixed(a, b, t):
+    return 0xFF000000 | sum(int(((a >> s) & 0xFF) * (1 - t) + ((b >> s) & 0xFF) * t) << s for s in (0, 8, 16))
+
+
 def taskbar_pictures():
     """The task bar: its background, gauge and experience boards, the animated gauges and coin,
     the mode, menu and quick-page buttons, the slot key labels and page numbers, the mode pop-ups'
@@ -584,8 +632,8 @@ def taskbar_pictures():
     files = {"d:/quor vuva/ui/pattern/TaskBar_Base.tga": tga(256, 37, 0xFF302820)}
     game = "d:/quor vuva/ui/game/taskbar/"
     files.update(sub_sprite(game + "gauge.sub", 158, 47, 0xFF403020))
-    files.update(sub_sprite(game + "exp_gauge.sub", 105, 37, 0xFF403020))
-    files.update(sub_sprite(game + "EXP_Gauge_Point.sub", 20, 20, 0xFFE0C040))
+    files.update(_canvas_sprite(game + "exp_gauge.sub", experience_board()))
+    files.update(_canvas_sprite(game + "EXP_Gauge_Point.sub", experience_orb()))
     files.update(sub_sprite(game + "QuickSlot_Button_Board.sub", 9, 10, 0xFF202020))
     for gauge, argb in (("HPGauge", 0xFFC02020), ("HPPoisonGauge", 0xFF40A040), ("SPGauge", 0xFF2040C0),
                         ("STGauge", 0xFFC0C040)):
@@ -844,7 +892,7 @@ def attach_dialog_pictures():
 
 def inventory_pictures():
     """The inventory window and its side windows: the five equipment panel pages, the tabs, the
-    sort, shortcut and hide-costume buttons, the money and cheque fields, the belt inventory's
+    sort and shortcut buttons, the money and cheque fields, the belt inventory's
     background and buttons, the costume window's background, the side-button column, the page
     tab strip, the shop notification marker and the bravery cape window's pictures."""
     windows = WINDOWS
@@ -869,9 +917,6 @@ def inventory_pictures():
         for state, argb in zip((1, 2, 3), _BUTTON_COLOURS):
             name = pattern % state
             files[name] = png(width, height, argb) if name.endswith(".png") else tga(width, height, argb)
-    for state, argb in (("show_0", 0xFF40A040), ("show_1", 0xFF60C060), ("hide_0", 0xFFA04040),
-                        ("hide_1", 0xFFC06060)):
-        files["hidecostume/button_%s.tga" % state] = tga(16, 16, argb)
     belt = "d:/quor vuva/ui/game/belt_inventory/"
     files[belt + "bg.tga"] = framed_tga(148, 139, 0xFF282018, 0xFF806040)
     for stem in ("btn_minimize", "btn_expand"):

@@ -3,7 +3,8 @@
 // the sample data set, and the player picks the server and the channel with the mouse, types a
 // new account, a password and a PIN, chooses an empire, creates a character in the empty
 // selection, starts it, goes through the loading window into the game, opens the windows a
-// player opens most one after another, selects a monster for the target board and plays: walks
+// player opens most one after another, hovers the bag's potions for their tooltip, selects a
+// monster for the target board, opens the help and the dungeon window and plays: walks
 // with the keys and a click on the ground, up to the wall that blocks the way north, attacks,
 // chats and opens the inventory and the character window, for a minute of play; once on the
 // sample settings' screen (1024 x 768) and once on the smallest the layouts are made for
@@ -964,6 +965,21 @@ void PlayAsANewUser(const Places& p)
                    std::any_of(areas.begin(), areas.end(), [&](const Area& a) { return a.Contains(x, y); });
         };
     };
+    // The screen as it stands is kept as the window's picture and compared with the kept one.
+    const auto compareKept = [&](const char* name, const Shown& shown) {
+        EXPECT_TRUE(screen.Save(shots / (p.Picture(name) + ".png")));
+        std::vector<Area> around = Around(ignored, shown.windows);
+        around.insert(around.end(), shown.changing.begin(), shown.changing.end());
+        const bool heroCovered = std::any_of(shown.windows.begin(), shown.windows.end(),
+                                             [&](const Area& w) { return w.Overlaps(heroModel); });
+        std::vector<Area> figures;
+        if (heroCovered)
+            around.push_back(heroModel);
+        else
+            figures.push_back(heroModel);
+        const std::vector<Area> features = shown.mark ? std::vector<Area>{} : shown.windows;
+        EXPECT_EQ(Golden(p.Picture(name)).Check(screen, {around, figures, features}), "");
+    };
     const auto keepWindow = [&](const char* name, const std::function<bool()>& open, const Shown& shown) {
         std::vector<Area> still = moving;
         still.insert(still.end(), shown.changing.begin(), shown.changing.end());
@@ -978,18 +994,22 @@ void PlayAsANewUser(const Places& p)
             << name << " opens" << ErrorLog(folder);
         ASSERT_TRUE(platform::MovePointerInWindowWithTitle(title.c_str(), p.startX, p.startY));
         ASSERT_TRUE(WaitForStillScreen(client, title, screen, still, kMinimapMarks)) << name << ErrorLog(folder);
-        EXPECT_TRUE(screen.Save(shots / (p.Picture(name) + ".png")));
-        std::vector<Area> around = Around(ignored, shown.windows);
-        around.insert(around.end(), shown.changing.begin(), shown.changing.end());
-        const bool heroCovered = std::any_of(shown.windows.begin(), shown.windows.end(),
-                                             [&](const Area& w) { return w.Overlaps(heroModel); });
-        std::vector<Area> figures;
-        if (heroCovered)
-            around.push_back(heroModel);
-        else
-            figures.push_back(heroModel);
-        const std::vector<Area> features = shown.mark ? std::vector<Area>{} : shown.windows;
-        EXPECT_EQ(Golden(p.Picture(name)).Check(screen, {around, figures, features}), "");
+        compareKept(name, shown);
+    };
+    // A tooltip shows only while the pointer rests on what it tells of: the pointer stays there
+    // until the picture is taken.
+    const auto keepHovered = [&](const char* name, int x, int y, const Shown& shown) {
+        std::vector<Area> still = moving;
+        still.insert(still.end(), shown.changing.begin(), shown.changing.end());
+        Screen before;
+        ASSERT_TRUE(WaitForStillScreen(client, title, before, still, kMinimapMarks)) << name << ErrorLog(folder);
+        ASSERT_TRUE(platform::MovePointerInWindowWithTitle(title.c_str(), x, y)) << name;
+        ASSERT_TRUE(WaitForScreen(
+            client, title, screen,
+            [&](const Screen& s) { return changedIn(s, before, shown.windows) > pixelsOf(shown.windows) / 2; }))
+            << name << " shows" << ErrorLog(folder);
+        ASSERT_TRUE(WaitForStillScreen(client, title, screen, still, kMinimapMarks)) << name << ErrorLog(folder);
+        compareKept(name, shown);
     };
     // Closed, the window's place shows what it showed before, but for what moves behind it.
     const auto closeWindow = [&](const char* name, const std::function<bool()>& close, const Screen& before,
@@ -1096,6 +1116,14 @@ void PlayAsANewUser(const Places& p)
                 },
                 beforeShop, {{shop}, {}, {}});
     ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    // The bag's red potions, a stack of 50 in its third cell (the sword and the armour, two cells
+    // high, stand in the first two): the pointer on them shows their tooltip, 220 pixels wide and
+    // 110 high, 40 pixels below the pointer and centred under it but for the screen's edge. It
+    // closes with the hint that splits the stack, its two keys drawn as icons in the line.
+    const int potionX = inventory.left + kSideButtons + 8 + 2 * 32 + 16, potionY = inventory.top + 246 + 16;
+    const Area potionTooltip{potionX - 100, potionY + 45, std::min(potionX + 100, p.width), potionY + 145};
+    keepHovered("tooltip-stack", potionX, potionY, {{potionTooltip}, {}, {}});
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
     // The inventory stays open (on a small screen it stands where the walks below click).
     closeWindow("inventory", pressing("i"), beforeShop, {{inventory}, {}, {}});
     ASSERT_FALSE(::testing::Test::HasFatalFailure());
@@ -1130,6 +1158,31 @@ void PlayAsANewUser(const Places& p)
                            WaitForRecord(client, records, seen, [&](const Record& r) { return r == targetRecord(0); });
                 },
                 beforeTarget, {{targetBoard}, {}, {}});
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+
+    // The help (H): a half-dark curtain over the whole screen, the keys and the mouse buttons
+    // listed over it and the task bar's parts named; the world's moving parts show through it.
+    // Esc closes it.
+    const Area wholeScreen{0, 0, p.width, p.height};
+    Screen beforeHelp;
+    ASSERT_TRUE(WaitForStillScreen(client, title, beforeHelp, moving, kMinimapMarks)) << ErrorLog(folder);
+    keepWindow("help", pressing("h"), {{wholeScreen}, moving, {}});
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    closeWindow("help", pressedOnce("Escape"), beforeHelp, {{wholeScreen}, {}, {}});
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+
+    // The dungeon information (the clock button on the minimap's rim) opens in the middle of the
+    // screen, its page bar below its right frame; Esc closes it (on a small screen it covers the
+    // button).
+    constexpr int kDungeonWidth = 635, kDungeonHeight = 360 + 38;
+    const Area dungeonInfo{(p.width - kDungeonWidth) / 2, (p.height - kDungeonHeight) / 2,
+                           (p.width + kDungeonWidth) / 2, (p.height + kDungeonHeight) / 2};
+    Screen beforeDungeon;
+    ASSERT_TRUE(WaitForStillScreen(client, title, beforeDungeon, moving, kMinimapMarks)) << ErrorLog(folder);
+    keepWindow("dungeon-info", [&] { return HoverAndClick(client, title, p.width - kMinimapWidth + 31, 117); },
+               {{dungeonInfo}, {}, {}});
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    closeWindow("dungeon-info", pressedOnce("Escape"), beforeDungeon, {{dungeonInfo}, {}, {}});
     ASSERT_FALSE(::testing::Test::HasFatalFailure());
 
     // Walking: the client tells the server where a walk starts (a move record with the move
