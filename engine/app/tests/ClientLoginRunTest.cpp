@@ -31,6 +31,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <limits>
 #include <map>
 #include <sstream>
 #include <thread>
@@ -1707,10 +1708,16 @@ TEST(ClientLoginRun, TheSecondVisitAfterTheSelectionPlaysAsTheFirst)
         return r.size() >= 6 && r[0] == kAttack && uint32_t(Int32At(r, 2)) == kWolf;
     };
     // A click that finds the wolf brings a blow within a few of the client's frames (a walk up to
-    // it first, when it stands beyond its reach).
+    // it first, when it stands beyond its reach); one that comes later still counts (a wolf hit
+    // chases the Hero and never rests again).
     constexpr int kFramesForAnAttack = 40;
-    bool attacking = false;
-    while (!attacking)
+    std::size_t firstClick = std::numeric_limits<std::size_t>::max();
+    const auto attacking = [&] {
+        const std::vector<Record> taken = PeerRecords(records);
+        return firstClick < taken.size() &&
+               std::any_of(taken.begin() + std::ptrdiff_t(firstClick), taken.end(), attacksTheWolf);
+    };
+    while (!attacking())
     {
         ASSERT_TRUE(client.IsRunning()) << ErrorLog(folder);
         std::size_t restStart = 0;
@@ -1740,18 +1747,10 @@ TEST(ClientLoginRun, TheSecondVisitAfterTheSelectionPlaysAsTheFirst)
         std::size_t stillRest = 0;
         if (!wolfResting(stillRest) || stillRest != restStart)
             continue;
-        const std::size_t clickedAt = PeerRecords(records).size();
+        firstClick = std::min(firstClick, PeerRecords(records).size());
         ASSERT_TRUE(platform::ClickWindowWithTitle(title.c_str(), x, y));
-        for (int frame = 0; frame < kFramesForAnAttack && !attacking; ++frame)
-        {
-            const std::vector<Record> taken = PeerRecords(records);
-            attacking = std::any_of(taken.begin() + std::ptrdiff_t(std::min(clickedAt, taken.size())), taken.end(),
-                                    attacksTheWolf);
-            if (!attacking)
-            {
-                ASSERT_TRUE(WaitForChangingFrames(client, title, 1)) << ErrorLog(folder);
-            }
-        }
+        for (int frame = 0; frame < kFramesForAnAttack && !attacking(); ++frame)
+            ASSERT_TRUE(WaitForChangingFrames(client, title, 1)) << ErrorLog(folder);
     }
 
     // The wolf (100 HP, 25 a blow) falls (14) and its fang lies on the ground where it fell (26),
