@@ -351,6 +351,24 @@ bool WaitForChangingFrames(platform::ChildProcess& client, const std::string& ti
     });
 }
 
+// Waits until a window that grows from its middle as it opens stands at its full size: the client
+// draws three frames in which nothing changes within the area (the inside of its full size). A
+// click aimed at a button near its edge while it still grows finds the world behind it.
+bool WaitForOpened(platform::ChildProcess& client, const std::string& title, const Area& area)
+{
+    while (client.IsRunning())
+    {
+        Screen before, after;
+        if (!platform::CaptureWindowWithTitle(title.c_str(), before.width, before.height, before.pixels) ||
+            !WaitForChangingFrames(client, title, 3) ||
+            !platform::CaptureWindowWithTitle(title.c_str(), after.width, after.height, after.pixels))
+            return false;
+        if (after.Changed(before, area) == 0)
+            return true;
+    }
+    return false;
+}
+
 // A move record of the client's own character (header 7): what it does (its function) and the
 // global position it does it at.
 struct Move
@@ -1542,7 +1560,15 @@ TEST(ClientLoginRun, TheSecondVisitAfterTheSelectionPlaysAsTheFirst)
     ASSERT_TRUE(HoverAndClick(client, title, kMenuX + 100, kMenuY + 117 + 10)) << ErrorLog(folder);
     constexpr int kChannelWindowWidth = 181, kChannelWindowHeight = 75 + 28 * 4;
     const int channelX = (p.width - kChannelWindowWidth) / 2, channelY = (p.height - kChannelWindowHeight) / 2;
+    const Area insideTheChannelWindow{channelX + 10, channelY + 33, channelX + kChannelWindowWidth - 10,
+                                      channelY + kChannelWindowHeight - 10};
+    // The pointer leaves the window's rows (the menu's button stood where they come), so that the
+    // row it then points at shows its hover.
+    ASSERT_TRUE(platform::MovePointerInWindowWithTitle(title.c_str(), kRestX, kRestY));
+    ASSERT_TRUE(WaitForOpened(client, title, insideTheChannelWindow)) << ErrorLog(folder);
     ASSERT_TRUE(HoverAndClick(client, title, channelX + 10 + 6 + 60, channelY + 33 + 6 + 28 + 11)) << ErrorLog(folder);
+    // (The window may have shown only once the first wait was over.)
+    ASSERT_TRUE(WaitForOpened(client, title, insideTheChannelWindow)) << ErrorLog(folder);
     Screen channelWindow;
     ASSERT_TRUE(platform::CaptureWindowWithTitle(title.c_str(), channelWindow.width, channelWindow.height,
                                                  channelWindow.pixels));
