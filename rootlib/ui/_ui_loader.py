@@ -119,12 +119,24 @@ def _DragonSoulEquipmentSlotStart():
     return player.DRAGON_SOUL_EQUIPMENT_SLOT_START
 
 
+# The names each built-in layout module may stand under in the module registry, by the lower-case
+# form of its name: the table's own spelling and every spelling a load asked for, all of which
+# its import registers. Dropping these before an import makes the module's body run anew without
+# lowering every name of the registry at each of the many loads of a window set.
+_LAYOUT_MODULE_NAMES = {}
+
+
 def _ImportLayoutModule(modname):
     """Runs a built-in layout module's body anew, so that each load gets fresh dictionaries."""
     import uiscriptlib
-    lowered = modname.lower()
-    for name in [name for name in ui.sys.modules if name.lower() == lowered]:
-        del ui.sys.modules[name]
+    names = _LAYOUT_MODULE_NAMES.setdefault(modname.lower(), set())
+    names.add(modname)
+    tableName = uiscriptlib.getName(modname)
+    if tableName is not None:
+        names.add(tableName)
+    modules = ui.sys.modules
+    for name in names:
+        modules.pop(name, None)
     return uiscriptlib.moduleImport(modname)
 
 
