@@ -93,13 +93,23 @@ _LAYOUT_FILE_MODULES = ["uiScriptLocale", "uiScriptNames", "localeInfo", "sys", 
 _LAYOUT_BUILTIN_NAMES = ui.uiScriptNames.NAMES
 
 
+# The type words are all different, so the first equal word of the table is the only one: each
+# element finds its own at once instead of walking the table.
+_LAYOUT_TYPE_INDEX = {word: (className, loaderName, switch) for word, className, loaderName, switch in _LAYOUT_TYPES}
+
+
 def _FindLayoutType(Type):
-    for word, className, loaderName, switch in ui._LAYOUT_TYPES:
-        if switch is not None and not getattr(ui.app, switch, 0):
-            continue
-        if word == Type:
-            return vars(ui)[className], loaderName
-    return None
+    try:
+        found = _LAYOUT_TYPE_INDEX.get(Type)
+    except TypeError:
+        # A "type" that is no word (a list, say) equals none of them.
+        return None
+    if found is None:
+        return None
+    className, loaderName, switch = found
+    if switch is not None and not getattr(ui.app, switch, 0):
+        return None
+    return vars(ui)[className], loaderName
 
 
 def _ExtraCythonEnabled():
