@@ -1,6 +1,7 @@
 #include "platform/gfx/GLResources.h"
 
 #include "platform/file/LogLine.h"
+#include "platform/memory/SlotPool.h"
 
 #include <SDL.h>
 
@@ -254,9 +255,24 @@ HRESULT GLBuffer::Unlock()
     return D3D_OK;
 }
 
+namespace
+{
+constinit CSlotPool gVertexBufferSlots{sizeof(GLVertexBuffer), alignof(GLVertexBuffer), 256};
+} // namespace
+
 GLVertexBuffer::GLVertexBuffer(uint32_t size, uint32_t usage, uint32_t fvf, D3DPOOL pool)
     : m_buffer(size, usage), m_usage(usage), m_fvf(fvf), m_pool(pool)
 {
+}
+
+void* GLVertexBuffer::operator new(std::size_t size)
+{
+    return gVertexBufferSlots.Take(size);
+}
+
+void GLVertexBuffer::operator delete(void* at, std::size_t size)
+{
+    gVertexBufferSlots.Give(at, size);
 }
 
 HRESULT GLVertexBuffer::GetDesc(D3DVERTEXBUFFER_DESC* desc)

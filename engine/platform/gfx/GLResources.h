@@ -12,6 +12,7 @@
 
 #include <epoxy/gl.h>
 
+#include <cstddef>
 #include <memory>
 #include <vector>
 
@@ -70,6 +71,9 @@ class GLVertexBuffer final : public IDirect3DVertexBuffer9
 {
 public:
     GLVertexBuffer(uint32_t size, uint32_t usage, uint32_t fvf, D3DPOOL pool);
+    // Every character's deform makes one: they come from a slot pool of their own.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* at, std::size_t size);
     HRESULT Lock(uint32_t offset, uint32_t size, void** data, uint32_t flags) override
     {
         return m_buffer.Lock(offset, size, data, flags);

@@ -179,6 +179,29 @@ TEST_F(GfxDevice, BufferLocksAreBoundedAndSingle)
     vb->Release();
 }
 
+// Vertex buffers come from a slot pool: one released leaves its slot to the next, which is a
+// new buffer with its own size, usage and pool, nothing of the one before.
+TEST_F(GfxDevice, AVertexBufferInAReusedSlotIsMadeAnew)
+{
+    IDirect3DVertexBuffer9* first = nullptr;
+    ASSERT_EQ(
+        m_device->CreateVertexBuffer(96, D3DUSAGE_DYNAMIC | D3DUSAGE_WRITEONLY, 0, D3DPOOL_DEFAULT, &first, nullptr),
+        D3D_OK);
+    const void* slot = first;
+    first->Release();
+
+    IDirect3DVertexBuffer9* second = nullptr;
+    ASSERT_EQ(m_device->CreateVertexBuffer(200, 0, 0, D3DPOOL_MANAGED, &second, nullptr), D3D_OK);
+    EXPECT_EQ(static_cast<const void*>(second), slot);
+    D3DVERTEXBUFFER_DESC desc{};
+    ASSERT_EQ(second->GetDesc(&desc), D3D_OK);
+    EXPECT_EQ(desc.Size, 200u);
+    EXPECT_EQ(desc.Usage, 0u);
+    EXPECT_EQ(desc.Pool, D3DPOOL_MANAGED);
+    EXPECT_EQ(desc.FVF, 0u);
+    second->Release();
+}
+
 TEST_F(GfxDevice, DrawPastTheVertexBufferIsRefused)
 {
     IDirect3DVertexBuffer9* vb = nullptr;
