@@ -55,6 +55,8 @@ private:
     uint32_t m_copySize = 0;
     uint32_t m_storageSize = 0;
     bool m_grows = false;
+    // The context the name belongs to.
+    void* m_context = nullptr;
     GLuint m_name = 0;
     bool m_locked = false;
     uint32_t m_lockOffset = 0;
@@ -120,6 +122,10 @@ struct TextureFormat
     bool compressed;
     GLint swizzle[4];
 };
+
+// Deletes the buffer objects kept for reuse in the current context; the device calls it before
+// its context goes, so no name of a deleted context is handed out in a later one.
+void ForgetSpareBufferNames();
 
 // The GL description of a texture format; null when the layer cannot hold it.
 const TextureFormat* FindTextureFormat(D3DFORMAT format);

@@ -312,6 +312,59 @@ TEST_F(GfxDevice, AWriteOnlyBufferKeepsTheBytesEachLockLeavesUnwritten)
     vb->Release();
 }
 
+// A buffer released leaves its GL object to the next one made, without its storage: the new
+// buffer draws the vertices written into it and zeros where none were, nothing of the old
+// one's. A device made after the first is gone makes and draws buffers of its own.
+TEST_F(GfxDevice, ANewBufferTakesAReleasedObjectWithNothingOfItsVertices)
+{
+    constexpr uint32_t kStride = sizeof(ColorVertex);
+    constexpr uint32_t kUsage = D3DUSAGE_DYNAMIC | D3DUSAGE_WRITEONLY;
+    const auto name = [](IDirect3DVertexBuffer9* vb) {
+        return static_cast<platform::gl::GLVertexBuffer*>(vb)->Buffer().Name();
+    };
+    const auto drawTwoQuads = [&](IDirect3DVertexBuffer9* vb) {
+        SetOrtho();
+        SelectStageZero(D3DTA_DIFFUSE);
+        m_device->SetStreamSource(0, vb, 0, kStride);
+        m_device->Clear(0, nullptr, D3DCLEAR_TARGET, 0xFF000000u, 1.0f, 0);
+        EXPECT_EQ(m_device->DrawPrimitive(D3DPT_TRIANGLESTRIP, 0, 2), D3D_OK);
+        EXPECT_EQ(m_device->DrawPrimitive(D3DPT_TRIANGLESTRIP, 4, 2), D3D_OK);
+        m_device->SetStreamSource(0, nullptr, 0, 0);
+    };
+
+    IDirect3DVertexBuffer9* old = nullptr;
+    ASSERT_EQ(m_device->CreateVertexBuffer(100 * kStride, kUsage, 0, D3DPOOL_DEFAULT, &old, nullptr), D3D_OK);
+    WriteQuad(old, 0, 10, 0xFF00FF00u);
+    WriteQuad(old, 4, 30, 0xFF00FF00u);
+    drawTwoQuads(old);
+    ASSERT_EQ(Pixel(35, 15), 0xFF00FF00u);
+    const GLuint oldName = name(old);
+    old->Release();
+
+    IDirect3DVertexBuffer9* vb = nullptr;
+    ASSERT_EQ(m_device->CreateVertexBuffer(100 * kStride, kUsage, 0, D3DPOOL_DEFAULT, &vb, nullptr), D3D_OK);
+    EXPECT_EQ(name(vb), oldName);
+    EXPECT_EQ(static_cast<platform::gl::GLVertexBuffer*>(vb)->Buffer().StorageSize(), 0u);
+    WriteQuad(vb, 0, 10, 0xFFFF0000u);
+    drawTwoQuads(vb);
+    EXPECT_EQ(Pixel(15, 15), 0xFFFF0000u);
+    EXPECT_EQ(Pixel(35, 15), 0xFF000000u);
+    vb->Release();
+
+    m_device->Release();
+    m_device = nullptr;
+    D3DPRESENT_PARAMETERS pp = TestPresentParameters(m_window, 64, 48);
+    ASSERT_EQ(m_d3d->CreateDeviceEx(0, D3DDEVTYPE_HAL, m_window, D3DCREATE_HARDWARE_VERTEXPROCESSING, &pp, nullptr,
+                                    &m_device),
+              D3D_OK);
+    ASSERT_EQ(m_device->CreateVertexBuffer(100 * kStride, kUsage, 0, D3DPOOL_DEFAULT, &vb, nullptr), D3D_OK);
+    WriteQuad(vb, 4, 30, 0xFF0000FFu);
+    drawTwoQuads(vb);
+    EXPECT_EQ(Pixel(35, 15), 0xFF0000FFu);
+    EXPECT_EQ(Pixel(15, 15), 0xFF000000u);
+    vb->Release();
+}
+
 // A discard lock of a buffer whose partial locks wrote its storage directly draws its own new
 // vertices, and the partial lock after it keeps them.
 TEST_F(GfxDevice, ADiscardLockAfterDirectWritesDrawsItsNewVertices)
