@@ -73,8 +73,8 @@ class SamplePicturePiecesTest(unittest.TestCase):
         # stands 80 pixels from its right edge, the character window's stat value centres 20 pixels
         # into its slot with the plus button at 41, the selection's and the whisper's name slots
         # hold a 120 pixel field or a value centred 65 pixels in, the safebox steps its page tabs
-        # 52 pixels apart, the information button's two states are one picture's and the cheque sits beside the
-        # money's 16 x 14 icon.
+        # 52 pixels apart, the information button's two states are one picture's and the cheque
+        # sits beside the money's 16 x 14 icon.
         files = SAMPLE.sample_pack_files()
         cases = (
             ("d:/quor vuva/ui/public/xlarge_thin_button_01.sub", (60, 18)),
