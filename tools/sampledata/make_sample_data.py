@@ -90,7 +90,6 @@ import item_data  # noqa: E402
 import storage_and_loot_data  # noqa: E402
 import zubshop_data  # noqa: E402
 import itemshop_samples  # noqa: E402
-import gm_panel_pictures  # noqa: E402
 import dragon_soul_cube_data  # noqa: E402
 import guild_data  # noqa: E402
 import wheel_pictures  # noqa: E402
@@ -372,8 +371,7 @@ def intro_pictures():
     files[INTRO + "pattern/intro_background.dds"] = sample_images._dds(800, 600, 0xFFFFFFFF)
     for size, width, height in (("small", 43, 21), ("large", 88, 21), ("xlarge", 180, 25)):
         buttons(files, PUBLIC + "%s_button" % size, width, height)
-    for number, width in (("00", 24), ("03", 90), ("04", 90), ("05", 90)):
-        sprite(files, PUBLIC + "parameter_slot_%s.sub" % number, framed(width, 18, 0xFF000000, 0xFF808080), width, 18)
+    sprite(files, PUBLIC + "parameter_slot_03.sub", framed(90, 18, 0xFF000000, 0xFF808080), 90, 18)
     for state in ("up", "over", "down"):
         sprite(files, "d:/quor vuva/ui/game/windows/btn_plus_%s.sub" % state, framed(16, 16, 0xFF406040, 0xFFC0C0C0),
                16, 16)
@@ -381,9 +379,7 @@ def intro_pictures():
         files[BOARD_PATTERN + "thinboard_corner_%s.tga" % corner.lower()] = tga(16, 16, lambda x, y: 0xC0101010)
     for line in ("Left", "Right", "Top", "Bottom"):
         files[BOARD_PATTERN + "thinboard_line_%s.tga" % line.lower()] = tga(16, 16, lambda x, y: 0xC0101010)
-    for piece in ("left", "right", "center"):
-        files[BOARD_PATTERN + "gauge_slot_%s.tga" % piece] = tga(16, 8, lambda x, y: 0xFF202020)
-    for colour, value in (("red", 0xFFC03030), ("pink", 0xFFD070A0), ("purple", 0xFF8040C0), ("blue", 0xFF3060D0)):
+    for colour, value in (("pink", 0xFFD070A0), ("purple", 0xFF8040C0), ("blue", 0xFF3060D0)):
         files[BOARD_PATTERN + "gauge_%s.tga" % colour] = tga(16, 8, lambda x, y, value=value: value)
     locale_ui = LOCALE_FOLDER + "/ui/"
     sprite(files, locale_ui + "empire/title.sub", framed(320, 40, 0xFF303030, 0xFFD0B070), 320, 40)
@@ -557,7 +553,6 @@ def plain_pack_pieces(title):
         sample_images.feature_window_pictures(),
         zubshop_data.pictures(),
         itemshop_samples.pictures(),
-        gm_panel_pictures.files(),
         dragon_soul_cube_data.files(),
         guild_data.pictures(),
         wheel_pictures.files(),

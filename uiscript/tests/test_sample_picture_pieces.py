@@ -65,6 +65,36 @@ class SamplePicturePiecesTest(unittest.TestCase):
     def setUpClass(cls):
         cls.pieces = SAMPLE.plain_pack_pieces("SOREL105")
 
+    def test_no_picture_is_given_at_two_sizes(self):
+        self.assertEqual(doubled_sizes(self.pieces), [])
+
+    def test_the_pictures_that_were_given_twice_have_the_size_their_windows_place_them_by(self):
+        # Each size is what every window naming the picture fits: the whisper dialog's send button
+        # stands 80 pixels from its right edge, the character window's stat value centres 20 pixels
+        # into its slot with the plus button at 41, the selection's and the whisper's name slots
+        # hold a 120 pixel field or a value centred 65 pixels in, the safebox steps its page tabs
+        # 52 pixels apart, the information button's two states are one picture's and the cheque
+        # sits beside the money's 16 x 14 icon.
+        files = SAMPLE.sample_pack_files()
+        cases = (
+            ("d:/quor vuva/ui/public/xlarge_thin_button_01.sub", (60, 18)),
+            ("d:/quor vuva/ui/public/close_button_01.sub", (14, 14)),
+            ("d:/quor vuva/ui/public/small_thin_button_01.sub", (61, 18)),
+            ("d:/quor vuva/ui/public/small_button_01.sub", (43, 21)),
+            ("d:/quor vuva/ui/public/Parameter_Slot_00.sub", (40, 18)),
+            ("d:/quor vuva/ui/public/parameter_slot_03.sub", (90, 18)),
+            ("d:/quor vuva/ui/public/parameter_slot_04.sub", (114, 18)),
+            ("d:/quor vuva/ui/public/Parameter_Slot_05.sub", (130, 18)),
+            ("d:/quor vuva/ui/game/windows/tab_button_middle_01.sub", (52, 19)),
+            ("d:/quor vuva/ui/pattern/q_mark_01.tga", (16, 16)),
+            ("d:/quor vuva/ui/pattern/q_mark_02.tga", (16, 16)),
+            ("d:/quor vuva/ui/game/windows/cheque_icon.sub", (16, 14)),
+            ("d:/quor vuva/ui/game/belt_inventory/btn_expand_normal.tga", (10, 30)),
+        )
+        for name, size in cases:
+            with self.subTest(name):
+                self.assertEqual(picture_size(files[name]), size)
+
     def test_the_hide_toggles_have_one_size_the_affect_buttons(self):
         self.assertEqual([entry for entry in doubled_sizes(self.pieces) if entry[0] in HIDE_TOGGLES], [])
         files = SAMPLE.sample_pack_files()

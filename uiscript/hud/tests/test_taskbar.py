@@ -149,8 +149,10 @@ class SampleDataTest(unittest.TestCase):
     def test_the_sample_data_holds_every_picture_of_the_task_bar_windows(self):
         from bootstrapfixture import SAMPLE
         sys.path.insert(0, os.path.dirname(SAMPLE.__file__))
+        import item_data
         import taskbar_layouts
-        files = {name.lower() for name in SAMPLE.sample_images.taskbar_pictures()}
+        # The quick-slot page numbers are the digits the item counts are drawn with.
+        files = {name.lower() for name in {**SAMPLE.sample_images.taskbar_pictures(), **item_data.count_digits()}}
         packed = {name.lower() for name in taskbar_layouts.layout_files()}
         windows = [layoutModule(name).window for name in ("taskbar", "mousebuttonwindow", "rightmousebuttonwindow")]
         for text in taskbar_layouts.layout_files().values():
