@@ -337,8 +337,8 @@ void SpherePackFactory::ConsiderGroup(const SpherePackGridTable::SEntry& entry, 
     __builtin_prefetch(c, 1);
     __builtin_prefetch(reinterpret_cast<const char*>(c) + 64, 1);
     __builtin_prefetch(reinterpret_cast<const char*>(c) + 128, 1);
-    __builtin_prefetch(entry.childBlock, 1);
-    __builtin_prefetch(static_cast<const char*>(entry.childBlock) + 64, 1);
+    for (size_t line = 0; line < kBlockLinesAhead; ++line)
+        __builtin_prefetch(static_cast<const char*>(entry.childBlock) + line * 64, 1);
     if (encloses)
     {
         placement->enclosing = c;

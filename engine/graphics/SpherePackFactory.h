@@ -64,6 +64,9 @@ private:
     static constexpr int32_t kMaxGridRings = 64;
     // How far ahead of the integrate pass the queued nodes are loaded.
     static constexpr uint32_t kNodesAhead = 4;
+    // How much of a chosen group's child arrays the placement walk loads: the shapes of a
+    // group of up to 32 children, which most groups of a dense map are.
+    static constexpr size_t kBlockLinesAhead = 8;
 
     // The groups directly under one root, by the square of the map (x, y) their centre lies
     // in: placing a node looks at the squares around it, not at every group of the map. Each
