@@ -22,6 +22,7 @@ import gamedatafixture as gd
 import gamefixture as gx
 import sysdialogfixture as sx
 from sysdialogfixture import overridden, localeInfo
+from test_uizubshop_frame import MoneyInput
 from uifixture import workingFolder
 
 uizubshop = importlib.import_module("uizubshop")
@@ -765,40 +766,6 @@ class AuctionBoardsTest(Case):
         self.assertEqual(len(self.sent("SendAuctionListRequest")), 1)
 
 
-class ChequeInput(object):
-    """Stands in for the money input with its cheque line, which the common dialogs have only
-    when the engine's cheque switch is on."""
-
-    def __init__(self):
-        self.text = ""
-        self.cheque = ""
-
-    def SetValue(self, value):
-        self.text = str(value)
-
-    def SetCheque(self, value):
-        self.cheque = str(value)
-
-    def GetText(self):
-        return self.text
-
-    def GetCheque(self):
-        return self.cheque
-
-    def IsShow(self):
-        return False
-
-    def SetTitle(self, *args):
-        pass
-
-    SetAcceptEvent = SetCancelEvent = SetPriceAverage = SetTitle
-
-    def Open(self):
-        pass
-
-    ShowCheque = HideCheque = SoftClose = Hide = SetTop = Open
-
-
 class ChequeOffersTest(Case):
     """With the second currency on, an offer's cheques reach the engine's one-amount offer
     requests as their worth in zave."""
@@ -808,7 +775,7 @@ class ChequeOffersTest(Case):
         wallet = type("Wallet", (), {"GetElk": staticmethod(lambda: 10 ** 9), "GetCheque": staticmethod(lambda: 5),
                                      "__getattr__": lambda self, name: getattr(player, name)})()
         for patch in (overridden(uizubshop, ENABLE_CHEQUE_SYSTEM=1, player=wallet),
-                      overridden(uizubshop.uicommon, MoneyInputDialog=ChequeInput)):
+                      overridden(uizubshop.uicommon, MoneyInputDialog=MoneyInput)):
             patch.__enter__()
             self.addCleanup(patch.__exit__, None, None, None)
 
@@ -1418,7 +1385,7 @@ class ChequeOwnerPricesTest(Case):
     def setUp(self):
         Case.setUp(self)
         patches = [overridden(uizubshop, ENABLE_CHEQUE_SYSTEM=1, player=Inventory({4: (SWORD, 1), 5: (POTION, 2)})),
-                   overridden(uizubshop.uicommon, MoneyInputDialog=ChequeInput),
+                   overridden(uizubshop.uicommon, MoneyInputDialog=MoneyInput),
                    overridden(uizubshop.mouse, mouseController=Mouse()), overridden(app, GetTime=lambda: 100.0)]
         for patch in patches:
             patch.__enter__()
