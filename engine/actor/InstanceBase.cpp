@@ -9,6 +9,7 @@
 #include "interface/AbstractGameMap.h"
 #include "interface/AbstractPlayer.h"
 #include "interface/AbstractTextTail.h"
+#include "platform/memory/SlotPool.h"
 #include "tables/PythonNonPlayer.h"
 
 #include <algorithm>
@@ -26,6 +27,9 @@ uint32_t ClampSpeed(uint32_t speed)
 {
     return speed > 1100 ? 0 : speed;
 }
+
+constinit platform::CSlotPool gInstanceSlots{sizeof(CInstanceBase), alignof(CInstanceBase), 256,
+                                             platform::CSlotPool::EBlocks::LARGE_PAGES};
 } // namespace
 
 // --- SHORSE -------------------------------------------------------------------------------------
@@ -116,6 +120,16 @@ void CInstanceBase::CreateSystem(uint32_t capacity)
 void CInstanceBase::DestroySystem()
 {
     ms_kPool.Destroy();
+}
+
+void* CInstanceBase::operator new(std::size_t size)
+{
+    return gInstanceSlots.Take(size);
+}
+
+void CInstanceBase::operator delete(void* at, std::size_t size)
+{
+    gInstanceSlots.Give(at, size);
 }
 
 CInstanceBase* CInstanceBase::New()

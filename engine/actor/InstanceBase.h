@@ -16,6 +16,7 @@
 #include "graphics/GraphicBase.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -31,6 +32,11 @@ class CPythonCharacterManager;
 class CInstanceBase
 {
 public:
+    // Every character is one: they come from a slot pool of large pages (a crowd of thousands
+    // is tens of megabytes of them).
+    static void* operator new(std::size_t size);
+    static void operator delete(void* at, std::size_t size);
+
     enum EInstanceType
     {
         INSTANCE_TYPE_ENEMY = 0,

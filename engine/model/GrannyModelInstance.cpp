@@ -4,6 +4,7 @@
 #include "base/Timer.h"
 #include "graphics/StateManager.h"
 #include "model/StackPool.h"
+#include "platform/memory/SlotPool.h"
 
 #include <algorithm>
 #include <cmath>
@@ -30,11 +31,24 @@ void Grow(D3DXVECTOR3* minimum, D3DXVECTOR3* maximum, const D3DXVECTOR3& p)
     maximum->x = std::max(maximum->x, p.x), maximum->y = std::max(maximum->y, p.y),
     maximum->z = std::max(maximum->z, p.z);
 }
+
+constinit platform::CSlotPool gModelInstanceSlots{sizeof(CGrannyModelInstance), alignof(CGrannyModelInstance), 256,
+                                                  platform::CSlotPool::EBlocks::LARGE_PAGES};
 } // namespace
 
 CGrannyModelInstance::~CGrannyModelInstance()
 {
     Clear();
+}
+
+void* CGrannyModelInstance::operator new(std::size_t size)
+{
+    return gModelInstanceSlots.Take(size);
+}
+
+void CGrannyModelInstance::operator delete(void* at, std::size_t size)
+{
+    gModelInstanceSlots.Give(at, size);
 }
 
 CGrannyModelInstance* CGrannyModelInstance::New()

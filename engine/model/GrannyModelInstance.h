@@ -9,6 +9,7 @@
 #include "model/GrannyModel.h"
 #include "model/GrannyMotion.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -20,6 +21,11 @@
 class CGrannyModelInstance : public CGraphicCollisionObject
 {
 public:
+    // Every body has one or more: they come from a slot pool of large pages, beside the
+    // characters'. A derived class (a dungeon block) is of another size and goes to the heap.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* at, std::size_t size);
+
     // The box of one bone binding, placed in world space, for picking.
     struct SBoundBox
     {

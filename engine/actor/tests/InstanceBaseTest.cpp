@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -138,6 +139,22 @@ TEST(InstanceRulesTest, NameColoursOutsideTheTableAreWhite)
     EXPECT_EQ(color.g, 1.0f);
     EXPECT_EQ(color.b, 1.0f);
     EXPECT_EQ(color.a, 1.0f);
+}
+
+// Characters live in slots of large pages beside each other: one made where another was
+// destroyed is a new character, with nothing of the other's.
+TEST_F(InstanceBaseTest, AnInstanceInAReusedSlotStartsAsNew)
+{
+    auto first = std::make_unique<CInstanceBase>();
+    first->SetVirtualID(77);
+    first->SetVirtualNumber(101);
+    const void* slot = first.get();
+    first.reset();
+
+    auto second = std::make_unique<CInstanceBase>();
+    EXPECT_EQ(static_cast<const void*>(second.get()), slot);
+    EXPECT_EQ(second->GetVirtualID(), 0u);
+    EXPECT_EQ(second->GetVirtualNumber(), 0u);
 }
 
 TEST_F(InstanceBaseTest, CreateWithoutRaceDataFails)

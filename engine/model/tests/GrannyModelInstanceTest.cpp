@@ -3,6 +3,7 @@
 #include "model/GrannyModelInstance.h"
 
 #include <cmath>
+#include <memory>
 #include <set>
 
 namespace
@@ -58,6 +59,23 @@ protected:
     std::vector<std::unique_ptr<CTestThing>> m_things;
 };
 } // namespace
+
+// Instances live in slots of large pages beside each other: one made where another was
+// destroyed is a new instance, with nothing of the model the other held.
+TEST_F(GrannyModelInstance, AnInstanceInAReusedSlotStartsAsNew)
+{
+    auto first = std::make_unique<CGrannyModelInstance>();
+    first->CreateFromModel(Hero(), nullptr, nullptr);
+    ASSERT_FALSE(first->IsEmpty());
+    const void* slot = first.get();
+    first.reset();
+
+    auto second = std::make_unique<CGrannyModelInstance>();
+    EXPECT_EQ(static_cast<const void*>(second.get()), slot);
+    EXPECT_TRUE(second->IsEmpty());
+    EXPECT_EQ(second->GetModel(), nullptr);
+    EXPECT_EQ(second->GetMeshMatrices(), nullptr);
+}
 
 TEST_F(GrannyModelInstance, CreationCopiesThePaletteAndMakesAPose)
 {

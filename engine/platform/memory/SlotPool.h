@@ -1,7 +1,8 @@
 #pragma once
 
-// Storage for the small objects of one class that come and go by the thousand (the wrappers of
-// the vertex buffers each new character's deform makes): fixed-size slots carved from blocks of
+// Storage for the objects of one class that come and go by the thousand (the wrappers of the
+// vertex buffers each new character's deform makes, the characters themselves and their model
+// instances, whose blocks are large pages): fixed-size slots carved from blocks of
 // contiguous memory, handed out last given first, so a crowd's wrappers lie side by side and a
 // slot given back is the next one taken. A class routes its own operator new and delete here;
 // construction and destruction are untouched, so an object in a reused slot is made anew.
@@ -9,6 +10,8 @@
 // The pool keeps its blocks for the whole process and needs no destructor: objects may be
 // released from other static objects' destructors in any order at exit. A request of another
 // size (a derived class) goes to the global heap, and so does its release. Main thread only.
+
+#include "platform/memory/Prefetch.h"
 
 #include <cstddef>
 #include <new>
@@ -18,10 +21,19 @@ namespace platform
 class CSlotPool
 {
 public:
+    enum class EBlocks
+    {
+        HEAP,
+        // Blocks of whole large pages, as many slots as they hold and at least the number asked
+        // for: for the objects every character has, of which a crowd holds tens of megabytes.
+        LARGE_PAGES,
+    };
+
     // Slots of the class's size and alignment, this many per block.
-    constexpr CSlotPool(std::size_t slotSize, std::size_t slotAlign, std::size_t slotsPerBlock)
+    constexpr CSlotPool(std::size_t slotSize, std::size_t slotAlign, std::size_t slotsPerBlock,
+                        EBlocks blocks = EBlocks::HEAP)
         : m_slotSize(Rounded(slotSize, slotAlign)), m_slotAlign(Aligned(slotAlign)),
-          m_slotsPerBlock(slotsPerBlock == 0 ? 1 : slotsPerBlock)
+          m_slotsPerBlock(slotsPerBlock == 0 ? 1 : slotsPerBlock), m_blockKind(blocks)
     {
     }
 
@@ -37,6 +49,9 @@ public:
             AddBlock();
         SFree* slot = m_free;
         m_free = slot->next;
+        // The free list is a chain through the slots themselves: without this, the next Take
+        // would wait on memory for the slot's link before it could hand anything out.
+        PrefetchForWrite(m_free, m_slotSize);
         return slot;
     }
 
@@ -58,16 +73,7 @@ public:
 
     // Returns every block to the heap, for a pool whose life ends before the process's; no
     // slot may be in use.
-    void FreeBlocks()
-    {
-        m_free = nullptr;
-        while (m_blocks)
-        {
-            SBlock* block = m_blocks;
-            m_blocks = block->next;
-            ::operator delete(static_cast<void*>(block), std::align_val_t(m_slotAlign));
-        }
-    }
+    void FreeBlocks();
 
 private:
     struct SFree
@@ -77,6 +83,7 @@ private:
     struct SBlock
     {
         SBlock* next;
+        bool largePages;
     };
 
     static constexpr std::size_t Aligned(std::size_t align) { return align < alignof(SFree) ? alignof(SFree) : align; }
@@ -87,22 +94,13 @@ private:
         return (atLeast + a - 1) / a * a;
     }
 
-    void AddBlock()
-    {
-        // The block's link sits in a first slot of its own, so every other slot keeps the
-        // class's alignment.
-        const std::size_t header = Rounded(sizeof(SBlock), m_slotAlign);
-        auto* memory =
-            static_cast<char*>(::operator new(header + m_slotSize * m_slotsPerBlock, std::align_val_t(m_slotAlign)));
-        m_blocks = ::new (memory) SBlock{m_blocks};
-        // Threaded back to front, so the block's slots are handed out in address order.
-        for (std::size_t i = m_slotsPerBlock; i-- > 0;)
-            m_free = ::new (memory + header + i * m_slotSize) SFree{m_free};
-    }
+    // Out of line: the rare path, which would only weigh on every Take it is inlined into.
+    void AddBlock();
 
     std::size_t m_slotSize;
     std::size_t m_slotAlign;
     std::size_t m_slotsPerBlock;
+    EBlocks m_blockKind;
     SFree* m_free = nullptr;
     // Reachable from here for the process's life, so the leak check never counts them.
     SBlock* m_blocks = nullptr;

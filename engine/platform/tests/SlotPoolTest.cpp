@@ -1,5 +1,7 @@
 #include "platform/memory/SlotPool.h"
 
+#include "platform/memory/LargePageBlocks.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -90,5 +92,54 @@ TEST(SlotPool, ALargerRequestGoesToTheHeapAndBack)
     pool.Give(next, 16);
     EXPECT_EQ(pool.Take(16), next);
     pool.Give(next, 16);
+}
+
+// A block of large pages is used to its end: the slots asked for per block are a minimum, and
+// the block starts on a large page so that its pages can be large ones.
+TEST(SlotPool, ALargePageBlockHoldsAsManySlotsAsItsPagesHaveRoomFor)
+{
+    constexpr size_t kSlot = 1000;
+    CTestPool pool(kSlot, 8, 4, CSlotPool::EBlocks::LARGE_PAGES);
+    ASSERT_EQ(pool.SlotSize(), kSlot);
+    std::vector<char*> slots{static_cast<char*>(pool.Take(kSlot))};
+    // The block's own link is the first 16 bytes.
+    const uintptr_t block = reinterpret_cast<uintptr_t>(slots[0]) - 16;
+    EXPECT_EQ(block % platform::kLargePage, 0u);
+    const size_t perBlock = (platform::kLargePage - 16) / kSlot;
+    while (slots.size() < perBlock + 1)
+        slots.push_back(static_cast<char*>(pool.Take(kSlot)));
+    for (size_t i = 1; i < perBlock; ++i)
+        ASSERT_EQ(slots[i], slots[0] + i * kSlot) << i;
+    // Every slot is usable storage of the full size, up to the block's last byte.
+    for (size_t i = 0; i < perBlock; ++i)
+        std::memset(slots[i], 0x3C, kSlot);
+    const char* second = slots[perBlock];
+    EXPECT_TRUE(second < slots[0] || second >= slots[0] + perBlock * kSlot);
+    for (char* slot : slots)
+        pool.Give(slot, kSlot);
+    EXPECT_EQ(pool.Take(kSlot), slots.back());
+    pool.Give(slots.back(), kSlot);
+}
+
+TEST(LargePageBlocks, BlocksAreWholeLargePagesStartingOnOne)
+{
+    using platform::LargePageBlockSize;
+    const struct
+    {
+        size_t asked, size;
+    } cases[] = {{1, platform::kLargePage},
+                 {platform::kLargePage, platform::kLargePage},
+                 {platform::kLargePage + 1, 2 * platform::kLargePage}};
+    for (const auto& c : cases)
+    {
+        EXPECT_EQ(LargePageBlockSize(c.asked), c.size) << c.asked;
+        void* block = platform::TakeLargePageBlock(c.asked);
+        ASSERT_NE(block, nullptr) << c.asked;
+        EXPECT_EQ(reinterpret_cast<uintptr_t>(block) % platform::kLargePage, 0u) << c.asked;
+        std::memset(block, 0x11, c.size);
+        platform::GiveLargePageBlock(block);
+    }
+    EXPECT_EQ(platform::TakeLargePageBlock(0), nullptr);
+    platform::GiveLargePageBlock(nullptr); // nothing
 }
 } // namespace
