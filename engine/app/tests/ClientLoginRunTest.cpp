@@ -38,6 +38,7 @@
 #include <map>
 #include <source_location>
 #include <sstream>
+#include <string_view>
 #include <thread>
 #include <tuple>
 
@@ -214,7 +215,10 @@ bool Capture(const std::string& title, Screen& screen)
 {
     const auto started = ClientRunTimeline::Clock::now();
     const bool captured = platform::CaptureWindowWithTitle(title.c_str(), screen.width, screen.height, screen.pixels);
-    ClientRunTimeline::Get().Captured(ClientRunTimeline::Clock::now() - started);
+    const std::string_view bytes(reinterpret_cast<const char*>(screen.pixels.data()),
+                                 screen.pixels.size() * sizeof(uint32_t));
+    ClientRunTimeline::Get().Captured(ClientRunTimeline::Clock::now() - started,
+                                      captured ? std::hash<std::string_view>{}(bytes) : 0);
     return captured;
 }
 
@@ -359,35 +363,39 @@ bool IsChat(const Record& record, const std::string& text)
     return record.size() > 4 && record[0] == 3 && std::string(record.begin() + 4, record.end()) == text + '\0';
 }
 
-// Waits until the screen stands still where it counts: three captures alike there but for at most
-// `flicker` pixels, each of a later frame than the one before (the screen changed elsewhere: the
-// world's moving parts, the clock) or a second or more after it (a screen on which nothing moves
-// at all). The wait ends as soon as the client has drawn two frames that leave the place as it
-// was, however fast or slow they come. (A frame can take longer than a second on a loaded
-// machine: two captures of the same frame are a screen at rest only a second apart.)
+// Waits until the screen stands still where it counts: three captures alike there (the later two
+// differing from the first in at most `flicker` pixels), each of a later frame than the one
+// before (the screen changed elsewhere: the world's moving parts, the clock) or a second or more
+// after it (a screen on which nothing moves at all), and `apart` or more after it. The wait ends
+// as soon as the client has drawn two frames that leave the place as it was, however fast or slow
+// they come; a place whose pixels need not change with every frame while it is still moving (a
+// position written in whole hundreds) asks for captures a second apart. (A frame can take longer
+// than a second on a loaded machine: two captures of the same frame are a screen at rest only a
+// second apart.)
 bool WaitForStillWhere(platform::ChildProcess& client, const std::string& title, Screen& screen,
                        const std::function<bool(int, int)>& counts, std::size_t flicker = 0,
+                       ClientRunTimeline::Clock::duration apart = {},
                        std::source_location where = std::source_location::current())
 {
     const ClientRunTimeline::Wait wait(where);
-    Screen before;
+    Screen first, last;
     ClientRunTimeline::Clock::time_point taken;
     int alike = 0;
     return WaitForScreen(client, title, screen, [&](const Screen& s) {
         const auto now = ClientRunTimeline::Clock::now();
-        const bool comparable = before.pixels.size() == s.pixels.size();
-        if (comparable && s.CountedWhere(before, counts) <= flicker)
+        if (first.pixels.size() != s.pixels.size() || s.CountedWhere(first, counts) > flicker)
         {
-            // The same frame captured again: looked at again, until a later one comes.
-            if (s.pixels == before.pixels && now - taken < 1s)
-                return false;
-            ++alike;
-        }
-        else
+            first = last = s;
+            taken = now;
             alike = 0;
-        before = s;
+            return false;
+        }
+        // The same frame captured again, or one too soon: looked at again, until a later one comes.
+        if ((s.pixels == last.pixels && now - taken < 1s) || now - taken < apart)
+            return false;
+        last = s;
         taken = now;
-        return alike >= 2;
+        return ++alike >= 2;
     });
 }
 
@@ -1306,7 +1314,8 @@ void PlayAsANewUser(const Places& p)
     ASSERT_TRUE(walk.Until([&](const Move& move) { return move.y < wall.bottom + 1500; }))
         << "last move at " << Where(walk.last) << ErrorLog(folder);
     ASSERT_TRUE(WaitForChangingFrames(client, title, 3) &&
-                WaitForStillWhere(client, title, screen, [&](int x, int y) { return p.positionText.Contains(x, y); }))
+                WaitForStillWhere(
+                    client, title, screen, [&](int x, int y) { return p.positionText.Contains(x, y); }, 0, 1s))
         << ErrorLog(folder);
     ASSERT_TRUE(walk.End()) << ErrorLog(folder);
     EXPECT_TRUE(screen.Save(shots / "13-wall.png"));

@@ -5,7 +5,9 @@
 // or more (where the test waited, how long, how many captures it looked at and how much of the
 // time went to capturing, to judging the captures and to pausing between them). A run that comes
 // near its limit on a busy machine shows which step held it.
+#include <algorithm>
 #include <chrono>
+#include <cstddef>
 #include <cstdio>
 #include <source_location>
 #include <string>
@@ -40,11 +42,20 @@ public:
         m_lastStep = now;
     }
 
-    // What the innermost wait spent its time on.
-    void Captured(Clock::duration time)
+    // What the innermost wait spent its time on. A capture that shows the same pixels as the one
+    // before is of no new frame: the longest time the client showed none within a wait tells a
+    // client that stood still (a frame that takes minutes) from a screen that never held still.
+    void Captured(Clock::duration time, std::size_t pixelsHash)
     {
         ++m_captures;
         m_capturing += time;
+        const Clock::time_point now = Clock::now();
+        if (pixelsHash != m_lastFrame)
+        {
+            m_lastFrame = pixelsHash;
+            m_lastNewFrame = now;
+        }
+        m_longestWithoutAFrame = std::max(m_longestWithoutAFrame, now - std::max(m_lastNewFrame, m_waitStarted));
     }
     void Judged(Clock::duration time) { m_judging += time; }
     void Paused(Clock::duration time) { m_pausing += time; }
@@ -83,7 +94,8 @@ private:
     void Reset()
     {
         m_captures = 0;
-        m_capturing = m_judging = m_pausing = {};
+        m_capturing = m_judging = m_pausing = m_longestWithoutAFrame = {};
+        m_waitStarted = Clock::now();
     }
 
     void Report(const std::source_location& where, Clock::duration took) const
@@ -91,9 +103,9 @@ private:
         if (took < std::chrono::seconds(1))
             return;
         std::printf("[run %8.1f s]   wait at line %u: %.1f s, %u captures (capturing %.1f s, judging %.1f s, "
-                    "pausing %.1f s)\n",
+                    "pausing %.1f s; no new frame for %.1f s at most)\n",
                     Seconds(Clock::now() - m_begun), unsigned(where.line()), Seconds(took), m_captures,
-                    Seconds(m_capturing), Seconds(m_judging), Seconds(m_pausing));
+                    Seconds(m_capturing), Seconds(m_judging), Seconds(m_pausing), Seconds(m_longestWithoutAFrame));
         std::fflush(stdout);
     }
 
@@ -101,6 +113,8 @@ private:
     Clock::time_point m_lastStep = m_begun;
     int m_depth = 0;
     unsigned m_captures = 0;
-    Clock::duration m_capturing{}, m_judging{}, m_pausing{};
+    Clock::duration m_capturing{}, m_judging{}, m_pausing{}, m_longestWithoutAFrame{};
+    Clock::time_point m_waitStarted = m_begun, m_lastNewFrame = m_begun;
+    std::size_t m_lastFrame = 0;
 };
 } // namespace clientrun
