@@ -83,34 +83,33 @@ function(client_link_test_support target)
 endfunction()
 
 # client_add_tests(NAME sources... LIBS libs... [SUPPORT test-support-libs...]
-# [ENVIRONMENT var=value...] [SERIAL gtest-filter...]): one GoogleTest executable per engine folder;
-# every test of it runs with the common test environment plus ENVIRONMENT, those SERIAL names
-# alone.
+# [ENVIRONMENT var=value...] [WHOLE_RUNS gtest-filter...]): one GoogleTest executable per engine
+# folder; every test of it runs with the common test environment plus ENVIRONMENT, those
+# WHOLE_RUNS names with a longer limit.
 function(client_add_tests name)
   if(NOT CLIENT_TESTS)
     return()
   endif()
-  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;SUPPORT;ENVIRONMENT;SERIAL" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;SUPPORT;ENVIRONMENT;WHOLE_RUNS" ${ARGN})
   # Every test program: a box nobody asked for never waits for a click.
   add_executable(${name} ${ARG_SOURCES} ${CMAKE_SOURCE_DIR}/tools/testrun/TestProgramMessageBoxes.cpp)
   client_target_defaults(${name})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
   client_link_test_support(${name} ${ARG_SUPPORT})
   set(environment ${CLIENT_TEST_ENVIRONMENT} ${ARG_ENVIRONMENT})
-  if(NOT ARG_SERIAL)
+  if(NOT ARG_WHOLE_RUNS)
     gtest_discover_tests(${name} WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
                          DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300 ENVIRONMENT "${environment}")
     return()
   endif()
-  # SERIAL names gtest filters of tests that drive the shared display's pointer and keyboard:
-  # they run with no other test beside them, whose windows could take their clicks and keys.
-  # Such a test plays a whole run of the client (a minute of play among its steps), so its limit,
-  # there only to end a client that hangs, is longer.
-  string(JOIN ":" serial ${ARG_SERIAL})
-  gtest_discover_tests(${name} WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR} TEST_FILTER "-${serial}"
+  # WHOLE_RUNS names gtest filters of tests that play a whole run of the client (a minute of play
+  # among its steps): their limit, there only to end a client that hangs, is longer. Each drives
+  # a display of its own (Xvfb, started by the test), so they run beside the other tests.
+  string(JOIN ":" whole ${ARG_WHOLE_RUNS})
+  gtest_discover_tests(${name} WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR} TEST_FILTER "-${whole}"
                        DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300 ENVIRONMENT "${environment}")
-  gtest_discover_tests(${name} WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR} TEST_FILTER "${serial}"
-                       DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 900 RUN_SERIAL TRUE ENVIRONMENT "${environment}")
+  gtest_discover_tests(${name} WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR} TEST_FILTER "${whole}"
+                       DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 900 ENVIRONMENT "${environment}")
 endfunction()
 
 # client_add_benchmark(NAME sources... LIBS libs...): Google Benchmark programs, built, not run by CI.

@@ -11,7 +11,8 @@
 #   scripts/update-pictures.sh                                 every picture (the run's and the scripts')
 #   scripts/update-pictures.sh game-800x600 loading-1024x768   only those named ("scripts": every script test's picture)
 # It runs the tests in the sanitizer build (scripts/test.sh builds it), under Xvfb when there is
-# no display; the screenshots of every step of the run go to build/sanitize/run-screenshots.
+# no display; the screenshots of every step of each run go to a folder named after its test in
+# build/sanitize/run-screenshots.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 names=all

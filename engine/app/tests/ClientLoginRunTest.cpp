@@ -13,7 +13,9 @@
 // selection, loading and game screens and each window with kept pictures of that screen size
 // (GoldenPicture; scripts/update-pictures.sh makes them anew) and reads the error log at the end;
 // the peer's record file shows what the client asked for.
+#include "ClientRunDisplay.h"
 #include "ClientRunSupport.h"
+#include "ClientRunTimeline.h"
 #include "GoldenPicture.h"
 
 #include "platform/gfx/ImageFile.h"
@@ -34,7 +36,9 @@
 #include <iterator>
 #include <limits>
 #include <map>
+#include <source_location>
 #include <sstream>
+#include <string_view>
 #include <thread>
 #include <tuple>
 
@@ -171,7 +175,14 @@ struct Screen : Picture
 
     std::size_t At(int x, int y) const { return std::size_t(y) * std::size_t(width) + std::size_t(x); }
 
+    // A step's screenshot: the step ends with it.
     bool Save(const std::filesystem::path& path) const
+    {
+        ClientRunTimeline::Get().Step(path.stem().string());
+        return Write(path);
+    }
+
+    bool Write(const std::filesystem::path& path) const
     {
         std::filesystem::create_directories(path.parent_path());
         return platform::SaveImageToFile(path.string().c_str(), platform::EImageFileFormat::Png, pixels.data(),
@@ -200,39 +211,81 @@ struct Screen : Picture
     }
 };
 
+bool Capture(const std::string& title, Screen& screen)
+{
+    const auto started = ClientRunTimeline::Clock::now();
+    const bool captured = platform::CaptureWindowWithTitle(title.c_str(), screen.width, screen.height, screen.pixels);
+    const std::string_view bytes(reinterpret_cast<const char*>(screen.pixels.data()),
+                                 screen.pixels.size() * sizeof(uint32_t));
+    ClientRunTimeline::Get().Captured(ClientRunTimeline::Clock::now() - started,
+                                      captured ? std::hash<std::string_view>{}(bytes) : 0);
+    return captured;
+}
+
+void Pause(ClientRunTimeline::Clock::duration time)
+{
+    std::this_thread::sleep_for(time);
+    ClientRunTimeline::Get().Paused(time);
+}
+
+// Whether a capture shows what is waited for; the time it takes to tell, captures and pauses
+// within left out, is the wait's judging.
+bool Judge(const std::function<bool()>& shows)
+{
+    ClientRunTimeline& timeline = ClientRunTimeline::Get();
+    const auto started = ClientRunTimeline::Clock::now();
+    const ClientRunTimeline::Clock::duration before = timeline.Spent();
+    const bool shown = shows();
+    timeline.Judged(ClientRunTimeline::Clock::now() - started - (timeline.Spent() - before));
+    return shown;
+}
+
 // Frames come slowly in a sanitizer build on a loaded machine: the window is looked at again
 // until it shows what is waited for, for as long as the client runs (no step has a time limit
 // of its own: a client that hangs is ended by the test's own limit in ctest).
-void KeepWaitingScreen(const Screen& screen)
+// The folder CLIENT_RUN_SCREENSHOTS names to keep the runs' screenshots in holds a folder for
+// each run (the runs go on side by side); empty when no folder is named.
+std::filesystem::path KeptScreenshots()
 {
     const char* keep = std::getenv("CLIENT_RUN_SCREENSHOTS");
-    if (keep && *keep)
-        static_cast<void>(screen.Save(std::filesystem::path(keep) / "waiting.png"));
+    if (!keep || !*keep)
+        return {};
+    return std::filesystem::path(keep) / ::testing::UnitTest::GetInstance()->current_test_info()->name();
+}
+
+void KeepWaitingScreen(const Screen& screen)
+{
+    const std::filesystem::path keep = KeptScreenshots();
+    if (!keep.empty())
+        static_cast<void>(screen.Write(keep / "waiting.png"));
 }
 
 // While it waits, the screen it looks at is kept as "waiting.png" among the kept screenshots
 // (CLIENT_RUN_SCREENSHOTS), to show what a run that hangs is waiting on.
 bool WaitForScreen(platform::ChildProcess& client, const std::string& title, Screen& screen,
-                   const std::function<bool(const Screen&)>& shows)
+                   const std::function<bool(const Screen&)>& shows,
+                   std::source_location where = std::source_location::current())
 {
+    const ClientRunTimeline::Wait wait(where);
     for (unsigned look = 1; client.IsRunning(); ++look)
     {
-        if (platform::CaptureWindowWithTitle(title.c_str(), screen.width, screen.height, screen.pixels) &&
-            shows(screen))
+        if (Capture(title, screen) && Judge([&] { return shows(screen); }))
             return true;
         if (look % 25 == 0)
             KeepWaitingScreen(screen);
-        std::this_thread::sleep_for(200ms);
+        Pause(200ms);
     }
     return false;
 }
 
 // Points at (x, y), waits until the window shows the pointer over it (lists and buttons draw
 // their hover state, and a list picks the row it has drawn under the pointer), then clicks.
-bool HoverAndClick(platform::ChildProcess& client, const std::string& title, int x, int y)
+bool HoverAndClick(platform::ChildProcess& client, const std::string& title, int x, int y,
+                   std::source_location where = std::source_location::current())
 {
+    const ClientRunTimeline::Wait wait(where);
     Screen before;
-    if (!platform::CaptureWindowWithTitle(title.c_str(), before.width, before.height, before.pixels))
+    if (!Capture(title, before))
         return false;
     if (!platform::MovePointerInWindowWithTitle(title.c_str(), x, y))
         return false;
@@ -255,12 +308,13 @@ bool HoverAndClick(platform::ChildProcess& client, const std::string& title, int
 // Types the text into the focused field, one key at a time, each once the window shows the
 // one before (the field's text grows).
 bool Type(platform::ChildProcess& client, const std::string& title, const std::string& text, int fieldLeft,
-          int fieldTop)
+          int fieldTop, std::source_location where = std::source_location::current())
 {
+    const ClientRunTimeline::Wait wait(where);
     for (const char character : text)
     {
         Screen before;
-        if (!platform::CaptureWindowWithTitle(title.c_str(), before.width, before.height, before.pixels))
+        if (!Capture(title, before))
             return false;
         if (!platform::PressKeyInWindowWithTitle(title.c_str(), std::string(1, character).c_str()))
             return false;
@@ -283,15 +337,17 @@ bool Type(platform::ChildProcess& client, const std::string& title, const std::s
 
 // Waits until a record after the first `from` ones matches, for as long as the client runs.
 bool WaitForRecord(platform::ChildProcess& client, const std::filesystem::path& file, std::size_t from,
-                   const std::function<bool(const Record&)>& matches)
+                   const std::function<bool(const Record&)>& matches,
+                   std::source_location where = std::source_location::current())
 {
+    const ClientRunTimeline::Wait wait(where);
     while (client.IsRunning())
     {
         const std::vector<Record> records = PeerRecords(file);
         for (std::size_t i = from; i < records.size(); ++i)
             if (!records[i].empty() && matches(records[i]))
                 return true;
-        std::this_thread::sleep_for(100ms);
+        Pause(100ms);
     }
     return false;
 }
@@ -307,29 +363,48 @@ bool IsChat(const Record& record, const std::string& text)
     return record.size() > 4 && record[0] == 3 && std::string(record.begin() + 4, record.end()) == text + '\0';
 }
 
-// Waits until the screen stands still where it counts: three captures, a second or more apart,
-// alike there but for at most `flicker` pixels. (A frame can take longer than a second on a
-// loaded machine: one such pause between two captures is not yet a screen at rest.)
+// Waits until the screen stands still where it counts: three captures alike there (the later two
+// differing from the first in at most `flicker` pixels), each of a later frame than the one
+// before (the screen changed elsewhere: the world's moving parts, the clock) or a second or more
+// after it (a screen on which nothing moves at all), and `apart` or more after it. The wait ends
+// as soon as the client has drawn two frames that leave the place as it was, however fast or slow
+// they come; a place whose pixels need not change with every frame while it is still moving (a
+// position written in whole hundreds) asks for captures a second apart. (A frame can take longer
+// than a second on a loaded machine: two captures of the same frame are a screen at rest only a
+// second apart.)
 bool WaitForStillWhere(platform::ChildProcess& client, const std::string& title, Screen& screen,
-                       const std::function<bool(int, int)>& counts, std::size_t flicker = 0)
+                       const std::function<bool(int, int)>& counts, std::size_t flicker = 0,
+                       ClientRunTimeline::Clock::duration apart = {},
+                       std::source_location where = std::source_location::current())
 {
-    Screen before;
+    const ClientRunTimeline::Wait wait(where);
+    Screen first, last;
+    ClientRunTimeline::Clock::time_point taken;
     int alike = 0;
     return WaitForScreen(client, title, screen, [&](const Screen& s) {
-        const bool same = before.pixels.size() == s.pixels.size() && s.CountedWhere(before, counts) <= flicker;
-        alike = same ? alike + 1 : 0;
-        before = s;
-        if (alike >= 2)
-            return true;
-        std::this_thread::sleep_for(1s);
-        return false;
+        const auto now = ClientRunTimeline::Clock::now();
+        if (first.pixels.size() != s.pixels.size() || s.CountedWhere(first, counts) > flicker)
+        {
+            first = last = s;
+            taken = now;
+            alike = 0;
+            return false;
+        }
+        // The same frame captured again, or one too soon: looked at again, until a later one comes.
+        if ((s.pixels == last.pixels && now - taken < 1s) || now - taken < apart)
+            return false;
+        last = s;
+        taken = now;
+        return ++alike >= 2;
     });
 }
 
 // Waits until the screen stands still outside the areas.
 bool WaitForStillScreen(platform::ChildProcess& client, const std::string& title, Screen& screen,
-                        const std::vector<Area>& ignored, std::size_t flicker = 0)
+                        const std::vector<Area>& ignored, std::size_t flicker = 0,
+                        std::source_location where = std::source_location::current())
 {
+    const ClientRunTimeline::Wait wait(where);
     return WaitForStillWhere(
         client, title, screen,
         [&](int x, int y) {
@@ -339,8 +414,10 @@ bool WaitForStillScreen(platform::ChildProcess& client, const std::string& title
 }
 
 // Waits until the window has drawn the given number of frames that differ from the one before.
-bool WaitForChangingFrames(platform::ChildProcess& client, const std::string& title, int frames)
+bool WaitForChangingFrames(platform::ChildProcess& client, const std::string& title, int frames,
+                           std::source_location where = std::source_location::current())
 {
+    const ClientRunTimeline::Wait wait(where);
     Screen before;
     Screen screen;
     int changed = 0;
@@ -355,14 +432,14 @@ bool WaitForChangingFrames(platform::ChildProcess& client, const std::string& ti
 // Waits until a window that grows from its middle as it opens stands at its full size: the client
 // draws three frames in which nothing changes within the area (the inside of its full size). A
 // click aimed at a button near its edge while it still grows finds the world behind it.
-bool WaitForOpened(platform::ChildProcess& client, const std::string& title, const Area& area)
+bool WaitForOpened(platform::ChildProcess& client, const std::string& title, const Area& area,
+                   std::source_location where = std::source_location::current())
 {
+    const ClientRunTimeline::Wait wait(where);
     while (client.IsRunning())
     {
         Screen before, after;
-        if (!platform::CaptureWindowWithTitle(title.c_str(), before.width, before.height, before.pixels) ||
-            !WaitForChangingFrames(client, title, 3) ||
-            !platform::CaptureWindowWithTitle(title.c_str(), after.width, after.height, after.pixels))
+        if (!Capture(title, before) || !WaitForChangingFrames(client, title, 3) || !Capture(title, after))
             return false;
         if (after.Changed(before, area) == 0)
             return true;
@@ -387,8 +464,9 @@ int32_t Int32At(const Record& record, std::size_t at)
 // Waits for the first move record with the function among the records from `from` on; `at` is
 // then its index.
 bool WaitForMove(platform::ChildProcess& client, const std::filesystem::path& file, std::size_t from, uint8_t function,
-                 Move& move, std::size_t& at)
+                 Move& move, std::size_t& at, std::source_location where = std::source_location::current())
 {
+    const ClientRunTimeline::Wait wait(where);
     while (client.IsRunning())
     {
         const std::vector<Record> records = PeerRecords(file);
@@ -399,7 +477,7 @@ bool WaitForMove(platform::ChildProcess& client, const std::filesystem::path& fi
                 at = i;
                 return true;
             }
-        std::this_thread::sleep_for(100ms);
+        Pause(100ms);
     }
     return false;
 }
@@ -425,8 +503,9 @@ struct Walk
 
     // Holds the key down until the client has started the walk.
     bool Start(platform::ChildProcess& process, const std::string& window, const std::filesystem::path& file,
-               const std::string& name)
+               const std::string& name, std::source_location where = std::source_location::current())
     {
+        const ClientRunTimeline::Wait wait(where);
         client = &process;
         title = window;
         records = file;
@@ -444,8 +523,10 @@ struct Walk
     }
 
     // Keeps walking until a move on the way satisfies the test.
-    bool Until(const std::function<bool(const Move&)>& reached)
+    bool Until(const std::function<bool(const Move&)>& reached,
+               std::source_location where = std::source_location::current())
     {
+        const ClientRunTimeline::Wait wait(where);
         while (!reached(last))
         {
             if (!WaitForMove(*client, records, at + 1, kMove, last, at))
@@ -458,13 +539,18 @@ struct Walk
     }
 
     // Lets the key go; the walk's end follows.
-    bool End() { return Release() && WaitForMove(*client, records, at + 1, kWait, stopped, at); }
+    bool End(std::source_location where = std::source_location::current())
+    {
+        const ClientRunTimeline::Wait wait(where);
+        return Release() && WaitForMove(*client, records, at + 1, kWait, stopped, at);
+    }
 
     // A walk the client starts by itself (a click), from where the Hero stands to the first end
     // of a walk elsewhere (a turn on the spot, as the end of a walk before may bring, is no walk).
     bool Follow(platform::ChildProcess& process, const std::filesystem::path& file, std::size_t from,
-                const Move& origin)
+                const Move& origin, std::source_location where = std::source_location::current())
     {
+        const ClientRunTimeline::Wait wait(where);
         client = &process;
         records = file;
         key.clear();
@@ -511,8 +597,10 @@ double Spread(const Screen& screen, const Area& area)
 // a second and some frames of the client's between them, the same spread within a twentieth.
 // (A busy machine can hold the client for a second or more: two captures of one frame in the
 // middle of a fade-in are no figure drawn in full.)
-bool WaitForSteadyFigure(platform::ChildProcess& client, const std::string& title, Screen& screen, const Area& area)
+bool WaitForSteadyFigure(platform::ChildProcess& client, const std::string& title, Screen& screen, const Area& area,
+                         std::source_location where = std::source_location::current())
 {
+    const ClientRunTimeline::Wait wait(where);
     double before = -1;
     int alike = 0;
     return WaitForScreen(client, title, screen, [&](const Screen& s) {
@@ -521,7 +609,7 @@ bool WaitForSteadyFigure(platform::ChildProcess& client, const std::string& titl
         before = now;
         if (alike >= 2)
             return true;
-        std::this_thread::sleep_for(1s);
+        Pause(1s);
         static_cast<void>(WaitForChangingFrames(client, title, 3));
         return false;
     });
@@ -530,8 +618,10 @@ bool WaitForSteadyFigure(platform::ChildProcess& client, const std::string& titl
 // Presses the key and holds it until the client shows that it saw it, then lets it go: the
 // client looks at its keyboard once a frame, and a press let go before its next look (a slow
 // frame) is never seen.
-bool PressKeyUntil(const std::string& title, const char* key, const std::function<bool()>& seen)
+bool PressKeyUntil(const std::string& title, const char* key, const std::function<bool()>& seen,
+                   std::source_location where = std::source_location::current())
 {
+    const ClientRunTimeline::Wait wait(where);
     if (!platform::HoldKeyInWindowWithTitle(title.c_str(), key, true))
         return false;
     const bool shown = seen();
@@ -542,8 +632,9 @@ bool PressKeyUntil(const std::string& title, const char* key, const std::functio
 // over the change of phase darkens everything first), the curtain has lifted from it (the
 // bands along the top and the bottom show their own colour) and it stands still.
 bool WaitForNextWindow(platform::ChildProcess& client, const std::string& title, const Screen& last, Screen& screen,
-                       const std::vector<Area>& moving)
+                       const std::vector<Area>& moving, std::source_location where = std::source_location::current())
 {
+    const ClientRunTimeline::Wait wait(where);
     const std::size_t all = last.pixels.size();
     return WaitForScreen(client, title, screen,
                          [&](const Screen& s) {
@@ -757,12 +848,16 @@ std::vector<Mark> MonsterMarks(const Screen& s, const Area& field)
 // The run on a screen of that size (the sample settings hold it).
 void PlayAsANewUser(const Places& p)
 {
+    ClientRunTimeline::Get().Begin(::testing::UnitTest::GetInstance()->current_test_info()->name());
     TestFolder folder;
     std::filesystem::remove_all(folder.path() / "Temp");
+    ClientRunDisplay display;
+    ASSERT_TRUE(display.Start(folder.path())) << display.Output();
     const std::string title = UniqueTitle();
     RunTool({CLIENT_PYTHON, "-I", CLIENT_SAMPLEDATA_TOOL, "--packtool", CLIENT_PACKTOOL, "--out",
              folder.path().string(), "--library", CLIENT_SCRIPT_LIBRARY_DIR, "--title", title, "--screen",
              fmt::format("{}x{}", p.width, p.height)});
+    ClientRunTimeline::Get().Step("sample-data");
 
     // The local server, as the run command starts it: on the sample world's map, listening on
     // ports of its own choosing, which it names. It lets the client into the world only once the
@@ -771,8 +866,8 @@ void PlayAsANewUser(const Places& p)
     const std::filesystem::path records = folder.path() / "records.txt";
     const std::filesystem::path gate = folder.path() / "enter-world";
     // The screenshots of the steps go to CLIENT_RUN_SCREENSHOTS when it names a folder to keep them.
-    const char* keep = std::getenv("CLIENT_RUN_SCREENSHOTS");
-    const std::filesystem::path shots = keep && *keep ? std::filesystem::path(keep) : folder.path() / "screenshots";
+    const std::filesystem::path kept = KeptScreenshots();
+    const std::filesystem::path shots = kept.empty() ? folder.path() / "screenshots" : kept;
     std::vector<std::string> peerCommand = {
         CLIENT_PROTOCOLPEER, "--account",    "0",          "--game", "0", "--channel", "0", "--mark", "0", "--records",
         records.string(),    "--hold-entry", gate.string()};
@@ -793,6 +888,7 @@ void PlayAsANewUser(const Places& p)
                                    "CLIENT_GAME_PORT=" + std::to_string(gamePort), "XDG_CONFIG_HOME=" + config,
                                    "HOME=" + folder.path().string(), kRandomSeed})));
     ASSERT_TRUE(WaitForWindow(client, title)) << client.Output();
+    ClientRunTimeline::Get().Step("window");
 
     // The login window: its background fills the screen and the server board stands in the
     // middle of it, the login board not yet shown.
@@ -1218,7 +1314,8 @@ void PlayAsANewUser(const Places& p)
     ASSERT_TRUE(walk.Until([&](const Move& move) { return move.y < wall.bottom + 1500; }))
         << "last move at " << Where(walk.last) << ErrorLog(folder);
     ASSERT_TRUE(WaitForChangingFrames(client, title, 3) &&
-                WaitForStillWhere(client, title, screen, [&](int x, int y) { return p.positionText.Contains(x, y); }))
+                WaitForStillWhere(
+                    client, title, screen, [&](int x, int y) { return p.positionText.Contains(x, y); }, 0, 1s))
         << ErrorLog(folder);
     ASSERT_TRUE(walk.End()) << ErrorLog(folder);
     EXPECT_TRUE(screen.Save(shots / "13-wall.png"));
@@ -1266,8 +1363,7 @@ void PlayAsANewUser(const Places& p)
         ASSERT_TRUE(walk.Until([&](const Move& at) { return at.y >= wall.bottom + kRoom; })) << ErrorLog(folder);
         ASSERT_TRUE(walk.End()) << ErrorLog(folder);
     }
-    EXPECT_TRUE(platform::CaptureWindowWithTitle(title.c_str(), screen.width, screen.height, screen.pixels) &&
-                screen.Save(shots / "14-walked.png"));
+    EXPECT_TRUE(Capture(title, screen) && screen.Save(shots / "14-walked.png"));
 
     // A click on the ground north-east of the Hero walks it there: it starts, arrives and stops
     // by itself. The pointer goes there first; once the client has drawn a few frames since, it
@@ -1280,8 +1376,7 @@ void PlayAsANewUser(const Places& p)
     ASSERT_TRUE(walk.Follow(client, records, seen, standing)) << ErrorLog(folder);
     EXPECT_GT(walk.East(), 50) << walk.Describe();
     EXPECT_LT(walk.South(), -50) << walk.Describe();
-    EXPECT_TRUE(platform::CaptureWindowWithTitle(title.c_str(), screen.width, screen.height, screen.pixels) &&
-                screen.Save(shots / "15-clicked.png"));
+    EXPECT_TRUE(Capture(title, screen) && screen.Save(shots / "15-clicked.png"));
 
     for (const KeyWalk& keyWalk : {KeyWalk{"a", -1, 0, kSteps}, KeyWalk{"d", 1, 0, kSteps},
                                    KeyWalk{"Left", -1, 0, kSteps}, KeyWalk{"Right", 1, 0, kSteps}})
@@ -1342,7 +1437,7 @@ void PlayAsANewUser(const Places& p)
     // A minute of play in all: the client goes on drawing (the screen keeps changing under the
     // clock) until the minute since it entered the game is over.
     while (client.IsRunning() && std::chrono::steady_clock::now() - entered < 60s)
-        std::this_thread::sleep_for(500ms);
+        Pause(500ms);
     ASSERT_TRUE(client.IsRunning()) << client.Output() << ErrorLog(folder);
 
     ASSERT_TRUE(client.SendSignal(SIGTERM));
@@ -1365,8 +1460,8 @@ void PlayAsANewUser(const Places& p)
 
 TEST(ClientLoginRun, ANewUserLogsInCreatesACharacterAndPlaysOnTheSampleMap)
 {
-    if (!HasDisplay())
-        GTEST_SKIP() << "needs a display (the tests run under Xvfb in CI)";
+    if (!ClientRunDisplay::Installed())
+        GTEST_SKIP() << "needs Xvfb, which gives the run a display of its own";
     PlayAsANewUser(kSampleScreen);
 }
 
@@ -1374,8 +1469,8 @@ TEST(ClientLoginRun, ANewUserLogsInCreatesACharacterAndPlaysOnTheSampleMap)
 // pictures show.
 TEST(ClientLoginRun, ANewUserPlaysOnTheSmallestScreen)
 {
-    if (!HasDisplay())
-        GTEST_SKIP() << "needs a display (the tests run under Xvfb in CI)";
+    if (!ClientRunDisplay::Installed())
+        GTEST_SKIP() << "needs Xvfb, which gives the run a display of its own";
     PlayAsANewUser(kSmallScreen);
 }
 
@@ -1391,11 +1486,14 @@ TEST(ClientLoginRun, ANewUserPlaysOnTheSmallestScreen)
 // fang it drops into the bag. Every step waits for the record or the screen it brings.
 TEST(ClientLoginRun, TheSecondVisitAfterTheSelectionPlaysAsTheFirst)
 {
-    if (!HasDisplay())
-        GTEST_SKIP() << "needs a display (the tests run under Xvfb in CI)";
+    if (!ClientRunDisplay::Installed())
+        GTEST_SKIP() << "needs Xvfb, which gives the run a display of its own";
     const Places& p = kSampleScreen;
+    ClientRunTimeline::Get().Begin(::testing::UnitTest::GetInstance()->current_test_info()->name());
     TestFolder folder;
     std::filesystem::remove_all(folder.path() / "Temp");
+    ClientRunDisplay display;
+    ASSERT_TRUE(display.Start(folder.path())) << display.Output();
     const std::string title = UniqueTitle();
     RunTool({CLIENT_PYTHON, "-I", CLIENT_SAMPLEDATA_TOOL, "--packtool", CLIENT_PACKTOOL, "--out",
              folder.path().string(), "--library", CLIENT_SCRIPT_LIBRARY_DIR, "--title", title});
@@ -1438,8 +1536,9 @@ TEST(ClientLoginRun, TheSecondVisitAfterTheSelectionPlaysAsTheFirst)
                                    "CLIENT_GAME_PORT=" + std::to_string(gamePort), "XDG_CONFIG_HOME=" + config.string(),
                                    "HOME=" + folder.path().string(), kRandomSeed})));
     ASSERT_TRUE(WaitForWindow(client, title)) << client.Output();
-    const char* keep = std::getenv("CLIENT_RUN_SCREENSHOTS");
-    const std::filesystem::path shots = keep && *keep ? std::filesystem::path(keep) : folder.path() / "screenshots";
+    ClientRunTimeline::Get().Step("window");
+    const std::filesystem::path kept = KeptScreenshots();
+    const std::filesystem::path shots = kept.empty() ? folder.path() / "screenshots" : kept;
     const auto save = [&](const Screen& screen, const std::string& name) {
         EXPECT_TRUE(screen.Save(shots / (name + ".png")));
     };
@@ -1485,8 +1584,7 @@ TEST(ClientLoginRun, TheSecondVisitAfterTheSelectionPlaysAsTheFirst)
         ASSERT_TRUE(platform::MovePointerInWindowWithTitle(title.c_str(), kShopkeeperX, kShopkeeperY));
         ASSERT_TRUE(WaitForChangingFrames(client, title, 3));
         Screen beforeShop;
-        ASSERT_TRUE(
-            platform::CaptureWindowWithTitle(title.c_str(), beforeShop.width, beforeShop.height, beforeShop.pixels));
+        ASSERT_TRUE(Capture(title, beforeShop));
         const std::size_t seen = PeerRecords(records).size();
         ASSERT_TRUE(platform::ClickWindowWithTitle(title.c_str(), kShopkeeperX, kShopkeeperY));
         ASSERT_TRUE(WaitForRecord(client, records, seen, [&](const Record& r) { return r == clickShopkeeper; }))
@@ -1623,8 +1721,7 @@ TEST(ClientLoginRun, TheSecondVisitAfterTheSelectionPlaysAsTheFirst)
     // (The window may have shown only once the first wait was over.)
     ASSERT_TRUE(WaitForOpened(client, title, insideTheChannelWindow)) << ErrorLog(folder);
     Screen channelWindow;
-    ASSERT_TRUE(platform::CaptureWindowWithTitle(title.c_str(), channelWindow.width, channelWindow.height,
-                                                 channelWindow.pixels));
+    ASSERT_TRUE(Capture(title, channelWindow));
     save(channelWindow, "visit-2-channels");
     seen = PeerRecords(records).size();
     const std::size_t sentBefore = PeerRecords(sent).size();
@@ -1692,14 +1789,14 @@ TEST(ClientLoginRun, TheSecondVisitAfterTheSelectionPlaysAsTheFirst)
             }
             if (rest.served.size() < watched.size())
             {
-                std::this_thread::sleep_for(100ms);
+                Pause(100ms);
                 continue;
             }
             // The marks as the client draws them once they stand still.
             Screen before, screen;
-            ASSERT_TRUE(platform::CaptureWindowWithTitle(title.c_str(), before.width, before.height, before.pixels));
+            ASSERT_TRUE(Capture(title, before));
             ASSERT_TRUE(WaitForChangingFrames(client, title, 3));
-            ASSERT_TRUE(platform::CaptureWindowWithTitle(title.c_str(), screen.width, screen.height, screen.pixels));
+            ASSERT_TRUE(Capture(title, screen));
             const std::vector<Mark> marks = MonsterMarks(screen, minimapField);
             const std::vector<Mark> earlier = MonsterMarks(before, minimapField);
             all = PeerRecords(sent);
@@ -1802,12 +1899,12 @@ TEST(ClientLoginRun, TheSecondVisitAfterTheSelectionPlaysAsTheFirst)
         std::size_t restStart = 0;
         if (!wolfResting(restStart))
         {
-            std::this_thread::sleep_for(100ms);
+            Pause(100ms);
             continue;
         }
         Screen look;
         Mark label;
-        ASSERT_TRUE(platform::CaptureWindowWithTitle(title.c_str(), look.width, look.height, look.pixels));
+        ASSERT_TRUE(Capture(title, look));
         if (!wolfLabel(look, label))
         {
             ASSERT_TRUE(WaitForChangingFrames(client, title, 3));
@@ -1855,10 +1952,9 @@ TEST(ClientLoginRun, TheSecondVisitAfterTheSelectionPlaysAsTheFirst)
         std::string text = fmt::format("{} combo moves, {} attacks on the wolf; the wolf's moves:", combos, blows);
         for (const SentMove& move : SentMoves(PeerRecords(sent), kWolf, fightStart))
             text += fmt::format(" {}@({}, {})", move.function, move.x, move.y);
-        const char* folderToKeep = std::getenv("CLIENT_RUN_SCREENSHOTS");
-        if (folderToKeep && *folderToKeep)
+        if (!kept.empty())
             for (const char* name : {"records.txt", "sent.txt"})
-                std::filesystem::copy_file(folder.path() / name, std::filesystem::path(folderToKeep) / name,
+                std::filesystem::copy_file(folder.path() / name, kept / name,
                                            std::filesystem::copy_options::overwrite_existing);
         return text;
     };
