@@ -43,6 +43,25 @@ static_assert(sizeof(STerrainVertex) == 20);
 constexpr uint32_t kTerrainFVF = D3DFVF_XYZ | D3DFVF_TEX1;
 constexpr uint32_t kTerrainQuads = 9;
 
+// The screen pixels under the filter placed at (x, y), one texel a pixel, within `within` when
+// a scissor is already in force; an empty square when they do not meet.
+RECT FilterSquare(float x, float y, int width, int height, const RECT* within)
+{
+    RECT square{int32_t(std::floor(x)), int32_t(std::floor(y)), int32_t(std::ceil(x + float(width))),
+                int32_t(std::ceil(y + float(height)))};
+    square.left = std::max<int32_t>(square.left, 0);
+    square.top = std::max<int32_t>(square.top, 0);
+    if (within)
+    {
+        square.left = std::max<int32_t>(square.left, within->left);
+        square.top = std::max<int32_t>(square.top, within->top);
+        square.right = std::min<int32_t>(square.right, within->right);
+        square.bottom = std::min<int32_t>(square.bottom, within->bottom);
+    }
+    square.right = std::max(square.right, square.left);
+    square.bottom = std::max(square.bottom, square.top);
+    return square;
+}
 } // namespace
 
 CPythonMiniMap::CPythonMiniMap()
@@ -489,6 +508,24 @@ void CPythonMiniMap::__RenderTerrain()
     CGraphicTexture* filter =
         m_MiniMapFilterGraphicImageInstance.IsEmpty() ? nullptr : m_MiniMapFilterGraphicImageInstance.GetTexture();
     states.SetTexture(1, filter ? filter->GetD3DTexture() : nullptr);
+    // The filter is transparent beyond its own square (its clamped edge texels reach further), so
+    // nothing of the nine cells, three times the minimap a side, shows outside that square; the
+    // scissor keeps the software renderer from running the two-stage draw for all their pixels.
+    IDirect3DDevice9Ex* device = states.GetDevice();
+    RECT savedScissor{};
+    uint32_t scissorOn = 0;
+    // The device's own state is read: the state cache may not know it yet.
+    const bool clip = filter && device && SUCCEEDED(device->GetScissorRect(&savedScissor)) &&
+                      SUCCEEDED(device->GetRenderState(D3DRS_SCISSORTESTENABLE, &scissorOn));
+    if (clip)
+    {
+        const RECT square =
+            FilterSquare(m_fScreenX, m_fScreenY, m_MiniMapFilterGraphicImageInstance.GetWidth(),
+                         m_MiniMapFilterGraphicImageInstance.GetHeight(), scissorOn ? &savedScissor : nullptr);
+        states.FlushBatch();
+        device->SetScissorRect(&square);
+        states.SetRenderState(D3DRS_SCISSORTESTENABLE, 1);
+    }
     states.SaveTransform(D3DTS_TEXTURE1, &m_matMiniMapCover);
     states.SetFVF(kTerrainFVF);
     states.SetStreamSource(0, m_VertexBuffer.GetD3DVertexBuffer(), sizeof(STerrainVertex));
@@ -502,6 +539,11 @@ void CPythonMiniMap::__RenderTerrain()
         states.SetTextureStageState(0, D3DTSS_COLORARG1, texture ? D3DTA_TEXTURE : D3DTA_TFACTOR);
         states.SetTextureStageState(0, D3DTSS_ALPHAARG1, texture ? D3DTA_TEXTURE : D3DTA_TFACTOR);
         states.DrawIndexedPrimitive(D3DPT_TRIANGLELIST, 4 * k, 4, 6 * k, 2);
+    }
+    if (clip)
+    {
+        states.SetRenderState(D3DRS_SCISSORTESTENABLE, scissorOn ? 1 : 0);
+        device->SetScissorRect(&savedScissor);
     }
     states.RestoreTransform(D3DTS_WORLD);
     states.RestoreTransform(D3DTS_TEXTURE1);

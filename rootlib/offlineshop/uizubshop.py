@@ -90,6 +90,10 @@ def IsProxy(value):
 
 
 _CONTAINER_TYPES = (list, tuple, dict, set)
+# Values of these exact types are never a window, a proxy, a container or a bound method, so the
+# teardown passes them by untested: most attributes of a window hold None, numbers or flags, and a
+# test of each made the proxy check the most called function of the game window's teardown.
+_PLAIN_TYPES = frozenset((type(None), bool, int, float, str, bytes))
 
 # Windows waiting for their teardown while one is running: a nested teardown (a child's own
 # Destroy tears the child down) only queues, so a deep window tree never deepens the stack.
@@ -106,6 +110,8 @@ def SelfDestroyObject(window):
         walked = set()
         while pending:
             member = pending.pop()
+            if type(member) in _PLAIN_TYPES:
+                continue
             if IsProxy(member):
                 found = True
             elif isinstance(member, ui.Window):
@@ -142,6 +148,8 @@ def SelfDestroyObject(window):
                 continue
             current._SelfDestroyed = True
             for (name, value) in list(vars(current).items()):
+                if type(value) in _PLAIN_TYPES:
+                    continue
                 # A proxy whose target is gone cannot even be tested for truth; it is dropped first.
                 if IsProxy(value):
                     setattr(current, name, None)

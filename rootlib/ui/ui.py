@@ -87,6 +87,10 @@ if ENABLE_RECURSIVE_UI_DESTROY:
     # A weak proxy (a list item's parent, a window's parentWindow) names a window it does not
     # own: the cleaner lets it go without destroying that window, dead or alive.
     _WEAK_PROXY_TYPES = (_weakref.ProxyType, _weakref.CallableProxyType)
+    # Values of these exact types are neither windows nor containers: the cleaner clears them
+    # (None stays None) without the tests a window or a container needs. Most attributes of a
+    # window hold one of them, and the game window's teardown walks thousands of windows.
+    _PLAIN_TYPES = frozenset((type(None), bool, int, float, str, bytes))
 
     def WindowObjectCleaner(obj):
         # Containers already walked in this call: a container that holds itself, directly or
@@ -113,13 +117,15 @@ if ENABLE_RECURSIVE_UI_DESTROY:
                 walked.add(id(value))
                 # A snapshot: a destroyed window may change the container it sits in.
                 for element in list(value):
-                    ObjectItering(element)
+                    if type(element) not in _PLAIN_TYPES:
+                        ObjectItering(element)
             elif isinstance(value, dict):
                 if id(value) in walked:
                     return
                 walked.add(id(value))
                 for element in list(value.values()):
-                    ObjectItering(element)
+                    if type(element) not in _PLAIN_TYPES:
+                        ObjectItering(element)
             elif isinstance(value, (Window, NoWindow)):
                 WindowDestroyer(value)
 
@@ -140,7 +146,10 @@ if ENABLE_RECURSIVE_UI_DESTROY:
                 continue
             if WOC_ENABLE_PRINT_DEBUG:
                 dbg.TraceError("WindowObjectCleaner elemName {}".format(elemName))
-            if type(value) in _WEAK_PROXY_TYPES:
+            if type(value) in _PLAIN_TYPES:
+                if value is not None:
+                    setattr(obj, elemName, None)
+            elif type(value) in _WEAK_PROXY_TYPES:
                 setattr(obj, elemName, None)
             elif isinstance(value, (Window, NoWindow)):
                 if WOC_ENABLE_PRINT_DEBUG:

@@ -1,16 +1,20 @@
 // The atlas of a real outdoor map in packs the test writes: the overview image, the map's mark
 // file, position updates against the map's bounds and picking on the atlas.
 #include "gamedata/PythonMiniMap.h"
+#include "gamedata/PythonMiniMapSupport.h"
 #include "graphics/BaseCollisionInstance.h"
 #include "graphics/GraphicImage.h"
+#include "graphics/Screen.h"
 #include "platform/window/MessageBox.h"
 #include "resource/TextFileLoader.h"
 #include "tables/PythonNonPlayer.h"
+#include "world/MapOutdoor.h"
 #include "world/PythonBackground.h"
 #include "world/tests/MapPackFixture.h"
 
 #include <fstream>
 #include <memory>
+#include <utility>
 
 namespace
 {
@@ -39,9 +43,14 @@ protected:
             "sub", [](const char* name) { return std::make_unique<CGraphicImage>(name); });
         std::ofstream("AtlasInfo.txt") << "map_n_snowm_01 0 0 1 1\n";
         AddMap("map_n_snowm_01", 1, 1);
+        // The cell's minimap picture is green; the filter an opaque white square of 32 pixels.
         AddPack(
             {{"map_n_snowm_01/atlas.sub", fixtures::MakeTGA(256, 256, fixtures::Solid(256 * 256, 0xFF336699u), true)},
-             {"locale/common/map/map_n_snowm_01_point.txt", terrainfiles::Text(kMarkFile)}});
+             {"locale/common/map/map_n_snowm_01_point.txt", terrainfiles::Text(kMarkFile)},
+             {CMapOutdoor::GetCellFolder("map_n_snowm_01", 0, 0) + "minimap.dds",
+              fixtures::MakeDDS("DXT1", 16, 16, 1, fixtures::Repeat(fixtures::SolidBlock("DXT1", 0x07E0), 16))},
+             {minimap::UiPath("minimap_image_filter.dds"),
+              fixtures::MakeDDS("DXT1", 32, 32, 1, fixtures::Repeat(fixtures::SolidBlock("DXT1", 0xFFFF), 64))}});
         m_background = std::make_unique<CPythonBackground>();
         m_background->SetSettingsSource([] { return CPythonBackground::SSystemSettings{}; });
         m_background->Initialize();
@@ -178,4 +187,50 @@ TEST_F(MiniMapAtlasTest, UpdateAndRenderWithAMapButNoCharacter)
     m_minimap->RenderAtlas(0.0f, 0.0f);
     Capture();
     EXPECT_EQ(At(10, 10) & 0x00FFFFFFu, 0x336699u) << "the overview image is drawn at the atlas position";
+}
+
+// The nine cells reach far beyond the filter, whose clamped edge texels (opaque here) would
+// carry them across the screen: only the pixels under the filter show the map.
+TEST_F(MiniMapAtlasTest, TheTerrainShowsOnlyUnderTheFilter)
+{
+    ASSERT_TRUE(m_minimap->Create());
+    m_minimap->Show();
+    m_minimap->Update(12800.0f, 12800.0f);
+    CScreen::SetClearColor(0.0f, 0.0f, 1.0f, 1.0f);
+    CScreen::Clear();
+    m_minimap->Render(40.0f, 30.0f);
+    Capture();
+    EXPECT_EQ(At(40, 30) & 0x00FFFFFFu, 0x00FF00u) << "the filter's first pixel";
+    EXPECT_EQ(At(71, 61) & 0x00FFFFFFu, 0x00FF00u) << "the filter's last pixel";
+    for (const auto& [x, y] : {std::pair{39, 46}, {72, 46}, {56, 29}, {56, 62}, {5, 5}, {120, 90}})
+        EXPECT_EQ(At(x, y) & 0x00FFFFFFu, 0x0000FFu) << x << "," << y;
+    uint32_t scissor = 1;
+    ASSERT_EQ(CGraphicBase::GetDevice()->GetRenderState(D3DRS_SCISSORTESTENABLE, &scissor), D3D_OK);
+    EXPECT_EQ(scissor, 0u) << "the scissor is put back";
+}
+
+// A scissor already in force (a clipping parent window) keeps clipping the minimap.
+TEST_F(MiniMapAtlasTest, AScissorInForceStillClipsTheTerrain)
+{
+    ASSERT_TRUE(m_minimap->Create());
+    m_minimap->Show();
+    m_minimap->Update(12800.0f, 12800.0f);
+    CScreen::SetClearColor(0.0f, 0.0f, 1.0f, 1.0f);
+    CScreen::Clear();
+    IDirect3DDevice9Ex* device = CGraphicBase::GetDevice();
+    const RECT parent{0, 0, 50, 96};
+    ASSERT_EQ(device->SetScissorRect(&parent), D3D_OK);
+    CStateManager::Instance().SetRenderState(D3DRS_SCISSORTESTENABLE, 1);
+    m_minimap->Render(40.0f, 30.0f);
+    RECT after{};
+    ASSERT_EQ(device->GetScissorRect(&after), D3D_OK);
+    uint32_t scissor = 0;
+    ASSERT_EQ(device->GetRenderState(D3DRS_SCISSORTESTENABLE, &scissor), D3D_OK);
+    EXPECT_NE(scissor, 0u) << "the parent's scissor stays on";
+    CStateManager::Instance().SetRenderState(D3DRS_SCISSORTESTENABLE, 0);
+    Capture();
+    EXPECT_EQ(At(45, 40) & 0x00FFFFFFu, 0x00FF00u);
+    EXPECT_EQ(At(55, 40) & 0x00FFFFFFu, 0x0000FFu) << "beyond the parent's scissor";
+    EXPECT_EQ(std::make_pair(after.left, after.right), std::make_pair(0, 50));
+    EXPECT_EQ(std::make_pair(after.top, after.bottom), std::make_pair(0, 96));
 }

@@ -3,8 +3,11 @@ stand-ins only for the modules that are not built yet (or not built far enough),
 layout loader and window manager and the sample data set's pack layouts: the build, the default
 windows, the core toggles and the teardown reach the real windows with the calls those windows
 offer."""
+import collections
+import gc
 import os
 import unittest
+import weakref
 
 import interfacefixture as fx
 import sysdialogfixture as sx
@@ -14,6 +17,7 @@ from uifixture import overridden
 
 import pack
 import ui
+import uizubshop
 import systemSetting
 
 
@@ -132,6 +136,60 @@ class RealWindowsTest(unittest.TestCase):
         interface.Close()
         self.assertFalse(hasattr(interface, "wndChat"))
         self.assertFalse(hasattr(interface, "dlgWhisperWithoutTarget"))
+
+
+def _windows():
+    # A weak proxy passes for a window in isinstance and cannot be weakly referenced itself.
+    return [value for value in gc.get_objects()
+            if type(value) not in weakref.ProxyTypes and isinstance(value, ui.Window)]
+
+
+class RealTeardownTest(unittest.TestCase):
+    """The game window's Close over the real windows: the offline shop's teardown passes plain
+    values by without the tests a window, a proxy or a container needs, and still releases every
+    window, proxy and callback held by each window it reaches."""
+
+    def test_the_close_releases_what_every_torn_down_window_held(self):
+        with sx.pictures(), overridden(pack, Exist=lambda name: int(os.path.isfile(name.lower())), Get=packFile), \
+                fx.interfaceModule(real=[name for name in fx.WINDOW_MODULES if name not in STAND_INS]) as loaded:
+            before = set(map(id, _windows()))
+            interface = fx.builtInterface(loaded)
+            made = [window for window in _windows() if id(window) not in before]
+            interface.HideAllWindows()
+            interface.Close()
+            kept = collections.Counter()
+            torn = [window for window in made if getattr(window, "_SelfDestroyed", False)]
+            for window in torn:
+                for name, value in vars(window).items():
+                    if _HoldsAReference(value):
+                        kept[(type(window).__name__, name)] += 1
+            boards = sum(1 for window in made if isinstance(window, uizubshop.ZubrakShopWindow))
+            widgets = len(torn)
+            del interface, made, torn
+        self.assertGreater(boards, 50)
+        self.assertGreater(widgets, 1000)
+        self.assertEqual(kept, collections.Counter())
+
+
+def _HoldsAReference(value):
+    """A window, a weak proxy or a bound method, also inside the plain containers, which the
+    offline shop's teardown empties."""
+    pending = [value]
+    walked = set()
+    while pending:
+        member = pending.pop()
+        if type(member) in weakref.ProxyTypes or isinstance(member, ui.Window):
+            return True
+        if id(member) in walked:
+            continue
+        walked.add(id(member))
+        if type(member) in (list, tuple, set):
+            pending.extend(member)
+        elif type(member) is dict:
+            pending.extend(member.values())
+        elif callable(member) and hasattr(member, "__self__"):
+            return True
+    return False
 
 
 if __name__ == "__main__":

@@ -353,6 +353,10 @@ class Holder(uizubshop.ZubrakShopWindow):
     pass
 
 
+class Count(int):
+    pass
+
+
 class TeardownTest(unittest.TestCase):
     def test_values_that_are_no_windows_are_left_alone(self):
         bag = types.SimpleNamespace()
@@ -397,6 +401,39 @@ class TeardownTest(unittest.TestCase):
         self.assertTrue(plain._SelfDestroyed)
         self.assertEqual(Plain.destroyed, before)
         self.assertFalse(getattr(other, "_SelfDestroyed", False))
+
+    def test_plain_values_are_kept_and_never_tested_for_a_proxy(self):
+        board = Holder()
+        child = Holder()
+        plainValues = {"nothing": None, "zero": 0, "count": 7, "share": 0.5, "shown": True, "hidden": False,
+                       "empty": "", "name": "board", "raw": b"\x01"}
+        for name, value in plainValues.items():
+            setattr(board, name, value)
+        board.numbers = list(range(50))
+        board.mixed = [1, "two", None, child]
+        asked = []
+        realIsProxy = uizubshop.IsProxy
+
+        def recordingIsProxy(value):
+            asked.append(value)
+            return realIsProxy(value)
+
+        with overridden(uizubshop, IsProxy=recordingIsProxy):
+            uizubshop.SelfDestroyObject(board)
+        for name, value in plainValues.items():
+            self.assertIs(getattr(board, name), value, name)
+        self.assertEqual(board.numbers, list(range(50)))
+        self.assertEqual(board.mixed, [])
+        self.assertTrue(child._SelfDestroyed)
+        self.assertEqual([value for value in asked if type(value) in (type(None), bool, int, float, str, bytes)], [])
+        # A value of a plain type's subclass is no plain value: it is tested as any other.
+        self.assertFalse(uizubshop.IsProxy(Count(3)))
+        other = Holder()
+        other.flag = Count(3)
+        with overridden(uizubshop, IsProxy=recordingIsProxy):
+            uizubshop.SelfDestroyObject(other)
+        self.assertIn(other.flag, asked)
+        self.assertEqual(other.flag, 3)
 
     def test_two_boards_holding_each_other_are_torn_down_once(self):
         first, second = Holder(), Holder()

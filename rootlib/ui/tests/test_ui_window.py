@@ -382,6 +382,25 @@ class ObjectCleanerTest(unittest.TestCase):
         self.assertTrue(group.WocIsDestroyed)
         self.assertFalse(child.IsShow())
 
+    def test_every_plain_value_is_cleared_and_windows_among_plain_values_destroyed(self):
+        class Count(int):
+            pass
+
+        owner = ui.Window()
+        values = {"nothing": None, "zero": 0, "count": 7, "share": 0.5, "shown": True, "empty": "", "name": "x",
+                  "raw": b"\x01", "subclassed": Count(2)}
+        for name, value in values.items():
+            setattr(owner, name, value)
+        first, last = DestroyCounting(), DestroyCounting()
+        owner.row = [first] + list(range(100)) + ["text", None, (2.5, last)]
+        owner.table = {index: index * 2 for index in range(100)}
+        ui.WindowObjectCleaner(owner)
+        for name in values:
+            self.assertIsNone(getattr(owner, name), name)
+        self.assertEqual(DestroyCounting.log, [first, last])
+        self.assertEqual(len(owner.row), 104)
+        self.assertEqual(owner.table[99], 198)
+
     def test_a_window_held_twice_is_destroyed_once(self):
         owner = ui.Window()
         shared = DestroyCounting()
