@@ -9,6 +9,8 @@ which game itself does not import.
 import game
 import nonplayer
 
+from _py2compat import py2_int
+
 
 class GameWindow(object):
     """Holds methods of game.GameWindow; not a class of its own."""
@@ -594,12 +596,9 @@ class GameWindow(object):
     def __AutoSellList_Update(self, vnumStr):
         vnums = []
         for piece in vnumStr.split(","):
-            # Python 3's int also reads digit groups ("1_0") and other scripts' digits; the
-            # server's numbers are plain decimal digits.
-            if "_" in piece or not piece.isascii():
-                continue
+            # The server's numbers are plain decimal digits, as Python 2's int read them.
             try:
-                vnum = int(piece)
+                vnum = py2_int(piece)
             except ValueError:
                 continue
             if vnum > 0:
