@@ -78,7 +78,7 @@ _RANK_CACHE_SECONDS = 30
 
 def EmpireName(value):
     try:
-        return FATAL_FURY_EMPIRE_NAMES[int(value)]
+        return FATAL_FURY_EMPIRE_NAMES[py2_int(value)]
     except Exception:
         return "-"
 

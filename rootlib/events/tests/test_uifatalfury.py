@@ -39,7 +39,8 @@ def children(window):
 class TextFunctionsTest(unittest.TestCase):
     def test_empire_names(self):
         for value, expected in ((1, localeInfo.FATAL_FURY_EMPIRE_1), ("2", localeInfo.FATAL_FURY_EMPIRE_2),
-                                (3, localeInfo.FATAL_FURY_EMPIRE_3), (0, "-"), (4, "-"), ("x", "-"), (None, "-")):
+                                (3, localeInfo.FATAL_FURY_EMPIRE_3), (0, "-"), (4, "-"), ("x", "-"), (None, "-"),
+                                ("\u0662", "-"), ("0_2", "-")):
             with self.subTest(value=value):
                 self.assertEqual(uiFatalFury.EmpireName(value), expected)
 
