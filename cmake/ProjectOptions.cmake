@@ -43,7 +43,9 @@ function(client_target_defaults target)
 endfunction()
 
 # The one list of leak-checker suppressions (engine/lsan.supp): every test program and script
-# test runs with it, through the environment below.
+# test runs with it, through the environment below, and the test programs also take these
+# options as their own defaults, so that one run by hand (a whole program, without ctest) checks
+# its leaks by the same rules (an LSAN_OPTIONS of the caller still has the last word).
 # intercept_tls_get_addr=0: GCC 12's sanitizer runtime records the dynamic TLS blocks of
 # dlopen'ed libraries (the GL driver's) from __tls_get_addr and can keep a stale entry with a
 # garbage range; the leak checker's tracer then faults scanning it at exit ("Tracer caught signal
@@ -51,7 +53,10 @@ endfunction()
 # checker still scans every thread's stack and static TLS, where our own code keeps its
 # thread_local data; only the dynamic TLS of dlopen'ed libraries goes unscanned.
 set(CLIENT_LSAN_SUPPRESSIONS ${CMAKE_SOURCE_DIR}/engine/lsan.supp)
-set(CLIENT_TEST_ENVIRONMENT "LSAN_OPTIONS=suppressions=${CLIENT_LSAN_SUPPRESSIONS}:intercept_tls_get_addr=0")
+set(CLIENT_LSAN_OPTIONS "suppressions=${CLIENT_LSAN_SUPPRESSIONS}:intercept_tls_get_addr=0")
+set(CLIENT_TEST_ENVIRONMENT "LSAN_OPTIONS=${CLIENT_LSAN_OPTIONS}")
+set(CLIENT_TEST_LEAK_OPTIONS_SOURCE ${CMAKE_BINARY_DIR}/TestProgramLeakOptions.cpp)
+configure_file(${CMAKE_SOURCE_DIR}/tools/testrun/TestProgramLeakOptions.cpp.in ${CLIENT_TEST_LEAK_OPTIONS_SOURCE} @ONLY)
 # Whether the build is a development build (NDEBUG unset), for the tests of what only
 # development builds do.
 string(TOUPPER "${CMAKE_BUILD_TYPE}" client_build_type)
@@ -92,7 +97,8 @@ function(client_add_tests name)
   endif()
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;SUPPORT;ENVIRONMENT;WHOLE_RUNS" ${ARGN})
   # Every test program: a box nobody asked for never waits for a click.
-  add_executable(${name} ${ARG_SOURCES} ${CMAKE_SOURCE_DIR}/tools/testrun/TestProgramMessageBoxes.cpp)
+  add_executable(${name} ${ARG_SOURCES} ${CMAKE_SOURCE_DIR}/tools/testrun/TestProgramMessageBoxes.cpp
+                         ${CLIENT_TEST_LEAK_OPTIONS_SOURCE})
   client_target_defaults(${name})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
   client_link_test_support(${name} ${ARG_SUPPORT})

@@ -4,6 +4,7 @@ helpers from here and never copy them.
 - div: integer division as Python 2 did it.
 - round_half_away: rounding half away from zero.
 - py2_str: str() of a value as Python 2 wrote it (floats to 12 digits).
+- py2_int: int() of a text as Python 2 read a byte string (ASCII digits, no digit groups).
 - codec_name, text_bytes, byte_length, cut_bytes, bytes_from: the engine's code page; texts
   counted and cut in its bytes.
 - lower_ascii: str.lower of a byte string (ASCII letters only).
@@ -99,6 +100,40 @@ def py2_str(value):
     if all(char in "-0123456789" for char in text):
         text += ".0"
     return text
+
+
+# The white space C's isspace knew, which Python 2's int skipped around a number; Python 3's also
+# skips other scripts' spaces and the separators 0x1C to 0x1F.
+_PY2_SPACE = " \t\n\v\f\r"
+_PY2_DIGITS = "0123456789abcdefghijklmnopqrstuvwxyz"
+_PY2_PREFIXES = {2: "0b", 8: "0o", 16: "0x"}
+
+
+def py2_int(value, base=None):
+    """int(value, base) as Python 2 read a byte string: ASCII digits of the base (10 unless
+    given) with an optional sign, white space around them and between the sign and the digits,
+    and the base's "0x", "0o" or "0b" prefix for bases 16, 8 and 2. Python 3 would also read
+    digit groups ("1_000") and other scripts' digits; neither makes a number here. A text that
+    holds none raises ValueError as int does; a value that is no text goes to int as it is."""
+    if isinstance(value, (bytes, bytearray)):
+        value = bytes(value).decode("latin-1")
+    if not isinstance(value, str):
+        return int(value) if base is None else int(value, base)
+    radix = 10 if base is None else base
+    if not isinstance(radix, int) or not 2 <= radix <= 36:
+        raise ValueError("int() base must be >= 2 and <= 36")
+    digits = value.strip(_PY2_SPACE)
+    sign = ""
+    if digits[:1] in ("+", "-"):
+        sign = digits[0]
+        digits = digits[1:].lstrip(_PY2_SPACE)
+    prefix = _PY2_PREFIXES.get(radix)
+    if prefix and digits[:2].lower() == prefix:
+        digits = digits[2:]
+    allowed = _PY2_DIGITS[:radix]
+    if not digits or not digits.isascii() or any(char.lower() not in allowed for char in digits):
+        raise ValueError("invalid literal for int() with base %d: %r" % (radix, value))
+    return int(sign + digits, radix)
 
 
 # ---------------------------------------------------------------------------------------------

@@ -77,6 +77,15 @@ public:
         m_filter.emplace("error line");
     }
 
+    // Writes the counts so far; the lines after pass as they come.
+    void StopFiltering()
+    {
+        const std::lock_guard lock(m_lock);
+        if (m_filter)
+            WriteEntries(m_filter->Flush());
+        m_filter.reset();
+    }
+
     void Write(const std::string& message)
     {
         const std::lock_guard lock(m_lock);
@@ -120,10 +129,16 @@ CLogFile::~CLogFile()
 
 bool CLogFile::Open(const char* fileName)
 {
-    if (m_fp)
-        static_cast<void>(std::fclose(m_fp));
+    Close();
     m_fp = std::fopen(fileName, "w");
     return m_fp != nullptr;
+}
+
+void CLogFile::Close()
+{
+    if (m_fp)
+        static_cast<void>(std::fclose(m_fp));
+    m_fp = nullptr;
 }
 
 void CLogFile::Write(const char* text)
@@ -248,6 +263,17 @@ void OpenLogFile(bool openTraceLog)
         return;
     trace_detail::g_traceEnabled = true;
     s_logFile.Open("Temp/log.txt");
+}
+
+void CloseLogFile()
+{
+    s_errorLog.StopFiltering();
+    trace_detail::g_traceEnabled = false;
+    s_logFile.Close();
+    s_errorLogName.clear();
+    // The client run's one box names the log, which is closed now.
+    s_clientRunBoxes = false;
+    s_boxShown = false;
 }
 
 void SetTraceLevel(uint32_t level)

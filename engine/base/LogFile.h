@@ -18,6 +18,7 @@ public:
     ~CLogFile() override;
 
     bool Open(const char* fileName);
+    void Close();
     // Writes one time-stamped entry and flushes; nothing when no stream is open.
     void Write(const char* text);
 
@@ -34,6 +35,12 @@ const char* LogTimeStamp(char* buf, std::size_t size);
 // stays as inherited; either way one line (on the inherited stream and in the log) says where.
 // With openTraceLog, also switches trace output on and opens "Temp/log.txt".
 void OpenLogFile(bool openTraceLog = true);
+// Ends what OpenLogFile began, for a caller that gives the standard error stream back to where it
+// was (a test): the counts of repeated lines not yet written are written, the lines after it pass
+// uncounted, trace output is switched off and "Temp/log.txt" closed, the error log is named "the
+// standard error stream" again and boxes are shown as other programs show them (the client run's
+// boxes of UseClientRunBoxes end). The error stream itself is left as it is.
+void CloseLogFile();
 // The absolute path of the error log, or "the standard error stream" before OpenLogFile or
 // when it found no file.
 const std::string& GetErrorLogName();

@@ -11,6 +11,8 @@ import player
 import ui
 import wndMgr
 
+from _py2compat import py2_int
+
 SKILL_MASTER = 0
 SKILL_GRAND_MASTER = 1
 SKILL_PERFECT_MASTER = 2
@@ -120,12 +122,9 @@ class Window(ui.BoardWithTitleBar):
     # --- Status ---------------------------------------------------------------------------------
 
     def ServerSetStatus(self, status):
-        # The status is the server's decimal text: Python 2's int, which it was read with, took
-        # no digit-group underscores.
+        # The status is the server's decimal text, read as Python 2's int read it.
         try:
-            if isinstance(status, str) and "_" in status:
-                raise ValueError(status)
-            value = int(status)
+            value = py2_int(status)
         except (TypeError, ValueError):
             dbg.TraceError("uiautoskillreader.Window.ServerSetStatus - the status %r is no number" % (status,))
             return

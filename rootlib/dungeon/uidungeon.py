@@ -14,7 +14,7 @@ import nonplayer
 import dbg
 import wndMgr
 import exception
-from _py2compat import round_half_away
+from _py2compat import py2_int, round_half_away
 
 if app.QEL_ENABLE_BOSS_ICON_IN_MAP:
     import miniMap
@@ -159,11 +159,8 @@ def _channelState(parts, index):
 
 
 def _Integers(words):
-    """The server's decimal words as integers. Python 3's int also reads digit groups ("1_0"), which
-    Python 2 refused; such a word is refused here too."""
-    if any("_" in word for word in words):
-        raise ValueError("digit groups")
-    return [int(word) for word in words]
+    """The server's decimal words as integers, read as Python 2 read them."""
+    return [py2_int(word) for word in words]
 
 
 def _splitChannels(text):

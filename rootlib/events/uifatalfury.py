@@ -15,6 +15,8 @@ import constInfo
 import localeInfo
 import uiCommon
 
+from _py2compat import py2_int
+
 # No arena window plays a sound; the sound module is imported with the other engine modules.
 _IMPORTED_ONLY = (snd,)
 
@@ -76,7 +78,7 @@ _RANK_CACHE_SECONDS = 30
 
 def EmpireName(value):
     try:
-        return FATAL_FURY_EMPIRE_NAMES[int(value)]
+        return FATAL_FURY_EMPIRE_NAMES[py2_int(value)]
     except Exception:
         return "-"
 
@@ -216,10 +218,8 @@ def _TableCell(table, row, column):
 def _ParseIntegers(pieces, what):
     """The integer values of a server list; None (with one log line) when one is not a number."""
     try:
-        # Python 3's int also reads digit groups ("1_0"); the server's numbers are read as Python 2 read them.
-        if any("_" in piece for piece in pieces):
-            raise ValueError("digit groups")
-        return [int(piece) for piece in pieces]
+        # The server's numbers are read as Python 2 read them.
+        return [py2_int(piece) for piece in pieces]
     except ValueError:
         dbg.TraceError("uiFatalFury.%s: refused a list with a value that is not a number: %r"
                        % (what, "?".join(pieces)[:64]))

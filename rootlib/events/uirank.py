@@ -13,6 +13,8 @@ import uirendertarget
 import dbg
 import exception
 
+from _py2compat import py2_int
+
 ADRESS_GUI = "ranking/"
 
 EP_KUPON = {
@@ -133,12 +135,9 @@ _MAX_RANK_ROWS = 64
 
 
 def _integers(fields):
-    """The record's fields as decimal integers, or None when one is not: Python 3's int would
-    also read digit groups ("1_0"), which the records never carry."""
-    if any("_" in field for field in fields):
-        return None
+    """The record's fields as decimal integers (as Python 2 read them), or None when one is not."""
     try:
-        return [int(field) for field in fields]
+        return [py2_int(field) for field in fields]
     except ValueError:
         return None
 

@@ -19,6 +19,8 @@ import player
 import uiItemShopNew
 import dbg
 
+from _py2compat import py2_int
+
 # Modules the wheel binds for the code that reaches them through it; the log lines need dbg.
 _IMPORTED_ONLY = (math, chat, nonplayer, background)
 
@@ -43,11 +45,9 @@ _WHEEL_ITEM_COUNT = 10
 
 
 def _Int(text):
-    # The server's words carry no digit-group underscores; Python 3's int would take "1_0".
-    if isinstance(text, str) and "_" in text:
-        return None
+    # The server's words are read as Python 2 read them.
     try:
-        return int(text)
+        return py2_int(text)
     except (TypeError, ValueError):
         return None
 

@@ -8,6 +8,8 @@ replaces one there is seen here too.
 """
 import game
 
+from _py2compat import py2_int
+
 
 class GameWindow(object):
     """Holds methods of game.GameWindow; not a class of its own."""
@@ -338,7 +340,7 @@ class GameWindow(object):
 
     def __XMasTree_Enable(self, grade):
         print("XMAS_TREE ", grade)
-        game.background.SetXMasTree(int(grade))
+        game.background.SetXMasTree(py2_int(grade))
 
     def __XMasSong_Enable(self, mode):
         if "1" == mode:
@@ -437,7 +439,7 @@ class GameWindow(object):
             self.affectShower.ClearLoverState()
 
     def __PlayMusic(self, flag, filename):
-        flag = int(flag)
+        flag = py2_int(flag)
         if flag:
             # The server names a piece of music; it never chooses a folder.
             if not game.IsBareAudioName(filename):
@@ -455,4 +457,4 @@ class GameWindow(object):
         self.affectShower.SetHorseState(0, 0, 0)
 
     def __Horse_UpdateState(self, level, health, battery):
-        self.affectShower.SetHorseState(int(level), int(health), int(battery))
+        self.affectShower.SetHorseState(py2_int(level), py2_int(health), py2_int(battery))

@@ -9,6 +9,8 @@ which game itself does not import.
 import game
 import nonplayer
 
+from _py2compat import py2_int
+
 
 class GameWindow(object):
     """Holds methods of game.GameWindow; not a class of its own."""
@@ -96,27 +98,26 @@ class GameWindow(object):
 
     if game.app.QEL_ENABLE_ITEMSHOP:
         def ItemShopSetDragonCoin(self, dragonCoin, mpCoin):
-            self.interface.ItemShopSetDragonCoin(int(dragonCoin), int(mpCoin))
+            self.interface.ItemShopSetDragonCoin(py2_int(dragonCoin), py2_int(mpCoin))
             if game.app.QEL_ENABLE_WHEEL_OF_FORTUNE and self.interface and self.interface.wndMultiWheel:
-                self.interface.wndMultiWheel.SetDragonCoin(int(dragonCoin))
+                self.interface.wndMultiWheel.SetDragonCoin(py2_int(dragonCoin))
 
         def ItemShopClear(self, updateTime):
-            game.uiItemShopNew.ItemShopClear(int(updateTime))
+            game.uiItemShopNew.ItemShopClear(py2_int(updateTime))
 
         def ItemShopAppendItem(self, categoryIndex, categorySubIndex, itemID, itemVnum, itemPrice, itemDiscount,
                                itemOffertime, itemTopSelling, itemAddedTime, itemSellingCount, itemMaxSellingCount,
                                itemCashOnly=0):
-            game.uiItemShopNew.ItemShopAppendItem(int(categoryIndex), int(categorySubIndex), int(itemID), int(itemVnum),
-                                                  int(itemPrice), int(itemDiscount), int(itemOffertime),
-                                                  int(itemTopSelling), int(itemAddedTime), int(itemSellingCount),
-                                                  int(itemMaxSellingCount), int(itemCashOnly))
+            game.uiItemShopNew.ItemShopAppendItem(*[py2_int(value) for value in (
+                categoryIndex, categorySubIndex, itemID, itemVnum, itemPrice, itemDiscount, itemOffertime,
+                itemTopSelling, itemAddedTime, itemSellingCount, itemMaxSellingCount, itemCashOnly)])
 
         def ItemShopUpdateItem(self, itemID, itemVnum, itemPrice, itemDiscount, itemOffertime, itemTopSelling,
                                itemAddedTime, itemSellingCount, itemMaxSellingCount):
-            game.uiItemShopNew.ItemShopUpdateItem(int(itemID), int(itemVnum), int(itemPrice), int(itemDiscount),
-                                                  int(itemOffertime), int(itemTopSelling), int(itemAddedTime),
-                                                  int(itemSellingCount), int(itemMaxSellingCount))
-            self.interface.ItemShopUpdateItem(int(itemID), int(itemMaxSellingCount))
+            game.uiItemShopNew.ItemShopUpdateItem(*[py2_int(value) for value in (
+                itemID, itemVnum, itemPrice, itemDiscount, itemOffertime, itemTopSelling, itemAddedTime,
+                itemSellingCount, itemMaxSellingCount)])
+            self.interface.ItemShopUpdateItem(py2_int(itemID), py2_int(itemMaxSellingCount))
 
         def ItemShopHideLoading(self):
             self.interface.ItemShopHideLoading()
@@ -128,8 +129,8 @@ class GameWindow(object):
             game.uiItemShopNew.ItemShopLogClear()
 
         def ItemShopAppendLog(self, dateText, dateTime, playerName, ipAdress, itemVnum, itemCount, itemPrice):
-            game.uiItemShopNew.ItemShopAppendLog(str(dateText), int(dateTime), str(playerName), str(ipAdress),
-                                                 int(itemVnum), int(itemCount), int(itemPrice))
+            game.uiItemShopNew.ItemShopAppendLog(str(dateText), py2_int(dateTime), str(playerName), str(ipAdress),
+                                                 py2_int(itemVnum), py2_int(itemCount), py2_int(itemPrice))
 
         def ItemShopPurchasesWindow(self):
             self.interface.ItemShopPurchasesWindow()
@@ -145,11 +146,12 @@ class GameWindow(object):
             itemCount,
             itemPrice,
         ):
-            game.uiItemShopNew.ItemShopAppendLog(str(dateText) + " " + str(dateText2), int(dateTime), str(playerName),
-                                                 str(ipAdress), int(itemVnum), int(itemCount), int(itemPrice))
+            game.uiItemShopNew.ItemShopAppendLog(str(dateText) + " " + str(dateText2), py2_int(dateTime),
+                                                 str(playerName), str(ipAdress), py2_int(itemVnum), py2_int(itemCount),
+                                                 py2_int(itemPrice))
 
         def ItemShopBuyFail(self, errorCode):
-            errorCode = int(errorCode)
+            errorCode = py2_int(errorCode)
             keys = {
                 0: "ITEMSHOP_BUY_FAIL_NOT_ENOUGH_EP",
                 1: "ITEMSHOP_BUY_FAIL_NOT_ENOUGH_MP",
@@ -172,24 +174,24 @@ class GameWindow(object):
             if not self.__IsDungeonWindowAvailable():
                 return
             parts = data.split("|")
-            self.interface.wndDungeonInfo.UpdateDungeonStatus(int(parts[0]), int(parts[1]))
+            self.interface.wndDungeonInfo.UpdateDungeonStatus(py2_int(parts[0]), py2_int(parts[1]))
 
         def __DungeonCooldownEnd(self, data):
             if not self.__IsDungeonWindowAvailable():
                 return
             parts = data.split("|")
-            self.interface.wndDungeonInfo.UpdateDungeonCooldown(int(parts[0]), int(parts[1]))
+            self.interface.wndDungeonInfo.UpdateDungeonCooldown(py2_int(parts[0]), py2_int(parts[1]))
 
         def __CmdDungeonList(self, *words):
             if self.__IsDungeonWindowAvailable():
                 self.interface.wndDungeonInfo.HandleDungeonListCommand(*words)
 
         def __ReJoinDungeonDialog(self, channel, mapIdx, leftTime, bossVnum="0"):
-            leftTime = int(leftTime)
+            leftTime = py2_int(leftTime)
             bossName = ""
-            if int(bossVnum) > 0:
-                bossName = nonplayer.GetMonsterName(int(bossVnum))
-            dungeonNumber = int(mapIdx) // 10000
+            if py2_int(bossVnum) > 0:
+                bossName = nonplayer.GetMonsterName(py2_int(bossVnum))
+            dungeonNumber = py2_int(mapIdx) // 10000
             if not bossName and self.__IsDungeonWindowAvailable():
                 for (vnum, record) in self.interface.wndDungeonInfo.dungeon_data.items():
                     if record.get("map_index") == dungeonNumber:
@@ -271,20 +273,20 @@ class GameWindow(object):
 
     if game.app.QEL_ENABLE_ANTI_EXP:
         def AntiExp(self, idx):
-            self.interface.wndTaskBar.AntiExpStatus(int(idx))
+            self.interface.wndTaskBar.AntiExpStatus(py2_int(idx))
 
     if game.app.QEL_ENABLE_EVOLUTION_SYSTEM:
         def __OnEvolutionData(self, args):
             fields = args.split("#")
             if len(fields) < 6:
                 return
-            (level, cost, chance, attackBonus, skillBonus, materialCount) = [int(field) for field in fields[:6]]
+            (level, cost, chance, attackBonus, skillBonus, materialCount) = [py2_int(field) for field in fields[:6]]
             materials = []
             index = 6
             for i in range(materialCount):
                 if not index + 1 < len(fields):
                     break
-                materials.append((int(fields[index]), int(fields[index + 1])))
+                materials.append((py2_int(fields[index]), py2_int(fields[index + 1])))
                 index += 2
             game.constInfo.QEL_EVOLUTION_DATA[level] = {
                 "cost": cost,
@@ -337,7 +339,8 @@ class GameWindow(object):
             if not self.interface or not self.interface.wndGuildWarScoreRank:
                 return
             table = self.interface.wndGuildWarScoreRank
-            row = (int(rank), int(race), str(name), int(kill), int(dead), int(asist), int(damage))
+            row = (py2_int(rank), py2_int(race), str(name), py2_int(kill), py2_int(dead), py2_int(asist),
+                   py2_int(damage))
             table.UpdateRankEntry(*(row + (False,)))
             if isSelf:
                 table.UpdateRankEntry(*(row + (True,)))
@@ -358,28 +361,28 @@ class GameWindow(object):
         # A tournament message that arrives while the game window has no interface owner is dropped.
         def SetPvPTournamentClear(self, arenaIndex):
             if self.interface:
-                self.interface.SetPvPTournamentClear(int(arenaIndex))
+                self.interface.SetPvPTournamentClear(py2_int(arenaIndex))
 
         def SetPvPTournamentStartTime(self, arenaIndex, serverStartTime):
             if self.interface:
-                self.interface.SetPvPTournamentStartTime(int(arenaIndex), int(serverStartTime))
+                self.interface.SetPvPTournamentStartTime(py2_int(arenaIndex), py2_int(serverStartTime))
 
         def SetPvPTournamentRace(self, arenaIndex, playerIndex, playerRace):
             if self.interface:
-                self.interface.SetPvPTournamentRace(int(arenaIndex), int(playerIndex), int(playerRace))
+                self.interface.SetPvPTournamentRace(py2_int(arenaIndex), py2_int(playerIndex), py2_int(playerRace))
 
         def SetPvPTournamentScore(self, arenaIndex, playerIndex, playerScore):
             if self.interface:
-                self.interface.SetPvPTournamentScore(int(arenaIndex), int(playerIndex), int(playerScore))
+                self.interface.SetPvPTournamentScore(py2_int(arenaIndex), py2_int(playerIndex), py2_int(playerScore))
 
         def SetPvPTournamentName(self, arenaIndex, playerIndex, playerName):
             if self.interface:
-                self.interface.SetPvPTournamentName(int(arenaIndex), int(playerIndex), str(playerName))
+                self.interface.SetPvPTournamentName(py2_int(arenaIndex), py2_int(playerIndex), str(playerName))
 
         def SetPvPTournamentHP(self, arenaIndex, playerIndex, playerHPPercent, playerMinHP, playerMaxHP, isPoisoned):
             if self.interface:
-                self.interface.SetPvPTournamentHP(int(arenaIndex), int(playerIndex), int(playerHPPercent),
-                                                  int(playerMinHP), int(playerMaxHP), int(isPoisoned))
+                self.interface.SetPvPTournamentHP(py2_int(arenaIndex), py2_int(playerIndex), py2_int(playerHPPercent),
+                                                  py2_int(playerMinHP), py2_int(playerMaxHP), py2_int(isPoisoned))
 
     if game.app.QEL_ENABLE_REVADI_SYSTEM:
         def BINARY_RevadiUpdateClear(self):
@@ -392,9 +395,9 @@ class GameWindow(object):
             board = self.interface.wndRevadiRank
             if not board.IsShow():
                 board.Show()
-            board.UpdateInfo(int(listIdx), guildID, damage, memberCount, memberLimit, bossMaxHP)
+            board.UpdateInfo(py2_int(listIdx), guildID, damage, memberCount, memberLimit, bossMaxHP)
             board.UpdateGauges()
-            board.SetBoardSize(int(listIdx) + 1)
+            board.SetBoardSize(py2_int(listIdx) + 1)
 
     if game.app.QEL_ENABLE_BOSS_MANAGER_AND_TRACKING:
         def BINARY_BOSS_DAMAGE_TABLE(self, boss_name, *args):
@@ -527,29 +530,29 @@ class GameWindow(object):
 
     if game.app.QEL_ENABLE_HIDE_COSTUME_SYSTEM:
         def SetBodyCostumeHidden(self, hidden):
-            game.constInfo.HIDDEN_BODY_COSTUME = int(hidden)
+            game.constInfo.HIDDEN_BODY_COSTUME = py2_int(hidden)
             self.interface.RefreshVisibleCostume()
 
         def SetHairCostumeHidden(self, hidden):
-            game.constInfo.HIDDEN_HAIR_COSTUME = int(hidden)
+            game.constInfo.HIDDEN_HAIR_COSTUME = py2_int(hidden)
             self.interface.RefreshVisibleCostume()
 
         def SetAcceCostumeHidden(self, hidden):
             if not game.app.ENABLE_ACCE_COSTUME_SYSTEM:
                 return
-            game.constInfo.HIDDEN_ACCE_COSTUME = int(hidden)
+            game.constInfo.HIDDEN_ACCE_COSTUME = py2_int(hidden)
             self.interface.RefreshVisibleCostume()
 
         def SetWingCostumeHidden(self, hidden):
             if not game.app.QEL_ENABLE_WING_COSTUME_SYSTEM:
                 return
-            game.constInfo.HIDDEN_WING_COSTUME = int(hidden)
+            game.constInfo.HIDDEN_WING_COSTUME = py2_int(hidden)
             self.interface.RefreshVisibleCostume()
 
         def SetWeaponCostumeHidden(self, hidden):
             if not game.app.ENABLE_WEAPON_COSTUME_SYSTEM:
                 return
-            game.constInfo.HIDDEN_WEAPON_COSTUME = int(hidden)
+            game.constInfo.HIDDEN_WEAPON_COSTUME = py2_int(hidden)
             self.interface.RefreshVisibleCostume()
 
         def SetHideCostumeTargetBoard(self, vid, costumeHide):
@@ -570,8 +573,8 @@ class GameWindow(object):
                 fields = arg2.split("#")
                 if len(fields) < 4:
                     return
-                values = [int(field) for field in fields[:4]]
-                game.constInfo.MobControlInfo[int(fields[0])] = values
+                values = [py2_int(field) for field in fields[:4]]
+                game.constInfo.MobControlInfo[py2_int(fields[0])] = values
             elif arg == "status":
                 if arg2 == "1":
                     game.constInfo.MobControlStatus = True
@@ -584,9 +587,9 @@ class GameWindow(object):
             self.affectShower.SetMultiFarmPlayer(str(multiFarmPlayer))
 
         def UpdateMultiFarmAffect(self, multiFarmStatus, isNewStatus):
-            self.affectShower.SetMultiFarmInfo(int(multiFarmStatus))
-            if int(isNewStatus) == 1:
-                if int(multiFarmStatus) == 1:
+            self.affectShower.SetMultiFarmInfo(py2_int(multiFarmStatus))
+            if py2_int(isNewStatus) == 1:
+                if py2_int(multiFarmStatus) == 1:
                     game.chat.AppendChat(game.chat.CHAT_TYPE_INFO, game.localeInfo.MULTI_FARM_ACTIVE_CHAT)
                 else:
                     game.chat.AppendChat(game.chat.CHAT_TYPE_INFO, game.localeInfo.MULTI_FARM_DEACTIVE_CHAT)
@@ -594,12 +597,9 @@ class GameWindow(object):
     def __AutoSellList_Update(self, vnumStr):
         vnums = []
         for piece in vnumStr.split(","):
-            # Python 3's int also reads digit groups ("1_0") and other scripts' digits; the
-            # server's numbers are plain decimal digits.
-            if "_" in piece or not piece.isascii():
-                continue
+            # The server's numbers are plain decimal digits, as Python 2's int read them.
             try:
-                vnum = int(piece)
+                vnum = py2_int(piece)
             except ValueError:
                 continue
             if vnum > 0:

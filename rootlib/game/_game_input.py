@@ -7,6 +7,8 @@ replaces one there is seen here too.
 """
 import game
 
+from _py2compat import py2_int
+
 
 def _ChequeName(module, name):
     """A cheque request or the cheque item number: the engine modules have them only when built with
@@ -22,9 +24,9 @@ class GameWindow(object):
             if not self.interface:
                 return
             if self.interface.wndItemShop:
-                self.interface.wndItemShop.SetDragonCoin(int(ep), int(mp))
+                self.interface.wndItemShop.SetDragonCoin(py2_int(ep), py2_int(mp))
             if game.app.QEL_ENABLE_WHEEL_OF_FORTUNE and self.interface.wndMultiWheel:
-                self.interface.wndMultiWheel.SetDragonCoin(int(ep))
+                self.interface.wndMultiWheel.SetDragonCoin(py2_int(ep))
 
     if game.app.QEL_ENABLE_ANIMATED_WINDOW:
         def HideWindows(self):

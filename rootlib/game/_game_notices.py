@@ -8,6 +8,8 @@ replaces one there is seen here too.
 """
 import game
 
+from _py2compat import py2_int
+
 # The recipe texts come from the server: a bad entry is skipped, the lists are capped. The caps
 # live here, not on the window class, which holds no data of its own.
 CUBE_RESULT_LIMIT = 256
@@ -217,11 +219,11 @@ class GameWindow(object):
 
     def BINARY_NEW_CurrentChannel(self, channelID):
         if game.app.QEL_ENABLE_BOSS_ICON_IN_MAP:
-            game.constInfo.CURRENT_CHANNEL = int(channelID)
+            game.constInfo.CURRENT_CHANNEL = py2_int(channelID)
         if self.interface and self.interface.wndMiniMap:
             self.interface.wndMiniMap.UpdateCurrentChannel(channelID)
         if self.interface and self.interface.wndMoveChannel:
-            self.interface.wndMoveChannel.ingameChannel = int(channelID)
+            self.interface.wndMoveChannel.ingameChannel = py2_int(channelID)
 
     def BINARY_DragonSoulGiveQuilification(self):
         self.interface.DragonSoulGiveQuilification()
@@ -460,11 +462,11 @@ class GameWindow(object):
         self.interface.BULID_ExitGuildArea(areaID)
 
     def __GuildWar_UpdateMemberCount(self, guildID1, memberCount1, guildID2, memberCount2, observerCount):
-        guildID1 = int(guildID1)
-        guildID2 = int(guildID2)
-        memberCount1 = int(memberCount1)
-        memberCount2 = int(memberCount2)
-        observerCount = int(observerCount)
+        guildID1 = py2_int(guildID1)
+        guildID2 = py2_int(guildID2)
+        memberCount1 = py2_int(memberCount1)
+        memberCount2 = py2_int(memberCount2)
+        observerCount = py2_int(observerCount)
         self.interface.UpdateMemberCount(guildID1, memberCount1, guildID2, memberCount2)
         self.interface.wndMiniMap.UpdateObserverCount(observerCount)
 
@@ -501,7 +503,7 @@ class GameWindow(object):
     @staticmethod
     def __CubePair(text):
         (vnum, count) = text.split(",")
-        return int(vnum), int(count)
+        return py2_int(vnum), py2_int(count)
 
     def BINARY_Cube_ResultList(self, npcVNUM, listText):
         if npcVNUM == 0:
@@ -512,7 +514,7 @@ class GameWindow(object):
         pieces = listText.split("/")
         for piece in pieces[:CUBE_RESULT_LIMIT]:
             try:
-                (vnum, count) = [int(value) for value in piece.split(",")[:2]]
+                (vnum, count) = [py2_int(value) for value in piece.split(",")[:2]]
             except ValueError:
                 refused += 1
                 continue

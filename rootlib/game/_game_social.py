@@ -7,6 +7,8 @@ replaces one there is seen here too.
 """
 import game
 
+from _py2compat import py2_int
+
 
 class GameWindow(object):
     """Holds methods of game.GameWindow; not a class of its own."""
@@ -68,7 +70,7 @@ class GameWindow(object):
         return True
 
     def __PartyRequestQuestion(self, vid):
-        vid = int(vid)
+        vid = py2_int(vid)
         partyRequestQuestionDialog = game.uiCommon.QuestionDialog()
         partyRequestQuestionDialog.SetText(game.chr.GetNameByVID(vid) + game.localeInfo.PARTY_DO_YOU_ACCEPT)
         partyRequestQuestionDialog.SetAcceptText(game.localeInfo.UI_ACCEPT)

@@ -8,6 +8,8 @@ replaces one there is seen here too.
 """
 import interfacemodule as iface
 
+from _py2compat import py2_int
+
 
 class Interface(object):
     """Holds methods of interfacemodule.Interface; not a class of its own."""
@@ -371,17 +373,17 @@ class Interface(object):
     def FatalFurySet(self, queue_status, queue_question_status, queue_question_time):
         if not self.wndFatalFury:
             self.wndFatalFury = iface.uiFatalFury.Window()
-        self.wndFatalFury.SetMain(int(queue_status), int(queue_question_status), int(queue_question_time))
+        self.wndFatalFury.SetMain(py2_int(queue_status), py2_int(queue_question_status), py2_int(queue_question_time))
 
     def FatalFuryWar(self, team_index, stage, stage_time, cmd, vid_cmd):
-        if int(stage) == iface.player.FATAL_FURY_STAGE_NONE:
+        if py2_int(stage) == iface.player.FATAL_FURY_STAGE_NONE:
             if self.wndFatalFuryWar:
                 self.wndFatalFuryWar.Temizle()
             return
         if not self.wndFatalFuryWar:
             self.wndFatalFuryWar = iface.uiFatalFury.War()
         # A refused state leaves the panel as it was: a hidden one stays hidden.
-        if not self.wndFatalFuryWar.Set(int(team_index), int(stage), int(stage_time), cmd, vid_cmd):
+        if not self.wndFatalFuryWar.Set(py2_int(team_index), py2_int(stage), py2_int(stage_time), cmd, vid_cmd):
             return
         if not self.wndFatalFuryWar.IsShow():
             self.wndFatalFuryWar.Open()
@@ -389,11 +391,11 @@ class Interface(object):
     def FatalFuryBackWar(self, id):
         if not self.wndFatalFuryBackWar:
             self.wndFatalFuryBackWar = iface.uiFatalFury.BackWarQuestion()
-        self.wndFatalFuryBackWar.Open(int(id))
+        self.wndFatalFuryBackWar.Open(py2_int(id))
 
     def FatalFuryRank(self, rank_idx, cmd, level, empire, value):
         if self.wndFatalFury:
-            self.wndFatalFury.SetRank(int(rank_idx), cmd, int(level), int(empire), int(value))
+            self.wndFatalFury.SetRank(py2_int(rank_idx), cmd, py2_int(level), py2_int(empire), py2_int(value))
 
     def FatalFuryMark(self, vid_cmd):
         iface.dbg.TraceError("FF_MARK geldi: [%s]" % vid_cmd)
@@ -595,7 +597,7 @@ class Interface(object):
             self.wndPvPDuelPanel.Show()
 
         def SetPvPDuelAffect(self, cmd):
-            iface.constInfo.PvPAffect = int(cmd)
+            iface.constInfo.PvPAffect = py2_int(cmd)
 
     if iface.app.QEL_ENABLE_REWARD_SYSTEM:
         def RewardClear(self):

@@ -8,13 +8,13 @@ seen here too.
 """
 import uizubshop as zub
 
+from _py2compat import py2_int
+
 
 def _DecimalInteger(text):
-    """A notification's amount as the decimal integer it holds; like the integer reading the
-    notifications were written for, digit-group underscores make it no number."""
-    if "_" in text:
-        raise ValueError("invalid literal for int() with base 10: {!r}".format(text))
-    return int(text)
+    """A notification's amount as the decimal integer it holds, read as the notifications were
+    written for (Python 2's int)."""
+    return py2_int(text)
 
 
 if zub.app.EXTEND_ZUBSHOP_PRO:

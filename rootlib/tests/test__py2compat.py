@@ -48,6 +48,48 @@ class TextOfValuesTest(unittest.TestCase):
                 self.assertEqual(compat.py2_str(value), expected)
 
 
+class IntegerReadingTest(unittest.TestCase):
+    def test_texts_python_2_read(self):
+        cases = [
+            # text, base, value
+            ("42", None, 42), ("-7", None, -7), ("+3", None, 3), (" \t12\r\n", None, 12), ("007", None, 7),
+            ("- 5", None, -5), ("+\v8\f", None, 8), ("0", None, 0), ("-0", None, 0),
+            ("99999999999999999999", None, 99999999999999999999), (b" 12 ", None, 12), (bytearray(b"-3"), None, -3),
+            ("ff", 16, 255), ("FF00", 16, 0xFF00), ("0xff", 16, 255), ("-0X10", 16, -16), (" 1a ", 16, 26),
+            ("101", 2, 5), ("0b11", 2, 3), ("0o17", 8, 15), ("17", 8, 15), ("z", 36, 35), ("12", 10, 12),
+        ]
+        for text, base, expected in cases:
+            with self.subTest(text=text, base=base):
+                result = compat.py2_int(text, base)
+                self.assertEqual(result, expected)
+                self.assertIs(type(result), int)
+
+    def test_texts_python_3_reads_and_python_2_refused(self):
+        cases = [
+            # Digit groups, other scripts' digits and spaces, and what no int reads.
+            ("1_000", None), ("1_0", None), ("_1", None), ("ff_00", 16), ("0x_ff", 16), ("0b_1", 2),
+            ("\u0661\u0662", None), ("\uff11\uff12", None), ("\u0968", None), ("\u212a", 36),
+            ("\u00a012", None), ("12\u3000", None), ("\x1c12", None), ("12\x1f", None), ("\x8512", None),
+            ("", None), ("  ", None), ("+", None), ("-", None), ("1 2", None), ("1.5", None), ("12L", None),
+            ("0x10", None), ("0x", 16), ("0b", 2), ("g", 16), ("2", 2), ("12\x00", None), ("--1", None),
+            (b"1_0", None), (b"\xa012", None),
+        ]
+        for text, base in cases:
+            with self.subTest(text=text, base=base):
+                with self.assertRaises(ValueError) as raised:
+                    compat.py2_int(text, base)
+                self.assertIn("invalid literal for int() with base %d" % (base or 10), str(raised.exception))
+
+    def test_values_that_are_no_text_go_to_int(self):
+        self.assertEqual(compat.py2_int(7), 7)
+        self.assertEqual(compat.py2_int(7.9), 7)
+        self.assertEqual(compat.py2_int(True), 1)
+        for value, base, error in ((None, None, TypeError), (7, 16, TypeError), ([1], None, TypeError),
+                                   ("1", 1, ValueError), ("1", 37, ValueError), (float("nan"), None, ValueError)):
+            with self.subTest(value=value, base=base), self.assertRaises(error):
+                compat.py2_int(value, base)
+
+
 class RoundingTest(unittest.TestCase):
     def test_half_away_from_zero(self):
         cases = [

@@ -3,6 +3,8 @@
 state with its end time on the application clock."""
 import app
 
+from _py2compat import py2_int
+
 ITEM_TICKET = 70617
 ITEM_GOBLIN_KEY = 70618
 ITEM_GOBLIN_KEY_BOX = 70619
@@ -91,7 +93,7 @@ def _ParseEventRewardGroup(lines):
         if len(words) < 3 or not all("0" <= letter <= "9" for letter in words[0]):
             continue
         try:
-            slot, vnum, count = int(words[0]), int(words[1]), int(words[2])
+            slot, vnum, count = py2_int(words[0]), py2_int(words[1]), py2_int(words[2])
         except ValueError:
             continue
         if 0 <= slot < REWARD_LIST_COUNT:

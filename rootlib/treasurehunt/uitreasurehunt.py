@@ -21,6 +21,8 @@ import dbg
 import pack
 import treasureHunt
 
+from _py2compat import py2_int
+
 _IMPORTED_ONLY = (pack,)
 
 GC_MESSAGE = 0
@@ -170,10 +172,8 @@ REMAINING_LABEL = localeInfo.S105("S105_LEYLA_KALAN_ETIKET", "Kalan")
 
 
 def _GetTurPanelDisplayNumber(viewRoundIndex):
-    # Python 3's int also reads digit groups ("1_0"); the round number is read as Python 2 read it.
-    if isinstance(viewRoundIndex, str) and "_" in viewRoundIndex:
-        raise ValueError("invalid literal for int() with base 10: %r" % viewRoundIndex)
-    return max(int(viewRoundIndex) + 1, 1)
+    # The round number is read as Python 2 read it.
+    return max(py2_int(viewRoundIndex) + 1, 1)
 
 
 TREASURE_HUNT_REFINE_BUFF_IMAGE = "d:/quor vuva/ui/skill/common/affect/treasure_hunt_refine_buff.sub"

@@ -7,6 +7,8 @@ import app
 import ime
 import uiScriptLocale
 
+from _py2compat import py2_int
+
 
 @ui.WindowDestroy
 def _DestroyDialogWindows(dialog):
@@ -567,7 +569,7 @@ class MoneyInputDialog(ui.ScriptWindow):
             money = 0
             if text and text.isdigit():
                 try:
-                    money = int(text)
+                    money = py2_int(text)
                     if money >= GOLD_MAX:
                         money = GOLD_MAX - 1
                         self.inputValue.SetText(str(money))
@@ -577,7 +579,7 @@ class MoneyInputDialog(ui.ScriptWindow):
             cheque = 0
             if chequeText and chequeText.isdigit():
                 try:
-                    cheque = int(chequeText)
+                    cheque = py2_int(chequeText)
                     if cheque >= CHEQUE_MAX:
                         cheque = 999
                         self.inputChequeValue.SetText(str(cheque))
@@ -594,7 +596,7 @@ class MoneyInputDialog(ui.ScriptWindow):
             money = 0
             if text and text.isdigit():
                 try:
-                    money = int(text)
+                    money = py2_int(text)
                 except ValueError:
                     money = 199999999
 

@@ -15,7 +15,7 @@ import constInfo
 import WikiUI
 import localeInfo
 
-from _py2compat import byte_length, bytes_from, codec_name, cut_bytes, lower_ascii, text_lines
+from _py2compat import byte_length, bytes_from, codec_name, cut_bytes, lower_ascii, py2_int, text_lines
 
 USE_ITEM_COUNT_NUMBER_LINE = False
 SHOW_NEXT_ITEM_REFINE = True
@@ -1409,10 +1409,8 @@ class ArticleGUI(WikiUI.DefaultWikiImage):
         return (True, tokenMap, data[end + 1:])
 
     def GetColorFromString(self, strCol):
-        # A colour with digit-group underscores ("ff_00_00") is no colour, as before Python 3.
-        if isinstance(strCol, str) and "_" in strCol:
-            raise ValueError("colour %s is no hexadecimal number" % strCol)
-        value = int(strCol, 16)
+        # A colour with digit groups ("ff_00_00") is no colour, as before Python 3.
+        value = py2_int(strCol, 16)
         if value <= 0xFFFFFF:
             return [((value >> 16) & 0xFF) / 255.0, ((value >> 8) & 0xFF) / 255.0, (value & 0xFF) / 255.0, 1.0]
         value &= 0xFFFFFFFF
@@ -1544,12 +1542,13 @@ class SpecialClass(WikiUI.DefaultWikiWindow):
 # Articles
 
 
-def _Number(tokenMap, key, default, convert=int):
-    """A numeric key, removed once read; a bare flag counts as 1."""
+def _Number(tokenMap, key, default, convert=py2_int):
+    """A numeric key, removed once read; a bare flag counts as 1. Integers are read as Python 2
+    read them."""
     if key not in tokenMap:
         return default
     value = tokenMap.pop(key)
-    # Digit-group underscores ("1_9") make no number here, as before Python 3.
+    # Digit-group underscores ("1_9") make no number here, as before Python 3, decimals included.
     if isinstance(value, str) and "_" in value:
         raise ValueError("%s=%s is no number" % (key, value))
     return convert(1 if value is True else value)

@@ -13,6 +13,8 @@ import app
 import renderTarget
 import constInfo
 
+from _py2compat import py2_int
+
 IMG_DIR = "d:/quor vuva/ui/game/wiki/"
 IMG_DIR_CATEGORY = "d:/quor vuva/ui/game/wiki/category/"
 HIDE_Y_DIFFERENCE = 250
@@ -1359,11 +1361,8 @@ def MakeStringToList(args, buf):
             # A marker that ends the word raises here, so that the whole text stays as written.
             if not "0" <= word[position + 1] <= "9":
                 continue
-            digits = word[1:]
-            # Digit-group underscores ("I1_0") make no number, as before Python 3: the text stays.
-            if "_" in digits:
-                raise ValueError(word)
-            new_buf = new_buf.replace(word, _Replacement(marker, int(digits)))
+            # Digit groups ("I1_0") make no number, as before Python 3: the text stays.
+            new_buf = new_buf.replace(word, _Replacement(marker, py2_int(word[1:])))
             break
     return new_buf
 

@@ -348,6 +348,14 @@ def _blow(arm, spine=(15, 0, 0), both=False, jump=0, length=0.8, motion_type=2, 
                                                                          150.0, 100.0), combo=combo)
 
 
+def normal_attack(motion):
+    """The blow played as a normal attack (the shopkeeper's): the same animation, sounds and hit
+    window, with the hit data of a normal attack and no combo window."""
+    _, start, end, reach, height = motion.attack
+    return Motion(motion.length, motion.keys, motion.advance, motion.sounds, attack=(1, start, end, reach, height),
+                  loop=motion.loop)
+
+
 def _spin(length=1.0, motion_type=2, combo=True):
     keys = [(length * i / 4, {"Bip01 Pelvis": (0, 0, 90 * i), "Bip01 R UpperArm": (-90, 0, 0),
                               "Bip01 L UpperArm": (-60, 0, 0)}, Z) for i in range(5)]
@@ -413,7 +421,10 @@ def human_motions():
         "stand": _stand(),
         "walk": _walk(1.0, 28, 20, 30, 3, 150.0),
         "run": _walk(0.6, 45, 40, 60, 7, 300.0, lean=10),
-        "punch": _blow(thrust, motion_type=1, combo=False),
+        # The bare-handed blow is the one step of the players' combo without a weapon: its combo
+        # window keeps it running through an input that comes while it plays (the automatic
+        # attack asks every frame), where a motion without one would start again at once.
+        "punch": _blow(thrust),
         "slash": _blow(slash),
         "sweep": _blow(sweep, spine=(10, 0, -25)),
         "thrust": _blow(thrust, spine=(20, 0, 0)),

@@ -68,7 +68,9 @@ def shopkeeper_files():
     textures, pictures = _textures("arms", SHOPKEEPER)
     parts = character_models.human_body(textures, 22, 18, skirt=True)
     kinds = character_models.human_motions()
-    motions = [(m, stem, race_data.motion_file(kind), kinds[kind]) for m, stem, kind in HUMAN_MOTIONS]
+    # Its normal attack plays the players' bare-handed blow as a normal attack.
+    played = dict(kinds, punch=character_models.normal_attack(kinds["punch"]))
+    motions = [(m, stem, race_data.motion_file(kind), played[kind]) for m, stem, kind in HUMAN_MOTIONS]
     out = _race_files("arms", NPC_FOLDER, character_models.model("arms", character_models.human_bones(26), parts),
                       character_models.HUMAN_BONES, motions, character_models.HUMAN_BODY,
                       character_models.HUMAN_DEFENDING)

@@ -1,10 +1,10 @@
 // The start-up steps that decide from outside input: the command line, the pack list and the
 // script command line.
+#include "base/tests/ScopedErrorLog.h"
 #include "base/tests/TestFolder.h"
 
 #include "app/ClientStartUp.h"
 #include "app/PythonApplication.h"
-#include "base/LogFile.h"
 #include "config/LocaleService.h"
 #include "graphics/CommandLineToken.h"
 #include "pack/LumoPack.h"
@@ -119,7 +119,6 @@ TEST(ClientStartUp, JoinedCommandLineKeepsWordsWithBlanksWhole)
 class PackInitializeTest : public ::testing::Test
 {
 protected:
-    void SetUp() override { OpenLogFile(false); }
     // The sound library's reads go back to the disk.
     void TearDown() override { platform::sound::SetFileCallbacks({}); }
 
@@ -132,6 +131,7 @@ protected:
     }
 
     TestFolder m_folder;
+    ScopedErrorLog m_errorLog;
     MessageBoxRecorder m_boxes;
     CLumoPackManager m_packs;
 };
@@ -196,7 +196,7 @@ TEST(ClientStartUp, ScriptLibraryCheckPassesForTheShippedLibraryAndMissingFiles)
 TEST(ClientStartUp, ScriptLibraryCheckFailsForAChangedFile)
 {
     TestFolder folder;
-    OpenLogFile(false);
+    const ScopedErrorLog errorLog;
     std::filesystem::copy(CLIENT_SCRIPT_LIBRARY_DIR, "lib", std::filesystem::copy_options::recursive);
     std::string text = TestFolder::Read("lib/linecache.py");
     ASSERT_FALSE(text.empty());

@@ -2,10 +2,10 @@
 // wait between steps left out, the shares of the step and its other threads' time in its own
 // line; without a file name nothing is recorded, and a file that cannot be written is logged and
 // records nothing.
+#include "base/tests/ScopedErrorLog.h"
 #include "base/tests/TestFolder.h"
 
 #include "app/FrameTimingRecord.h"
-#include "base/LogFile.h"
 
 #include <gtest/gtest.h>
 
@@ -93,7 +93,7 @@ TEST(FrameTimingRecord, WithoutAFileNameNothingIsRecorded)
 TEST(FrameTimingRecord, AFileThatCannotBeWrittenIsLoggedAndRecordsNothing)
 {
     TestFolder folder;
-    OpenLogFile(false);
+    const ScopedErrorLog errorLog;
     CFrameTimingRecord record;
     record.Open("no/such/folder/frames.txt", kTestClocks);
     EXPECT_FALSE(record.IsOpen());

@@ -1,9 +1,9 @@
 #include "PythonEnvironment.h"
+#include "base/tests/ScopedErrorLog.h"
 #include "base/tests/TestFolder.h"
 
 #include "app/PythonApplication.h"
 #include "app/SystemSettingsApplier.h"
-#include "base/LogFile.h"
 #include "config/PythonSystem.h"
 #include "net/PythonNetworkStream.h"
 #include "platform/window/DisplayModes.h"
@@ -172,7 +172,7 @@ TEST_F(Settings, FailedSaveKeepsTheOldFile)
 
 TEST_F(Settings, AFileThatCannotBeReadOrWrittenIsLoggedAndTheDefaultsHold)
 {
-    OpenLogFile(false);
+    const ScopedErrorLog errorLog;
     std::filesystem::create_directories(std::string(CPythonSystem::kConfigFile) + "/inside");
     CPythonSystem settings;
     EXPECT_EQ(settings.GetWidth(), 1024u);
@@ -191,7 +191,7 @@ TEST_F(Settings, AFileThatCannotBeReadOrWrittenIsLoggedAndTheDefaultsHold)
 // A settings file that exists but could not be read is never replaced by the defaults at exit.
 TEST_F(Settings, AFileThatCouldNotBeReadIsNotOverwrittenWithTheDefaults)
 {
-    OpenLogFile(false);
+    const ScopedErrorLog errorLog;
     std::filesystem::create_directories("Settings");
     ASSERT_EQ(::mkfifo(CPythonSystem::kConfigFile, 0600), 0);
     CPythonSystem settings;
@@ -207,7 +207,7 @@ TEST_F(Settings, AFileThatCouldNotBeReadIsNotOverwrittenWithTheDefaults)
 
 TEST_F(Settings, ValuesTheEngineCannotUseAreAppliedAsTheDefaultsWithOneLineEach)
 {
-    OpenLogFile(false);
+    const ScopedErrorLog errorLog;
     TestFolder::Write(CPythonSystem::kConfigFile, "BPP 999\nSHADOW_LEVEL -5\nGAMMA -1\nPERSPECTIVE_FIELD -1e40\n");
     CPythonSystem settings;
     // Stored as read (and so saved as read)...

@@ -870,6 +870,12 @@ TEST_F(SampleWorld, EveryPlayableRaceHasBothShapesAndPlaysItsMotions)
         ASSERT_TRUE(data->GetMotionData(kGeneral, kComboAttack1, 0, &blow));
         EXPECT_TRUE(blow->IsAttackingMotion());
         EXPECT_FALSE(blow->GetMotionAttackDataPointer()->HitDataContainer.empty());
+        // The bare-handed blow is the first step of a combo: it takes the next input in its
+        // window, so an input before then leaves it running.
+        EXPECT_TRUE(blow->IsComboInputEnable());
+        EXPECT_LT(blow->GetPreInputTime(), blow->GetDirectInputTime());
+        EXPECT_LT(blow->GetDirectInputTime(), blow->GetInputLimitTime());
+        EXPECT_LE(blow->GetInputLimitTime(), blow->GetMotionDuration());
 
         // A cycle of the walk moves the character 150 units forward, to the south.
         CActorInstance* walker = Stand(race, D3DXVECTOR2(1000.0f, 1000.0f));
@@ -1056,6 +1062,73 @@ TEST_F(SampleWorld, AWarriorBittenAgainAndAgainGoesOnHittingTheWolf)
         EXPECT_GE(bites, 3) << fight;
         EXPECT_GE(blows, 4) << fight;
     }
+}
+
+// A Hero without a weapon under the task bar's automatic attack, which asks for the next blow
+// every frame whether or not one is running: the bare-handed blow's combo window lets each blow
+// run to its end instead of starting it afresh, so every swing lands on the wolf in front of it.
+TEST_F(SampleWorld, ABareHandedHeroUnderTheAutomaticAttackLandsItsBlows)
+{
+    const std::string warp = WarpTo(s_positions.startX, s_positions.startY);
+    ASSERT_TRUE(m_background->IsMapReady()) << warp;
+    CRaceManager races;
+    RegisterRaces(races);
+    const D3DXVECTOR2 start = Local(s_positions.startX, s_positions.startY);
+    CActorInstance* wolf = Stand(101, D3DXVECTOR2(start.x, start.y + 110.0f));
+    TPixelPosition wolfAt;
+    wolf->GetPixelPosition(&wolfAt);
+    CInstanceBase::CreateSystem(1);
+    {
+        CPythonCharacterManager characters;
+        CInstanceBase::SCreateData data;
+        data.m_bType = CInstanceBase::INSTANCE_TYPE_PLAYER;
+        data.m_dwVID = 1000;
+        data.m_dwRace = 0;
+        data.m_dwMovSpd = 100;
+        data.m_dwAtkSpd = 100;
+        data.m_lPosX = int32_t(start.x);
+        data.m_lPosY = int32_t(start.y);
+        data.m_isMain = 1;
+        data.m_stName = "Hero";
+        CInstanceBase* hero = characters.RegisterInstance(data.m_dwVID);
+        ASSERT_NE(hero, nullptr);
+        ASSERT_TRUE(hero->Create(data));
+        ASSERT_TRUE(characters.SetMainInstance(data.m_dwVID));
+        CActorInstance& body = hero->GetGraphicThingInstanceRef();
+        ASSERT_EQ(body.GetMotionMode(), kGeneral) << "no weapon in hand";
+
+        constexpr float kFight = 10.0f;
+        const float begin = body.GetLocalTime();
+        int swings = 0, blows = 0;
+        float lastElapsed = 0.0f;
+        bool swinging = false;
+        while (body.GetLocalTime() < begin + kFight)
+        {
+            hero->InputAttackTowards(wolfAt);
+            m_timer->Advance();
+            hero->Update();
+            hero->Transform();
+            Process(*wolf);
+            // A swing starts when the blow comes on, or when a running one starts again.
+            const bool blow = body.GetCurrentMotionIndex() == kComboAttack1;
+            const float elapsed = body.GetAttackingElapsedTime();
+            swings += blow && (!swinging || elapsed < lastElapsed) ? 1 : 0;
+            swinging = blow;
+            lastElapsed = elapsed;
+            blows += body.TestHitTarget(*wolf) ? 1 : 0;
+        }
+        const std::string fight = std::to_string(swings) + " swings, " + std::to_string(blows) + " blows";
+        CRaceData* race = nullptr;
+        ASSERT_TRUE(races.GetRaceDataPointer(0, &race));
+        CRaceMotionData* punch = nullptr;
+        ASSERT_TRUE(race->GetMotionData(kGeneral, kComboAttack1, 0, &punch));
+        // A blow, the way back to waiting and the next blow: at least one swing every two blow
+        // lengths, and each but perhaps the last one cut off by the end of the fight lands.
+        EXPECT_GE(swings, int(kFight / (2.0f * punch->GetMotionDuration()))) << fight;
+        EXPECT_GE(blows, swings - 1) << fight;
+        characters.Destroy();
+    }
+    CInstanceBase::DestroySystem();
 }
 
 // The login, selection and field music the phases play: each opens through the client's sound

@@ -78,8 +78,10 @@ protected:
         std::filesystem::current_path(m_dir);
         m_savedStderr = dup(fileno(stderr));
     }
+    // The tests after this one log as before it: uncounted, to the stream of the test program.
     void TearDown() override
     {
+        CloseLogFile();
         std::fflush(stderr);
         dup2(m_savedStderr, fileno(stderr));
         close(m_savedStderr);

@@ -4,14 +4,13 @@
 
 #include "GameRecordsMap.h"
 #include "base/LogFile.h"
+#include "base/tests/ScopedErrorLog.h"
 #include "base/tests/TestFolder.h"
 #include "config/PythonSystem.h"
 #include "gamedata/PythonMiniMap.h"
 #include "world/PythonBackground.h"
 
 #include "platform/time/Clock.h"
-#include <cstdio>
-#include <unistd.h>
 
 using namespace protocolpeer;
 namespace rec = protocolpeer::records;
@@ -55,19 +54,16 @@ TEST_P(MapReceivers, CompassRecordsReadOnlyWhatTheirTypeCarries)
 TEST_P(MapReceivers, AFloodOfARefusedRecordIsLoggedTwiceAndThenCounted)
 {
     TestFolder folder;
-    const int savedStderr = dup(fileno(stderr));
-    ASSERT_GE(savedStderr, 0);
-    OpenLogFile(false);
-    constexpr int kCopies = 3000;
-    const std::vector<uint8_t> refused = ByteWriter().U8(110).U16(8).U8(1).U32(5).Bytes();
-    std::vector<uint8_t> flood;
-    for (int copy = 0; copy < kCopies; ++copy)
-        flood.insert(flood.end(), refused.begin(), refused.end());
-    Feed(flood);
-    TraceError("after the flood");
-    static_cast<void>(std::fflush(stderr));
-    dup2(savedStderr, fileno(stderr));
-    close(savedStderr);
+    {
+        const ScopedErrorLog errorLog;
+        constexpr int kCopies = 3000;
+        const std::vector<uint8_t> refused = ByteWriter().U8(110).U16(8).U8(1).U32(5).Bytes();
+        std::vector<uint8_t> flood;
+        for (int copy = 0; copy < kCopies; ++copy)
+            flood.insert(flood.end(), refused.begin(), refused.end());
+        Feed(flood);
+        TraceError("after the flood");
+    }
 
     const std::string log = TestFolder::Read("Temp/syserr.txt");
     std::size_t copies = 0;

@@ -211,7 +211,7 @@ class SkillReaderTest(unittest.TestCase):
 
     def test_a_status_that_is_no_number_is_refused_with_a_log_line(self):
         self.window.Open()
-        for status in ("1_0", "x", "", None):
+        for status in ("1_0", "\u0661", "x", "", None):
             with self.subTest(status=status):
                 errors = []
                 with overridden(uiautoskillreader.dbg, TraceError=errors.append):

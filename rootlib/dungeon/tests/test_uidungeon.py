@@ -198,7 +198,7 @@ class DungeonWindowTest(WindowCase):
 
     def test_malformed_list_commands_change_nothing(self):
         cases = [dungeon(5)[:9], ["loadList", "x"], dungeon(5)[:9] + ["Update"], dungeon(5, level="x"),
-                 dungeon(5, level="1_0"), []]
+                 dungeon(5, level="1_0"), dungeon(5, level="\u0661"), []]
         for words in cases:
             with self.subTest(words=words):
                 self.window.HandleDungeonListCommand(*words)
@@ -476,7 +476,7 @@ class BossPageTest(WindowCase):
     def test_malformed_and_oversized_boss_lists_are_refused(self):
         window = self.window
         for words in (boss(7, 101)[:9] + ["update"], boss(7, 101)[:-1] + ["UPDATE"], boss(7, "x"), ["clearList", "1"],
-                      boss(7, "1_01"), boss(7, 101, extra=["1_0"])):
+                      boss(7, "1_01"), boss(7, "\u0661\u0660\u0661"), boss(7, 101, extra=["1_0"])):
             window.HandleMobTimerCommand(*words)
         self.assertEqual(window.field_boss_data, {})
         for idx in range(uiDungeon._MAX_BOSS_RECORDS + 3):

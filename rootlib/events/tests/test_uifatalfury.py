@@ -39,7 +39,8 @@ def children(window):
 class TextFunctionsTest(unittest.TestCase):
     def test_empire_names(self):
         for value, expected in ((1, localeInfo.FATAL_FURY_EMPIRE_1), ("2", localeInfo.FATAL_FURY_EMPIRE_2),
-                                (3, localeInfo.FATAL_FURY_EMPIRE_3), (0, "-"), (4, "-"), ("x", "-"), (None, "-")):
+                                (3, localeInfo.FATAL_FURY_EMPIRE_3), (0, "-"), (4, "-"), ("x", "-"), (None, "-"),
+                                ("\u0662", "-"), ("0_2", "-")):
             with self.subTest(value=value):
                 self.assertEqual(uiFatalFury.EmpireName(value), expected)
 
@@ -289,10 +290,10 @@ class MainWindowTest(ArenaCase):
         c = children(window)
         window.SetPage(1)
         window.SetRank(0, "A#1#1#1", 1, 1, 1)
-        for bad in ("B#x#1#1", "B#1#1#1_000"):
+        for bad in ("B#x#1#1", "B#1#1#1_000", "B#1#\u0661#1"):
             with self.subTest(bad=bad):
                 window.SetRank(0, bad, 1, 1, 1)
-        self.assertEqual(len(self.errors), 2)
+        self.assertEqual(len(self.errors), 3)
         self.assertFalse(c["loading_image"].IsShow())
         self.assertEqual(c["data"][0][1], [["A", 1, 1, 1]])
 
@@ -476,13 +477,14 @@ class MatchDisplayTest(ArenaCase):
         war = self.war()
         c = war._War__children
         self.assertIs(war.Set(0, player.FATAL_FURY_STAGE_MAP_FIGHT, 60, "1?2?3", "10"), True)
-        for cmd, vids in (("x?2?3", "10"), ("1?2?3", "10?y"), ("1_0?2?3", "10"), ("1?2?3", "1_0")):
+        for cmd, vids in (("x?2?3", "10"), ("1?2?3", "10?y"), ("1_0?2?3", "10"), ("1?2?3", "1_0"),
+                          ("1?2?\u0663", "10")):
             with self.subTest(cmd=cmd, vids=vids):
                 self.assertIs(war.Set(2, player.FATAL_FURY_STAGE_MAP_DONE, 5, cmd, vids), False)
                 self.assertEqual(
                     (c["team_index"], c["stage"], c["vidList"]), (0, player.FATAL_FURY_STAGE_MAP_FIGHT, [[10]])
                 )
-        self.assertEqual(len(self.errors), 4)
+        self.assertEqual(len(self.errors), 5)
 
     def test_placed_above_the_bottom_left(self):
         war = self.war()

@@ -384,11 +384,12 @@ class RankingWindowTest(unittest.TestCase):
 
     def test_malformed_winner_records_are_refused(self):
         window = self.window
-        # Digit groups ("1_9") are no decimal integers, although Python 3's int reads them.
+        # Digit groups ("1_9") and other scripts' digits are no decimal integers, although Python
+        # 3's int reads them.
         for cmd in ("x|19|1", "5|19", "5|19|1|2", "5|1_9|1", "5_0|19|1", "R|5|1_9|1|0|0|0|0|A|B|C",
-                    "R|5_0|19|1|0|0|0|0|A|B|C"):
+                    "R|5_0|19|1|0|0|0|0|A|B|C", "5|\u0661\u0669|1"):
             window.UpdateRewardItem(cmd)
-        for cmd in ("x|Alpha", "Alpha", "1_0|Alpha"):
+        for cmd in ("x|Alpha", "Alpha", "1_0|Alpha", "\u0661|Alpha"):
             window.UpdateWinnerName(cmd)
         self.assertEqual((uiRank.WINNER_ITEM, uiRank.WINNER_NAME, uiRank.RANK_ODUL, uiRank.RANK_KAZANAN),
                          ({}, {}, {}, {}))

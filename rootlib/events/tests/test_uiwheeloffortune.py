@@ -576,7 +576,7 @@ class MessageTest(WheelCase):
         self.assertFalse(self.message().IsShow())
 
     def test_a_notice_without_numbers_is_refused(self):
-        for (vnum, count) in (("x", "1"), (str(SWORD), "1_0"), ("1_9", "1")):
+        for (vnum, count) in (("x", "1"), (str(SWORD), "1_0"), ("1_9", "1"), (str(SWORD), "\u0661")):
             with self.subTest(vnum=vnum, count=count):
                 del self.errors[:]
                 self.window.GetWheelGiftData(vnum, count)

@@ -419,6 +419,26 @@ class GameWindowTest(GameWindowFixture):
         self.command("WarUC 1 10 2 12 3")
         self.assertEqual(self.standIns.named("UpdateObserverCount"), [(3,)])
 
+    def test_words_that_python_2_read_as_no_number_are_refused_with_a_log_line(self):
+        window = self.makeWindow()
+        window.Open()
+        # Digit groups and other scripts' digits, which Python 3's int would read.
+        cases = (
+            ("horse_state 3 5_0 20", "SetHorseState"),
+            ("horse_state 3 \u0665\u0660 20", "SetHorseState"),
+            ("WarUC 1 1_0 2 12 3", "UpdateMemberCount"),
+            ("WarUC 1 \uff11\uff10 2 12 3", "UpdateMemberCount"),
+        )
+        for line, name in cases:
+            with self.subTest(line=line):
+                del self.standIns.log[:]
+                del self.errors[:]
+                self.assertEqual(self.command(line), 0)
+                self.assertEqual(self.standIns.named(name), [])
+                self.assertEqual(len(self.errors), 1, self.errors)
+        self.assertEqual(self.command("xmas_tree \u0662"), 0)
+        self.assertEqual(self.background.called("SetXMasTree"), [])
+
     def test_small_commands_change_engine_state(self):
         window = self.makeWindow()
         window.Open()

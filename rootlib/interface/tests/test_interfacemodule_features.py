@@ -206,8 +206,10 @@ class ArenaTest(Built):
         self.interface.FatalFuryBackWar("7")
         self.interface.FatalFuryBackWar("8")
         self.assertEqual(self.loaded.calls("uiFatalFury.BackWarQuestion", "Open"), [(7,), (8,)])
-        with self.assertRaises(ValueError):
-            self.interface.FatalFurySet("x", "0", "0")
+        # What Python 2's int refused, other scripts' digits and digit groups among it.
+        for words in (("x", "0", "0"), ("\u0661", "0", "0"), ("1_0", "0", "0")):
+            with self.subTest(words=words), self.assertRaises(ValueError):
+                self.interface.FatalFurySet(*words)
 
 
 class BattlePassAndShopTest(Built):

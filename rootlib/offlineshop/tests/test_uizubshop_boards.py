@@ -839,7 +839,7 @@ class NotificationTest(Case):
         view.Setup(notification(2, datetime=1000, seen=True))
         shown = (view.whatText.GetText(), view.datetimeText.GetText())
         for kind, format, cheques in ((6, "1_500", 0), (8, "12k", 0), (0, "1_500", 0), (0, "2500|0_3", 1),
-                                      (9, "25|3", 1)):
+                                      (9, "25|3", 1), (0, "\u0661\u0665", 0)):
             with self.subTest(kind=kind, format=format), overridden(uizubshop, ENABLE_CHEQUE_SYSTEM=cheques):
                 with self.assertRaises(ValueError):
                     view.Setup(notification(kind, format=format, datetime=5 * 10 ** 8, seen=False))

@@ -64,6 +64,9 @@ class RewardTableTest(unittest.TestCase):
             ("a signed slot", block("-1 1 1", "+3 1 1")),
             ("too few words", block("0 1")),
             ("no number", block("0 x 1")),
+            # Numbers Python 2's int did not read: digit groups and other scripts' digits.
+            ("digit groups", block("0 7_0617 1")),
+            ("other digits", block("0 70617 \u0661")),
             ("no block", ["0 1 1"]),
         )
         for name, lines in cases:

@@ -326,7 +326,7 @@ class PagesAndClaimTest(RewardListCase):
         self.assertEqual([entry(index) for index in (-1, 0, 1, 2)], [None, (POTION, 2, 0, 0), (POTION, 1, 1, 7), None])
         self.assertEqual([uiTreasureHunt._GetTurPanelDisplayNumber(value) for value in (0, 9, -3, 12, 2.7, "4")],
                          [1, 10, 1, 13, 3, 5])
-        for value, error in ((None, TypeError), ("1_0", ValueError), ("four", ValueError)):
+        for value, error in ((None, TypeError), ("1_0", ValueError), ("\u0661", ValueError), ("four", ValueError)):
             with self.subTest(value=value), self.assertRaises(error):
                 uiTreasureHunt._GetTurPanelDisplayNumber(value)
         self.assertEqual([uiTreasureHunt._IsTreasureHuntRefineAffectVnum(value)

@@ -454,7 +454,7 @@ class MoneyInputDialogTest(DialogTestCase):
     def test_the_amount_line_follows_the_typed_text(self):
         header = localeInfo.MONEY_INPUT_DIALOG_SELLPRICE
         cases = [("", 0), ("007", 7), ("12a", 0), ("1500", 1500),
-                 ("\xb2", 199999999), ("99999999999999", 99999999999999)]
+                 ("\xb2", 199999999), ("\uff11\uff12", 199999999), ("99999999999999", 99999999999999)]
         for typed, amount in cases:
             with self.subTest(typed=typed):
                 dialog = self.opened()

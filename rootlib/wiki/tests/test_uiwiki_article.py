@@ -79,7 +79,7 @@ class MarkUpTest(unittest.TestCase):
             with self.subTest(value=value):
                 self.assertEqual([round(part, 6) for part in self.page.GetColorFromString(value)],
                                  [round(part, 6) for part in colour])
-        for value in ("red", "ff_00_00"):
+        for value in ("red", "ff_00_00", "\uff11\uff12"):
             with self.subTest(value=value), self.assertRaises(ValueError):
                 self.page.GetColorFromString(value)
 
@@ -193,6 +193,9 @@ class ReaderTest(ReaderCase):
                 article = self.read("before\n%s\nafter\n" % line)
                 self.assertEqual([piece.GetText() for piece in self.pieces(article)
                                   if hasattr(piece, "GetText")], ["before"])
+        # Another script's digits, which an article in a code page that holds them could carry.
+        with self.assertRaises(ValueError):
+            uiwiki._Number({"item": "\uff11\uff19"}, "item", 0)
 
     def test_colour_of_a_text(self):
         article = self.read("[color=00ff00]green\n")

@@ -93,6 +93,7 @@ class HelperTest(unittest.TestCase):
             ("pay Y1500", "pay " + configfixture.localeInfo.NumberToString(1500)),
             ("skill S1", "skill S1"),
             ("I1_9 x", "I1_9 x"),
+            ("I1\u0669 x", "I1\u0669 x"),
             (5, 5),
         )
         for text, result in cases:
