@@ -110,9 +110,11 @@ FixedFunctionVariants::Mode FixedFunctionVariants::ModeFromEnvironment()
     return Mode::BetweenFrames;
 }
 
-void FixedFunctionVariants::Initialise(Mode mode)
+void FixedFunctionVariants::Initialise(Mode mode, bool ownThread)
 {
     m_mode = mode;
+    if (mode == Mode::BetweenFrames && ownThread)
+        m_warmer.Start();
     if (!m_cpuClock)
         m_cpuClock = platform::ThreadCpuNanoseconds;
     m_frameStart = m_cpuClock();
@@ -129,6 +131,7 @@ void FixedFunctionVariants::SetCpuClock(CpuClock clock)
 
 const ShaderProgram* FixedFunctionVariants::Find(const FixedFunctionKey& key)
 {
+    m_noteFor = nullptr;
     if (m_mode == Mode::Off)
         return nullptr;
     const bool atOnce = m_mode == Mode::AtOnce || m_mode == Mode::MinimalAnchor;
@@ -140,7 +143,11 @@ const ShaderProgram* FixedFunctionVariants::Find(const FixedFunctionKey& key)
         if (atOnce)
             Start(normal, found->second);
         else
+        {
             m_waiting.push_back(normal);
+            if (m_warmer.Running())
+                m_noteFor = &found->second;
+        }
     }
     Variant& variant = found->second;
     if (variant.state == State::Linking)
@@ -164,6 +171,14 @@ bool FixedFunctionVariants::MayDrawFirstTime() const
     return m_firstDrawTime < kFirstDrawBudgetNs && now - m_frameStart < kLongFrameNs;
 }
 
+void FixedFunctionVariants::NoteDrawState()
+{
+    if (!m_noteFor)
+        return;
+    m_noteFor->drawState = FixedFunctionDrawState::Capture();
+    m_noteFor = nullptr;
+}
+
 void FixedFunctionVariants::EndDraw()
 {
     if (!m_inFirstDraw)
@@ -175,7 +190,21 @@ void FixedFunctionVariants::EndDraw()
 void FixedFunctionVariants::BuildWaiting()
 {
     EndDraw();
+    m_noteFor = nullptr;
     m_firstDrawTime = 0;
+    if (m_warmer.Running())
+    {
+        TakeBuilt();
+        for (const FixedFunctionKey& key : m_waiting)
+        {
+            Variant& variant = m_variants[key];
+            variant.state = State::Building;
+            m_warmer.Submit({key, variant.drawState});
+        }
+        m_waiting.clear();
+        m_frameStart = m_cpuClock();
+        return;
+    }
     const uint64_t start = m_cpuClock();
     while (!m_waiting.empty())
     {
@@ -189,8 +218,26 @@ void FixedFunctionVariants::BuildWaiting()
     m_frameStart = m_cpuClock();
 }
 
+void FixedFunctionVariants::TakeBuilt()
+{
+    for (FixedFunctionWarmer::Built& built : m_warmer.TakeBuilt())
+    {
+        Variant& variant = m_variants[built.key];
+        if (!built.error.empty())
+            platform::LogLine("%s", built.error.c_str());
+        variant.program.program = built.program;
+        variant.program.ff = built.ff;
+        variant.state = built.program ? State::Ready : State::Failed;
+    }
+}
+
 void FixedFunctionVariants::FinishLinking()
 {
+    if (m_warmer.Running())
+    {
+        m_warmer.WaitIdle();
+        TakeBuilt();
+    }
     for (auto& [key, variant] : m_variants)
         if (variant.state == State::Linking)
             Finish(variant, true);
@@ -283,6 +330,8 @@ GLuint FixedFunctionVariants::MinimalPixelShader(bool textured)
 
 void FixedFunctionVariants::Destroy()
 {
+    m_warmer.Stop();
+    m_noteFor = nullptr;
     for (auto& [key, variant] : m_variants)
         if (variant.program.program)
             glDeleteProgram(variant.program.program);

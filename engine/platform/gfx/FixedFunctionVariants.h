@@ -11,9 +11,15 @@
 // that frame's first draws have used little of the thread's processor time, and not at all in a
 // frame that is long already (one that loaded a map or built the interface), which the general
 // program finishes as it would have without variants.
+// Between frames, where the driver can share a context with the device's, a thread of its own
+// builds the variants and draws each once with the states of the draw that met its key
+// (FixedFunctionWarmer): the software rasteriser's code is generated there, and the drawing
+// thread's first draw reads it from the rasteriser's shader cache.
 // Every call needs the device's GL context current.
 
+#include "platform/gfx/FixedFunctionDrawState.h"
 #include "platform/gfx/FixedFunctionKey.h"
+#include "platform/gfx/FixedFunctionWarmer.h"
 #include "platform/gfx/GLShaderCache.h"
 
 #include <cstdint>
@@ -42,12 +48,16 @@ public:
     FixedFunctionVariants& operator=(const FixedFunctionVariants&) = delete;
     ~FixedFunctionVariants() = default;
 
-    // After the GL context is made: reads the driver's offers.
-    void Initialise(Mode mode);
+    // After the GL context is made: reads the driver's offers, and between frames starts the
+    // building thread unless `ownThread` is false.
+    void Initialise(Mode mode, bool ownThread = true);
     // The ready variant of `key`; null (the general program draws) while it waits or is being
     // linked, when it has not drawn yet and this frame draws no new variants, when variants are
     // off, or when it could not be built (logged once).
     const ShaderProgram* Find(const FixedFunctionKey& key);
+    // After Find, with every state of the draw applied: a key first met there keeps them for
+    // its variant's first draw on the building thread.
+    void NoteDrawState();
     // After each draw: the processor time of a variant's first draw counts against its frame.
     void EndDraw();
     // Between frames: starts building the longest-waiting keys, as many as the budget allows, and
@@ -55,7 +65,8 @@ public:
     void BuildWaiting();
     void Destroy();
 
-    // Waits for the driver to link every variant started (tests, which cannot wait on its threads).
+    // Waits for the driver, or the building thread, to finish every variant started (tests, which
+    // cannot wait on their threads).
     void FinishLinking();
 
     // The drawing thread's processor time in nanoseconds (platform::ThreadCpuNanoseconds); tests
@@ -67,6 +78,7 @@ private:
     enum class State
     {
         Waiting,
+        Building, // on the building thread
         Linking,
         Ready,
         Failed,
@@ -76,9 +88,12 @@ private:
         State state = State::Waiting;
         bool drawn = false;
         ShaderProgram program;
+        FixedFunctionDrawState drawState; // of the draw that met the key, for the building thread
     };
 
     void Start(const FixedFunctionKey& key, Variant& variant);
+    // The variants the building thread has finished since the last call.
+    void TakeBuilt();
     // Ready or failed once the driver has linked it; `wait` waits for the driver.
     void Finish(Variant& variant, bool wait);
     GLuint VertexShader(const FixedFunctionVertexKey& key);
@@ -94,6 +109,8 @@ private:
     uint64_t m_firstDrawTime = 0;  // processor time of this frame's first draws so far
     uint64_t m_firstDrawStart = 0; // of the draw in progress when it is a first one
     bool m_inFirstDraw = false;
+    Variant* m_noteFor = nullptr; // the variant whose key the draw in progress met first
+    FixedFunctionWarmer m_warmer;
     std::map<FixedFunctionKey, Variant> m_variants;
     std::deque<FixedFunctionKey> m_waiting;
     std::map<FixedFunctionVertexKey, GLuint> m_vertexShaders;

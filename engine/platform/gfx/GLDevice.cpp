@@ -1881,6 +1881,7 @@ bool GLDevice::PrepareDraw(const char* call, const DrawSource& source, uint32_t&
     const bool rawDepth = !vertex && m_inputs.pretransformed;
     if (rawDepth != m_rawDepthRange)
         ApplyDepthRange(rawDepth);
+    m_variants.NoteDrawState();
     return true;
 }
 

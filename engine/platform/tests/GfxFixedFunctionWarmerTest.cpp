@@ -1,0 +1,329 @@
+// The fixed-function variants' own building thread: the states it draws a variant with are those
+// of the device's draw that met the key, the programs it hands back draw on the device's thread
+// as the general program does, and it ends whatever it still holds.
+
+#include "GfxTestDevice.h"
+
+#include "platform/file/LogLine.h"
+#include "platform/gfx/FixedFunctionDrawState.h"
+#include "platform/gfx/FixedFunctionWarmer.h"
+#include "platform/gfx/RenderWindow.h"
+
+#include <epoxy/gl.h>
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <cstdlib>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace
+{
+using platform::gl::FixedFunctionDrawState;
+using platform::gl::FixedFunctionKey;
+using platform::gl::FixedFunctionWarmer;
+
+constexpr uint32_t kSize = 16;
+constexpr const char* kModeVariable = "CLIENT_FIXED_FUNCTION_VARIANTS";
+
+struct ScreenVertex
+{
+    float x, y, z, rhw;
+    uint32_t diffuse, specular;
+    float u0, v0;
+};
+constexpr uint32_t kScreenFvf = D3DFVF_XYZRHW | D3DFVF_DIFFUSE | D3DFVF_SPECULAR | D3DFVF_TEX1;
+
+class FixedFunctionWarmerTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        const char* before = std::getenv(kModeVariable);
+        m_hadMode = before != nullptr;
+        m_modeBefore = before ? before : "";
+    }
+
+    void TearDown() override
+    {
+        Close();
+        if (m_hadMode)
+            setenv(kModeVariable, m_modeBefore.c_str(), 1);
+        else
+            unsetenv(kModeVariable);
+    }
+
+    void Open(const char* mode)
+    {
+        setenv(kModeVariable, mode, 1);
+        m_window = platform::CreateRenderWindow("warmer", kSize, kSize, false);
+        ASSERT_NE(m_window, nullptr);
+        ASSERT_EQ(Direct3DCreate9Ex(D3D_SDK_VERSION, &m_d3d), D3D_OK);
+        D3DPRESENT_PARAMETERS pp = TestPresentParameters(m_window, kSize, kSize);
+        ASSERT_EQ(m_d3d->CreateDeviceEx(0, D3DDEVTYPE_HAL, m_window, D3DCREATE_HARDWARE_VERTEXPROCESSING, &pp, nullptr,
+                                        &m_device),
+                  D3D_OK);
+        m_device->SetRenderState(D3DRS_CULLMODE, D3DCULL_NONE);
+        m_device->SetRenderState(D3DRS_LIGHTING, 0);
+    }
+
+    void Close()
+    {
+        if (m_device)
+            m_device->SetTexture(0, nullptr);
+        for (IDirect3DTexture9*& t : m_textures)
+        {
+            if (t)
+                t->Release();
+            t = nullptr;
+        }
+        if (m_device)
+            m_device->Release();
+        if (m_d3d)
+            m_d3d->Release();
+        m_device = nullptr;
+        m_d3d = nullptr;
+        if (m_window)
+            platform::DestroyRenderWindow(m_window);
+        m_window = nullptr;
+    }
+
+    // A texture of the given size whose texels differ, bound to the first stage.
+    void BindTexture(uint32_t width, uint32_t height)
+    {
+        std::vector<uint32_t> texels(size_t(width) * height);
+        for (size_t k = 0; k < texels.size(); ++k)
+            texels[k] = uint32_t(0x80 + 7 * k) << 24 | uint32_t(255 - 9 * k) << 16 | uint32_t(40 * k) << 8 | 0x30u;
+        IDirect3DTexture9* texture = ArgbTexture(m_device, width, height, texels);
+        ASSERT_NE(texture, nullptr);
+        m_textures.push_back(texture);
+        m_device->SetTexture(0, texture);
+    }
+
+    void ScreenQuad()
+    {
+        const float s = float(kSize);
+        const ScreenVertex v[4] = {{0, 0, 0.2f, 1, 0xFF2040F0u, 0x80102030u, 0, 0},
+                                   {s, 0, 0.4f, 1, 0x8040F020u, 0x40302010u, 1, 0},
+                                   {0, s, 0.6f, 1, 0xC0F02040u, 0xC0203010u, 0, 1},
+                                   {s, s, 0.8f, 1, 0x20808080u, 0x00101010u, 1, 1}};
+        m_device->SetFVF(kScreenFvf);
+        ASSERT_EQ(m_device->DrawPrimitiveUP(D3DPT_TRIANGLESTRIP, 2, v, sizeof(ScreenVertex)), D3D_OK);
+    }
+
+    std::vector<uint32_t> BackBuffer()
+    {
+        std::vector<uint32_t> pixels;
+        uint32_t w = 0, h = 0;
+        EXPECT_TRUE(m_device->ReadBackBuffer(pixels, w, h));
+        return pixels;
+    }
+
+    static GLint CurrentProgram()
+    {
+        GLint program = 0;
+        glGetIntegerv(GL_CURRENT_PROGRAM, &program);
+        return program;
+    }
+
+    HWND m_window = nullptr;
+    IDirect3D9Ex* m_d3d = nullptr;
+    IDirect3DDevice9Ex* m_device = nullptr;
+    std::vector<IDirect3DTexture9*> m_textures;
+    bool m_hadMode = false;
+    std::string m_modeBefore;
+};
+
+// The first stage's texture times the vertex colour, on pretransformed vertices.
+FixedFunctionKey ModulateKey()
+{
+    FixedFunctionKey key;
+    key.vertex.pretransformed = 1;
+    key.pixel.colorOp[0] = D3DTOP_MODULATE;
+    key.pixel.colorArg1[0] = D3DTA_TEXTURE;
+    key.pixel.colorArg2[0] = D3DTA_DIFFUSE;
+    key.pixel.alphaOp[0] = D3DTOP_MODULATE;
+    key.pixel.alphaArg1[0] = D3DTA_TEXTURE;
+    key.pixel.alphaArg2[0] = D3DTA_DIFFUSE;
+    key.pixel.texBound[0] = 1;
+    key.pixel.colorOp[1] = D3DTOP_DISABLE;
+    return key;
+}
+
+struct StateCase
+{
+    const char* name;
+    std::function<void(IDirect3DDevice9Ex*)> set;
+    uint32_t textureWidth, textureHeight;
+    std::function<void(const FixedFunctionDrawState&)> check;
+};
+
+// The states read after a device's draw are the GL states that draw was made with.
+TEST_F(FixedFunctionWarmerTest, TheDrawStateIsTheOneTheDeviceDrewWith)
+{
+    const StateCase cases[] = {
+        {"opaque without depth", [](IDirect3DDevice9Ex* d) { d->SetRenderState(D3DRS_ZENABLE, 0); }, 4, 4,
+         [](const FixedFunctionDrawState& s) {
+             EXPECT_FALSE(s.blend);
+             EXPECT_FALSE(s.depthTest);
+             EXPECT_EQ(s.colorFormat, GL_RGBA8);
+             EXPECT_EQ(s.depthFormat, GL_DEPTH24_STENCIL8);
+             EXPECT_EQ(s.textures[0].internalFormat, GL_RGBA8);
+             EXPECT_TRUE(s.textures[0].powerOfTwo);
+             EXPECT_FALSE(s.textures[0].mipmapped);
+             EXPECT_EQ(s.textures[1].internalFormat, 0) << "no texture on the second stage";
+         }},
+        {"alpha blending",
+         [](IDirect3DDevice9Ex* d) {
+             d->SetRenderState(D3DRS_ALPHABLENDENABLE, 1);
+             d->SetRenderState(D3DRS_SRCBLEND, D3DBLEND_SRCALPHA);
+             d->SetRenderState(D3DRS_DESTBLEND, D3DBLEND_INVSRCALPHA);
+         },
+         4, 4,
+         [](const FixedFunctionDrawState& s) {
+             EXPECT_TRUE(s.blend);
+             EXPECT_EQ(s.blendSource[0], GL_SRC_ALPHA);
+             EXPECT_EQ(s.blendDest[0], GL_ONE_MINUS_SRC_ALPHA);
+         }},
+        {"depth test without writes",
+         [](IDirect3DDevice9Ex* d) {
+             d->SetRenderState(D3DRS_ZENABLE, 1);
+             d->SetRenderState(D3DRS_ZFUNC, D3DCMP_LESSEQUAL);
+             d->SetRenderState(D3DRS_ZWRITEENABLE, 0);
+         },
+         4, 4,
+         [](const FixedFunctionDrawState& s) {
+             EXPECT_TRUE(s.depthTest);
+             EXPECT_EQ(s.depthFunc, GL_LEQUAL);
+             EXPECT_EQ(s.depthMask, GL_FALSE);
+         }},
+        {"clamped points on a texture of no power of two",
+         [](IDirect3DDevice9Ex* d) {
+             d->SetSamplerState(0, D3DSAMP_ADDRESSU, D3DTADDRESS_CLAMP);
+             d->SetSamplerState(0, D3DSAMP_MINFILTER, D3DTEXF_POINT);
+             d->SetSamplerState(0, D3DSAMP_MAGFILTER, D3DTEXF_POINT);
+             d->SetSamplerState(0, D3DSAMP_MIPFILTER, D3DTEXF_NONE);
+         },
+         6, 4,
+         [](const FixedFunctionDrawState& s) {
+             EXPECT_EQ(s.textures[0].wrap[0], GL_CLAMP_TO_EDGE);
+             EXPECT_EQ(s.textures[0].wrap[1], GL_REPEAT);
+             EXPECT_EQ(s.textures[0].minFilter, GL_NEAREST);
+             EXPECT_EQ(s.textures[0].magFilter, GL_NEAREST);
+             EXPECT_FALSE(s.textures[0].powerOfTwo);
+         }},
+    };
+    for (const StateCase& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        Open("off");
+        ASSERT_NE(m_device, nullptr);
+        BindTexture(c.textureWidth, c.textureHeight);
+        c.set(m_device);
+        ScreenQuad();
+        const FixedFunctionDrawState state = FixedFunctionDrawState::Capture();
+        c.check(state);
+        // The vertex layout: one buffer, the attributes at their distances in the vertex.
+        using namespace platform::gl;
+        const FixedFunctionDrawState::Attribute& position = state.attributes[kAttrPosition];
+        const FixedFunctionDrawState::Attribute& diffuse = state.attributes[kAttrDiffuse];
+        const FixedFunctionDrawState::Attribute& tex0 = state.attributes[kAttrTex0];
+        EXPECT_TRUE(position.enabled && diffuse.enabled && tex0.enabled);
+        EXPECT_FALSE(state.attributes[kAttrNormal].enabled);
+        EXPECT_EQ(position.stride, GLint(sizeof(ScreenVertex)));
+        EXPECT_EQ(position.offset, 0);
+        EXPECT_EQ(diffuse.offset, GLintptr(offsetof(ScreenVertex, diffuse)));
+        EXPECT_TRUE(diffuse.normalised);
+        EXPECT_EQ(tex0.offset, GLintptr(offsetof(ScreenVertex, u0)));
+        EXPECT_EQ(diffuse.buffer, position.buffer);
+        Close();
+    }
+}
+
+// A variant the thread built and drew is a linked program the device's thread can draw with,
+// and it draws there what the general program draws.
+TEST_F(FixedFunctionWarmerTest, ABuiltVariantDrawsTheGeneralProgramsPixelsOnTheDevicesThread)
+{
+    const auto draw = [this] {
+        m_device->SetRenderState(D3DRS_ZENABLE, 0);
+        m_device->SetRenderState(D3DRS_ALPHABLENDENABLE, 1);
+        m_device->SetRenderState(D3DRS_SRCBLEND, D3DBLEND_SRCALPHA);
+        m_device->SetRenderState(D3DRS_DESTBLEND, D3DBLEND_INVSRCALPHA);
+        m_device->Clear(0, nullptr, D3DCLEAR_TARGET, 0xFF102030u, 1.0f, 0);
+        ScreenQuad();
+    };
+    Open("off");
+    ASSERT_NE(m_device, nullptr);
+    BindTexture(4, 4);
+    draw();
+    const std::vector<uint32_t> general = BackBuffer();
+
+    FixedFunctionWarmer warmer;
+    ASSERT_TRUE(warmer.Start());
+    warmer.Submit({ModulateKey(), FixedFunctionDrawState::Capture()});
+    warmer.WaitIdle();
+    std::vector<FixedFunctionWarmer::Built> built = warmer.TakeBuilt();
+    ASSERT_EQ(built.size(), 1u);
+    EXPECT_EQ(built[0].error, "");
+    EXPECT_TRUE(built[0].key == ModulateKey());
+    ASSERT_NE(built[0].program, 0u);
+    GLint linked = GL_FALSE;
+    glGetProgramiv(built[0].program, GL_LINK_STATUS, &linked);
+    EXPECT_EQ(linked, GL_TRUE);
+    EXPECT_GE(built[0].ff.sampler[0], 0);
+    EXPECT_TRUE(warmer.TakeBuilt().empty()) << "each program is handed over once";
+    warmer.Stop();
+    EXPECT_EQ(glIsProgram(built[0].program), GL_TRUE) << "a program handed over stays the device's";
+    glDeleteProgram(built[0].program);
+    Close();
+
+    // The device's own thread: the general program draws the frame that met the key, the
+    // variant from the building thread those after it.
+    Open("between-frames");
+    ASSERT_NE(m_device, nullptr);
+    BindTexture(4, 4);
+    draw();
+    const GLint meeting = CurrentProgram();
+    EXPECT_NE(meeting, 0);
+    while (CurrentProgram() == meeting)
+    {
+        ASSERT_EQ(m_device->PresentEx(nullptr, nullptr, nullptr, nullptr, 0), D3D_OK);
+        draw();
+    }
+    EXPECT_LT(glGetUniformLocation(GLuint(CurrentProgram()), "u_colorOp[0]"), 0) << "drawn by a variant";
+    EXPECT_EQ(BackBuffer(), general);
+}
+
+// Stopping with keys still waiting ends the thread after the one in hand; the device's context
+// stays current and draws on.
+TEST_F(FixedFunctionWarmerTest, StopsWithKeysStillWaiting)
+{
+    Open("off");
+    ASSERT_NE(m_device, nullptr);
+    BindTexture(4, 4);
+    ScreenQuad();
+    static std::vector<std::string> lines;
+    lines.clear();
+    platform::SetLogLineSink([](const char* line) { lines.emplace_back(line); });
+    {
+        FixedFunctionWarmer warmer;
+        ASSERT_TRUE(warmer.Start());
+        const FixedFunctionDrawState state = FixedFunctionDrawState::Capture();
+        for (int32_t function : {D3DCMP_LESS, D3DCMP_EQUAL, D3DCMP_GREATER, D3DCMP_ALWAYS})
+        {
+            FixedFunctionKey key = ModulateKey();
+            key.pixel.alphaTest = 1;
+            key.pixel.alphaFunc = function;
+            warmer.Submit({key, state});
+        }
+        warmer.Stop();
+        EXPECT_FALSE(warmer.Running());
+        EXPECT_TRUE(warmer.TakeBuilt().empty()) << "what was not taken is deleted";
+    }
+    platform::SetLogLineSink(nullptr);
+    EXPECT_EQ(lines, std::vector<std::string>{});
+    ScreenQuad();
+    EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+}
+} // namespace
