@@ -39,7 +39,8 @@ struct FixedFunctionDrawState
     GLboolean depthMask = GL_TRUE;
     GLint stencilTest = 0;
     // Front then back: function, value mask, write mask, fail, depth fail, pass.
-    GLint stencil[2][6] = {{GL_ALWAYS, -1, -1, GL_KEEP, GL_KEEP, GL_KEEP}, {GL_ALWAYS, -1, -1, GL_KEEP, GL_KEEP, GL_KEEP}};
+    GLint stencil[2][6] = {{GL_ALWAYS, -1, -1, GL_KEEP, GL_KEEP, GL_KEEP},
+                           {GL_ALWAYS, -1, -1, GL_KEEP, GL_KEEP, GL_KEEP}};
     GLint colorFormat = GL_RGBA8, depthFormat = 0; // depthFormat 0: no depth target
     GLint srgbWrite = 0;
     Texture textures[kStageCount];

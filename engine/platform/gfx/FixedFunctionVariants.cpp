@@ -129,24 +129,29 @@ void FixedFunctionVariants::SetCpuClock(CpuClock clock)
     m_frameStart = m_cpuClock();
 }
 
-const ShaderProgram* FixedFunctionVariants::Find(const FixedFunctionKey& key)
+const ShaderProgram* FixedFunctionVariants::Find(const FixedFunctionKey& key, uint64_t states)
 {
-    m_noteFor = nullptr;
+    m_noteInto = nullptr;
     if (m_mode == Mode::Off)
         return nullptr;
     const bool atOnce = m_mode == Mode::AtOnce || m_mode == Mode::MinimalAnchor;
+    // Without the building thread a variant's first draw generates its code here whatever the
+    // states; the thread draws each variant once for each set of them.
+    if (!m_warmer.Running())
+        states = 0;
     const FixedFunctionKey normal = m_mode == Mode::MinimalAnchor ? MinimalKey(key) : key.Normalised();
     auto found = m_variants.find(normal);
     if (found == m_variants.end())
     {
         found = m_variants.emplace(normal, Variant{}).first;
+        found->second.firstStates = states;
         if (atOnce)
             Start(normal, found->second);
         else
         {
             m_waiting.push_back(normal);
             if (m_warmer.Running())
-                m_noteFor = &found->second;
+                m_noteInto = &found->second.drawState;
         }
     }
     Variant& variant = found->second;
@@ -154,14 +159,25 @@ const ShaderProgram* FixedFunctionVariants::Find(const FixedFunctionKey& key)
         Finish(variant, atOnce);
     if (variant.state != State::Ready)
         return nullptr;
-    if (!variant.drawn && !atOnce)
+    auto drawn = variant.states.find(states);
+    if (drawn == variant.states.end())
+    {
+        // Ready, but drawn with other states so far: the thread draws it with these first.
+        variant.states.emplace(states, Warmth::Waiting);
+        m_redraws.push_back({normal, {}, states, true});
+        m_noteInto = &m_redraws.back().state;
+        return nullptr;
+    }
+    if (drawn->second == Warmth::Waiting)
+        return nullptr;
+    if (drawn->second == Warmth::Warm && !atOnce)
     {
         if (!MayDrawFirstTime())
             return nullptr;
         m_inFirstDraw = true;
         m_firstDrawStart = m_cpuClock();
     }
-    variant.drawn = true;
+    drawn->second = Warmth::Drawn;
     return &variant.program;
 }
 
@@ -173,10 +189,10 @@ bool FixedFunctionVariants::MayDrawFirstTime() const
 
 void FixedFunctionVariants::NoteDrawState()
 {
-    if (!m_noteFor)
+    if (!m_noteInto)
         return;
-    m_noteFor->drawState = FixedFunctionDrawState::Capture();
-    m_noteFor = nullptr;
+    *m_noteInto = FixedFunctionDrawState::Capture();
+    m_noteInto = nullptr;
 }
 
 void FixedFunctionVariants::EndDraw()
@@ -190,7 +206,7 @@ void FixedFunctionVariants::EndDraw()
 void FixedFunctionVariants::BuildWaiting()
 {
     EndDraw();
-    m_noteFor = nullptr;
+    m_noteInto = nullptr;
     m_firstDrawTime = 0;
     if (m_warmer.Running())
     {
@@ -199,9 +215,12 @@ void FixedFunctionVariants::BuildWaiting()
         {
             Variant& variant = m_variants[key];
             variant.state = State::Building;
-            m_warmer.Submit({key, variant.drawState});
+            m_warmer.Submit({key, variant.drawState, variant.firstStates, false});
         }
+        for (FixedFunctionWarmer::Job& job : m_redraws)
+            m_warmer.Submit(std::move(job));
         m_waiting.clear();
+        m_redraws.clear();
         m_frameStart = m_cpuClock();
         return;
     }
@@ -223,6 +242,9 @@ void FixedFunctionVariants::TakeBuilt()
     for (FixedFunctionWarmer::Built& built : m_warmer.TakeBuilt())
     {
         Variant& variant = m_variants[built.key];
+        variant.states[built.signature] = Warmth::Warm;
+        if (built.drawOnly)
+            continue;
         if (!built.error.empty())
             platform::LogLine("%s", built.error.c_str());
         variant.program.program = built.program;
@@ -289,6 +311,7 @@ void FixedFunctionVariants::Finish(Variant& variant, bool wait)
     FixedFunctionProgram::Locate(program, variant.program.ff);
     glUseProgram(GLuint(current));
     variant.state = State::Ready;
+    variant.states[0] = Warmth::Warm;
 }
 
 GLuint FixedFunctionVariants::VertexShader(const FixedFunctionVertexKey& key)
@@ -331,7 +354,8 @@ GLuint FixedFunctionVariants::MinimalPixelShader(bool textured)
 void FixedFunctionVariants::Destroy()
 {
     m_warmer.Stop();
-    m_noteFor = nullptr;
+    m_noteInto = nullptr;
+    m_redraws.clear();
     for (auto& [key, variant] : m_variants)
         if (variant.program.program)
             glDeleteProgram(variant.program.program);

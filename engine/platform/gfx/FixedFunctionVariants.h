@@ -53,8 +53,13 @@ public:
     void Initialise(Mode mode, bool ownThread = true);
     // The ready variant of `key`; null (the general program draws) while it waits or is being
     // linked, when it has not drawn yet and this frame draws no new variants, when variants are
-    // off, or when it could not be built (logged once).
-    const ShaderProgram* Find(const FixedFunctionKey& key);
+    // off, or when it could not be built (logged once). `states` names the other states the
+    // software rasteriser generates code for (blending, depth, formats, samplers, the vertex
+    // layout): with the building thread, a variant drawn with other states so far waits while the
+    // thread draws it once with these.
+    const ShaderProgram* Find(const FixedFunctionKey& key, uint64_t states = 0);
+    // Whether Find tells states apart (only the building thread draws with them).
+    bool ReadsStates() const { return m_warmer.Running(); }
     // After Find, with every state of the draw applied: a key first met there keeps them for
     // its variant's first draw on the building thread.
     void NoteDrawState();
@@ -83,12 +88,20 @@ private:
         Ready,
         Failed,
     };
+    // Of a variant with one set of the other states.
+    enum class Warmth
+    {
+        Waiting, // for the building thread to draw it once with them
+        Warm,    // its code is generated, or is generated at its first draw
+        Drawn,
+    };
     struct Variant
     {
         State state = State::Waiting;
-        bool drawn = false;
         ShaderProgram program;
         FixedFunctionDrawState drawState; // of the draw that met the key, for the building thread
+        uint64_t firstStates = 0;         // that draw's other states
+        std::map<uint64_t, Warmth> states;
     };
 
     void Start(const FixedFunctionKey& key, Variant& variant);
@@ -109,7 +122,9 @@ private:
     uint64_t m_firstDrawTime = 0;  // processor time of this frame's first draws so far
     uint64_t m_firstDrawStart = 0; // of the draw in progress when it is a first one
     bool m_inFirstDraw = false;
-    Variant* m_noteFor = nullptr; // the variant whose key the draw in progress met first
+    // Where the draw in progress keeps its states for the building thread.
+    FixedFunctionDrawState* m_noteInto = nullptr;
+    std::deque<FixedFunctionWarmer::Job> m_redraws; // ready variants to draw with new states
     FixedFunctionWarmer m_warmer;
     std::map<FixedFunctionKey, Variant> m_variants;
     std::deque<FixedFunctionKey> m_waiting;

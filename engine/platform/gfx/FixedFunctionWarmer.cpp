@@ -273,7 +273,7 @@ void FixedFunctionWarmer::Stop()
     }
     // The objects are shared: the device's context deletes what it was never given.
     for (const Built& built : m_built)
-        if (built.program)
+        if (built.program && !built.drawOnly)
             glDeleteProgram(built.program);
     m_built.clear();
     m_jobs.clear();
@@ -309,7 +309,11 @@ void FixedFunctionWarmer::Run()
     for (const auto& [source, shader] : m_shaders)
         if (shader)
             glDeleteShader(shader);
+    for (const auto& [key, copy] : m_copies)
+        if (copy)
+            glDeleteProgram(copy);
     m_shaders.clear();
+    m_copies.clear();
     glFinish();
     SDL_GL_MakeCurrent(m_window, nullptr);
 }
@@ -318,35 +322,58 @@ FixedFunctionWarmer::Built FixedFunctionWarmer::Build(const Job& job)
 {
     Built built;
     built.key = job.key;
-    const std::string vertexSource = FixedFunctionProgram::VertexSource(&job.key.vertex);
-    const std::string pixelSource = FixedFunctionProgram::PixelSource(&job.key.pixel);
-    if (vertexSource.empty() || pixelSource.empty())
+    built.signature = job.signature;
+    built.drawOnly = job.drawOnly;
+    if (job.drawOnly)
     {
-        built.error = vertexSource.empty() ? "gfx: fixed-function variant has no vertex source\n"
-                                           : "gfx: fixed-function variant has no pixel source\n";
+        GLuint& copy = m_copies[job.key];
+        FixedFunctionUniforms ff{};
+        if (!copy)
+            copy = Link(job.key, ff, built.error);
+        if (copy)
+            Warm(copy, job.state);
+        built.error.clear(); // the caller's variant was built already: this draw only saves time
+        glUseProgram(0);
+        glFinish();
         return built;
     }
-    std::string log;
-    const GLuint vertex = Shader(GL_VERTEX_SHADER, vertexSource, log);
-    const GLuint pixel = vertex ? Shader(GL_FRAGMENT_SHADER, pixelSource, log) : 0;
-    if (!vertex || !pixel)
-    {
-        built.error = "gfx: fixed-function variant shader does not compile: " + log + "\n";
-        return built;
-    }
-    const GLuint program = LinkProgramOrGiveLog(vertex, pixel, log);
+    const GLuint program = Link(job.key, built.ff, built.error);
     if (!program)
-    {
-        built.error = "gfx: fixed-function variant program does not link: " + log + "\n";
         return built;
-    }
-    FixedFunctionProgram::Locate(program, built.ff);
     Warm(program, job.state);
     glUseProgram(0);
     // The device's thread may use the program, and its code is cached, once this returns.
     glFinish();
     built.program = program;
     return built;
+}
+
+GLuint FixedFunctionWarmer::Link(const FixedFunctionKey& key, FixedFunctionUniforms& ff, std::string& error)
+{
+    const std::string vertexSource = FixedFunctionProgram::VertexSource(&key.vertex);
+    const std::string pixelSource = FixedFunctionProgram::PixelSource(&key.pixel);
+    if (vertexSource.empty() || pixelSource.empty())
+    {
+        error = vertexSource.empty() ? "gfx: fixed-function variant has no vertex source\n"
+                                     : "gfx: fixed-function variant has no pixel source\n";
+        return 0;
+    }
+    std::string log;
+    const GLuint vertex = Shader(GL_VERTEX_SHADER, vertexSource, log);
+    const GLuint pixel = vertex ? Shader(GL_FRAGMENT_SHADER, pixelSource, log) : 0;
+    if (!vertex || !pixel)
+    {
+        error = "gfx: fixed-function variant shader does not compile: " + log + "\n";
+        return 0;
+    }
+    const GLuint program = LinkProgramOrGiveLog(vertex, pixel, log);
+    if (!program)
+    {
+        error = "gfx: fixed-function variant program does not link: " + log + "\n";
+        return 0;
+    }
+    FixedFunctionProgram::Locate(program, ff);
+    return program;
 }
 
 GLuint FixedFunctionWarmer::Shader(GLenum kind, const std::string& source, std::string& log)

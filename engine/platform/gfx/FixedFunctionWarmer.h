@@ -13,6 +13,7 @@
 #include "platform/gfx/FixedFunctionKey.h"
 
 #include <condition_variable>
+#include <cstdint>
 #include <deque>
 #include <map>
 #include <mutex>
@@ -31,11 +32,17 @@ public:
     {
         FixedFunctionKey key;
         FixedFunctionDrawState state;
+        uint64_t signature = 0; // the caller's name for the states, handed back
+        // The key's variant is the caller's already: it is only drawn once more with the states
+        // (by a copy of the thread's own, as the caller draws with it meanwhile).
+        bool drawOnly = false;
     };
     struct Built
     {
         FixedFunctionKey key;
-        GLuint program = 0; // 0: it could not be built, `error` says why
+        uint64_t signature = 0;
+        bool drawOnly = false;
+        GLuint program = 0; // 0: it could not be built, `error` says why; the caller's own
         FixedFunctionUniforms ff{};
         std::string error;
     };
@@ -61,6 +68,8 @@ public:
 private:
     void Run();
     Built Build(const Job& job);
+    // A new program of the key's variant, located; 0 with `error` set when it cannot be built.
+    GLuint Link(const FixedFunctionKey& key, FixedFunctionUniforms& ff, std::string& error);
     // 0 (the driver's log in `log`) when it does not compile, again for the same source.
     GLuint Shader(GLenum kind, const std::string& source, std::string& log);
     void Warm(GLuint program, const FixedFunctionDrawState& state);
@@ -73,7 +82,8 @@ private:
     std::deque<Job> m_jobs;
     std::vector<Built> m_built;
     bool m_busy = false, m_stop = false;
-    // The thread's own, by source text.
+    // The thread's own, by source text, and its copies of variants the caller draws with.
     std::map<std::string, GLuint> m_shaders;
+    std::map<FixedFunctionKey, GLuint> m_copies;
 };
 } // namespace platform::gl

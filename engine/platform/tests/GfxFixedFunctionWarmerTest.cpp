@@ -6,6 +6,7 @@
 
 #include "platform/file/LogLine.h"
 #include "platform/gfx/FixedFunctionDrawState.h"
+#include "platform/gfx/FixedFunctionVariants.h"
 #include "platform/gfx/FixedFunctionWarmer.h"
 #include "platform/gfx/RenderWindow.h"
 
@@ -22,6 +23,7 @@ namespace
 {
 using platform::gl::FixedFunctionDrawState;
 using platform::gl::FixedFunctionKey;
+using platform::gl::FixedFunctionVariants;
 using platform::gl::FixedFunctionWarmer;
 
 constexpr uint32_t kSize = 16;
@@ -293,6 +295,86 @@ TEST_F(FixedFunctionWarmerTest, ABuiltVariantDrawsTheGeneralProgramsPixelsOnTheD
     }
     EXPECT_LT(glGetUniformLocation(GLuint(CurrentProgram()), "u_colorOp[0]"), 0) << "drawn by a variant";
     EXPECT_EQ(BackBuffer(), general);
+}
+
+// The drawing thread's processor time, held by the tests.
+uint64_t g_heldCpuNs = 0;
+uint64_t HeldCpuClock()
+{
+    return g_heldCpuNs;
+}
+
+// A ready variant met with states it has not drawn with waits, the general program drawing, until
+// the thread has drawn it once with them; with the states it has drawn with it draws on.
+TEST_F(FixedFunctionWarmerTest, AVariantWaitsForTheThreadToDrawItWithNewStates)
+{
+    Open("off");
+    ASSERT_NE(m_device, nullptr);
+    FixedFunctionVariants variants;
+    variants.Initialise(FixedFunctionVariants::Mode::BetweenFrames);
+    ASSERT_TRUE(variants.ReadsStates());
+    g_heldCpuNs = 1'000'000'000;
+    variants.SetCpuClock(HeldCpuClock);
+    constexpr uint64_t kOpaque = 1, kBlended = 2;
+    const FixedFunctionKey key = ModulateKey();
+    EXPECT_EQ(variants.Find(key, kOpaque), nullptr) << "a key met in a frame waits for its end";
+    variants.EndDraw();
+    variants.BuildWaiting();
+    variants.FinishLinking();
+    const platform::gl::ShaderProgram* variant = variants.Find(key, kOpaque);
+    ASSERT_NE(variant, nullptr);
+    variants.EndDraw();
+
+    EXPECT_EQ(variants.Find(key, kBlended), nullptr);
+    variants.EndDraw();
+    EXPECT_EQ(variants.Find(key, kOpaque), variant);
+    variants.EndDraw();
+    EXPECT_EQ(variants.Find(key, kBlended), nullptr) << "it waits for the frame's end";
+    variants.EndDraw();
+    variants.BuildWaiting();
+    variants.FinishLinking();
+    EXPECT_EQ(variants.Find(key, kBlended), variant) << "the same program, its code generated for these states";
+    variants.EndDraw();
+    variants.Destroy();
+}
+
+// On the device: the variant drawn with blending off waits again when blending goes on.
+TEST_F(FixedFunctionWarmerTest, TheDeviceTellsTheStatesOfItsDrawsApart)
+{
+    Open("between-frames");
+    ASSERT_NE(m_device, nullptr);
+    BindTexture(4, 4);
+    m_device->SetRenderState(D3DRS_ZENABLE, 0);
+    const auto draw = [this](bool blend) {
+        m_device->SetRenderState(D3DRS_ALPHABLENDENABLE, blend);
+        m_device->SetRenderState(D3DRS_SRCBLEND, D3DBLEND_SRCALPHA);
+        m_device->SetRenderState(D3DRS_DESTBLEND, D3DBLEND_INVSRCALPHA);
+        ScreenQuad();
+    };
+    draw(false);
+    const GLint general = CurrentProgram();
+    while (CurrentProgram() == general)
+    {
+        ASSERT_EQ(m_device->PresentEx(nullptr, nullptr, nullptr, nullptr, 0), D3D_OK);
+        draw(false);
+    }
+    const GLint variant = CurrentProgram();
+    draw(true);
+    EXPECT_EQ(CurrentProgram(), general) << "blending is new to the variant";
+    draw(false);
+    EXPECT_EQ(CurrentProgram(), variant);
+    draw(true);
+    while (CurrentProgram() != variant)
+    {
+        EXPECT_EQ(CurrentProgram(), general);
+        ASSERT_EQ(m_device->PresentEx(nullptr, nullptr, nullptr, nullptr, 0), D3D_OK);
+        draw(true);
+    }
+    ASSERT_EQ(m_device->PresentEx(nullptr, nullptr, nullptr, nullptr, 0), D3D_OK);
+    draw(true);
+    EXPECT_EQ(CurrentProgram(), variant);
+    draw(false);
+    EXPECT_EQ(CurrentProgram(), variant);
 }
 
 // Stopping with keys still waiting ends the thread after the one in hand; the device's context
