@@ -225,6 +225,7 @@ TEST_F(FixedFunctionWarmerTest, TheDrawStateIsTheOneTheDeviceDrewWith)
         c.set(m_device);
         ScreenQuad();
         const FixedFunctionDrawState state = FixedFunctionDrawState::Capture();
+        EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR)) << "reading the states leaves the device's context as it was";
         c.check(state);
         // The vertex layout: one buffer, the attributes at their distances in the vertex.
         using namespace platform::gl;
