@@ -233,8 +233,19 @@ bool FixedFunctionWarmer::Start()
         return false;
     }
     m_stop = false;
+    m_started = Started::Waiting;
     m_thread = std::thread([this] { Run(); });
-    return true;
+    // No other call of the display's while the thread makes its context current.
+    std::unique_lock<std::mutex> lock(m_mutex);
+    m_idle.wait(lock, [this] { return m_started != Started::Waiting; });
+    if (m_started == Started::Current)
+        return true;
+    lock.unlock();
+    platform::LogLine("gfx: the context sharing the device's objects cannot be made current (%s): fixed-function "
+                      "variants build on the drawing thread\n",
+                      m_startError.c_str());
+    Stop();
+    return false;
 }
 
 void FixedFunctionWarmer::Submit(Job job)
@@ -287,8 +298,14 @@ void FixedFunctionWarmer::Stop()
 
 void FixedFunctionWarmer::Run()
 {
-    SDL_GL_MakeCurrent(m_window, m_context);
+    const bool current = SDL_GL_MakeCurrent(m_window, m_context) == 0;
     std::unique_lock<std::mutex> lock(m_mutex);
+    if (!current)
+        m_startError = SDL_GetError();
+    m_started = current ? Started::Current : Started::Failed;
+    m_idle.notify_all();
+    if (!current)
+        return;
     while (true)
     {
         m_wake.wait(lock, [this] { return m_stop || !m_jobs.empty(); });

@@ -82,6 +82,13 @@ private:
     std::deque<Job> m_jobs;
     std::vector<Built> m_built;
     bool m_busy = false, m_stop = false;
+    enum class Started
+    {
+        Waiting,
+        Current,
+        Failed,
+    } m_started = Started::Waiting;
+    std::string m_startError;
     // The thread's own, by source text, and its copies of variants the caller draws with.
     std::map<std::string, GLuint> m_shaders;
     std::map<FixedFunctionKey, GLuint> m_copies;
