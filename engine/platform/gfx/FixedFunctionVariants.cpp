@@ -110,10 +110,10 @@ FixedFunctionVariants::Mode FixedFunctionVariants::ModeFromEnvironment()
     return Mode::BetweenFrames;
 }
 
-void FixedFunctionVariants::Initialise(Mode mode, bool ownThread)
+void FixedFunctionVariants::Initialise(Mode mode)
 {
     m_mode = mode;
-    if (mode == Mode::BetweenFrames && ownThread)
+    if (mode == Mode::BetweenFrames)
         m_warmer.Start();
     if (!m_cpuClock)
         m_cpuClock = platform::ThreadCpuNanoseconds;

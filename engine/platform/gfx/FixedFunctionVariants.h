@@ -49,8 +49,8 @@ public:
     ~FixedFunctionVariants() = default;
 
     // After the GL context is made: reads the driver's offers, and between frames starts the
-    // building thread unless `ownThread` is false.
-    void Initialise(Mode mode, bool ownThread = true);
+    // building thread.
+    void Initialise(Mode mode);
     // The ready variant of `key`; null (the general program draws) while it waits or is being
     // linked, when it has not drawn yet and this frame draws no new variants, when variants are
     // off, or when it could not be built (logged once). `states` names the other states the
