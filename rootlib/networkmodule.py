@@ -2,6 +2,8 @@
 empire, character selection and creation, loading, game) and switches them behind a fading
 curtain; its shared popup dialog; and the developers' layout workbench that can take the login
 window's place."""
+import gc
+
 import app
 import chr
 import dbg
@@ -17,6 +19,19 @@ import localeInfo
 
 # Imported for their module bodies, which register what the later phases need.
 _LOADED_FOR_THEIR_BODIES = (chr, snd, chrmgr, background, player, playerSettingModule)
+
+
+def _MadeWithoutCollector(make):
+    """The game window builds the whole in-game interface in one step: tens of thousands of
+    objects, all of which live on. The collector's many passes while they pile up find nothing
+    to free, so it waits for the build and takes them in one pass afterwards."""
+    wasEnabled = gc.isenabled()
+    gc.disable()
+    try:
+        return make()
+    finally:
+        if wasEnabled:
+            gc.enable()
 
 
 class PopupDialog(ui.ScriptWindow):
@@ -237,7 +252,7 @@ class MainStream(ui.NoWindow):
     def SetGamePhase(self):
         import game
         self.popupWindow.Close()
-        self.SetPhaseWindow(game.GameWindow(self))
+        self.SetPhaseWindow(_MadeWithoutCollector(lambda: game.GameWindow(self)))
 
     def Connect(self):
         import constInfo

@@ -277,12 +277,16 @@ class _RegistryNames(object):
     every name of the registry (the layout loader imports its allowed modules for every
     layout). The index is checked against the registry's names at each lookup, a comparison
     the runtime makes at far less cost than that walk, and brought up to date when they
-    changed: names only added are indexed alone, anything else indexes the whole registry
-    again."""
+    changed. The registry keeps its names in the order they were entered, so between two
+    lookups the names that stayed keep their order and come first, and the names entered since
+    (a name dropped and entered again among them) follow: only the names dropped and entered
+    are indexed anew (each built-in layout load drops and enters its own)."""
 
     def __init__(self):
         self.names = []
         self.first = {}
+        # Every name of each lower-case form, in the registry's order.
+        self.spellings = {}
 
     def find(self, lowered):
         """The first registry name whose lower-case form is `lowered`, or None."""
@@ -292,15 +296,42 @@ class _RegistryNames(object):
         return self.first.get(lowered)
 
     def update(self, names):
-        known = len(self.names)
-        if len(names) < known or names[:known] != self.names:
-            self.first = {}
-            known = 0
-        first = self.first
-        for key in names[known:]:
+        dropped, entered = self.__changes(names)
+        for key in dropped:
             if isinstance(key, str):
-                first.setdefault(key.lower(), key)
+                self.__drop(key)
+        for key in entered:
+            if isinstance(key, str):
+                self.spellings.setdefault(key.lower(), []).append(key)
+                self.first.setdefault(key.lower(), key)
         self.names = names
+
+    def __changes(self, names):
+        """The indexed names no longer where they were, and the registry's names entered
+        after those that stayed."""
+        known = self.names
+        count = len(known)
+        dropped = []
+        index = 0
+        for position, key in enumerate(names):
+            while index < count and known[index] is not key and known[index] != key:
+                dropped.append(known[index])
+                index += 1
+            if index == count:
+                return dropped, names[position:]
+            index += 1
+        dropped.extend(known[index:])
+        return dropped, []
+
+    def __drop(self, key):
+        lowered = key.lower()
+        spellings = self.spellings[lowered]
+        spellings.remove(key)
+        if spellings:
+            self.first[lowered] = spellings[0]
+        else:
+            del self.spellings[lowered]
+            del self.first[lowered]
 
 
 _registry_names = _RegistryNames()

@@ -4,8 +4,10 @@
 # script tests (the pictures/ folders beside them). After a change of the sample data's models,
 # pictures or texts, run this, look at the new pictures and commit them; no other way of making
 # them is kept. The run's pictures: login, creation, selection, loading, game and the windows
-# inventory, character, skills, quest, chat, messenger, system-menu, game-options, shop and
-# target (the target board).
+# inventory, character, skills, quest, chat, messenger, system-menu, game-options, shop,
+# tooltip-stack (the bag's potion stack hovered: its tooltip with the split hint's key icons),
+# target (the target board), help (the help overlay) and dungeon-info (the dungeon window with
+# its page bar).
 #   scripts/update-pictures.sh                                 every picture (the run's and the scripts')
 #   scripts/update-pictures.sh game-800x600 loading-1024x768   only those named ("scripts": every script test's picture)
 # It runs the tests in the sanitizer build (scripts/test.sh builds it), under Xvfb when there is

@@ -11,6 +11,7 @@
 #include "interface/AbstractPhysicsWorld.h"
 #include "interface/AbstractPlayer.h"
 #include "model/EffectManager.h"
+#include "platform/memory/Prefetch.h"
 #include "tables/PythonNonPlayer.h"
 #include "world/PythonBackground.h"
 
@@ -109,8 +110,23 @@ void CPythonCharacterManager::Destroy()
 
 CInstanceBase* CPythonCharacterManager::GetInstancePtr(uint32_t vid)
 {
-    const auto found = m_aliveInstances.find(vid);
-    return found == m_aliveInstances.end() ? nullptr : found->second;
+    const auto found = __PlaceOf(vid);
+    return found == m_aliveInstances.end() || found->first != vid ? nullptr : found->second;
+}
+
+bool CPythonCharacterManager::IsRegisteredVID(uint32_t vid) const
+{
+    const auto found = __PlaceOf(vid);
+    return found != m_aliveInstances.end() && found->first == vid;
+}
+
+CPythonCharacterManager::TCharacterInstanceMap::const_iterator CPythonCharacterManager::__PlaceOf(uint32_t vid) const
+{
+    // The server hands out rising VIDs, so a new character's usually lies past the last one:
+    // that is answered without walking the registry.
+    if (m_aliveInstances.empty() || m_aliveInstances.rbegin()->first < vid)
+        return m_aliveInstances.end();
+    return m_aliveInstances.lower_bound(vid);
 }
 
 bool CPythonCharacterManager::GetVirtualNumber(uint32_t vid, uint32_t* vnum)
@@ -124,13 +140,14 @@ bool CPythonCharacterManager::GetVirtualNumber(uint32_t vid, uint32_t* vnum)
 
 CInstanceBase* CPythonCharacterManager::CreateInstance(const CInstanceBase::SCreateData& data)
 {
-    if (IsRegisteredVID(data.m_dwVID))
+    const auto place = __PlaceOf(data.m_dwVID);
+    if (place != m_aliveInstances.end() && place->first == data.m_dwVID)
     {
         TraceError("CPythonCharacterManager::CreateInstance: VID[%d] - ALREADY EXIST\n", data.m_dwVID);
         return nullptr;
     }
 
-    CInstanceBase* instance = RegisterInstance(data.m_dwVID);
+    CInstanceBase* instance = __RegisterAt(place, data.m_dwVID);
     if (!instance)
         return nullptr;
     if (!instance->Create(data))
@@ -146,21 +163,32 @@ CInstanceBase* CPythonCharacterManager::CreateInstance(const CInstanceBase::SCre
 
 CInstanceBase* CPythonCharacterManager::RegisterInstance(uint32_t vid)
 {
-    if (IsRegisteredVID(vid))
+    const auto place = __PlaceOf(vid);
+    if (place != m_aliveInstances.end() && place->first == vid)
         return nullptr;
+    return __RegisterAt(place, vid);
+}
+
+CInstanceBase* CPythonCharacterManager::__RegisterAt(TCharacterInstanceMap::const_iterator place, uint32_t vid)
+{
     CInstanceBase* instance = CInstanceBase::New();
     if (!instance)
         return nullptr;
+    // The place found by the caller's one walk is where the entry goes: no second walk.
     if (m_spareInstanceNodes.empty())
     {
-        m_aliveInstances.emplace(vid, instance);
+        m_aliveInstances.emplace_hint(place, vid, instance);
         return instance;
     }
     TCharacterInstanceMap::node_type node = std::move(m_spareInstanceNodes.back());
     m_spareInstanceNodes.pop_back();
+    // The node a few characters from now is asked into the cache, as the pools do theirs.
+    constexpr size_t kPrefetchAhead = 4;
+    if (m_spareInstanceNodes.size() >= kPrefetchAhead)
+        platform::PrefetchOwned(m_spareInstanceNodes[m_spareInstanceNodes.size() - kPrefetchAhead]);
     node.key() = vid;
     node.mapped() = instance;
-    m_aliveInstances.insert(std::move(node));
+    m_aliveInstances.insert(place, std::move(node));
     return instance;
 }
 

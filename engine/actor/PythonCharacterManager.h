@@ -86,7 +86,7 @@ public:
     void ClearMainInstance() { m_mainInstance = nullptr; }
     void SelectCharacterInstance(uint32_t vid);
     bool GetPickedVID(uint32_t* vid) const;
-    bool IsRegisteredVID(uint32_t vid) const { return m_aliveInstances.count(vid) != 0; }
+    bool IsRegisteredVID(uint32_t vid) const;
     bool IsAliveVID(uint32_t vid) const { return IsRegisteredVID(vid); }
     bool IsDeadVID(uint32_t vid) const;
 
@@ -172,6 +172,10 @@ private:
 
     static bool __IsPickRayHit(CInstanceBase& instance);
     void __ForgetInstance(TCharacterInstanceMap::iterator at);
+    // The first entry whose VID is not below the given one (end() when none).
+    TCharacterInstanceMap::const_iterator __PlaceOf(uint32_t vid) const;
+    // A pooled instance entered at the place __PlaceOf gave for the free VID.
+    CInstanceBase* __RegisterAt(TCharacterInstanceMap::const_iterator place, uint32_t vid);
 
     CInstanceBase* m_mainInstance = nullptr;
     CInstanceBase* m_pickedInstance = nullptr;

@@ -5,6 +5,7 @@
 #include "base/FrameTimeShares.h"
 #include "config/PythonSystem.h"
 #include "script/PythonUtils.h"
+#include "ui/MethodProbeCheck.h"
 #include "ui/WindowManager.h"
 
 #include <cmath>
@@ -89,17 +90,6 @@ bool IsSameState(const UI::SMethodProbe& a, const UI::SMethodProbe& b)
     return a.dictVersion == b.dictVersion && a.typeVersion == b.typeVersion && a.dictOffset == b.dictOffset;
 }
 
-// The class version is checked first: only with it equal is the handler's dictionary where the
-// probe says.
-bool IsUnchanged(PyObject* handler, const UI::SMethodProbe& probe)
-{
-    PyTypeObject* type = Py_TYPE(handler);
-    if (!PyType_HasFeature(type, Py_TPFLAGS_VALID_VERSION_TAG) || type->tp_version_tag != probe.typeVersion)
-        return false;
-    const char* slot = reinterpret_cast<const char*>(handler) + probe.dictOffset;
-    const PyObject* dict = *reinterpret_cast<PyObject* const*>(slot);
-    return dict && reinterpret_cast<const PyDictObject*>(dict)->ma_version_tag == probe.dictVersion;
-}
 } // namespace
 
 CPythonWindowHost::CPythonWindowHost()
@@ -176,7 +166,7 @@ bool CPythonWindowHost::CallFrameMethod(PyObject* handler, const char* method, U
 {
     if (!handler || !method || !Py_IsInitialized())
         return false;
-    if (probe.dictVersion && IsUnchanged(handler, probe))
+    if (UI::IsProbeHeld(handler, probe))
         return false;
     return LookUpFrameMethod(handler, method, probe, answer);
 }

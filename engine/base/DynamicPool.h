@@ -1,5 +1,8 @@
 #pragma once
 
+#include "platform/memory/Prefetch.h"
+
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -31,6 +34,8 @@ public:
         {
             T* object = m_free.back();
             m_free.pop_back();
+            if (m_free.size() >= kPrefetchAhead)
+                platform::PrefetchForWrite(m_free[m_free.size() - kPrefetchAhead], sizeof(T));
             return object;
         }
         T* object = new T;
@@ -54,6 +59,9 @@ public:
     uint32_t GetFreeCount() const { return static_cast<uint32_t>(m_free.size()); }
 
 private:
+    // A freed object is usually out of the cache by the time a crowd takes it again: the one
+    // handed out that many allocations from now is asked in while the ones before it are set up.
+    static constexpr std::size_t kPrefetchAhead = 4;
     std::vector<T*> m_all;
     std::vector<T*> m_free;
     uint32_t m_initCapacity = 0;

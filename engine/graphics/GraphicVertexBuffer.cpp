@@ -2,8 +2,24 @@
 
 #include "graphics/StateManager.h"
 #include "platform/gfx/D3DXFVF.h"
+#include "platform/memory/SlotPool.h"
 
 #include <cstring>
+
+namespace
+{
+constinit platform::CSlotPool gVertexBufferSlots{sizeof(CGraphicVertexBuffer), alignof(CGraphicVertexBuffer), 256};
+} // namespace
+
+void* CGraphicVertexBuffer::operator new(std::size_t size)
+{
+    return gVertexBufferSlots.Take(size);
+}
+
+void CGraphicVertexBuffer::operator delete(void* at, std::size_t size)
+{
+    gVertexBufferSlots.Give(at, size);
+}
 
 CGraphicVertexBuffer::~CGraphicVertexBuffer()
 {

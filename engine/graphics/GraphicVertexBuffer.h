@@ -2,6 +2,8 @@
 
 #include "graphics/GraphicBase.h"
 
+#include <cstddef>
+
 // Owner of one device vertex buffer and the values it was made with, so that it can be made
 // again. Buffers made write-only or dynamic lock without flags, others read-only. Failures are
 // false results only. Main thread only.
@@ -10,6 +12,10 @@ class CGraphicVertexBuffer : public CGraphicBase
 public:
     CGraphicVertexBuffer() = default;
     ~CGraphicVertexBuffer() override;
+
+    // Every character's deform buffer is one: they come from a slot pool of their own.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* at, std::size_t size);
 
     CGraphicVertexBuffer(const CGraphicVertexBuffer&) = delete;
     CGraphicVertexBuffer& operator=(const CGraphicVertexBuffer&) = delete;

@@ -123,6 +123,7 @@ void SpherePack::AddChild(SpherePack* child)
     child->m_parent = this;
     child->m_prevSibling = nullptr;
     child->m_nextSibling = m_children;
+    bool arraysMoved = false;
     if (IsRoot())
     {
         if (m_children)
@@ -130,7 +131,8 @@ void SpherePack::AddChild(SpherePack* child)
     }
     else
     {
-        if (m_childArraySize == ChildCapacity())
+        arraysMoved = m_childArraySize == ChildCapacity();
+        if (arraysMoved)
             GrowChildArrays();
         child->m_childSlot = m_childArraySize;
         Shapes()[m_childArraySize] = {child->m_center, child->m_radius};
@@ -139,9 +141,9 @@ void SpherePack::AddChild(SpherePack* child)
     }
     m_children = child;
     ++m_childCount;
-    // A group's grid entry says whether it can take children: true only with a child, and
-    // while it sits under its root.
-    if (m_inGrid && m_childCount == 1)
+    // A group's grid entry says whether it can take children (true only with a child, and
+    // while it sits under its root) and where its arrays lie.
+    if (m_inGrid && (m_childCount == 1 || arraysMoved))
         m_factory->OnSuperSphereRelinked(this);
     if (child->m_inGrid)
         m_factory->OnSuperSphereRelinked(child);

@@ -74,6 +74,8 @@ public:
     void SetUserData(void* data) { m_userData = data; }
     uint8_t GetTag() const { return m_tag; }
     SpherePackFactory* GetFactory() const { return m_factory; }
+    // Where the child arrays lie (null for none); they move as they grow.
+    const void* GetChildBlock() const { return m_childBlock; }
 
     // Binding distance to the current parent: (parent radius - radius)^2, 0 when not positive.
     void ComputeBindingDistance();

@@ -264,13 +264,18 @@ bool SpherePackFactory::CanTakeChildren(const SpherePack* group) const
            group->GetParent() == RootOf(group);
 }
 
+const void* SpherePackFactory::CandidateBlock(const SpherePack* group) const
+{
+    return CanTakeChildren(group) ? group->GetChildBlock() : nullptr;
+}
+
 void SpherePackFactory::GridInsert(SpherePack* superSphere)
 {
     SGroupGrid& grid = GridOf(superSphere);
     superSphere->m_gridCell = CellOf(grid, superSphere->GetPos());
     superSphere->m_inGrid = true;
     grid.cells.Insert(superSphere->m_gridCell,
-                      {superSphere, superSphere->GetPos(), superSphere->GetRadius(), CanTakeChildren(superSphere)});
+                      {superSphere, superSphere->GetPos(), superSphere->GetRadius(), CandidateBlock(superSphere)});
     const int32_t x = int32_t(uint32_t(superSphere->m_gridCell >> 32)), y = int32_t(uint32_t(superSphere->m_gridCell));
     grid.minX = grid.used ? std::min(grid.minX, x) : x;
     grid.maxX = grid.used ? std::max(grid.maxX, x) : x;
@@ -307,12 +312,13 @@ void SpherePackFactory::OnSuperSphereMoved(SpherePack* superSphere)
 void SpherePackFactory::OnSuperSphereRelinked(SpherePack* superSphere)
 {
     if (SpherePackGridTable::SEntry* entry = GridOf(superSphere).cells.FindEntry(superSphere->m_gridCell, superSphere))
-        entry->candidate = CanTakeChildren(superSphere);
+        entry->childBlock = CandidateBlock(superSphere);
 }
 
 // The group that encloses the node with the nearest centre; failing that, the group the node
 // sticks out of least. Measured and checked on the square's copy. The group that becomes the
-// choice is loaded while the walk goes on: the node is added to it next.
+// choice, and the start of its arrays, are loaded while the walk goes on: the node is added to
+// it next.
 void SpherePackFactory::ConsiderGroup(const SpherePackGridTable::SEntry& entry, const SpherePack* node,
                                       SPlacement* placement) const
 {
@@ -326,11 +332,13 @@ void SpherePackFactory::ConsiderGroup(const SpherePackGridTable::SEntry& entry, 
     if (!encloses && excess >= placement->nearestExcess)
         return;
     SpherePack* const c = entry.group;
-    if (c == node || !entry.candidate)
+    if (c == node || !entry.childBlock)
         return;
     __builtin_prefetch(c, 1);
     __builtin_prefetch(reinterpret_cast<const char*>(c) + 64, 1);
     __builtin_prefetch(reinterpret_cast<const char*>(c) + 128, 1);
+    for (size_t line = 0; line < kBlockLinesAhead; ++line)
+        __builtin_prefetch(static_cast<const char*>(entry.childBlock) + line * 64, 1);
     if (encloses)
     {
         placement->enclosing = c;

@@ -64,12 +64,15 @@ private:
     static constexpr int32_t kMaxGridRings = 64;
     // How far ahead of the integrate pass the queued nodes are loaded.
     static constexpr uint32_t kNodesAhead = 4;
+    // How much of a chosen group's child arrays the placement walk loads: the shapes of a
+    // group of up to 32 children, which most groups of a dense map are.
+    static constexpr size_t kBlockLinesAhead = 8;
 
     // The groups directly under one root, by the square of the map (x, y) their centre lies
     // in: placing a node looks at the squares around it, not at every group of the map. Each
-    // entry holds a copy of its group's centre, radius and fitness to take children, kept in
-    // step by every change, so a placement measures and checks the groups around it without
-    // reading their nodes.
+    // entry holds a copy of its group's centre, radius and, while it may take children, where
+    // its arrays lie, kept in step by every change, so a placement measures and checks the
+    // groups around it without reading their nodes.
     struct SGroupGrid
     {
         float cellSize = 1.0f;
@@ -83,6 +86,8 @@ private:
     SGroupGrid& GridOf(const SpherePack* node) { return node->IsCoarse() ? m_coarseGrid : m_fineGrid; }
     SpherePack* RootOf(const SpherePack* node) const { return node->IsCoarse() ? m_coarseRoot : m_fineRoot; }
     bool CanTakeChildren(const SpherePack* group) const;
+    // What the group's grid entry holds as its arrays: null when it cannot take children.
+    const void* CandidateBlock(const SpherePack* group) const;
     uint64_t CellOf(const SGroupGrid& grid, const D3DXVECTOR3& center) const;
     void GridInsert(SpherePack* superSphere);
     void GridErase(SpherePack* superSphere);

@@ -24,7 +24,9 @@ public:
         SpherePack* group;
         D3DXVECTOR3 center;
         float radius;
-        bool candidate; // the group may take new children
+        // The group's child arrays while it may take new children, else null: a placement can
+        // start loading the arrays of the group it chooses without waiting for the group's node.
+        const void* childBlock;
     };
 
     // The square's groups, oldest first; empty when it has none. Valid until the next change.

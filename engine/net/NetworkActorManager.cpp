@@ -295,9 +295,13 @@ void CNetworkActorManager::AppendActor(const SNetworkActorData& data)
     if (IsMainActor(data.m_dwVID) && __IsMainActorMountStateKept(data))
         __RemoveDeadInstancesAndGroundItems();
 
-    auto found = m_kNetActorDict.find(data.m_dwVID);
-    if (found == m_kNetActorDict.end())
-        found = __StoreActor(data);
+    // One walk finds the record or the place a new one goes. The server hands out rising VIDs,
+    // so a new actor's usually lies past the last one, which needs no walk at all.
+    auto found = m_kNetActorDict.empty() || m_kNetActorDict.rbegin()->first < data.m_dwVID
+                     ? m_kNetActorDict.end()
+                     : m_kNetActorDict.lower_bound(data.m_dwVID);
+    if (found == m_kNetActorDict.end() || found->first != data.m_dwVID)
+        found = __StoreActor(found, data);
     else
         found->second = data;
     if (!__IsVisibleActor(found->second))
@@ -324,14 +328,15 @@ void CNetworkActorManager::RemoveActor(uint32_t vid)
     __ForgetActor(found);
 }
 
-CNetworkActorManager::TActorDict::iterator CNetworkActorManager::__StoreActor(const SNetworkActorData& data)
+CNetworkActorManager::TActorDict::iterator CNetworkActorManager::__StoreActor(TActorDict::const_iterator place,
+                                                                              const SNetworkActorData& data)
 {
     TActorDict::node_type node = SpareActorNodes().Take();
     if (!node)
-        return m_kNetActorDict.emplace(data.m_dwVID, data).first;
+        return m_kNetActorDict.emplace_hint(place, data.m_dwVID, data);
     node.key() = data.m_dwVID;
     node.mapped() = data;
-    return m_kNetActorDict.insert(std::move(node)).position;
+    return m_kNetActorDict.insert(place, std::move(node));
 }
 
 void CNetworkActorManager::MoveActor(const SNetworkMoveActorData& move)

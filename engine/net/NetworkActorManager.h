@@ -154,7 +154,8 @@ private:
     void __RemoveDeadInstances();
     void __RemoveDeadInstancesAndGroundItems();
     void __UpdateMainActorPosition();
-    TActorDict::iterator __StoreActor(const SNetworkActorData& data);
+    // Enters a record for a VID not kept yet at the place its lookup found (the first record past it).
+    TActorDict::iterator __StoreActor(TActorDict::const_iterator place, const SNetworkActorData& data);
     // The record goes, its node kept for the next actor.
     void __ForgetActor(TActorDict::iterator at);
     void __ForgetAllActors();

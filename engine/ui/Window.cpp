@@ -6,6 +6,7 @@
 #include "graphics/Screen.h"
 #include "graphics/StateManager.h"
 #include "pack/CRC32.h"
+#include "ui/MethodProbeCheck.h"
 #include "ui/WindowManager.h"
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -123,6 +124,9 @@ bool CWindow::CallTruth(const char* method, std::initializer_list<long> args) co
 
 void CWindow::CallFrameEvent(const char* method, SMethodProbe& probe)
 {
+    // Most windows lack the frame events: their probe answers without a call into the host.
+    if (IsProbeHeld(m_handler, probe))
+        return;
     IWindowHost* host = GetWindowHost();
     if (!m_handler || !host)
         return;

@@ -23,8 +23,8 @@ struct SScriptAnswer
 
 // What a host remembers of a handler it found lacking a method that is asked for every frame,
 // so that asking again answers at once while nothing the answer depends on has changed. One per
-// window and method; read and written by the host only. Small, as the walks read it for every
-// window.
+// window and method; written by the host only, and tested by the window itself through
+// IsProbeHeld (ui/MethodProbeCheck.h) before it asks the host at all. Small, as the walks read it for every window.
 struct SMethodProbe
 {
     uint64_t dictVersion = 0;

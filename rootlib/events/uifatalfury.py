@@ -275,6 +275,9 @@ class War(ui.ImageBox):
         return localeInfo.S105("S105_ARENA_ASAMA", "Asama: %02d:%02d")
 
     def Set(self, team_index, stage, stage_time, cmd, vid_cmd):
+        """Takes a match state from the server; a list with a value that is not a number is
+        refused whole (one log line, the state kept) and gives False, so that no caller shows
+        the panel on it."""
         dataList = []
         if cmd != "-":
             for piece in cmd.split("#"):
@@ -283,14 +286,14 @@ class War(ui.ImageBox):
                     continue
                 values = _ParseIntegers(parts, "War.Set")
                 if values is None:
-                    return
+                    return False
                 dataList.append(values)
         vidList = []
         if vid_cmd != "-":
             for piece in vid_cmd.split("#"):
                 values = _ParseIntegers(piece.split("?"), "War.Set")
                 if values is None:
-                    return
+                    return False
                 vidList.append(values)
         children = self.__children
         children["vidList"] = vidList
@@ -299,6 +302,7 @@ class War(ui.ImageBox):
         children["dataList"] = dataList
         children["stage_time"] = app.GetGlobalTimeStamp() + stage_time
         self.Refresh()
+        return True
 
     def GetPhaseName(self, stage_index, time):
         if stage_index == player.FATAL_FURY_STAGE_NONE:

@@ -594,6 +594,10 @@ class GameWindow(object):
     def __AutoSellList_Update(self, vnumStr):
         vnums = []
         for piece in vnumStr.split(","):
+            # Python 3's int also reads digit groups ("1_0") and other scripts' digits; the
+            # server's numbers are plain decimal digits.
+            if "_" in piece or not piece.isascii():
+                continue
             try:
                 vnum = int(piece)
             except ValueError:

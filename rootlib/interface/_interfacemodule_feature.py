@@ -380,7 +380,9 @@ class Interface(object):
             return
         if not self.wndFatalFuryWar:
             self.wndFatalFuryWar = iface.uiFatalFury.War()
-        self.wndFatalFuryWar.Set(int(team_index), int(stage), int(stage_time), cmd, vid_cmd)
+        # A refused state leaves the panel as it was: a hidden one stays hidden.
+        if not self.wndFatalFuryWar.Set(int(team_index), int(stage), int(stage_time), cmd, vid_cmd):
+            return
         if not self.wndFatalFuryWar.IsShow():
             self.wndFatalFuryWar.Open()
 

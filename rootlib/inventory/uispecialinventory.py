@@ -25,8 +25,7 @@ import ime
 import dbg
 import wndMgr
 import uiToolTip
-# The body's import of the game window module is left out: the window reads nothing of it, and
-# importing it here would load the whole game window stack with every storage window.
+import game
 import exchange
 import uiPrivateShopBuilder
 import chr
@@ -41,7 +40,7 @@ if app.ENABLE_ZUBSHOP_RENEWAL:
     import zubshop
 
 # Modules the window binds for the code that reaches them through this module.
-_IMPORTED_ONLY = (fabs, grp, uiRefine, uiAttachVarek, dbg, uiToolTip, chr)
+_IMPORTED_ONLY = (fabs, grp, uiRefine, uiAttachVarek, dbg, uiToolTip, game, chr)
 
 ITEM_FLAG_APPLICABLE = 1 << 14
 

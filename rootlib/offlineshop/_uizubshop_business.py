@@ -525,7 +525,7 @@ class ZubrakShopBusinessBoard(zub.ZubshopBoardWithTitleBar):
                     record = items.get(self._Cell(slot))
                     if not record or (record["vnum"], record["count"], record["hash"]) != (vnum, count, hash):
                         continue
-                    if price is None or price == zub._ItemPrice(record):
+                    if price is None or price == zub._TotalPrice(record):
                         self.slotWindow.ActivateSlot(slot, *self.editedMarkedColor)
             if zub.app.EXTEND_ZUBSHOP_ULTIMATE:
                 first = self.selectedPage * self.PAGE_SIZE
@@ -643,8 +643,7 @@ class ZubrakShopBusinessBoard(zub.ZubshopBoardWithTitleBar):
         self.insertingPriceInfo = (slot, win, pos)
         if zub.app.EXTEND_ZUBSHOP_PRO:
             if quick and cached:
-                price = (cached["value"], cached.get("cheque", 0)) if zub.ENABLE_CHEQUE_SYSTEM else (cached["value"],)
-                zub.zubshop.SendAddItem(win, pos, slot, *price)
+                zub.zubshop.SendAddItem(win, pos, slot, cached["value"])
                 return
             self.priceCacheInfo = (vnum, hash, count)
             self.OpenMoneyInputDialog(self._OnAcceptInsertingItemPrice, **zub._StartValues(cached))
@@ -660,11 +659,12 @@ class ZubrakShopBusinessBoard(zub.ZubshopBoardWithTitleBar):
         if not valid:
             self.OpenPopupDialog(zub.locale.ZUBSHOP_BUSINESS_INVALID_ITEM_PRICE)
             return None
+        amount = zub._RequestAmount(price)
         (cell, window, position) = self.insertingPriceInfo
-        zub.zubshop.SendAddItem(window, position, cell, *price)
+        zub.zubshop.SendAddItem(window, position, cell, amount)
         if zub.app.EXTEND_ZUBSHOP_PRO:
             (vnum, hash, count) = self.priceCacheInfo
-            zub.zubshop.RegisterItemPriceCache(vnum, hash, count, *price)
+            zub.zubshop.RegisterItemPriceCache(vnum, hash, count, amount)
         return True
 
     def _OnClickItemSlot(self, slot):
@@ -708,18 +708,19 @@ class ZubrakShopBusinessBoard(zub.ZubshopBoardWithTitleBar):
         if not valid:
             self.OpenPopupDialog(zub.locale.ZUBSHOP_BUSINESS_INVALID_ITEM_PRICE)
             return None
+        amount = zub._RequestAmount(price)
         info = self.insertingPriceInfo
         if zub.app.EXTEND_ZUBSHOP_PRO:
-            zub.zubshop.RegisterItemPriceCache(info["vnum"], info["hash"], info["count"], *price)
+            zub.zubshop.RegisterItemPriceCache(info["vnum"], info["hash"], info["count"], amount)
             if self.insertingPriceAllSimilar:
                 for record in list((self._ShopItems() or {}).values()):
                     if (record["hash"], record["count"], record["vnum"]) != (info["hash"], info["count"], info["vnum"]):
                         continue
-                    if zub._ItemPrice(record) != price:
-                        zub.zubshop.SendEditItem(record["id"], *price)
-                self.SetEditedMarkedSlotInfo(info["vnum"], info["count"], info["hash"], (0.5, 0.5, 0.1), price=price)
+                    if zub._TotalPrice(record) != amount:
+                        zub.zubshop.SendEditItem(record["id"], amount)
+                self.SetEditedMarkedSlotInfo(info["vnum"], info["count"], info["hash"], (0.5, 0.5, 0.1), price=amount)
                 return True
-        zub.zubshop.SendEditItem(info["id"], *price)
+        zub.zubshop.SendEditItem(info["id"], amount)
         return True
 
     def _OnRightClickItemSlot(self, slot):
@@ -797,12 +798,6 @@ class ZubrakShopBusinessBoard(zub.ZubshopBoardWithTitleBar):
             self.createAuctionDialog = zub.ZubrakCreateAuctionDialog()
             self._RegisterDialog(self.createAuctionDialog)
         self.createAuctionDialog.Open()
-
-
-def _ItemPrice(record):
-    if zub.ENABLE_CHEQUE_SYSTEM:
-        return (record["price"], record.get("cheque", 0))
-    return (record["price"],)
 
 
 def _StartValues(cached):
@@ -1035,7 +1030,7 @@ class ZubrakShopGuestBoard(zub.ZubshopBoardWithTitleBar):
         if refusal:
             self.OpenPopupDialog(refusal)
             return True
-        zub.zubshop.SendOfferCreate(self.shopInfo["id"], itemId, zub._OfferedAmount(price))
+        zub.zubshop.SendOfferCreate(self.shopInfo["id"], itemId, zub._RequestAmount(price))
         return True
 
     def CheckExpiring(self, id):

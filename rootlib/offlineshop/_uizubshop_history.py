@@ -67,7 +67,7 @@ class ZubrakAuctionGuestBoard(zub._AuctionOfferList, zub.ZubshopBoardWithTitleBa
         if zave > zub.player.GetElk() or (zub.ENABLE_CHEQUE_SYSTEM and cheque > zub._PlayerCheques()):
             self.OpenPopupDialog(zub.locale.ZUBSHOP_AUCTION_GUEST_NOT_ENOUGH_MONEY)
             return
-        zub.zubshop.SendAuctionAddOffer(self.auctionInfo["owner"], zub._OfferedAmount(price))
+        zub.zubshop.SendAuctionAddOffer(self.auctionInfo["owner"], zub._RequestAmount(price))
 
     def Close(self):
         self.Hide()

@@ -158,7 +158,7 @@ class ZubrakSearchShopItem(zub.ZubrakShopWindow):
         if refusal:
             self.OpenPopupDialog(refusal)
             return True
-        zub.zubshop.SendOfferCreate(self.data["owner"], itemId, zub._OfferedAmount(price))
+        zub.zubshop.SendOfferCreate(self.data["owner"], itemId, zub._RequestAmount(price))
         return True
 
     def _OnClickOpenSellingBoardButton(self):

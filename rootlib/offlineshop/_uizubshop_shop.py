@@ -380,9 +380,10 @@ def _OfferRefusal(gold, cheque, price, cheques):
     return None
 
 
-def _OfferedAmount(price):
-    """The amount an offer request carries: the engine's offer requests take one amount, so
-    with the second currency an offer's cheques go as their worth in zave."""
+def _RequestAmount(price):
+    """The amount a price or offer request carries: the engine's item and offer requests and
+    its price cache take one amount, so with the second currency the cheques go as their worth
+    in zave."""
     if zub.ENABLE_CHEQUE_SYSTEM and len(price) > 1:
         return price[0] + price[1] * zub.ZAVE_PER_CHEQUE
     return price[0]

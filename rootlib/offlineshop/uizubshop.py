@@ -219,7 +219,8 @@ def ExtractInputPrice(dialog):
     if ENABLE_CHEQUE_SYSTEM:
         cheque = _ReadAmount(dialog.GetCheque())
     zave = _ReadAmount(dialog.GetText())
-    if zave > _PRICE_MAX or cheque > _PRICE_MAX:
+    # The requests carry both as one amount in zave, so their worth must fit as well.
+    if zave + cheque * ZAVE_PER_CHEQUE > _PRICE_MAX:
         dbg.TraceError("offline shop: a price above {} is refused".format(_PRICE_MAX))
         return (False, None)
     if ENABLE_CHEQUE_SYSTEM:
@@ -485,7 +486,7 @@ _ShownCount = _uizubshop_shop._ShownCount
 _PriceAverageLine = _uizubshop_shop._PriceAverageLine
 _PlayerCheques = _uizubshop_shop._PlayerCheques
 _OfferRefusal = _uizubshop_shop._OfferRefusal
-_OfferedAmount = _uizubshop_shop._OfferedAmount
+_RequestAmount = _uizubshop_shop._RequestAmount
 _MIN_OFFERED_PRICE = _uizubshop_shop._MIN_OFFERED_PRICE
 ZubrakShopAuctionOfferView = _uizubshop_shop.ZubrakShopAuctionOfferView
 _AuctionOfferList = _uizubshop_shop._AuctionOfferList
@@ -503,7 +504,6 @@ if app.EXTEND_ZUBSHOP_PRO:
     ZubrakShopNotificationBoard = _uizubshop_business.ZubrakShopNotificationBoard
 ZubrakShopCounter = _uizubshop_business.ZubrakShopCounter
 ZubrakShopBusinessBoard = _uizubshop_business.ZubrakShopBusinessBoard
-_ItemPrice = _uizubshop_business._ItemPrice
 _StartValues = _uizubshop_business._StartValues
 ZubrakShopGuestBoard = _uizubshop_business.ZubrakShopGuestBoard
 

@@ -60,7 +60,7 @@ IMPORTS = (
     ("skillchoosewindow", "uiScriptLocale"),
     # Special storage inventory
     ("uispecialinventory", "ui player mouseModule net app snd item chat grp uiScriptLocale uiRefine uiAttachVarek "
-                           "uiPickMoney uiCommon localeInfo constInfo ime dbg wndMgr uiToolTip exchange "
+                           "uiPickMoney uiCommon localeInfo constInfo ime dbg wndMgr uiToolTip game exchange "
                            "uiPrivateShopBuilder chr uiAttachBonus exception acce zubshop"),
     # Automatic play
     ("uiautohunt", "ui constInfo localeInfo uiToolTip player miniMap chat net app chr"),

@@ -241,6 +241,34 @@ class PhaseSetterTest(StreamTestCase):
             self.stream.SetGamePhase()
         self.assertEqual(self.aborts, [])
 
+    def test_the_game_window_is_built_while_the_collector_waits(self):
+        seen = []
+
+        class Window(px.PhaseWindow):
+            def __init__(self, owner):
+                seen.append(gc.isenabled())
+                px.PhaseWindow.__init__(self, "game", [])
+
+        class Failing(object):
+            def __init__(self, owner):
+                seen.append(gc.isenabled())
+                raise ValueError("no window")
+
+        for windowClass, enabled in ((Window, True), (Failing, True), (Window, False)):
+            with self.subTest(window=windowClass.__name__, enabled=enabled):
+                del seen[:]
+                self.module("game", GameWindow=windowClass)
+                (gc.enable if enabled else gc.disable)()
+                try:
+                    try:
+                        self.stream.SetGamePhase()
+                    except ValueError:
+                        pass
+                    self.assertEqual((seen, gc.isenabled()), ([False], enabled))
+                finally:
+                    gc.enable()
+                frames(FADE_FRAMES)
+
     def test_the_login_phase_shows_the_workbench_when_switched_on(self):
         saved = {name: module for name, module in sys.modules.items() if name.lower() == "intrologin"}
         for name in saved:

@@ -113,7 +113,8 @@ class ImportOrderTest(unittest.TestCase):
             self.assertEqual(wrapper.own(), "Hello")
 
     def test_a_loaded_module_is_the_first_entry_of_its_name_in_the_registry_as_it_stands(self):
-        packs = dict(PACKED_START, **{"probeModule.py": b"PROBE = 1\n", "otherModule.py": b"OTHER = 1\n"})
+        packs = dict(PACKED_START, **{"probeModule.py": b"PROBE = 1\n", "otherModule.py": b"OTHER = 1\n",
+                                      "thirdModule.py": b"THIRD = 1\n"})
         with bootstrapped(packs=packs, builtin_scripts=0) as (system, engine):
             first = hybrid_import(system, "probeModule")
             later = types.ModuleType("later")
@@ -125,6 +126,12 @@ class ImportOrderTest(unittest.TestCase):
                 (lambda: hybrid_import(system, "otherModule"), later),
                 (lambda: sys.modules.pop("PROBEMODULE"), first),
                 (lambda: sys.modules.__setitem__("PROBEMODULE", later), first),
+                # Dropped and entered again between two imports, behind the other spelling.
+                (lambda: sys.modules.__setitem__("probeModule", sys.modules.pop("probeModule")), later),
+                # Both dropped, another module entered, then both again in the other order.
+                (lambda: [sys.modules.pop("PROBEMODULE"), sys.modules.pop("probeModule"),
+                          hybrid_import(system, "thirdModule"), sys.modules.__setitem__("probeModule", first),
+                          sys.modules.__setitem__("PROBEMODULE", later)], first),
             )
             for index, (change, expected) in enumerate(steps):
                 change()
@@ -132,6 +139,28 @@ class ImportOrderTest(unittest.TestCase):
             sys.modules["probeModule"] = None
             with self.assertRaises(ImportError):
                 hybrid_import(system, "ProbeModule")
+
+    def test_the_index_follows_any_change_of_the_registry(self):
+        # Names dropped, entered and entered again in every mix, against the first name in
+        # the registry's order of each lower-case form.
+        spellings = ["probe", "Probe", "PROBE", "other", "Other", "third", 7]
+        random = __import__("random").Random(80)
+        with bootstrapped(packs=PACKED_START, builtin_scripts=0) as (system, engine):
+            index = system._RegistryNames()
+            registry = {}
+            for step in range(400):
+                for _ in range(random.randint(1, 4)):
+                    name = random.choice(spellings)
+                    if name in registry and random.random() < 0.5:
+                        del registry[name]
+                    else:
+                        registry[name] = step
+                index.update(list(registry))
+                expected = {}
+                for name in registry:
+                    if isinstance(name, str):
+                        expected.setdefault(name.lower(), name)
+                self.assertEqual(index.first, expected, step)
 
     def test_a_blocked_registry_entry_fails_the_import(self):
         with bootstrapped(packs=dict(PACKED_START, **{"blocked.py": b""}), builtin_scripts=0) as (system, engine):

@@ -93,13 +93,23 @@ _LAYOUT_FILE_MODULES = ["uiScriptLocale", "uiScriptNames", "localeInfo", "sys", 
 _LAYOUT_BUILTIN_NAMES = ui.uiScriptNames.NAMES
 
 
+# The type words are all different, so the first equal word of the table is the only one: each
+# element finds its own at once instead of walking the table.
+_LAYOUT_TYPE_INDEX = {word: (className, loaderName, switch) for word, className, loaderName, switch in _LAYOUT_TYPES}
+
+
 def _FindLayoutType(Type):
-    for word, className, loaderName, switch in ui._LAYOUT_TYPES:
-        if switch is not None and not getattr(ui.app, switch, 0):
-            continue
-        if word == Type:
-            return vars(ui)[className], loaderName
-    return None
+    try:
+        found = _LAYOUT_TYPE_INDEX.get(Type)
+    except TypeError:
+        # A "type" that is no word (a list, say) equals none of them.
+        return None
+    if found is None:
+        return None
+    className, loaderName, switch = found
+    if switch is not None and not getattr(ui.app, switch, 0):
+        return None
+    return vars(ui)[className], loaderName
 
 
 def _ExtraCythonEnabled():
@@ -119,12 +129,24 @@ def _DragonSoulEquipmentSlotStart():
     return player.DRAGON_SOUL_EQUIPMENT_SLOT_START
 
 
+# The names each built-in layout module may stand under in the module registry, by the lower-case
+# form of its name: the table's own spelling and every spelling a load asked for, all of which
+# its import registers. Dropping these before an import makes the module's body run anew without
+# lowering every name of the registry at each of the many loads of a window set.
+_LAYOUT_MODULE_NAMES = {}
+
+
 def _ImportLayoutModule(modname):
     """Runs a built-in layout module's body anew, so that each load gets fresh dictionaries."""
     import uiscriptlib
-    lowered = modname.lower()
-    for name in [name for name in ui.sys.modules if name.lower() == lowered]:
-        del ui.sys.modules[name]
+    names = _LAYOUT_MODULE_NAMES.setdefault(modname.lower(), set())
+    names.add(modname)
+    tableName = uiscriptlib.getName(modname)
+    if tableName is not None:
+        names.add(tableName)
+    modules = ui.sys.modules
+    for name in names:
+        modules.pop(name, None)
     return uiscriptlib.moduleImport(modname)
 
 

@@ -41,7 +41,9 @@ class Window(object):
         self.RegisterWindow(layer)
         self.Hide()
 
-        if ui._RegistryOn():
+        # The leak registry's switch is read before its check is called: every window of the
+        # game's interface passes here, and the switch is off in the client.
+        if ui.WOC_ENABLE_PRINT_REGISTERS and ui._RegistryOn():
             key = ui._RegistryKey(self)
             try:
                 ui._Registry("WocWindowRegister")[key] += 1
@@ -85,7 +87,7 @@ class Window(object):
         self.hWnd = None
         if ui.WOC_ENABLE_PRINT_DEL_DEBUG:
             ui.dbg.TraceError("{} __del__ called".format(self.__class__.__name__))
-        if ui._RegistryOn():
+        if ui.WOC_ENABLE_PRINT_REGISTERS and ui._RegistryOn():
             key = ui._RegistryKey(self)
             try:
                 ui._Registry("WocWindowRegister")[key] -= 1
@@ -110,7 +112,7 @@ class Window(object):
 
     def SetWindowName(self, Name):
         ui.wndMgr.SetName(self.hWnd, Name)
-        if ui._RegistryOn():
+        if ui.WOC_ENABLE_PRINT_REGISTERS and ui._RegistryOn():
             ui._Registry("WocWindowNames")[ui._RegistryKey(self)] = self.GetWindowName()
 
     def GetWindowName(self):

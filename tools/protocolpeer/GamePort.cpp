@@ -8,6 +8,9 @@ namespace
 {
 constexpr uint8_t kStateQueryHeader = 206;
 constexpr uint8_t kMarkLoginHeader = 100;
+constexpr uint8_t kPhaseHeader = 253;
+constexpr uint8_t kWarpHeader = 65;
+constexpr uint8_t kPhaseLoading = 4, kPhaseGame = 5;
 } // namespace
 
 GamePort::GamePort(PlayableSession& session, uint8_t channel) : m_session(session), m_channel(channel) {}
@@ -34,6 +37,7 @@ void GamePort::Pump(uint32_t now)
             connection.lastPing = now;
             connection.peer.SetRole(PeerRole::Game);
             connection.kind = Kind::Waiting;
+            connection.phase = 0;
             connection.mark.reset();
         }
         if (!connection.peer.IsConnected())
@@ -93,10 +97,17 @@ void GamePort::Identify(Connection& connection, uint32_t now)
     }
 }
 
+// The loading phase takes the entry that waited for its gate; the game phase the field.
+bool GamePort::TakesTheField(const Connection& connection)
+{
+    return connection.phase == kPhaseLoading || connection.phase == kPhaseGame;
+}
+
 void GamePort::ServeGame(Connection& connection, uint32_t now)
 {
-    for (const auto& happened : m_session.Tick(now))
-        Send(connection, happened);
+    if (TakesTheField(connection))
+        for (const auto& happened : m_session.Tick(now))
+            Send(connection, happened);
     std::vector<uint8_t> record;
     while (connection.peer.TakeRecord(&record))
     {
@@ -135,6 +146,11 @@ void GamePort::ServeMark(Connection& connection)
 
 void GamePort::Send(Connection& connection, const std::vector<uint8_t>& record) const
 {
+    if (record.size() >= 2 && record[0] == kPhaseHeader)
+        connection.phase = record[1];
+    // The client leaves this connection for the warp's: the next field records are for that one.
+    if (!record.empty() && record[0] == kWarpHeader && connection.phase == kPhaseGame)
+        connection.phase = 0;
     WriteRecord(m_sentLog, record);
     connection.peer.Send(record);
 }

@@ -18,7 +18,9 @@ namespace protocolpeer
 // connection that sends the state query (206) before it is greeted gets the channel states and
 // is closed; every other one is greeted after a short wait, and its answer to the greeting
 // makes it a mark connection (100) or a game connection (the playable session, pinged every 5
-// seconds).
+// seconds). What happens on the field goes only to a game connection in the loading or the game
+// phase (the phase records it was sent tell which): a connection still in its handshake or login
+// after a warp or a channel change would not take it, and one that was sent a warp is left.
 class GamePort
 {
 public:
@@ -55,6 +57,7 @@ private:
         uint32_t acceptedAt = 0;
         uint32_t lastPing = 0;
         Kind kind = Kind::Waiting;
+        uint8_t phase = 0;                  // the last phase it was sent; 0 before the first and after a warp
         std::optional<MarkConnection> mark; // once it is a mark connection
     };
     // One for every connection a client holds at once, with room to spare.
@@ -65,6 +68,7 @@ private:
     void ServeGame(Connection& connection, uint32_t now);
     void ServeMark(Connection& connection);
     void Send(Connection& connection, const std::vector<uint8_t>& record) const;
+    static bool TakesTheField(const Connection& connection);
     static void WriteRecord(std::FILE* log, const std::vector<uint8_t>& record);
 
     PlayableSession& m_session;

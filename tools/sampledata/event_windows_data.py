@@ -34,8 +34,7 @@ def _arena_states(files, stem, width, height, argb, count=3):
 
 
 def arena_pictures():
-    files = {ARENA + "sorel2_baslik.png": png(320, 48, 0xFF603010),
-             ARENA + "queue_0.png": png(90, 26, 0xFF305070),
+    files = {ARENA + "queue_0.png": png(90, 26, 0xFF305070),
              ARENA + "queue_1.png": png(90, 26, 0xFF406080)}
     _arena_states(files, "gui_close_btn", 16, 16, 0xFF802020)
     _arena_states(files, "home_page", 50, 30, 0xFF705030)

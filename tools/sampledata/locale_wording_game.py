@@ -1207,7 +1207,7 @@ WORDING = {
     "TOOLTIP_CAST_SPEED": "Casting speed +%s%%",
     "TOOLTIP_COSTUME_ATTR_BONUS": "Costume bonus +%s",
     "TOOLTIP_DEF_GRADE": "Defence +%s",
-    "TOOLTIP_ENCHANT_CHARACTERS": "Power against players +%s%%",
+    "TOOLTIP_ENCHANT_CHARACTERS": "Resistance against players +%s%%",
     "TOOLTIP_ENCHANT_ELEMENTS": "Elemental power +%s%%",
     "TOOLTIP_HP_REGEN": "HP recovery +%s",
     "TOOLTIP_ITEM_ATT_POWER": "Attack: %s to %s",

@@ -144,7 +144,6 @@ def _framed(fill, frame, width, height):
 # The saved-account slot buttons: normal, under the mouse, pressed.
 _SLOT_BUTTON_SIZE = (95, 19)
 _SLOT_BUTTON_FILLS = {1: 0xFF3A4A5A, 2: 0xFF5A6A7A, 3: 0xFF2A3440}
-_CLOSE_BUTTON_FILLS = {1: 0xFF802020, 2: 0xFFB03030, 3: 0xFF601818}
 
 
 THIN_BOARD = "d:/quor vuva/ui/pattern/ThinBoard_"
@@ -166,6 +165,4 @@ def files():
     for state, fill in _SLOT_BUTTON_FILLS.items():
         entries["locale/common/ui/button/%02d.png" % state] = png(width, height,
                                                                   _framed(fill, 0xFFC0C0C0, width, height))
-    for state, fill in _CLOSE_BUTTON_FILLS.items():
-        entries.update(sample_images.sub_sprite(PUBLIC + "close_button_%02d.sub" % state, 14, 14, fill))
     return entries

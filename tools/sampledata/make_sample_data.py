@@ -90,7 +90,6 @@ import item_data  # noqa: E402
 import storage_and_loot_data  # noqa: E402
 import zubshop_data  # noqa: E402
 import itemshop_samples  # noqa: E402
-import gm_panel_pictures  # noqa: E402
 import dragon_soul_cube_data  # noqa: E402
 import guild_data  # noqa: E402
 import wheel_pictures  # noqa: E402
@@ -372,8 +371,7 @@ def intro_pictures():
     files[INTRO + "pattern/intro_background.dds"] = sample_images._dds(800, 600, 0xFFFFFFFF)
     for size, width, height in (("small", 43, 21), ("large", 88, 21), ("xlarge", 180, 25)):
         buttons(files, PUBLIC + "%s_button" % size, width, height)
-    for number, width in (("00", 24), ("03", 90), ("04", 90), ("05", 90)):
-        sprite(files, PUBLIC + "parameter_slot_%s.sub" % number, framed(width, 18, 0xFF000000, 0xFF808080), width, 18)
+    sprite(files, PUBLIC + "parameter_slot_03.sub", framed(90, 18, 0xFF000000, 0xFF808080), 90, 18)
     for state in ("up", "over", "down"):
         sprite(files, "d:/quor vuva/ui/game/windows/btn_plus_%s.sub" % state, framed(16, 16, 0xFF406040, 0xFFC0C0C0),
                16, 16)
@@ -381,9 +379,7 @@ def intro_pictures():
         files[BOARD_PATTERN + "thinboard_corner_%s.tga" % corner.lower()] = tga(16, 16, lambda x, y: 0xC0101010)
     for line in ("Left", "Right", "Top", "Bottom"):
         files[BOARD_PATTERN + "thinboard_line_%s.tga" % line.lower()] = tga(16, 16, lambda x, y: 0xC0101010)
-    for piece in ("left", "right", "center"):
-        files[BOARD_PATTERN + "gauge_slot_%s.tga" % piece] = tga(16, 8, lambda x, y: 0xFF202020)
-    for colour, value in (("red", 0xFFC03030), ("pink", 0xFFD070A0), ("purple", 0xFF8040C0), ("blue", 0xFF3060D0)):
+    for colour, value in (("pink", 0xFFD070A0), ("purple", 0xFF8040C0), ("blue", 0xFF3060D0)):
         files[BOARD_PATTERN + "gauge_%s.tga" % colour] = tga(16, 8, lambda x, y, value=value: value)
     locale_ui = LOCALE_FOLDER + "/ui/"
     sprite(files, locale_ui + "empire/title.sub", framed(320, 40, 0xFF303030, 0xFFD0B070), 320, 40)
@@ -503,71 +499,79 @@ def sample_pack_files(title="SOREL105"):
     return files
 
 
-def plain_pack_files(title):
-    return {
-        **interface_pictures(),
-        **intro_pictures(),
-        **intro_files(),
-        **layout_sources.data_layout_files(),
-        "sample/readme.txt": README,
-        DROP_ITEM_EFFECT_NAME: DROP_ITEM_EFFECT,
-        LOCALE_FOLDER + "/locale_game.txt": locale_game_text(title),
-        LOCALE_FOLDER + "/locale_interface.txt": locale_interface_text(),
-        **sample_images.emotion_icons(),
-        **sample_images.common_dialog_pictures(),
-        **sample_images.scroll_bar_and_board_pictures(),
-        **sample_images.system_dialog_pictures(),
-        **sample_images.render_preview_pictures(),
-        **sample_images.chat_pictures(),
-        **sample_images.whisper_pictures(),
-        **sample_images.messenger_pictures(),
-        **sample_images.party_pictures(),
-        **sample_images.notice_pictures(),
-        **sample_images.game_option_pictures(),
-        **sample_images.affect_pictures(),
-        **sample_images.target_board_pictures(),
-        **sample_images.minimap_pictures(LOCALE_FOLDER),
-        **sample_images.world_tv_pictures(LOCALE_LAYOUT_FOLDER),
-        **game_option_pages.page_files(),
-        **login_layout.files(),
-        **sample_images.item_tooltip_pictures(),
-        **sample_images.taskbar_pictures(),
-        **sample_images.item_dialog_pictures(),
-        **sample_images.item_window_pictures(),
-        **sample_images.attach_dialog_pictures(),
-        **sample_images.login_extra_pictures(LOCALE_FOLDER),
-        **sample_images.character_details_pictures(),
-        **sample_images.old_character_window_pictures(LOCALE_FOLDER),
-        **sample_images.game_window_pictures(),
-        **taskbar_layouts.layout_files(),
-        **sample_images.quest_biolog_pictures(),
-        **sample_images.character_window_pictures(),
-        **sample_images.interface_owner_pictures(),
-        **loading_data.files(LOCALE_FOLDER),
-        **race_data.files(),
-        **game_phase_data.files(LOCALE_FOLDER),
-        **sample_images.inventory_pictures(),
-        **dungeon_pictures.files(),
-        **shop_layouts.layout_files(),
-        **sample_images.shop_pictures(),
-        **item_data.files(),
-        **storage_and_loot_data.pictures(),
-        **sample_images.feature_window_pictures(),
-        **zubshop_data.pictures(),
-        **itemshop_samples.pictures(),
-        **gm_panel_pictures.files(),
-        **dragon_soul_cube_data.files(),
-        **guild_data.pictures(),
-        **wheel_pictures.files(),
-        **event_windows_data.pictures(),
-        **treasure_hunt_data.pictures(),
-        **treasure_hunt_data.files(LOCALE_FOLDER),
-        **wiki_data.files(LOCALE_FOLDER),
-        **sound_data.files(),
-        **npc_data.files(),
+def plain_pack_pieces(title):
+    """The pieces of the plain pack files, each a dictionary of pack file names, in the order
+    they are laid over one another: where two name the same file the later wins, and the drawn
+    pictures, last, replace plain ones."""
+    return [
+        interface_pictures(),
+        intro_pictures(),
+        intro_files(),
+        layout_sources.data_layout_files(),
+        {"sample/readme.txt": README, DROP_ITEM_EFFECT_NAME: DROP_ITEM_EFFECT,
+         LOCALE_FOLDER + "/locale_game.txt": locale_game_text(title),
+         LOCALE_FOLDER + "/locale_interface.txt": locale_interface_text()},
+        sample_images.emotion_icons(),
+        sample_images.common_dialog_pictures(),
+        sample_images.scroll_bar_and_board_pictures(),
+        sample_images.system_dialog_pictures(),
+        sample_images.render_preview_pictures(),
+        sample_images.chat_pictures(),
+        sample_images.whisper_pictures(),
+        sample_images.messenger_pictures(),
+        sample_images.party_pictures(),
+        sample_images.notice_pictures(),
+        sample_images.game_option_pictures(),
+        sample_images.affect_pictures(),
+        sample_images.target_board_pictures(),
+        sample_images.minimap_pictures(LOCALE_FOLDER),
+        sample_images.world_tv_pictures(LOCALE_LAYOUT_FOLDER),
+        game_option_pages.page_files(),
+        login_layout.files(),
+        sample_images.item_tooltip_pictures(),
+        sample_images.taskbar_pictures(),
+        sample_images.item_dialog_pictures(),
+        sample_images.item_window_pictures(),
+        sample_images.attach_dialog_pictures(),
+        sample_images.login_extra_pictures(LOCALE_FOLDER),
+        sample_images.character_details_pictures(),
+        sample_images.old_character_window_pictures(LOCALE_FOLDER),
+        sample_images.game_window_pictures(),
+        taskbar_layouts.layout_files(),
+        sample_images.quest_biolog_pictures(),
+        sample_images.character_window_pictures(),
+        sample_images.interface_owner_pictures(),
+        loading_data.files(LOCALE_FOLDER),
+        race_data.files(),
+        game_phase_data.files(LOCALE_FOLDER),
+        sample_images.inventory_pictures(),
+        dungeon_pictures.files(),
+        shop_layouts.layout_files(),
+        sample_images.shop_pictures(),
+        item_data.files(),
+        storage_and_loot_data.pictures(),
+        sample_images.feature_window_pictures(),
+        zubshop_data.pictures(),
+        itemshop_samples.pictures(),
+        dragon_soul_cube_data.files(),
+        guild_data.pictures(),
+        wheel_pictures.files(),
+        event_windows_data.pictures(),
+        treasure_hunt_data.pictures(),
+        treasure_hunt_data.files(LOCALE_FOLDER),
+        wiki_data.files(LOCALE_FOLDER),
+        sound_data.files(),
+        npc_data.files(),
         # Last: the drawn pictures replace the plain ones of the same names.
-        **drawn_pictures.files(LOCALE_FOLDER, sample_images.LANGUAGE_FLAGS),
-    }
+        drawn_pictures.files(LOCALE_FOLDER, sample_images.LANGUAGE_FLAGS),
+    ]
+
+
+def plain_pack_files(title):
+    files = {}
+    for piece in plain_pack_pieces(title):
+        files.update(piece)
+    return files
 
 
 if __name__ == "__main__":

@@ -96,8 +96,9 @@ def common_dialog_pictures():
     # The right end without the close button's notch, for title bars whose close button is hidden.
     for part in ("left", "center", "right", "right_02"):
         files[PATTERN + "titlebar_%s.tga" % part] = tga(32, 23, 0xFF6A2020)
-    for state, fill in ((1, 0xFF803030), (2, 0xFFA04040), (3, 0xFF602020)):
-        files.update(_framed_sprite(PUBLIC + "close_button_0%d.sub" % state, 17, 17, fill, 0xFFE0E0E0))
+    # Every board's close button: 14 pixels leave the whisper dialog's minimise button beside it.
+    for state, fill in ((1, 0xFF802020), (2, 0xFFB03030), (3, 0xFF601818)):
+        files.update(sub_sprite(PUBLIC + "close_button_0%d.sub" % state, 14, 14, fill))
     for state, fill in (("up", 0xFF2A6A2A), ("over", 0xFF3A8A3A), ("down", 0xFF1A4A1A)):
         files.update(_framed_sprite(WINDOWS + "btn_bigplus_%s.sub" % state, 32, 32, fill, 0xFFE0E0E0))
     files.update(_framed_sprite(WINDOWS + "money_icon.sub", 16, 14, 0xFFD0A020, 0xFF604000))
@@ -120,8 +121,7 @@ def png(width, height, argb):
 
 # Buttons of the small system dialogs, by file stem: size and the colour of the first state (the
 # mouse-over and pressed states are lighter and darker).
-_DIALOG_BUTTONS = {"small_button": (43, 21), "large_button": (88, 21), "xlarge_button": (180, 25),
-                   "xlarge_thin_button": (180, 21)}
+_DIALOG_BUTTONS = {"small_button": (43, 21), "large_button": (88, 21), "xlarge_button": (180, 25)}
 
 
 def system_dialog_pictures():
@@ -131,10 +131,7 @@ def system_dialog_pictures():
     for stem, (width, height) in _DIALOG_BUTTONS.items():
         for state, argb in ((1, 0xFF505050), (2, 0xFF707070), (3, 0xFF303030)):
             files.update(sub_sprite("%s%s_0%d.sub" % (PUBLIC, stem, state), width, height, argb))
-    for state, argb in ((1, 0xFF405060), (2, 0xFF607080), (3, 0xFF304050)):
-        files.update(sub_sprite("d:/quor vuva/ui/game/myshop_deco/select_btn_0%d.sub" % state, 148, 25, argb))
     for state, argb in (("n", 0xFF306030), ("h", 0xFF409040), ("d", 0xFF204020)):
-        files["button/accept_%s.png" % state] = png(61, 21, argb)
         files["skill/btn-%s.png" % state] = png(131, 25, argb)
     for index, job in enumerate(("warrior", "assassin", "sura", "shaman")):
         files["skill/%s.png" % job] = png(269, 118, _colour(index))
@@ -183,8 +180,9 @@ _BUTTON_COLOURS = (0xFF505050, 0xFF707070, 0xFF303030)
 
 
 def chat_pictures():
-    """The chat window's buttons, sizing bar and auto-chat button, the chat log window's title bar,
-    tabs and close button, and the candidate windows' frames and row numbers."""
+    """The chat window's buttons, sizing bar and auto-chat button, the chat log window's title bar
+    and tabs (its close button and the bar's corner marks are every board's), and the candidate
+    windows' frames and row numbers."""
     files = {}
     taskbar = "d:/quor vuva/ui/game/taskbar/"
     for name in ("Send_Whisper_Button_0%d.sub", "Open_Chat_Log_Button_0%d.sub", "Send_Chat_Button_0%d.sub"):
@@ -200,11 +198,8 @@ def chat_pictures():
     for part in ("left", "center", "right"):
         files["locale/ae/ui/pattern/titlebar_%s.tga" % part] = tga(32, 22, 0xFF403020)
     ingame = "d:/quor vuva/ui/ingame/"
-    files[ingame + "deco_l_top.png"] = png(28, 8, 0xFF806040)
-    files[ingame + "deco_r_top.png"] = png(28, 8, 0xFF806040)
     files[ingame + "chat_deco.tga"] = tga(120, 10, 0xFF806040)
     public = "d:/quor vuva/ui/public/"
-    _button_states(files, public + "close_button_0%d.sub", 16, 16, (0xFFA03030, 0xFFC04040, 0xFF802020))
     _button_states(files, public + "xsmall_button_0%d.sub", 43, 17, _BUTTON_COLOURS)
     files.update(sub_sprite(public + "HorizontalCandidateBoard.sub", 155, 25, 0xFF202020))
     ime = pattern + "ime/"
@@ -222,8 +217,8 @@ def whisper_pictures():
     scroll bars, and the bulk whisper window's buttons."""
     files = {}
     public = "d:/quor vuva/ui/public/"
-    for name, size in (("large_button_0%d.sub", (88, 21)), ("small_thin_button_0%d.sub", (43, 18)),
-                       ("minimize_button_0%d.sub", (14, 14)), ("xlarge_thin_button_0%d.sub", (60, 18))):
+    for name, size in (("large_button_0%d.sub", (88, 21)), ("minimize_button_0%d.sub", (14, 14)),
+                       ("xlarge_thin_button_0%d.sub", (60, 18))):
         _button_states(files, public + name, size[0], size[1], _BUTTON_COLOURS)
     for kind in ("thin", "small_thin"):
         for part in ("middle", "up", "down"):
@@ -375,7 +370,8 @@ _AFFECT_ICONS = (["s%d" % number for number in range(1, 17)]
 
 def affect_pictures():
     """The affect row's icons (24 x 24, each a colour of its own, its word drawn over it by the
-    window symbols), the refine buff sprite and the hide button's two looks."""
+    window symbols), the refine buff sprite and the hide button's two looks, which the costume
+    windows' hide toggles show too (17 x 15, the affect button's window)."""
     files = {}
     for index, stem in enumerate(_AFFECT_ICONS):
         files["affect/%s.png" % stem] = png(24, 24, _colour(index))
@@ -395,7 +391,6 @@ def target_board_pictures():
         for state, shade in zip((1, 2, 3), (0, 0x202020, -0x101010)):
             files["target_button/%s%d.png" % (stem, state)] = png(16, 16, argb + shade)
     files["target_button/xl_eye_1.png"] = png(16, 16, 0xFFE0E0E0)
-    _button_states(files, "d:/quor vuva/ui/public/Small_Button_0%d.sub", 43, 18, _BUTTON_COLOURS)
     _button_states(files, "d:/quor vuva/ui/public/small_thin_button_0%d.sub", 61, 18, _BUTTON_COLOURS)
     for index, word in enumerate(("elect", "fire", "ice", "wind", "earth", "dark")):
         files.update(sub_sprite("d:/quor vuva/ui/game/12zi/element/%s.sub" % word, 22, 22, _colour(index)))
@@ -543,9 +538,9 @@ def scroll_bar_and_board_pictures():
                        _BUTTON_COLOURS)
     for piece in ("left", "center", "right"):
         files[pattern + "horizontalbar_%s.tga" % piece] = tga(32, 17, 0xFF403828)
-    for piece, height in (("top", 4), ("scale", 1), ("bottom", 4), ("mid", 1)):
+    for piece, height in (("top", 4), ("scale", 1), ("bottom", 4)):
         files["scrollbar_ex/scrollbar_%s.tga" % piece] = tga(10, height, 0xFF909090)
-    for piece, height in (("top", 4), ("mid", 1), ("bottom", 4)):
+    for piece, height in (("top", 4), ("bottom", 4)):
         files["scrollbar_ex/scroll_%s.tga" % piece] = tga(10, height, 0xFF303030)
     # The slim scroll bar of the encyclopedia and the lists: a dark track and a lighter thumb
     # with a grip line in its middle.
@@ -576,6 +571,53 @@ def world_tv_pictures(layout_folder):
     return files
 
 
+def _canvas_sprite(name, canvas):
+    """The sprite file and the drawn picture beside it that it cuts whole."""
+    files = sub_sprite(name, canvas.width, canvas.height, 0)
+    folder, base = os.path.split(name)
+    files[folder + "/" + base.rsplit(".", 1)[0] + ".tga"] = canvas.tga()
+    return files
+
+
+# The experience board's four orbs: each fills from the bottom as a quarter of the level's
+# experience is gained; the board shows their empty wells where they stand (the layout's places).
+EXPERIENCE_BOARD_SIZE = (105, 37)
+EXPERIENCE_ORB_SIZE = 20
+EXPERIENCE_ORB_PLACES = ((5, 9), (30, 9), (55, 9), (80, 9))
+EXPERIENCE_BOARD, EXPERIENCE_WELL, EXPERIENCE_RIM = 0xFF403020, 0xFF1A120A, 0xFF806040
+EXPERIENCE_GOLD, EXPERIENCE_GLOW = 0xFFD8A020, 0xFFFFF0A0
+
+
+def experience_board():
+    width, height = EXPERIENCE_BOARD_SIZE
+    c = Canvas(width, height, EXPERIENCE_BOARD)
+    radius = EXPERIENCE_ORB_SIZE / 2.0
+    for x, y in EXPERIENCE_ORB_PLACES:
+        c.circle(x + radius - 0.5, y + radius - 0.5, radius + 0.5, EXPERIENCE_RIM)
+        c.circle(x + radius - 0.5, y + radius - 0.5, radius - 1.0, EXPERIENCE_WELL)
+    return c
+
+
+def experience_orb():
+    """A round golden orb lit from the top left, clear around it so that the well's rim shows."""
+    size = EXPERIENCE_ORB_SIZE
+    c = Canvas(size, size, 0)
+    centre, radius = (size - 1) / 2.0, size / 2.0 - 1.0
+    light_x, light_y = centre - radius * 0.4, centre - radius * 0.4
+    for y in range(size):
+        for x in range(size):
+            if math.hypot(x - centre, y - centre) > radius:
+                continue
+            # Brighter towards the light, darker towards the far edge.
+            glow = max(0.0, 1.0 - math.hypot(x - light_x, y - light_y) / (radius * 1.6))
+            c.pixels[y * size + x] = _mixed(EXPERIENCE_GOLD, EXPERIENCE_GLOW, glow * glow)
+    return c
+
+
+def _mixed(a, b, t):
+    return 0xFF000000 | sum(int(((a >> s) & 0xFF) * (1 - t) + ((b >> s) & 0xFF) * t) << s for s in (0, 8, 16))
+
+
 def taskbar_pictures():
     """The task bar: its background, gauge and experience boards, the animated gauges and coin,
     the mode, menu and quick-page buttons, the slot key labels and page numbers, the mode pop-ups'
@@ -584,8 +626,8 @@ def taskbar_pictures():
     files = {"d:/quor vuva/ui/pattern/TaskBar_Base.tga": tga(256, 37, 0xFF302820)}
     game = "d:/quor vuva/ui/game/taskbar/"
     files.update(sub_sprite(game + "gauge.sub", 158, 47, 0xFF403020))
-    files.update(sub_sprite(game + "exp_gauge.sub", 105, 37, 0xFF403020))
-    files.update(sub_sprite(game + "EXP_Gauge_Point.sub", 20, 20, 0xFFE0C040))
+    files.update(_canvas_sprite(game + "exp_gauge.sub", experience_board()))
+    files.update(_canvas_sprite(game + "EXP_Gauge_Point.sub", experience_orb()))
     files.update(sub_sprite(game + "QuickSlot_Button_Board.sub", 9, 10, 0xFF202020))
     for gauge, argb in (("HPGauge", 0xFFC02020), ("HPPoisonGauge", 0xFF40A040), ("SPGauge", 0xFF2040C0),
                         ("STGauge", 0xFFC0C040)):
@@ -604,7 +646,7 @@ def taskbar_pictures():
         _button_states(files, game + name + "_0%d.sub", 32, 32, _BUTTON_COLOURS)
     for name in ("QuickSlot_UpButton", "QuickSlot_DownButton"):
         _button_states(files, game + name + "_0%d.sub", 9, 6, _BUTTON_COLOURS)
-    for label in ("1", "2", "3", "4", "f1", "f2", "f3", "f4"):
+    for label in ("f1", "f2", "f3", "f4"):
         files.update(sub_sprite(game + label + ".sub", 7, 7, 0xFFE0E0E0))
     for state, argb in zip((1, 2, 3), _BUTTON_COLOURS):
         files["taskbar/varek_queue_%d.png" % state] = png(32, 32, argb)
@@ -628,7 +670,7 @@ def taskbar_pictures():
 
 def quest_biolog_pictures():
     """The quest board's pictures and the biologist windows' art: background, buttons, check
-    boxes, the level board's title and bonus boxes, and the level-board toggles."""
+    boxes and the level board's title and bonus boxes (its toggles are the belt inventory's)."""
     files = {}
     board = "d:/quor vuva/ui/game/questboard/"
     files[board + "sample_face.tga"] = tga(160, 200, 0xFF806040)
@@ -648,10 +690,6 @@ def quest_biolog_pictures():
         files[biolog + "bonus_%d.png" % lines] = png(225, 5 + 22 * lines, 0xFF201810)
     for state, argb in zip(("n", "h", "d"), _BUTTON_COLOURS):
         files["button/accept_%s.png" % state] = png(88, 25, argb)
-    belt = "d:/quor vuva/ui/game/belt_inventory/"
-    for kind in ("minimize", "expand"):
-        for state, argb in zip(("normal", "over", "down"), _BUTTON_COLOURS):
-            files[belt + "btn_%s_%s.tga" % (kind, state)] = tga(24, 24, argb)
     return files
 
 
@@ -661,14 +699,7 @@ def item_dialog_pictures():
     refine = "d:/quor vuva/ui/game/refine/"
     files[refine + "checkbox.png"] = png(16, 16, 0xFF303030)
     files[refine + "checked.png"] = png(16, 16, 0xFF40E040)
-    # The bulk delete window's row under its grid: sell, destroy and clear buttons and the price.
-    for stem, width, colours in (("sell_%s", 48, (0xFF2A6A2A, 0xFF3A8A3A, 0xFF1A4A1A)),
-                                 ("destroy_%s", 35, (0xFF8A2A2A, 0xFFAA3A3A, 0xFF5A1A1A))):
-        for state, argb in zip("nhd", colours):
-            files["deleteitem/" + stem % state + ".png"] = png(width, 25, argb)
-    for state, argb in (("norm", 0xFF505050), ("hover", 0xFF707070), ("down", 0xFF303030)):
-        files["deleteitem/btn_%s.png" % state] = png(68, 25, argb)
-    files["deleteitem/price.png"] = png(192, 25, 0xFF202020)
+    # The bulk delete window's row under its grid comes with the item windows.
     return files
 
 
@@ -703,14 +734,14 @@ def login_extra_pictures(locale_folder):
 def character_window_pictures():
     """The character window: its tab strip (one picture per selected tab), the value frames, the
     face frame and race faces, the stat icons, the plus and minus buttons, the level switch
-    buttons, the skill page's boards and group tabs, the emotion page's bar icons, the quest
-    slots and the details panel's expand and minimise buttons."""
+    buttons, the skill page's boards and group tabs, the emotion page's bar icons and the quest
+    slots (the details panel's expand and minimise buttons are the belt inventory's)."""
     root = "d:/quor vuva/ui/game/windows/"
     public = "d:/quor vuva/ui/public/"
     files = {}
     for tab in range(1, 5):
         files.update(sub_sprite(root + "char_tab_0%d.sub" % tab, 250, 31, _colour(tab)))
-    for name, width in (("Parameter_Slot_00", 40), ("Parameter_Slot_01", 52), ("Parameter_Slot_03", 92)):
+    for name, width in (("Parameter_Slot_00", 40), ("Parameter_Slot_01", 52)):
         files.update(sub_sprite(public + name + ".sub", width, 18, 0xFF202020))
     files.update(sub_sprite(public + "Slot_Base.sub", 32, 32, 0xFF202020))
     files.update(_face_frame(root + "box_face.sub", 0xFF605040))
@@ -741,10 +772,6 @@ def character_window_pictures():
     quest = "d:/quor vuva/ui/game/quest/"
     files.update(sub_sprite(quest + "slot_base.sub", 32, 32, 0xFF202020))
     _button_states(files, quest + "slot_button_0%d.sub", 32, 32, (0x40FFFFFF, 0x60FFFFFF, 0x30FFFFFF))
-    belt = "d:/quor vuva/ui/game/belt_inventory/"
-    for stem in ("btn_minimize", "btn_expand"):
-        for state, argb in zip(("normal", "over", "down"), _BUTTON_COLOURS):
-            files[belt + "%s_%s.tga" % (stem, state)] = tga(10, 10, argb)
     return files
 
 
@@ -766,31 +793,23 @@ def character_details_pictures():
         files["characterdetails/btn_search_%d.png" % state] = png(16, 16, argb)
     files["characterdetails/category_item.png"] = png(208, 22, 0xFF5A3A20)
     files["characterdetails/bonus_item.png"] = png(200, 20, 0xFF30281C)
-    # The alignment bonus board's block title bar and its bonus boxes for one to five lines.
-    files["biolog_manager/bonus_title.png"] = png(225, 23, 0xFF5A3A20)
-    for lines in range(1, 6):
-        files["biolog_manager/bonus_%d.png" % lines] = png(225, 5 + 23 * lines, 0xFF30281C)
+    # The alignment bonus board's box for five lines; its title bar and the boxes for one to four
+    # lines are the biolog's, which shares the folder.
+    files["biolog_manager/bonus_5.png"] = png(225, 5 + 23 * 5, 0xFF30281C)
     return files
 
 
 def old_character_window_pictures(locale_folder):
-    """The earlier character window: the value slots, face frame and picture, stat plus and
-    minus buttons, skill group tabs and skill board, quest slot base and cover buttons, and the
-    locale's page tabs and labels."""
+    """The earlier character window's own pictures: the middle value slot, the face frame, the
+    quest slot base and cover buttons, and the locale's page tabs and labels. The other value
+    slots, the face, the stat buttons, the skill tabs and the skill board are the character
+    window's, at the sizes both layouts place them by."""
     public = "d:/quor vuva/ui/public/"
     windows = "d:/quor vuva/ui/game/windows/"
     quest = "d:/quor vuva/ui/game/quest/"
     files = {}
-    files.update(sub_sprite(public + "Parameter_Slot_00.sub", 34, 18, 0xFF101010))
     files.update(sub_sprite(public + "Parameter_Slot_01.sub", 52, 18, 0xFF101010))
-    files.update(sub_sprite(public + "Parameter_Slot_03.sub", 90, 18, 0xFF101010))
     files.update(_face_frame(windows + "box_face.sub", 0xFF6A5A40))
-    files.update(sub_sprite(windows + "face_warrior.sub", 42, 42, 0xFFA07050))
-    files.update(sub_sprite(windows + "skill_board.sub", 223, 147, 0xFF201810))
-    for sign in ("plus", "minus"):
-        for state, argb in zip(("up", "over", "down"), _BUTTON_COLOURS):
-            files.update(sub_sprite(windows + "btn_%s_%s.sub" % (sign, state), 15, 15, argb))
-    _button_states(files, windows + "skill_tab_button_0%d.sub", 44, 18, _BUTTON_COLOURS)
     files.update(sub_sprite(quest + "slot_base.sub", 32, 32, 0xFF202020))
     _button_states(files, quest + "slot_button_0%d.sub", 32, 32, _BUTTON_COLOURS)
     labels = locale_folder + "/ui/windows/"
@@ -844,7 +863,7 @@ def attach_dialog_pictures():
 
 def inventory_pictures():
     """The inventory window and its side windows: the five equipment panel pages, the tabs, the
-    sort, shortcut and hide-costume buttons, the money and cheque fields, the belt inventory's
+    sort and shortcut buttons, the money and cheque fields, the belt inventory's
     background and buttons, the costume window's background, the side-button column, the page
     tab strip, the shop notification marker and the bravery cape window's pictures."""
     windows = WINDOWS
@@ -855,7 +874,7 @@ def inventory_pictures():
     for stem, width, height in (("tab_button_small_0%d.sub", 32, 16), ("tab_button_large_0%d.sub", 78, 19),
                                 ("tab_button_large_half_0%d.sub", 39, 19)):
         _button_states(files, windows + stem, width, height, _BUTTON_COLOURS)
-    for name, width in (("parameter_slot_05", 100), ("gold_slot", 90), ("cheque_slot", 40)):
+    for name, width in (("gold_slot", 90), ("cheque_slot", 40)):
         files.update(sub_sprite(PUBLIC + name + ".sub", width, 18, 0xFF202020))
     files.update(sub_sprite(PUBLIC + "Slot_Base.sub", 32, 32, 0xFF202020))
     files.update(sub_sprite(PUBLIC + "slot_base.sub", 32, 32, 0xFF202020))
@@ -869,9 +888,6 @@ def inventory_pictures():
         for state, argb in zip((1, 2, 3), _BUTTON_COLOURS):
             name = pattern % state
             files[name] = png(width, height, argb) if name.endswith(".png") else tga(width, height, argb)
-    for state, argb in (("show_0", 0xFF40A040), ("show_1", 0xFF60C060), ("hide_0", 0xFFA04040),
-                        ("hide_1", 0xFFC06060)):
-        files["hidecostume/button_%s.tga" % state] = tga(16, 16, argb)
     belt = "d:/quor vuva/ui/game/belt_inventory/"
     files[belt + "bg.tga"] = framed_tga(148, 139, 0xFF282018, 0xFF806040)
     for stem in ("btn_minimize", "btn_expand"):
@@ -884,7 +900,6 @@ def inventory_pictures():
             files["inventory/menu/btn-%d-%s.png" % (n, state)] = png(34, 34, _colour(n) if state == "n"
                                                                      else argb)
     files["inventory/side_button.png"] = png(22, 22, 0xFF505050)
-    files["zubshop/lite/offer.tga"] = tga(16, 16, 0xFFE04040)
     cape = "bravery_cape/"
     files[cape + "bg.png"] = png(135, 128, 0xFF282018)
     files[cape + "input_output.png"] = png(60, 18, 0xFF101010)

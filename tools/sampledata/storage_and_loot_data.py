@@ -85,7 +85,6 @@ def pictures():
         files.update(_framed_sprite(LOOTING + name + ".sub", width, height, fill, 0xFF806040))
     files.update(sub_sprite(LOOTING + "check_box.sub", 14, 14, 0xFF40A040))
     files.update(sub_sprite(LOOTING + "uncheck_box.sub", 14, 14, 0xFF404040))
-    files[PATTERN + "q_mark_01.tga"] = tga(14, 14, 0xFFC0A040)
     for piece in ("left_top", "right_top", "left_bottom", "right_bottom", "top", "left", "right", "bottom"):
         files[PATTERN + "border_A_%s.tga" % piece] = tga(16, 16, 0xFF6A5A40)
     files[PATTERN + "border_A_center.tga"] = tga(16, 16, 0xFF201810)

@@ -230,5 +230,4 @@ def pictures():
         files["scrollbar_ex/" + name] = sample_images.tga(10, height, _FRAME)
     files["zubshop/lite/offer.tga"] = sample_images.tga(14, 14, 0xFFC03030)
     files.update(sample_images.sub_sprite("d:/quor vuva/ui/public/Slot_Base.sub", 32, 32, 0xFF202020))
-    files.update(sample_images.sub_sprite("d:/quor vuva/ui/game/windows/cheque_icon.sub", 16, 16, 0xFFE0E0E0))
     return files

@@ -4,6 +4,11 @@
 // FreeType into one texture, the device's fixed-function program built once, one textured quad
 // with the text drawn and presented, then an orderly end. measure_startup.py times it and reads
 // its peak memory beside the client's.
+//
+// The largest single item of its start is SDL's: the video start opens the X input method, which
+// reads the whole compose table of the user's locale (for a UTF-8 locale, tens of milliseconds).
+// A program without SDL's text input skips it; the client takes text through it (composed and
+// dead keys included), so the anchor keeps it.
 #include "platform/gfx/FixedFunctionProgram.h"
 
 #include <Python.h>

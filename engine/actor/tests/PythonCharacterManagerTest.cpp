@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <cmath>
 #include <ctime>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -557,6 +558,45 @@ TEST_F(CharacterManagerTest, DestroyEmptiesThePoolAndResets)
     CInstanceBase::CreateSystem(4);
     EXPECT_NE(m_manager->RegisterInstance(951), nullptr);
     EXPECT_EQ(m_manager->RegisterInstance(951), nullptr);
+}
+
+// The registry answers in VID order (the name lookup and PickAll take the first match in it)
+// whatever order the characters came in: past the last, before the first or between two, and
+// again after some left and their entries were taken by new ones.
+TEST_F(CharacterManagerTest, TheRegistryKeepsVIDOrderWhateverOrderCharactersCome)
+{
+    std::map<uint32_t, CInstanceBase*> expected;
+    for (uint32_t vid : {50u, 10u, 70u, 30u, 90u, 60u})
+    {
+        CInstanceBase* instance = m_manager->RegisterInstance(vid);
+        ASSERT_NE(instance, nullptr) << vid;
+        expected[vid] = instance;
+    }
+    for (uint32_t taken : {10u, 50u, 90u})
+        EXPECT_EQ(m_manager->RegisterInstance(taken), nullptr) << taken;
+    for (uint32_t gone : {90u, 30u})
+    {
+        m_manager->DeleteCharacterInstance(gone);
+        expected.erase(gone);
+    }
+    for (uint32_t vid : {20u, 95u, 5u})
+    {
+        CInstanceBase* instance = m_manager->RegisterInstance(vid);
+        ASSERT_NE(instance, nullptr) << vid;
+        expected[vid] = instance;
+    }
+
+    EXPECT_EQ(m_manager->GetAliveInstances(), expected);
+    for (const auto& [vid, instance] : expected)
+    {
+        EXPECT_EQ(m_manager->GetInstancePtr(vid), instance) << vid;
+        EXPECT_TRUE(m_manager->IsRegisteredVID(vid)) << vid;
+    }
+    for (uint32_t stranger : {0u, 30u, 55u, 90u, 96u})
+    {
+        EXPECT_EQ(m_manager->GetInstancePtr(stranger), nullptr) << stranger;
+        EXPECT_FALSE(m_manager->IsRegisteredVID(stranger)) << stranger;
+    }
 }
 
 TEST_F(CharacterManagerTest, HeightsAreTakenAgainFromTheMap)

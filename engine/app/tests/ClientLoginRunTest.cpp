@@ -3,7 +3,8 @@
 // the sample data set, and the player picks the server and the channel with the mouse, types a
 // new account, a password and a PIN, chooses an empire, creates a character in the empty
 // selection, starts it, goes through the loading window into the game, opens the windows a
-// player opens most one after another, selects a monster for the target board and plays: walks
+// player opens most one after another, hovers the bag's potions for their tooltip, selects a
+// monster for the target board, opens the help and the dungeon window and plays: walks
 // with the keys and a click on the ground, up to the wall that blocks the way north, attacks,
 // chats and opens the inventory and the character window, for a minute of play; once on the
 // sample settings' screen (1024 x 768) and once on the smallest the layouts are made for
@@ -31,6 +32,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <limits>
 #include <map>
 #include <sstream>
 #include <thread>
@@ -348,6 +350,24 @@ bool WaitForChangingFrames(platform::ChildProcess& client, const std::string& ti
         before = s;
         return changed >= frames;
     });
+}
+
+// Waits until a window that grows from its middle as it opens stands at its full size: the client
+// draws three frames in which nothing changes within the area (the inside of its full size). A
+// click aimed at a button near its edge while it still grows finds the world behind it.
+bool WaitForOpened(platform::ChildProcess& client, const std::string& title, const Area& area)
+{
+    while (client.IsRunning())
+    {
+        Screen before, after;
+        if (!platform::CaptureWindowWithTitle(title.c_str(), before.width, before.height, before.pixels) ||
+            !WaitForChangingFrames(client, title, 3) ||
+            !platform::CaptureWindowWithTitle(title.c_str(), after.width, after.height, after.pixels))
+            return false;
+        if (after.Changed(before, area) == 0)
+            return true;
+    }
+    return false;
 }
 
 // A move record of the client's own character (header 7): what it does (its function) and the
@@ -964,6 +984,21 @@ void PlayAsANewUser(const Places& p)
                    std::any_of(areas.begin(), areas.end(), [&](const Area& a) { return a.Contains(x, y); });
         };
     };
+    // The screen as it stands is kept as the window's picture and compared with the kept one.
+    const auto compareKept = [&](const char* name, const Shown& shown) {
+        EXPECT_TRUE(screen.Save(shots / (p.Picture(name) + ".png")));
+        std::vector<Area> around = Around(ignored, shown.windows);
+        around.insert(around.end(), shown.changing.begin(), shown.changing.end());
+        const bool heroCovered = std::any_of(shown.windows.begin(), shown.windows.end(),
+                                             [&](const Area& w) { return w.Overlaps(heroModel); });
+        std::vector<Area> figures;
+        if (heroCovered)
+            around.push_back(heroModel);
+        else
+            figures.push_back(heroModel);
+        const std::vector<Area> features = shown.mark ? std::vector<Area>{} : shown.windows;
+        EXPECT_EQ(Golden(p.Picture(name)).Check(screen, {around, figures, features}), "");
+    };
     const auto keepWindow = [&](const char* name, const std::function<bool()>& open, const Shown& shown) {
         std::vector<Area> still = moving;
         still.insert(still.end(), shown.changing.begin(), shown.changing.end());
@@ -978,18 +1013,22 @@ void PlayAsANewUser(const Places& p)
             << name << " opens" << ErrorLog(folder);
         ASSERT_TRUE(platform::MovePointerInWindowWithTitle(title.c_str(), p.startX, p.startY));
         ASSERT_TRUE(WaitForStillScreen(client, title, screen, still, kMinimapMarks)) << name << ErrorLog(folder);
-        EXPECT_TRUE(screen.Save(shots / (p.Picture(name) + ".png")));
-        std::vector<Area> around = Around(ignored, shown.windows);
-        around.insert(around.end(), shown.changing.begin(), shown.changing.end());
-        const bool heroCovered = std::any_of(shown.windows.begin(), shown.windows.end(),
-                                             [&](const Area& w) { return w.Overlaps(heroModel); });
-        std::vector<Area> figures;
-        if (heroCovered)
-            around.push_back(heroModel);
-        else
-            figures.push_back(heroModel);
-        const std::vector<Area> features = shown.mark ? std::vector<Area>{} : shown.windows;
-        EXPECT_EQ(Golden(p.Picture(name)).Check(screen, {around, figures, features}), "");
+        compareKept(name, shown);
+    };
+    // A tooltip shows only while the pointer rests on what it tells of: the pointer stays there
+    // until the picture is taken.
+    const auto keepHovered = [&](const char* name, int x, int y, const Shown& shown) {
+        std::vector<Area> still = moving;
+        still.insert(still.end(), shown.changing.begin(), shown.changing.end());
+        Screen before;
+        ASSERT_TRUE(WaitForStillScreen(client, title, before, still, kMinimapMarks)) << name << ErrorLog(folder);
+        ASSERT_TRUE(platform::MovePointerInWindowWithTitle(title.c_str(), x, y)) << name;
+        ASSERT_TRUE(WaitForScreen(
+            client, title, screen,
+            [&](const Screen& s) { return changedIn(s, before, shown.windows) > pixelsOf(shown.windows) / 2; }))
+            << name << " shows" << ErrorLog(folder);
+        ASSERT_TRUE(WaitForStillScreen(client, title, screen, still, kMinimapMarks)) << name << ErrorLog(folder);
+        compareKept(name, shown);
     };
     // Closed, the window's place shows what it showed before, but for what moves behind it.
     const auto closeWindow = [&](const char* name, const std::function<bool()>& close, const Screen& before,
@@ -1096,6 +1135,14 @@ void PlayAsANewUser(const Places& p)
                 },
                 beforeShop, {{shop}, {}, {}});
     ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    // The bag's red potions, a stack of 50 in its third cell (the sword and the armour, two cells
+    // high, stand in the first two): the pointer on them shows their tooltip, 220 pixels wide and
+    // 110 high, 40 pixels below the pointer and centred under it but for the screen's edge. It
+    // closes with the hint that splits the stack, its two keys drawn as icons in the line.
+    const int potionX = inventory.left + kSideButtons + 8 + 2 * 32 + 16, potionY = inventory.top + 246 + 16;
+    const Area potionTooltip{potionX - 100, potionY + 45, std::min(potionX + 100, p.width), potionY + 145};
+    keepHovered("tooltip-stack", potionX, potionY, {{potionTooltip}, {}, {}});
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
     // The inventory stays open (on a small screen it stands where the walks below click).
     closeWindow("inventory", pressing("i"), beforeShop, {{inventory}, {}, {}});
     ASSERT_FALSE(::testing::Test::HasFatalFailure());
@@ -1130,6 +1177,31 @@ void PlayAsANewUser(const Places& p)
                            WaitForRecord(client, records, seen, [&](const Record& r) { return r == targetRecord(0); });
                 },
                 beforeTarget, {{targetBoard}, {}, {}});
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+
+    // The help (H): a half-dark curtain over the whole screen, the keys and the mouse buttons
+    // listed over it and the task bar's parts named; the world's moving parts show through it.
+    // Esc closes it.
+    const Area wholeScreen{0, 0, p.width, p.height};
+    Screen beforeHelp;
+    ASSERT_TRUE(WaitForStillScreen(client, title, beforeHelp, moving, kMinimapMarks)) << ErrorLog(folder);
+    keepWindow("help", pressing("h"), {{wholeScreen}, moving, {}});
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    closeWindow("help", pressedOnce("Escape"), beforeHelp, {{wholeScreen}, {}, {}});
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+
+    // The dungeon information (the clock button on the minimap's rim) opens in the middle of the
+    // screen, its page bar below its right frame; Esc closes it (on a small screen it covers the
+    // button).
+    constexpr int kDungeonWidth = 635, kDungeonHeight = 360 + 38;
+    const Area dungeonInfo{(p.width - kDungeonWidth) / 2, (p.height - kDungeonHeight) / 2,
+                           (p.width + kDungeonWidth) / 2, (p.height + kDungeonHeight) / 2};
+    Screen beforeDungeon;
+    ASSERT_TRUE(WaitForStillScreen(client, title, beforeDungeon, moving, kMinimapMarks)) << ErrorLog(folder);
+    keepWindow("dungeon-info", [&] { return HoverAndClick(client, title, p.width - kMinimapWidth + 31, 117); },
+               {{dungeonInfo}, {}, {}});
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    closeWindow("dungeon-info", pressedOnce("Escape"), beforeDungeon, {{dungeonInfo}, {}, {}});
     ASSERT_FALSE(::testing::Test::HasFatalFailure());
 
     // Walking: the client tells the server where a walk starts (a move record with the move
@@ -1315,8 +1387,8 @@ TEST(ClientLoginRun, ANewUserPlaysOnTheSmallestScreen)
 // channel label beside the minimap reads as before, and the keys walk the Hero. The second visit
 // goes on: a right click buys from the shop into the bag, the system menu moves the Hero to the
 // second channel, where the bag and the shop are as they were, and the monsters' marks on the
-// minimap stand where the server's moves put them. Every step waits for the record or the screen
-// it brings.
+// minimap stand where the server's moves put them; there the Hero kills a wolf and Z picks up the
+// fang it drops into the bag. Every step waits for the record or the screen it brings.
 TEST(ClientLoginRun, TheSecondVisitAfterTheSelectionPlaysAsTheFirst)
 {
     if (!HasDisplay())
@@ -1541,7 +1613,15 @@ TEST(ClientLoginRun, TheSecondVisitAfterTheSelectionPlaysAsTheFirst)
     ASSERT_TRUE(HoverAndClick(client, title, kMenuX + 100, kMenuY + 117 + 10)) << ErrorLog(folder);
     constexpr int kChannelWindowWidth = 181, kChannelWindowHeight = 75 + 28 * 4;
     const int channelX = (p.width - kChannelWindowWidth) / 2, channelY = (p.height - kChannelWindowHeight) / 2;
+    const Area insideTheChannelWindow{channelX + 10, channelY + 33, channelX + kChannelWindowWidth - 10,
+                                      channelY + kChannelWindowHeight - 10};
+    // The pointer leaves the window's rows (the menu's button stood where they come), so that the
+    // row it then points at shows its hover.
+    ASSERT_TRUE(platform::MovePointerInWindowWithTitle(title.c_str(), kRestX, kRestY));
+    ASSERT_TRUE(WaitForOpened(client, title, insideTheChannelWindow)) << ErrorLog(folder);
     ASSERT_TRUE(HoverAndClick(client, title, channelX + 10 + 6 + 60, channelY + 33 + 6 + 28 + 11)) << ErrorLog(folder);
+    // (The window may have shown only once the first wait was over.)
+    ASSERT_TRUE(WaitForOpened(client, title, insideTheChannelWindow)) << ErrorLog(folder);
     Screen channelWindow;
     ASSERT_TRUE(platform::CaptureWindowWithTitle(title.c_str(), channelWindow.width, channelWindow.height,
                                                  channelWindow.pixels));
@@ -1671,12 +1751,171 @@ TEST(ClientLoginRun, TheSecondVisitAfterTheSelectionPlaysAsTheFirst)
         EXPECT_LE(std::hypot((x2 - x1) - (b.x - a.x), (y2 - y1) - (b.y - a.y)), kMarkWay) << where;
     }
 
+    // The fight: a click on the middle wolf (where its name in the monsters' colour stands, the
+    // only one on the screen: the other two stand 1000 units east and west, outside it) walks the
+    // Hero up to it and lands the first blow, which turns the Hero towards it. The click waits
+    // until the wolf stands at the end of a wandering step clear of the task bar (its steps take
+    // it 100 units either way of its place, which lies at the screen's lower edge); one that finds
+    // the ground instead (the wolf went on in the meantime) walks the Hero a little, and the wolf
+    // is looked for again. The wolf then comes up to the Hero, to the side it was hit from, and
+    // bites; the space bar held down swings at it where the Hero faces until it falls (a click
+    // aimed where the wolf stood before its chase would find the ground, and the Hero would walk).
+    const Area field{0, 60, p.width - 220, p.taskBarTop};
+    // A name's letters stand apart: the label's middle is that of all its pixels.
+    const auto wolfLabel = [&](const Screen& s, Mark& label) {
+        label = {};
+        for (const Mark& letter : MonsterMarks(s, field))
+        {
+            label.x += letter.x * double(letter.pixels);
+            label.y += letter.y * double(letter.pixels);
+            label.pixels += letter.pixels;
+        }
+        if (label.pixels == 0)
+            return false;
+        label.x /= double(label.pixels);
+        label.y /= double(label.pixels);
+        return true;
+    };
+    // The wolf stands still once its last move the server sent is a wait.
+    const auto wolfResting = [&](std::size_t& last) {
+        const std::vector<SentMove> moves = SentMoves(PeerRecords(sent), kWolf, 0);
+        last = moves.empty() ? 0 : moves.back().at;
+        return !moves.empty() && moves.back().function == Walk::kWait;
+    };
+    constexpr uint8_t kAttack = 2;
+    const auto attacksTheWolf = [](const Record& r) {
+        return r.size() >= 6 && r[0] == kAttack && uint32_t(Int32At(r, 2)) == kWolf;
+    };
+    // A click that finds the wolf brings a blow within a few of the client's frames (a walk up to
+    // it first, when it stands beyond its reach); one that comes later still counts (a wolf hit
+    // chases the Hero and never rests again).
+    constexpr int kFramesForAnAttack = 40;
+    std::size_t firstClick = std::numeric_limits<std::size_t>::max();
+    const auto attacking = [&] {
+        const std::vector<Record> taken = PeerRecords(records);
+        return firstClick < taken.size() &&
+               std::any_of(taken.begin() + std::ptrdiff_t(firstClick), taken.end(), attacksTheWolf);
+    };
+    while (!attacking())
+    {
+        ASSERT_TRUE(client.IsRunning()) << ErrorLog(folder);
+        std::size_t restStart = 0;
+        if (!wolfResting(restStart))
+        {
+            std::this_thread::sleep_for(100ms);
+            continue;
+        }
+        Screen look;
+        Mark label;
+        ASSERT_TRUE(platform::CaptureWindowWithTitle(title.c_str(), look.width, look.height, look.pixels));
+        if (!wolfLabel(look, label))
+        {
+            ASSERT_TRUE(WaitForChangingFrames(client, title, 3));
+            continue;
+        }
+        // The name stands over the wolf's back.
+        const int x = int(std::lround(label.x)), y = int(std::lround(label.y)) + 10;
+        if (y + 20 >= p.taskBarTop)
+        {
+            ASSERT_TRUE(WaitForChangingFrames(client, title, 3));
+            continue;
+        }
+        save(look, "channel-2-wolf");
+        ASSERT_TRUE(platform::MovePointerInWindowWithTitle(title.c_str(), x, y));
+        ASSERT_TRUE(WaitForChangingFrames(client, title, 3));
+        std::size_t stillRest = 0;
+        if (!wolfResting(stillRest) || stillRest != restStart)
+            continue;
+        firstClick = std::min(firstClick, PeerRecords(records).size());
+        ASSERT_TRUE(platform::ClickWindowWithTitle(title.c_str(), x, y));
+        for (int frame = 0; frame < kFramesForAnAttack && !attacking(); ++frame)
+            ASSERT_TRUE(WaitForChangingFrames(client, title, 1)) << ErrorLog(folder);
+    }
+
+    // The wolf (100 HP, 25 a blow) falls (14) and its fang lies on the ground where it fell (26),
+    // the Hero's (31); the Hero (200 HP) outlasts its bites (8 a second).
+    constexpr uint8_t kDead = 14, kGroundAdd = 26, kPickUp = 15;
+    constexpr uint32_t kHero = 1000;
+    const auto deathOf = [](uint32_t vid) {
+        return Record{kDead, uint8_t(vid), uint8_t(vid >> 8), uint8_t(vid >> 16), uint8_t(vid >> 24)};
+    };
+    const std::size_t fightStart = sentBefore;
+    ASSERT_TRUE(PressKeyUntil(title, "space", [&] {
+        return WaitForRecord(client, sent, fightStart,
+                             [&](const Record& r) { return r == deathOf(kWolf) || r == deathOf(kHero); });
+    })) << ErrorLog(folder);
+    std::vector<Record> served = PeerRecords(sent);
+    // What a fight that went wrong shows: the blows the client swung (its combo moves), those it
+    // told the server of, and the wolf's moves.
+    const auto fightRecords = [&] {
+        const std::vector<Record> taken = PeerRecords(records);
+        const auto combos = std::count_if(taken.begin() + std::ptrdiff_t(std::min(seen, taken.size())), taken.end(),
+                                          [](const Record& r) { return r.size() >= 2 && r[0] == 7 && r[1] == 3; });
+        const auto blows = std::count_if(taken.begin(), taken.end(), attacksTheWolf);
+        std::string text = fmt::format("{} combo moves, {} attacks on the wolf; the wolf's moves:", combos, blows);
+        for (const SentMove& move : SentMoves(PeerRecords(sent), kWolf, fightStart))
+            text += fmt::format(" {}@({}, {})", move.function, move.x, move.y);
+        const char* folderToKeep = std::getenv("CLIENT_RUN_SCREENSHOTS");
+        if (folderToKeep && *folderToKeep)
+            for (const char* name : {"records.txt", "sent.txt"})
+                std::filesystem::copy_file(folder.path() / name, std::filesystem::path(folderToKeep) / name,
+                                           std::filesystem::copy_options::overwrite_existing);
+        return text;
+    };
+    ASSERT_EQ(std::count(served.begin() + std::ptrdiff_t(fightStart), served.end(), deathOf(kHero)), 0)
+        << "the Hero fell before the wolf: " << fightRecords() << ErrorLog(folder);
+    ASSERT_TRUE(WaitForRecord(client, sent, fightStart, [](const Record& r) {
+        return r.size() >= 17 && r[0] == kGroundAdd;
+    })) << ErrorLog(folder);
+    served = PeerRecords(sent);
+    const auto drop = std::find_if(served.begin() + std::ptrdiff_t(fightStart), served.end(),
+                                   [](const Record& r) { return r.size() >= 17 && r[0] == kGroundAdd; });
+    const int32_t dropX = Int32At(*drop, 1), dropY = Int32At(*drop, 5);
+    const uint32_t dropVid = uint32_t(Int32At(*drop, 13));
+    // Z picks up what lies near the Hero (within 300 units) without a walk: the wolf fell beside
+    // it, where it stood biting. (The Hero's last place the client named, with room to spare for
+    // a blow's step after it.)
+    Move last = hero;
+    for (const Record& r : PeerRecords(records))
+        if (r.size() >= 12 && r[0] == 7)
+            last = {r[1], Int32At(r, 4), Int32At(r, 8)};
+    ASSERT_LT(std::hypot(dropX - last.x, dropY - last.y), 250.0)
+        << "the fang fell at (" << dropX << ", " << dropY << "), the Hero stands at " << Where(last);
+
+    // Z until the pick-up (15, the fang's ground VID) goes out; the server puts the fang into the
+    // first free cell of the bag, the eighth (the sword and the armour take cells 5 and 6 too).
+    constexpr int kFangCell = 7;
+    const auto bagStill = [&](Screen& s) {
+        const Area whole{bag.left, bag.top, bag.left + Bag::kColumns * Bag::kCell, bag.top + Bag::kRows * Bag::kCell};
+        return WaitForStillWhere(client, title, s, [&](int x, int y) { return whole.Contains(x, y); });
+    };
+    ASSERT_TRUE(platform::MovePointerInWindowWithTitle(title.c_str(), kRestX, kRestY));
+    Screen beforePickUp;
+    ASSERT_TRUE(bagStill(beforePickUp)) << ErrorLog(folder);
+    seen = PeerRecords(records).size();
+    const Record pickUp{kPickUp, uint8_t(dropVid), uint8_t(dropVid >> 8), uint8_t(dropVid >> 16),
+                        uint8_t(dropVid >> 24)};
+    ASSERT_TRUE(PressKeyUntil(title, "z", [&] {
+        return WaitForRecord(client, records, seen, [&](const Record& r) { return r == pickUp; });
+    })) << ErrorLog(folder);
+    Screen picked;
+    ASSERT_TRUE(WaitForScreen(client, title, picked, [&](const Screen& s) {
+        return s.Changed(beforePickUp, bag.Cell(kFangCell)) > 0;
+    })) << ErrorLog(folder);
+    ASSERT_TRUE(bagStill(picked)) << ErrorLog(folder);
+    save(picked, "channel-2-picked");
+    EXPECT_EQ(CellList(bag.Changed(picked, beforePickUp)), CellList({kFangCell})) << "the bag after the pick-up";
+    EXPECT_FALSE(bag.SameIcon(picked, kFangCell, kLastCell)) << "the fang lies in its cell";
+
     ASSERT_TRUE(client.SendSignal(SIGTERM));
     int exitCode = -1;
     ASSERT_TRUE(client.Wait(120000, exitCode)) << client.Output();
     const std::string log = ErrorLog(folder);
     EXPECT_EQ(log.find("Traceback"), std::string::npos) << log;
     EXPECT_EQ(log.find("Cannot find item"), std::string::npos) << log;
+    // Every record came in a phase that takes it (the channel's new connection heard of the
+    // field only once it had entered the world).
+    EXPECT_EQ(log.find("does not handle this header"), std::string::npos) << log;
     EXPECT_FALSE(HasFaultReport(log + client.Output())) << log << client.Output();
     ExpectOnlyBoxes(folder);
 }

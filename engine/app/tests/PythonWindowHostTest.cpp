@@ -323,6 +323,40 @@ TEST_F(PerFrameMethodTest, AnAnswerThatDependsOnOtherStateIsAskedEveryFrame)
     RunPython("del Lazy, Hooked");
 }
 
+// A window whose owner was found lacking the method answers the next walks from its probe,
+// without asking the host, until something the answer rests on changes.
+TEST_F(PerFrameMethodTest, AHeldProbeAnswersWithoutTheHostUntilTheOwnerChanges)
+{
+    class CCountingHost : public CPythonWindowHost
+    {
+    public:
+        bool CallFrameMethod(PyObject* handler, const char* method, UI::SMethodProbe& probe,
+                             UI::SScriptAnswer* answer) override
+        {
+            ++asked;
+            return CPythonWindowHost::CallFrameMethod(handler, method, probe, answer);
+        }
+        int asked = 0;
+    };
+    for (const bool render : {false, true})
+    {
+        SCOPED_TRACE(render ? "render" : "update");
+        CCountingHost host;
+        PyObject* plain = FreshOwner();
+        UI::CWindow window(plain);
+        window.Show();
+        EXPECT_EQ(Walk(window, render), "");
+        EXPECT_EQ(host.asked, 1) << "the second walk asked the host again";
+        RunPython(render ? "plain.OnRender = lambda: frames.append('OnRender')"
+                         : "plain.OnUpdate = lambda: frames.append('OnUpdate')");
+        const std::string event = render ? "OnRender" : "OnUpdate";
+        EXPECT_EQ(Walk(window, render), event + " " + event);
+        EXPECT_EQ(host.asked, 3) << "a method found is asked for through the host every walk";
+        window.Clear();
+        Py_DECREF(plain);
+    }
+}
+
 // A probe filled for one owner says nothing about another owner of the same class.
 TEST_F(PerFrameMethodTest, OwnersOfOneClassAreToldApart)
 {

@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 namespace
 {
@@ -41,6 +43,33 @@ TEST(DynamicPool, FreedObjectIsHandedOutFirst)
     pool.Destroy();
 }
 
+TEST(DynamicPool, ACrowdFreedComesBackInReverseWithoutNewObjects)
+{
+    // More objects than the pool looks ahead when it hands one out.
+    constexpr int kCrowd = 12;
+    CDynamicPool<SCounted> pool;
+    pool.Create(kCrowd);
+    std::vector<SCounted*> crowd;
+    for (int i = 0; i < kCrowd; ++i)
+    {
+        crowd.push_back(pool.Alloc());
+        crowd.back()->value = i;
+    }
+    for (SCounted* object : crowd)
+        pool.Free(object);
+    EXPECT_EQ(pool.GetFreeCount(), uint32_t(kCrowd));
+    for (int i = kCrowd - 1; i >= 0; --i)
+    {
+        SCounted* again = pool.Alloc();
+        ASSERT_EQ(again, crowd[size_t(i)]);
+        EXPECT_EQ(again->value, i);
+    }
+    EXPECT_EQ(pool.GetCreatedCount(), uint32_t(kCrowd));
+    EXPECT_EQ(pool.GetFreeCount(), 0u);
+    pool.Destroy();
+    EXPECT_EQ(SCounted::s_live, 0);
+}
+
 struct SSmall : CPooledObject<SSmall>
 {
     virtual ~SSmall() = default;
@@ -54,14 +83,17 @@ struct SLarger : SSmall
 
 TEST(DynamicPoolEx, PooledObjectsReuseTheirStorage)
 {
+    // The pool is static and outlives the test: count from where it stands, so a repeat of the
+    // test in the same process finds what the first run left behind.
     auto& pool = SSmall::Pool();
-    const uint32_t created = pool.GetCreatedCount();
+    const uint32_t free = pool.GetFreeCount();
     auto* first = new SSmall;
+    const uint32_t created = pool.GetCreatedCount();
     delete first;
-    EXPECT_EQ(pool.GetFreeCount(), 1u);
+    EXPECT_EQ(pool.GetFreeCount(), std::max(free, 1u));
     auto* second = new SSmall;
     EXPECT_EQ(static_cast<void*>(second), static_cast<void*>(first));
-    EXPECT_EQ(pool.GetCreatedCount(), created + 1);
+    EXPECT_EQ(pool.GetCreatedCount(), created);
     delete second;
 }
 

@@ -4,6 +4,8 @@
 
 #include "DeviceFixture.h"
 
+#include <memory>
+
 namespace
 {
 class Buffers : public CDeviceFixture
@@ -65,6 +67,28 @@ TEST_F(Buffers, VertexBufferCopiesWithinItsSize)
     buffer.SetStream(24);
     buffer.Destroy();
     EXPECT_FALSE(buffer.IsCreated());
+}
+
+// Buffers made on the heap share a slot pool: one destroyed leaves its slot to the next, which
+// starts as a new buffer (nothing made, no vertices, no device buffer) until it is made itself.
+TEST_F(Buffers, AVertexBufferInAReusedSlotStartsAsNew)
+{
+    auto first = std::make_unique<CGraphicVertexBuffer>();
+    ASSERT_TRUE(first->Create(6, D3DFVF_PDT, D3DUSAGE_DYNAMIC | D3DUSAGE_WRITEONLY, D3DPOOL_DEFAULT));
+    const void* slot = first.get();
+    first.reset();
+
+    auto second = std::make_unique<CGraphicVertexBuffer>();
+    EXPECT_EQ(static_cast<const void*>(second.get()), slot);
+    EXPECT_FALSE(second->IsCreated());
+    EXPECT_EQ(second->GetVertexCount(), 0u);
+    EXPECT_EQ(second->GetD3DVertexBuffer(), nullptr);
+    EXPECT_EQ(second->GetLockFlags(), 0u);
+    void* data = nullptr;
+    EXPECT_FALSE(second->Lock(&data));
+    ASSERT_TRUE(second->Create(2, D3DFVF_PDT, 0, D3DPOOL_MANAGED));
+    EXPECT_EQ(second->GetVertexCount(), 2u);
+    EXPECT_EQ(second->GetLockFlags(), uint32_t(D3DLOCK_READONLY));
 }
 
 TEST_F(Buffers, IndexBuffersAreSizedByTheirFormat)

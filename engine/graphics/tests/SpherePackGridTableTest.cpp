@@ -22,7 +22,7 @@ SpherePack* Group(uint32_t i)
 
 SEntry Entry(uint32_t group, float radius = 1.0f)
 {
-    return {Group(group), D3DXVECTOR3(float(group), 0.0f, 0.0f), radius, group % 2 == 0};
+    return {Group(group), D3DXVECTOR3(float(group), 0.0f, 0.0f), radius, group % 2 == 0 ? Group(group) : nullptr};
 }
 
 uint64_t Key(int32_t x, int32_t y)
@@ -107,9 +107,9 @@ TEST(SpherePackGridTable, FindEntryGivesTheGroupsOwnEntryToChange)
     SEntry* entry = table.FindEntry(Key(1, 1), Group(3));
     ASSERT_NE(entry, nullptr);
     entry->radius = 42.0f;
-    entry->candidate = false;
+    entry->childBlock = nullptr;
     EXPECT_EQ(table.Find(Key(1, 1))[3].radius, 42.0f);
-    EXPECT_FALSE(table.Find(Key(1, 1))[3].candidate);
+    EXPECT_EQ(table.Find(Key(1, 1))[3].childBlock, nullptr);
     EXPECT_EQ(table.FindEntry(Key(1, 1), Group(7)), nullptr);
     EXPECT_EQ(table.FindEntry(Key(1, 2), Group(3)), nullptr);
 }

@@ -18,7 +18,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <iterator>
 
 namespace
 {
@@ -337,6 +339,36 @@ TEST_F(NetworkActorManagerTest, RecordsOfActorsGoneComeBackWithTheNewActorsData)
     ASSERT_NE(stored, nullptr);
     EXPECT_EQ(stored->m_stName, "actor80");
     EXPECT_EQ(later.GetActorCount(), 1u);
+}
+
+// Records arrive in any VID order: each new one is kept under its own VID wherever it falls (past
+// the last, before the first, between two), and a VID sent again updates its record at each of
+// those places instead of adding a second one.
+TEST_F(NetworkActorManagerTest, RecordsSentInAnyVIDOrderAreKeptOnceUnderTheirOwnVID)
+{
+    ASSERT_NE(EnterMain(), nullptr);
+    const uint32_t arrivals[] = {500, 300, 700, 400, 900, 100, 600};
+    for (uint32_t vid : arrivals)
+        m_actors.AppendActor(Actor(vid, int32_t(vid / 10), 0));
+    const uint32_t again[] = {1, 100, 400, 900};
+    for (uint32_t vid : again)
+        m_actors.AppendActor(
+            Actor(vid, int32_t(vid / 10) + 5, 0, vid == kMainVID ? kPlayerRace : kMobRace,
+                  vid == kMainVID ? CInstanceBase::INSTANCE_TYPE_PLAYER : CInstanceBase::INSTANCE_TYPE_ENEMY));
+
+    EXPECT_EQ(m_actors.GetActorCount(), std::size(arrivals) + 1);
+    for (uint32_t vid : arrivals)
+    {
+        const SNetworkActorData* stored = m_actors.FindActor(vid);
+        ASSERT_NE(stored, nullptr) << vid;
+        EXPECT_EQ(stored->m_dwVID, vid);
+        EXPECT_EQ(stored->m_stName, "actor" + std::to_string(vid));
+        const bool sentAgain = std::find(std::begin(again), std::end(again), vid) != std::end(again);
+        EXPECT_EQ(stored->m_lCurX, int32_t(vid / 10) + (sentAgain ? 5 : 0)) << vid;
+        EXPECT_TRUE(HasInstance(vid)) << vid;
+    }
+    for (uint32_t stranger : {0u, 50u, 350u, 800u, 1000u})
+        EXPECT_EQ(m_actors.FindActor(stranger), nullptr) << stranger;
 }
 
 TEST_F(NetworkActorManagerTest, LowRankMonstersTakeTheModeValueWhileTheOptionIsOn)

@@ -356,6 +356,7 @@ GLDevice::~GLDevice()
             if (ring->name)
                 glDeleteBuffers(1, &ring->name);
         glDeleteSamplers(kSamplerCount, m_samplers);
+        ForgetSpareBufferNames();
         SDL_GL_MakeCurrent(m_window, nullptr);
         SDL_GL_DeleteContext(m_context);
     }

@@ -1,6 +1,7 @@
 #include "platform/gfx/GLResources.h"
 
 #include "platform/file/LogLine.h"
+#include "platform/memory/SlotPool.h"
 
 #include <SDL.h>
 
@@ -101,10 +102,67 @@ void ReadTarget(const TextureFormat& format, uint32_t width, uint32_t height, st
                   SwizzledChannel(sw[1], red[i]) << 8 | SwizzledChannel(sw[2], red[i]);
 }
 
+namespace
+{
+// The buffer objects released in the current context, kept for the next buffers made in it: a
+// crowd's deform makes and releases thousands of buffers, and each new object is an allocation
+// and a name-table entry in the driver. A kept object has no storage (it goes with the buffer
+// released, as before), so what is held is the objects alone, up to the capacity. Fixed and
+// trivially destroyed: buffers are released from other static objects at exit.
+struct SSpareBufferNames
+{
+    static constexpr size_t kCapacity = 16384;
+    SDL_GLContext context = nullptr;
+    size_t count = 0;
+    GLuint names[kCapacity] = {};
+};
+constinit SSpareBufferNames gSpareBufferNames;
+
+GLuint TakeBufferName()
+{
+    SSpareBufferNames& spare = gSpareBufferNames;
+    if (spare.count > 0 && spare.context == SDL_GL_GetCurrentContext())
+        return spare.names[--spare.count];
+    GLuint name = 0;
+    glGenBuffers(1, &name);
+    return name;
+}
+
+// Expects the name bound to GL_COPY_WRITE_BUFFER and not mapped.
+void GiveBufferName(GLuint name)
+{
+    SSpareBufferNames& spare = gSpareBufferNames;
+    SDL_GLContext context = SDL_GL_GetCurrentContext();
+    if (spare.context != context)
+    {
+        // Names of another context are not this one's to hand out; that context deletes them.
+        spare.context = context;
+        spare.count = 0;
+    }
+    if (spare.count == SSpareBufferNames::kCapacity)
+    {
+        glDeleteBuffers(1, &name);
+        return;
+    }
+    glBufferData(GL_COPY_WRITE_BUFFER, 0, nullptr, GL_STREAM_DRAW);
+    spare.names[spare.count++] = name;
+}
+} // namespace
+
+void ForgetSpareBufferNames()
+{
+    SSpareBufferNames& spare = gSpareBufferNames;
+    if (spare.count > 0 && spare.context == SDL_GL_GetCurrentContext())
+        glDeleteBuffers(GLsizei(spare.count), spare.names);
+    spare.count = 0;
+    spare.context = nullptr;
+}
+
 GLBuffer::GLBuffer(uint32_t size, uint32_t usage)
     : m_size(size), m_grows((usage & D3DUSAGE_WRITEONLY) != 0), m_glUsage(BufferUsage(usage))
 {
-    glGenBuffers(1, &m_name);
+    m_context = SDL_GL_GetCurrentContext();
+    m_name = TakeBufferName();
     glBindBuffer(GL_COPY_WRITE_BUFFER, m_name);
     if (m_grows)
         return;
@@ -115,10 +173,14 @@ GLBuffer::GLBuffer(uint32_t size, uint32_t usage)
 
 GLBuffer::~GLBuffer()
 {
-    // A resource released after its device has no context left to delete from; the GL objects
-    // went with the context.
-    if (m_name && SDL_GL_GetCurrentContext())
-        glDeleteBuffers(1, &m_name);
+    // A resource released after its device has no context left to give its object back to (the
+    // GL objects went with it), and none of its name in another context.
+    if (!m_name || !m_context || SDL_GL_GetCurrentContext() != m_context)
+        return;
+    glBindBuffer(GL_COPY_WRITE_BUFFER, m_name);
+    if (m_locked && m_lockMapped)
+        glUnmapBuffer(GL_COPY_WRITE_BUFFER);
+    GiveBufferName(m_name);
 }
 
 void GLBuffer::GrowCopy(uint32_t end, uint32_t writtenFrom)
@@ -254,9 +316,24 @@ HRESULT GLBuffer::Unlock()
     return D3D_OK;
 }
 
+namespace
+{
+constinit CSlotPool gVertexBufferSlots{sizeof(GLVertexBuffer), alignof(GLVertexBuffer), 256};
+} // namespace
+
 GLVertexBuffer::GLVertexBuffer(uint32_t size, uint32_t usage, uint32_t fvf, D3DPOOL pool)
     : m_buffer(size, usage), m_usage(usage), m_fvf(fvf), m_pool(pool)
 {
+}
+
+void* GLVertexBuffer::operator new(std::size_t size)
+{
+    return gVertexBufferSlots.Take(size);
+}
+
+void GLVertexBuffer::operator delete(void* at, std::size_t size)
+{
+    gVertexBufferSlots.Give(at, size);
 }
 
 HRESULT GLVertexBuffer::GetDesc(D3DVERTEXBUFFER_DESC* desc)

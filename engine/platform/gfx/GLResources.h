@@ -12,6 +12,7 @@
 
 #include <epoxy/gl.h>
 
+#include <cstddef>
 #include <memory>
 #include <vector>
 
@@ -54,6 +55,8 @@ private:
     uint32_t m_copySize = 0;
     uint32_t m_storageSize = 0;
     bool m_grows = false;
+    // The context the name belongs to.
+    void* m_context = nullptr;
     GLuint m_name = 0;
     bool m_locked = false;
     uint32_t m_lockOffset = 0;
@@ -70,6 +73,9 @@ class GLVertexBuffer final : public IDirect3DVertexBuffer9
 {
 public:
     GLVertexBuffer(uint32_t size, uint32_t usage, uint32_t fvf, D3DPOOL pool);
+    // Every character's deform makes one: they come from a slot pool of their own.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* at, std::size_t size);
     HRESULT Lock(uint32_t offset, uint32_t size, void** data, uint32_t flags) override
     {
         return m_buffer.Lock(offset, size, data, flags);
@@ -116,6 +122,10 @@ struct TextureFormat
     bool compressed;
     GLint swizzle[4];
 };
+
+// Deletes the buffer objects kept for reuse in the current context; the device calls it before
+// its context goes, so no name of a deleted context is handed out in a later one.
+void ForgetSpareBufferNames();
 
 // The GL description of a texture format; null when the layer cannot hold it.
 const TextureFormat* FindTextureFormat(D3DFORMAT format);

@@ -8,6 +8,9 @@
 // caller makes a new one when Take gives an empty T, and resets what it takes. One pool per
 // kind; main thread only, as the runtime is. The spares are deleted at exit, and an object given
 // back after that (by a static that outlives the pool) is simply deleted.
+#include "platform/memory/Prefetch.h"
+
+#include <cstddef>
 #include <utility>
 #include <vector>
 
@@ -29,6 +32,8 @@ public:
             return T{};
         T object = std::move(m_spares.back());
         m_spares.pop_back();
+        if (m_spares.size() >= kPrefetchAhead)
+            platform::PrefetchOwned(m_spares[m_spares.size() - kPrefetchAhead]);
         return object;
     }
 
@@ -41,6 +46,9 @@ public:
     size_t SpareCount() const { return s_closed ? 0 : m_spares.size(); }
 
 private:
+    // The spare handed out that many takes from now is asked into the cache: its lines come
+    // while the characters before it are made.
+    static constexpr std::size_t kPrefetchAhead = 4;
     // Outlives the pool (it has no destructor of its own), so a late Give finds it set.
     static inline bool s_closed = false;
     std::vector<T> m_spares;

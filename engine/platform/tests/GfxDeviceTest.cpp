@@ -179,6 +179,29 @@ TEST_F(GfxDevice, BufferLocksAreBoundedAndSingle)
     vb->Release();
 }
 
+// Vertex buffers come from a slot pool: one released leaves its slot to the next, which is a
+// new buffer with its own size, usage and pool, nothing of the one before.
+TEST_F(GfxDevice, AVertexBufferInAReusedSlotIsMadeAnew)
+{
+    IDirect3DVertexBuffer9* first = nullptr;
+    ASSERT_EQ(
+        m_device->CreateVertexBuffer(96, D3DUSAGE_DYNAMIC | D3DUSAGE_WRITEONLY, 0, D3DPOOL_DEFAULT, &first, nullptr),
+        D3D_OK);
+    const void* slot = first;
+    first->Release();
+
+    IDirect3DVertexBuffer9* second = nullptr;
+    ASSERT_EQ(m_device->CreateVertexBuffer(200, 0, 0, D3DPOOL_MANAGED, &second, nullptr), D3D_OK);
+    EXPECT_EQ(static_cast<const void*>(second), slot);
+    D3DVERTEXBUFFER_DESC desc{};
+    ASSERT_EQ(second->GetDesc(&desc), D3D_OK);
+    EXPECT_EQ(desc.Size, 200u);
+    EXPECT_EQ(desc.Usage, 0u);
+    EXPECT_EQ(desc.Pool, D3DPOOL_MANAGED);
+    EXPECT_EQ(desc.FVF, 0u);
+    second->Release();
+}
+
 TEST_F(GfxDevice, DrawPastTheVertexBufferIsRefused)
 {
     IDirect3DVertexBuffer9* vb = nullptr;
@@ -286,6 +309,59 @@ TEST_F(GfxDevice, AWriteOnlyBufferKeepsTheBytesEachLockLeavesUnwritten)
             << "after the lock at " << step.lockOffset;
         ASSERT_EQ(vb->Unlock(), D3D_OK);
     }
+    vb->Release();
+}
+
+// A buffer released leaves its GL object to the next one made, without its storage: the new
+// buffer draws the vertices written into it and zeros where none were, nothing of the old
+// one's. A device made after the first is gone makes and draws buffers of its own.
+TEST_F(GfxDevice, ANewBufferTakesAReleasedObjectWithNothingOfItsVertices)
+{
+    constexpr uint32_t kStride = sizeof(ColorVertex);
+    constexpr uint32_t kUsage = D3DUSAGE_DYNAMIC | D3DUSAGE_WRITEONLY;
+    const auto name = [](IDirect3DVertexBuffer9* vb) {
+        return static_cast<platform::gl::GLVertexBuffer*>(vb)->Buffer().Name();
+    };
+    const auto drawTwoQuads = [&](IDirect3DVertexBuffer9* vb) {
+        SetOrtho();
+        SelectStageZero(D3DTA_DIFFUSE);
+        m_device->SetStreamSource(0, vb, 0, kStride);
+        m_device->Clear(0, nullptr, D3DCLEAR_TARGET, 0xFF000000u, 1.0f, 0);
+        EXPECT_EQ(m_device->DrawPrimitive(D3DPT_TRIANGLESTRIP, 0, 2), D3D_OK);
+        EXPECT_EQ(m_device->DrawPrimitive(D3DPT_TRIANGLESTRIP, 4, 2), D3D_OK);
+        m_device->SetStreamSource(0, nullptr, 0, 0);
+    };
+
+    IDirect3DVertexBuffer9* old = nullptr;
+    ASSERT_EQ(m_device->CreateVertexBuffer(100 * kStride, kUsage, 0, D3DPOOL_DEFAULT, &old, nullptr), D3D_OK);
+    WriteQuad(old, 0, 10, 0xFF00FF00u);
+    WriteQuad(old, 4, 30, 0xFF00FF00u);
+    drawTwoQuads(old);
+    ASSERT_EQ(Pixel(35, 15), 0xFF00FF00u);
+    const GLuint oldName = name(old);
+    old->Release();
+
+    IDirect3DVertexBuffer9* vb = nullptr;
+    ASSERT_EQ(m_device->CreateVertexBuffer(100 * kStride, kUsage, 0, D3DPOOL_DEFAULT, &vb, nullptr), D3D_OK);
+    EXPECT_EQ(name(vb), oldName);
+    EXPECT_EQ(static_cast<platform::gl::GLVertexBuffer*>(vb)->Buffer().StorageSize(), 0u);
+    WriteQuad(vb, 0, 10, 0xFFFF0000u);
+    drawTwoQuads(vb);
+    EXPECT_EQ(Pixel(15, 15), 0xFFFF0000u);
+    EXPECT_EQ(Pixel(35, 15), 0xFF000000u);
+    vb->Release();
+
+    m_device->Release();
+    m_device = nullptr;
+    D3DPRESENT_PARAMETERS pp = TestPresentParameters(m_window, 64, 48);
+    ASSERT_EQ(m_d3d->CreateDeviceEx(0, D3DDEVTYPE_HAL, m_window, D3DCREATE_HARDWARE_VERTEXPROCESSING, &pp, nullptr,
+                                    &m_device),
+              D3D_OK);
+    ASSERT_EQ(m_device->CreateVertexBuffer(100 * kStride, kUsage, 0, D3DPOOL_DEFAULT, &vb, nullptr), D3D_OK);
+    WriteQuad(vb, 4, 30, 0xFF0000FFu);
+    drawTwoQuads(vb);
+    EXPECT_EQ(Pixel(35, 15), 0xFF0000FFu);
+    EXPECT_EQ(Pixel(15, 15), 0xFF000000u);
     vb->Release();
 }
 

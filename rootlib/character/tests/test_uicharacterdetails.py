@@ -123,6 +123,16 @@ class ConstructionTest(DetailsTestCase):
                 self.assertFalse(set(label) & set("%+0123456789"), label)
                 self.assertLessEqual(self.element("%d_%d_name" % (i, j)).GetTextSize()[0], 134 + 12)
 
+    def test_the_defence_rows_name_a_defence(self):
+        # The player bonus of the defence category (the counterpart of the players' row among the
+        # PvP attacks) and its neighbours read as what they guard against, not as a strength.
+        defence = 3
+        self.assertEqual(self.element("%d_categoryText" % defence).GetText(), "Defence bonuses")
+        for j in range(CATEGORY_SIZES[defence]):
+            label = self.element("%d_%d_name" % (defence, j)).GetText().lower()
+            self.assertFalse({"power", "strong", "damage"} & set(label.replace(".", " ").split()), label)
+        self.assertTrue(self.element("%d_0_name" % defence).GetText().startswith("Resistance"))
+
     def test_the_module_binds_the_modules_it_works_with(self):
         for name in ("ui", "player", "item", "net", "app", "localeInfo", "constInfo"):
             with self.subTest(name=name):

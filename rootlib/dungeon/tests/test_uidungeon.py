@@ -354,6 +354,18 @@ class DungeonWindowTest(WindowCase):
         self.assertEqual(self.net.texts(), ["/dungeon_list", "/mob_timer open", "/mob_timer open"])
         self.assertEqual(len(self.chat.lines), 1)
 
+    def test_the_information_frame_titles_name_its_own_sections(self):
+        # The titles stand over the chosen dungeon's lines, its entry ticket and the teleport and
+        # drop buttons: none of them names a page of the page bar, whose tabs a player would look
+        # for under it.
+        self.open()
+        titles = [self.text("title_%d" % n) for n in (1, 2, 3)]
+        self.assertEqual(len(set(titles)), 3, titles)
+        pages = (S.DUNGEON_WINDOW_TAB_DUNGEON, S.DUNGEON_WINDOW_TAB_BOSS, S.DUNGEON_WINDOW_TAB_WORLD)
+        for title in titles:
+            self.assertTrue(title, titles)
+            self.assertFalse([page for page in pages if page.lower() in title.lower()], title)
+
     def test_a_page_button_switches_on_its_click(self):
         self.open()
         self.clock["stamp"] += 5

@@ -475,10 +475,10 @@ class MatchDisplayTest(ArenaCase):
     def test_a_list_with_a_bad_number_is_refused_and_the_state_kept(self):
         war = self.war()
         c = war._War__children
-        war.Set(0, player.FATAL_FURY_STAGE_MAP_FIGHT, 60, "1?2?3", "10")
+        self.assertIs(war.Set(0, player.FATAL_FURY_STAGE_MAP_FIGHT, 60, "1?2?3", "10"), True)
         for cmd, vids in (("x?2?3", "10"), ("1?2?3", "10?y"), ("1_0?2?3", "10"), ("1?2?3", "1_0")):
             with self.subTest(cmd=cmd, vids=vids):
-                war.Set(2, player.FATAL_FURY_STAGE_MAP_DONE, 5, cmd, vids)
+                self.assertIs(war.Set(2, player.FATAL_FURY_STAGE_MAP_DONE, 5, cmd, vids), False)
                 self.assertEqual(
                     (c["team_index"], c["stage"], c["vidList"]), (0, player.FATAL_FURY_STAGE_MAP_FIGHT, [[10]])
                 )

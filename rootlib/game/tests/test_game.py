@@ -630,6 +630,9 @@ class GameWindowTest(GameWindowFixture):
             ("autohuntlog stone", None),
             ("autosell_list 27001,x,-5,,19,27001", ("AddVnums", [27001, 19, 27001])),
             ("autosell_list ,", ("AddVnums", [])),
+            # Digit groups and another script's digits (Thai, of code page 874) are no number.
+            ("autosell_list 1_0,27001,2_7001_", ("AddVnums", [27001])),
+            ("autosell_list \u0e51\u0e52,+5", ("AddVnums", [5])),
             ("autosell_list", None),
             ("AutoSkillStatus 1", ("ServerSetStatus", "1")),
             ("AutoSkillStatus abc", ("ServerSetStatus", "abc")),

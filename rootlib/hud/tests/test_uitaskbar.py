@@ -27,6 +27,7 @@ TaskBar = uiTaskBar.TaskBar
 
 import sys  # noqa: E402
 sys.path.insert(0, os.path.join(SAMPLE.__file__.rsplit(os.sep, 1)[0]))
+import item_data  # noqa: E402
 import taskbar_layouts  # noqa: E402
 
 
@@ -44,11 +45,14 @@ class Packs(object):
 
 
 def writeSamplePictures():
-    for name, data in SAMPLE.sample_images.taskbar_pictures().items():
+    # The quick-slot page numbers are the digits the item counts are drawn with.
+    for name, data in {**SAMPLE.sample_images.taskbar_pictures(), **item_data.count_digits()}.items():
         name = name.lower()
         folder = os.path.dirname(name)
         if folder:
             os.makedirs(folder, exist_ok=True)
+        if isinstance(data, str):
+            data = data.encode("ascii")
         if name.endswith(".sub"):
             data = data.decode("ascii").lower().encode("ascii")
         with open(name, "wb") as stream:

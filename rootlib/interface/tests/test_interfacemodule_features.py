@@ -187,13 +187,17 @@ class ArenaTest(Built):
         self.interface.FatalFuryRank("1", "-", "2", "3", "4")
         self.assertEqual(self.loaded.made("uiFatalFury.Window"), [])
         view = fx.EngineView(player, FATAL_FURY_STAGE_NONE=0)
+        # The panel refuses a state whose lists hold a value that is not a number.
+        self.loaded.answers[("uiFatalFury.War", "Set")] = lambda war, *args: args[3] != "refused"
         with overridden(self.module, player=view):
             self.interface.FatalFuryWar("1", "0", "30", "-", "-")
             self.assertEqual(self.loaded.made("uiFatalFury.War"), [])
+            self.interface.FatalFuryWar("1", "3", "30", "refused", "b")
             self.interface.FatalFuryWar("1", "3", "30", "a", "b")
             self.interface.FatalFuryWar("1", "3", "20", "a", "b")
         war, = self.loaded.made("uiFatalFury.War")
-        self.assertEqual([member for member, args in war.own if member in ("Set", "Open")], ["Set", "Open", "Set"])
+        self.assertEqual([member for member, args in war.own if member in ("Set", "Open")],
+                         ["Set", "Set", "Open", "Set"])
         self.assertIn(("Set", (1, 3, 30, "a", "b")), war.own)
         self.interface.OpenFatalFury()
         self.interface.OpenFatalFury()

@@ -82,10 +82,16 @@ class RealFeatureWindowsTest(unittest.TestCase):
         interface.FatalFuryRank("0", "Ann#90#2#7?Bob#80#1#5", "50", "1", "7")
         self.assertEqual(arena["data"][0][1], [["Ann", 90, 2, 7], ["Bob", 80, 1, 5]])
         self.assertEqual(arena["self_data"][0][1:], [50, 1, 7])
-        interface.FatalFuryWar("1", str(player.FATAL_FURY_STAGE_MAP_FIGHT), "60", "1?2?3", "-")
-        self.assertTrue(interface.wndFatalFuryWar.IsShow())
-        interface.FatalFuryWar("1", str(player.FATAL_FURY_STAGE_NONE), "0", "-", "-")
-        self.assertFalse(interface.wndFatalFuryWar.IsShow())
+        fight = str(player.FATAL_FURY_STAGE_MAP_FIGHT)
+        # A refused state opens no panel, neither a new one nor one hidden since the last match.
+        for _match in range(2):
+            for cmd, vids in (("1?x?3", "-"), ("1?2?3", "5?1_0")):
+                interface.FatalFuryWar("1", fight, "60", cmd, vids)
+                self.assertFalse(interface.wndFatalFuryWar.IsShow())
+            interface.FatalFuryWar("1", fight, "60", "1?2?3", "-")
+            self.assertTrue(interface.wndFatalFuryWar.IsShow())
+            interface.FatalFuryWar("1", str(player.FATAL_FURY_STAGE_NONE), "0", "-", "-")
+            self.assertFalse(interface.wndFatalFuryWar.IsShow())
         interface.FatalFuryBackWar("9")
         interface.wndFatalFuryBackWar._BackWarQuestion__children["btn1"].CallEvent()
         self.assertEqual(self.sentChat, ["/ff b 9"])

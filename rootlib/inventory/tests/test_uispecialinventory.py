@@ -15,6 +15,7 @@ import types
 import unittest
 
 import net
+import configfixture
 import sysdialogfixture as sx
 from sysdialogfixture import overridden
 from gamedatafixture import itemRecord, loadItems
@@ -27,6 +28,10 @@ import item  # noqa: E402
 import player  # noqa: E402
 import ui  # noqa: E402
 import uispecialinventory  # noqa: E402
+
+# Imported for its body: the real locale module loads from its texts, as the game window module,
+# which the storage module imports, needs it whole.
+_LOADED_FOR_THEIR_BODIES = (configfixture,)
 
 ORE, SPEAR, SCROLL, DETACH, SWORD, ARMOUR, COSTUME, BELT, STONE, CLEAN, ADD_ATTR, BELT_GEM = (
     30001, 30002, 30003, 30004, 30005, 30006, 30007, 30008, 30009, 30010, 30011, 30012)

@@ -22,6 +22,7 @@ import gamedatafixture as gd
 import gamefixture as gx
 import sysdialogfixture as sx
 from sysdialogfixture import overridden, localeInfo
+from test_uizubshop_frame import MoneyInput
 from uifixture import workingFolder
 
 uizubshop = importlib.import_module("uizubshop")
@@ -765,40 +766,6 @@ class AuctionBoardsTest(Case):
         self.assertEqual(len(self.sent("SendAuctionListRequest")), 1)
 
 
-class ChequeInput(object):
-    """Stands in for the money input with its cheque line, which the common dialogs have only
-    when the engine's cheque switch is on."""
-
-    def __init__(self):
-        self.text = ""
-        self.cheque = ""
-
-    def SetValue(self, value):
-        self.text = str(value)
-
-    def SetCheque(self, value):
-        self.cheque = str(value)
-
-    def GetText(self):
-        return self.text
-
-    def GetCheque(self):
-        return self.cheque
-
-    def IsShow(self):
-        return False
-
-    def SetTitle(self, *args):
-        pass
-
-    SetAcceptEvent = SetCancelEvent = SetPriceAverage = SetTitle
-
-    def Open(self):
-        pass
-
-    ShowCheque = HideCheque = SoftClose = Hide = SetTop = Open
-
-
 class ChequeOffersTest(Case):
     """With the second currency on, an offer's cheques reach the engine's one-amount offer
     requests as their worth in zave."""
@@ -808,7 +775,7 @@ class ChequeOffersTest(Case):
         wallet = type("Wallet", (), {"GetElk": staticmethod(lambda: 10 ** 9), "GetCheque": staticmethod(lambda: 5),
                                      "__getattr__": lambda self, name: getattr(player, name)})()
         for patch in (overridden(uizubshop, ENABLE_CHEQUE_SYSTEM=1, player=wallet),
-                      overridden(uizubshop.uicommon, MoneyInputDialog=ChequeInput)):
+                      overridden(uizubshop.uicommon, MoneyInputDialog=MoneyInput)):
             patch.__enter__()
             self.addCleanup(patch.__exit__, None, None, None)
 
@@ -1284,7 +1251,7 @@ class BusinessBoardTest(Case):
         self.board.moneyInputDialog.SetValue("500")
         self.board._OnAcceptEditingItemPrice()
         self.assertEqual(self.sent("SendEditItem")[1:], [(2, 500)])
-        self.assertEqual(self.board.editedMarkedInfo, (SWORD, 1, 7, (500,)))
+        self.assertEqual(self.board.editedMarkedInfo, (SWORD, 1, 7, 500))
         self.assertEqual(self.board.editedMarkedTime, 120.0)
         self.now = 121.0
         self.board.OnUpdate()
@@ -1349,7 +1316,7 @@ class BusinessBoardTest(Case):
                        record(id=3, cell=150, hash=7, price=5000)], lock=450)
         activated = []
         with overridden(self.board.slotWindow, ActivateSlot=lambda slot, *colour: activated.append((slot, colour))):
-            for price, marked in ((None, [0, 1]), ((5000,), [0])):
+            for price, marked in ((None, [0, 1]), (5000, [0])):
                 del activated[:]
                 self.board.SetEditedMarkedSlotInfo(SWORD, 1, 7, (0.7, 0.7, 0.7), infinite=1, price=price)
                 self.assertEqual([slot for slot, _ in activated], marked)
@@ -1407,6 +1374,59 @@ class BusinessBoardTest(Case):
                                ("Plain words", "Plain words"), ("NumberToString", "NumberToString")):
             board.ServerPopupMessage(message)
             self.assertEqual(self.popupText(board), shown)
+
+
+class ChequeOwnerPricesTest(Case):
+    """With the second currency on, the owner's prices reach the engine's one-amount item
+    requests and its price cache as their worth in zave, as the offers do."""
+
+    AMOUNT = 2 * uizubshop.ZAVE_PER_CHEQUE + 5000
+
+    def setUp(self):
+        Case.setUp(self)
+        patches = [overridden(uizubshop, ENABLE_CHEQUE_SYSTEM=1, player=Inventory({4: (SWORD, 1), 5: (POTION, 2)})),
+                   overridden(uizubshop.uicommon, MoneyInputDialog=MoneyInput),
+                   overridden(uizubshop.mouse, mouseController=Mouse()), overridden(app, GetTime=lambda: 100.0)]
+        for patch in patches:
+            patch.__enter__()
+            self.addCleanup(patch.__exit__, None, None, None)
+        self.board = self.make(uizubshop.ZubrakShopBusinessBoard)
+
+    def openShop(self, items):
+        self.board.OpenShopOwner({"duration": 60, "lock": 150, "items": items, "decoration": 0,
+                                  "decoration_time": 30})
+
+    def enterPrice(self, accept, zave="5000", cheques="2"):
+        self.board.moneyInputDialog.SetValue(zave)
+        self.board.moneyInputDialog.SetCheque(cheques)
+        self.assertTrue(accept())
+        self.assertIsNone(self.popupText(self.board))
+
+    def test_an_added_item_goes_as_one_amount_and_is_cached_so(self):
+        self.openShop([])
+        with overridden(self.requests, GetItemPriceCache=lambda *key: None):
+            self.board.InsertItemInSlot(1, 5, 3)
+        self.enterPrice(self.board._OnAcceptInsertingItemPrice)
+        (vnum, hash, count) = self.board.priceCacheInfo
+        self.assertEqual(self.requests.called("RegisterItemPriceCache"), [(vnum, hash, count, self.AMOUNT)])
+        with overridden(self.requests, GetItemPriceCache=lambda *key: {"value": self.AMOUNT}):
+            self.board.InsertItemInSlot(1, 4)
+        self.assertEqual(self.sent("SendAddItem"), [(1, 5, 3, self.AMOUNT), (1, 4, 0, self.AMOUNT)])
+
+    def test_price_changes_go_as_one_amount(self):
+        self.openShop([record(id=1, cell=0, price=500, hash=7), record(id=2, cell=1, price=self.AMOUNT, hash=7),
+                       record(id=3, cell=2, price=600, hash=7)])
+        with overridden(self.requests, GetItemPriceCache=lambda *key: None):
+            with keys(shift=True):
+                self.board._OnClickItemSlot(0)
+            self.enterPrice(self.board._OnAcceptEditingItemPrice)
+            with keys(ctrl=True):
+                self.board._OnClickItemSlot(0)
+            self.enterPrice(self.board._OnAcceptEditingItemPrice)
+        # The item already at the new worth gets no request; the marks follow the worth.
+        self.assertEqual(self.sent("SendEditItem"), [(1, self.AMOUNT), (1, self.AMOUNT), (3, self.AMOUNT)])
+        self.assertEqual(self.board.editedMarkedInfo, (SWORD, 1, 7, self.AMOUNT))
+        self.assertEqual(self.requests.called("RegisterItemPriceCache"), [(SWORD, 7, 1, self.AMOUNT)] * 2)
 
 
 class DecorationBoardTest(Case):

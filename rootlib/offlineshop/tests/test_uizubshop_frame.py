@@ -275,9 +275,14 @@ class FunctionsTest(unittest.TestCase):
             self.assertEqual(uizubshop.ExtractInputPrice(Typed(top)), (True, (2 ** 63 - 1,)))
             self.assertEqual(uizubshop.ExtractInputPrice(Typed(str(2 ** 63))), (False, None))
             self.assertEqual(uizubshop.ExtractInputPrice(Typed("9" * 40 + "k")), (False, None))
+        # The requests carry zave and cheques as one amount: their worth must fit too.
+        cheques, zave = divmod(2 ** 63 - 1, uizubshop.ZAVE_PER_CHEQUE)
         with overridden(uizubshop, ENABLE_CHEQUE_SYSTEM=1):
             self.assertEqual(uizubshop.ExtractInputPrice(Typed("1", str(2 ** 63))), (False, None))
-        self.assertEqual(len(self.tracer.errors), 3)
+            self.assertEqual(uizubshop.ExtractInputPrice(Typed(str(zave), str(cheques))), (True, (zave, cheques)))
+            self.assertEqual(uizubshop.ExtractInputPrice(Typed(str(zave + 1), str(cheques))), (False, None))
+            self.assertEqual(uizubshop.ExtractInputPrice(Typed("", str(cheques + 1))), (False, None))
+        self.assertEqual(len(self.tracer.errors), 5)
 
     def test_an_engine_without_cheques_leaves_the_player_none(self):
         self.assertFalse(hasattr(player, "GetCheque"))

@@ -186,6 +186,8 @@ class ChildrenTest(unittest.TestCase):
              [], ["Window Type table not handled. Skipped."], 3),
             ("combo box image", {"name": "bad", "type": "combobox_image", "x": 0, "y": 0},
              [], ["Window Type combobox_image not handled. Skipped."], 3),
+            ("type that is no word", {"name": "bad", "type": ["window"], "x": 0, "y": 0},
+             [], ["Window Type ['window'] not handled. Skipped."], 3),
         ]
         for label, middle, lines, errors, length in cases:
             with self.subTest(label):

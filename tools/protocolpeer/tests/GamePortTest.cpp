@@ -1,12 +1,15 @@
 #include "GamePort.h"
+#include "GameRecordsMap.h"
 #include "RawClient.h"
 #include "ServerRecords.h"
+#include "SessionRequests.h"
 #include "SideServers.h"
 
 #include "platform/time/Clock.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <memory>
@@ -143,4 +146,109 @@ TEST_F(GamePortTest, AGameConnectionWritesTheRecordsItTakesAndSendsToTheirFiles)
     EXPECT_EQ(lines(taken.get()), hex(kHandshakeAnswer));
     // The greeting comes before the connection is known to be a game connection.
     EXPECT_EQ(lines(sent.get()), hex(records::Phase(2)));
+}
+
+namespace
+{
+// Whether the bytes hold a move record (3) of one of the field's monsters from `from` on.
+bool HoldsAMonsterMove(const std::vector<uint8_t>& bytes, std::size_t from)
+{
+    for (std::size_t i = from; i + 8 <= bytes.size(); ++i)
+    {
+        const uint32_t vid = uint32_t(bytes[i + 4]) | uint32_t(bytes[i + 5]) << 8 | uint32_t(bytes[i + 6]) << 16 |
+                             uint32_t(bytes[i + 7]) << 24;
+        if (bytes[i] == 3 && vid >= CombatField::kFirstMonsterVid &&
+            vid < CombatField::kFirstMonsterVid + CombatField::kMonsterCount)
+            return true;
+    }
+    return false;
+}
+
+// Where the phase record first comes in the bytes from `from` on (their size when it does not).
+std::size_t FindPhase(const std::vector<uint8_t>& bytes, uint8_t phase, std::size_t from = 0)
+{
+    const std::vector<uint8_t> record = records::Phase(phase);
+    const auto found = std::search(bytes.begin() + std::ptrdiff_t(from), bytes.end(), record.begin(), record.end());
+    return std::size_t(found - bytes.begin());
+}
+} // namespace
+
+// After a channel change the client opens its next game connection while the character still
+// stands in the world of the last one: that connection goes through its handshake and login
+// before it enters, and hears of the field only from its entry on (a record of the game phase in
+// the handshake is one the client cannot take).
+TEST_F(GamePortTest, ANewConnectionHearsOfTheFieldOnlyOnceItHasEnteredTheGame)
+{
+    // The port's clock, held by the test: a millisecond a round of pumping, and the monsters'
+    // wandering steps every few seconds of it.
+    uint32_t now = 1000;
+    const auto pumpUntil = [&](const std::function<bool()>& done) {
+        for (int round = 0; round < 5000 && !done(); ++round)
+        {
+            port.Pump(++now);
+            platform::SleepMilliseconds(1);
+        }
+        return done();
+    };
+    const auto greet = [&](RawClient& client) {
+        ASSERT_TRUE(pumpUntil([&] { return client.Received().size() >= kGreetingSize; }));
+        client.Send(kHandshakeAnswer);
+        ASSERT_TRUE(pumpUntil([&] { return FindPhase(client.Received(), 2) < client.Received().size(); }));
+    };
+    const auto enter = [&](RawClient& client) {
+        client.Send(protocolpeer::testing::Login("hero"));
+        ASSERT_TRUE(pumpUntil([&] { return FindPhase(client.Received(), 3) < client.Received().size(); }));
+        client.Send({6, 0});
+        ASSERT_TRUE(pumpUntil([&] { return FindPhase(client.Received(), 4) < client.Received().size(); }));
+        client.Send({10});
+        ASSERT_TRUE(pumpUntil([&] { return FindPhase(client.Received(), 5) < client.Received().size(); }));
+    };
+
+    auto first = std::make_unique<RawClient>(port.Port());
+    greet(*first);
+    ASSERT_FALSE(HasFatalFailure());
+    enter(*first);
+    ASSERT_FALSE(HasFatalFailure());
+    now += CombatField::kWanderIntervalMs;
+    ASSERT_TRUE(pumpUntil([&] { return HoldsAMonsterMove(first->Received(), FindPhase(first->Received(), 5)); }))
+        << "the field goes to the connection in the world";
+    // The channel change: the warp, after which the client leaves this connection.
+    first->Send(protocolpeer::testing::ChatCommand("/change_channel 2"));
+    // 127.0.0.1 as the client's connect routine stores it.
+    constexpr uint32_t kLoopback = 0x0100007f;
+    const std::vector<uint8_t> warp = records::Warp(0, 0, kLoopback, port.Port());
+    ASSERT_TRUE(pumpUntil([&] {
+        const std::vector<uint8_t> bytes = first->Received();
+        return std::search(bytes.begin(), bytes.end(), warp.begin(), warp.end()) != bytes.end();
+    }));
+    first.reset();
+
+    RawClient next(port.Port());
+    greet(next);
+    ASSERT_FALSE(HasFatalFailure());
+    // Many wandering steps' time in the handshake's login phase: the port pings the connection (a
+    // record of every phase, sent after what the field did in the same pump), and nothing else
+    // comes after the handshake's answer.
+    const std::size_t afterHandshake = FindPhase(next.Received(), 2) + 2;
+    for (int step = 0; step < 5; ++step)
+    {
+        now += CombatField::kWanderIntervalMs;
+        port.Pump(now);
+    }
+    constexpr uint8_t kPing = 44;
+    ASSERT_TRUE(pumpUntil([&] { return next.Received().size() > afterHandshake; }));
+    const std::vector<uint8_t> bytes = next.Received();
+    EXPECT_EQ(std::count(bytes.begin() + std::ptrdiff_t(afterHandshake), bytes.end(), kPing),
+              std::ptrdiff_t(bytes.size() - afterHandshake))
+        << "the field reached a connection in its login phase";
+
+    next.Send(protocolpeer::testing::Login("hero"));
+    ASSERT_TRUE(pumpUntil([&] { return FindPhase(next.Received(), 3) < next.Received().size(); }));
+    // Once in the world the new connection hears of the field.
+    next.Send({6, 0});
+    ASSERT_TRUE(pumpUntil([&] { return FindPhase(next.Received(), 4) < next.Received().size(); }));
+    next.Send({10});
+    ASSERT_TRUE(pumpUntil([&] { return FindPhase(next.Received(), 5) < next.Received().size(); }));
+    now += CombatField::kWanderIntervalMs;
+    EXPECT_TRUE(pumpUntil([&] { return HoldsAMonsterMove(next.Received(), FindPhase(next.Received(), 5)); }));
 }

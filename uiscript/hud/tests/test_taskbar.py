@@ -149,8 +149,10 @@ class SampleDataTest(unittest.TestCase):
     def test_the_sample_data_holds_every_picture_of_the_task_bar_windows(self):
         from bootstrapfixture import SAMPLE
         sys.path.insert(0, os.path.dirname(SAMPLE.__file__))
+        import item_data
         import taskbar_layouts
-        files = {name.lower() for name in SAMPLE.sample_images.taskbar_pictures()}
+        # The quick-slot page numbers are the digits the item counts are drawn with.
+        files = {name.lower() for name in {**SAMPLE.sample_images.taskbar_pictures(), **item_data.count_digits()}}
         packed = {name.lower() for name in taskbar_layouts.layout_files()}
         windows = [layoutModule(name).window for name in ("taskbar", "mousebuttonwindow", "rightmousebuttonwindow")]
         for text in taskbar_layouts.layout_files().values():
@@ -170,6 +172,38 @@ class SampleDataTest(unittest.TestCase):
                     self.assertIn(path.lower().replace(".sub", ".tga"), files)
         self.assertEqual(packed, {"locale/common/ui/expandedtaskbar.py", "locale/common/ui/giftbox.py",
                                   "locale/common/ui/energybar.py"})
+
+    def test_the_experience_orbs_are_round_and_stand_in_wells_of_the_board(self):
+        from bootstrapfixture import SAMPLE
+        Canvas = sys.modules["drawing"].Canvas
+        files = SAMPLE.sample_images.taskbar_pictures()
+        game = "d:/quor vuva/ui/game/taskbar/"
+        board = Canvas.read(files[game + "exp_gauge.tga"])
+        orb = Canvas.read(files[game + "EXP_Gauge_Point.tga"])
+        byName = {element["name"]: element for element in elements(layoutModule("taskbar").window)}
+        size = orb.width
+
+        def at(canvas, x, y):
+            return canvas.pixels[y * canvas.width + x]
+
+        def brightness(argb):
+            return sum((argb >> shift) & 0xFF for shift in (0, 8, 16))
+
+        # Round: clear corners, an opaque middle, lit from the top left.
+        self.assertEqual((orb.width, orb.height), (20, 20))
+        for x, y in ((0, 0), (size - 1, 0), (0, size - 1), (size - 1, size - 1)):
+            self.assertEqual(at(orb, x, y) >> 24, 0, (x, y))
+        self.assertEqual(at(orb, size // 2, size // 2) >> 24, 0xFF)
+        self.assertGreater(brightness(at(orb, size // 3, size // 3)), brightness(at(orb, size * 2 // 3, size * 2 // 3)))
+        # Each orb's place on the board shows an empty well, darker than the board around it, so
+        # that an orb not yet filled still shows where it stands.
+        fill = at(board, 1, 1)
+        for n in range(1, 5):
+            element = byName["EXPGauge_0%d" % n]
+            middle = at(board, element["x"] + size // 2, element["y"] + size // 2)
+            with self.subTest(n=n):
+                self.assertLess(brightness(middle), brightness(fill))
+                self.assertEqual(at(board, element["x"] + 1, element["y"] + 1), fill)
 
 
 if __name__ == "__main__":

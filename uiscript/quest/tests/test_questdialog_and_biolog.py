@@ -101,7 +101,9 @@ class QuestBiologLayoutTest(unittest.TestCase):
 
     def test_the_sample_data_holds_every_picture(self):
         from bootstrapfixture import SAMPLE
-        files = {name.lower() for name in SAMPLE.sample_images.quest_biolog_pictures()}
+        # The level board's toggles are the belt inventory's buttons, which the inventory gives.
+        files = {name.lower() for name in {**SAMPLE.sample_images.quest_biolog_pictures(),
+                                           **SAMPLE.sample_images.inventory_pictures()}}
         paths = [path for name in ("newbiolog", "biyolog_bonusselect_dialog")
                  for path in pictures(layoutModule(name).window)]
         import uinewbiolog
