@@ -10,11 +10,13 @@
 #include "platform/gfx/FixedFunctionWarmer.h"
 #include "platform/gfx/RenderWindow.h"
 
+#include <SDL.h>
 #include <epoxy/gl.h>
 #include <gtest/gtest.h>
 
 #include <cstddef>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <string>
 #include <vector>
@@ -376,6 +378,134 @@ TEST_F(FixedFunctionWarmerTest, TheDeviceTellsTheStatesOfItsDrawsApart)
     EXPECT_EQ(CurrentProgram(), variant);
     draw(false);
     EXPECT_EQ(CurrentProgram(), variant);
+}
+
+// The device's thread makes, fills and releases textures and vertex buffers, resets its back
+// buffer and meets new states every frame while the building thread is busy with the variants of
+// the states before; it ends with keys still waiting. Each frame's picture is the general
+// program's, whichever of the two draws it.
+TEST_F(FixedFunctionWarmerTest, DrawsOnWhileTheThreadIsBusy)
+{
+    constexpr int kFrames = 40;
+    constexpr int kDrawsPerFrame = 6;
+    constexpr int kBufferQuads = 2;
+    const auto frame = [this](int f, uint32_t size) {
+        m_device->SetTexture(0, nullptr);
+        for (IDirect3DTexture9* t : m_textures)
+            if (t)
+                t->Release();
+        m_textures.clear();
+        BindTexture(f % 3 ? 4 : 6, 4);
+        IDirect3DVertexBuffer9* buffer = nullptr;
+        ASSERT_EQ(m_device->CreateVertexBuffer(uint32_t(sizeof(ScreenVertex) * 4 * kBufferQuads), 0, kScreenFvf,
+                                               D3DPOOL_MANAGED, &buffer, nullptr),
+                  D3D_OK);
+        void* bytes = nullptr;
+        ASSERT_EQ(buffer->Lock(0, 0, &bytes, 0), D3D_OK);
+        const float s = float(size);
+        for (int q = 0; q < kBufferQuads; ++q)
+        {
+            const ScreenVertex v[4] = {{0, 0, 0.5f, 1, 0xFF2040F0u, 0, 0, 0},
+                                       {s, 0, 0.5f, 1, 0x8040F020u, 0, 1, 0},
+                                       {0, s, 0.5f, 1, 0xC0F02040u, 0, 0, 1},
+                                       {s, s, 0.5f, 1, 0x20808080u, 0, 1, 1}};
+            std::memcpy(static_cast<ScreenVertex*>(bytes) + 4 * q, v, sizeof(v));
+        }
+        buffer->Unlock();
+        m_device->SetRenderState(D3DRS_ZENABLE, 0);
+        m_device->Clear(0, nullptr, D3DCLEAR_TARGET, 0xFF102030u, 1.0f, 0);
+        for (int k = 0; k < kDrawsPerFrame; ++k)
+        {
+            const int n = f + k;
+            m_device->SetRenderState(D3DRS_ALPHABLENDENABLE, n & 1);
+            m_device->SetRenderState(D3DRS_SRCBLEND, D3DBLEND_SRCALPHA);
+            m_device->SetRenderState(D3DRS_DESTBLEND, D3DBLEND_INVSRCALPHA);
+            m_device->SetRenderState(D3DRS_ALPHATESTENABLE, (n & 2) != 0);
+            m_device->SetRenderState(D3DRS_ALPHAFUNC, D3DCMP_LESS + n % 7);
+            m_device->SetRenderState(D3DRS_ALPHAREF, 0x60);
+            m_device->SetTextureStageState(0, D3DTSS_COLOROP, (n & 4) ? D3DTOP_ADD : D3DTOP_MODULATE);
+            m_device->SetSamplerState(0, D3DSAMP_MINFILTER, (n & 8) ? D3DTEXF_POINT : D3DTEXF_LINEAR);
+            if (k % 2)
+                ScreenQuad();
+            else
+            {
+                m_device->SetFVF(kScreenFvf);
+                m_device->SetStreamSource(0, buffer, 0, sizeof(ScreenVertex));
+                ASSERT_EQ(m_device->DrawPrimitive(D3DPT_TRIANGLESTRIP, 4 * (k / 2 % kBufferQuads), 2), D3D_OK);
+            }
+        }
+        m_device->SetStreamSource(0, nullptr, 0, 0);
+        buffer->Release();
+    };
+    const auto reset = [this](uint32_t size) {
+        D3DPRESENT_PARAMETERS pp = TestPresentParameters(m_window, size, size);
+        ASSERT_EQ(m_device->ResetEx(&pp, nullptr), D3D_OK);
+        m_device->SetRenderState(D3DRS_CULLMODE, D3DCULL_NONE);
+        m_device->SetRenderState(D3DRS_LIGHTING, 0);
+    };
+    const auto size = [](int f) { return f / 10 % 2 ? kSize / 2 : kSize; };
+
+    Open("off");
+    ASSERT_NE(m_device, nullptr);
+    std::vector<std::vector<uint32_t>> general;
+    for (int f = 0; f < kFrames; ++f)
+    {
+        if (f % 10 == 0)
+            reset(size(f));
+        frame(f, size(f));
+        general.push_back(BackBuffer());
+        ASSERT_EQ(m_device->PresentEx(nullptr, nullptr, nullptr, nullptr, 0), D3D_OK);
+    }
+    Close();
+
+    Open("between-frames");
+    ASSERT_NE(m_device, nullptr);
+    for (int f = 0; f < kFrames; ++f)
+    {
+        SCOPED_TRACE(f);
+        if (f % 10 == 0)
+            reset(size(f));
+        frame(f, size(f));
+        EXPECT_EQ(BackBuffer(), general[size_t(f)]);
+        ASSERT_EQ(m_device->PresentEx(nullptr, nullptr, nullptr, nullptr, 0), D3D_OK);
+    }
+    EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+}
+
+// The thread starts and stops again and again while the device's thread draws and presents
+// around it with the same display: the device's context stays current on its thread and draws on.
+TEST_F(FixedFunctionWarmerTest, StartsAndStopsWhileTheDeviceDrawsAndPresents)
+{
+    constexpr int kStarts = 24;
+    Open("off");
+    ASSERT_NE(m_device, nullptr);
+    BindTexture(4, 4);
+    m_device->SetRenderState(D3DRS_ZENABLE, 0);
+    const void* context = SDL_GL_GetCurrentContext();
+    for (int i = 0; i < kStarts; ++i)
+    {
+        SCOPED_TRACE(i);
+        FixedFunctionWarmer warmer;
+        ASSERT_TRUE(warmer.Start());
+        EXPECT_EQ(SDL_GL_GetCurrentContext(), context);
+        FixedFunctionKey key = ModulateKey();
+        key.pixel.alphaTest = 1;
+        key.pixel.alphaFunc = D3DCMP_LESS + i % 7;
+        warmer.Submit({key, FixedFunctionDrawState::Capture()});
+        for (int f = 0; f < 2; ++f)
+        {
+            ScreenQuad();
+            ASSERT_EQ(m_device->PresentEx(nullptr, nullptr, nullptr, nullptr, 0), D3D_OK);
+        }
+        if (i % 2)
+            warmer.WaitIdle();
+        for (const FixedFunctionWarmer::Built& built : warmer.TakeBuilt())
+            glDeleteProgram(built.program);
+        warmer.Stop();
+        EXPECT_EQ(SDL_GL_GetCurrentContext(), context);
+        ScreenQuad();
+        EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+    }
 }
 
 // Stopping with keys still waiting ends the thread after the one in hand; the device's context
