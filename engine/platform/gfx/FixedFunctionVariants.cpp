@@ -211,6 +211,7 @@ void FixedFunctionVariants::BuildWaiting()
     if (m_warmer.Running())
     {
         TakeBuilt();
+        StartDrawnByThread(true);
         for (const FixedFunctionKey& key : m_waiting)
         {
             Variant& variant = m_variants[key];
@@ -246,10 +247,27 @@ void FixedFunctionVariants::TakeBuilt()
         if (built.drawOnly)
             continue;
         if (!built.error.empty())
+        {
             platform::LogLine("%s", built.error.c_str());
-        variant.program.program = built.program;
-        variant.program.ff = built.ff;
-        variant.state = built.program ? State::Ready : State::Failed;
+            variant.state = State::Failed;
+            continue;
+        }
+        // The thread's context shares no objects with this one: the variant is built here as well,
+        // from the driver's shader cache where it keeps one.
+        m_drawnByThread.push_back(built.key);
+    }
+}
+
+void FixedFunctionVariants::StartDrawnByThread(bool budget)
+{
+    const uint64_t start = m_cpuClock();
+    while (!m_drawnByThread.empty())
+    {
+        const FixedFunctionKey key = m_drawnByThread.front();
+        m_drawnByThread.pop_front();
+        Start(key, m_variants[key]);
+        if (budget && m_cpuClock() - start >= kBuildBudgetNs)
+            break;
     }
 }
 
@@ -259,6 +277,7 @@ void FixedFunctionVariants::FinishLinking()
     {
         m_warmer.WaitIdle();
         TakeBuilt();
+        StartDrawnByThread(false);
     }
     for (auto& [key, variant] : m_variants)
         if (variant.state == State::Linking)
@@ -356,6 +375,7 @@ void FixedFunctionVariants::Destroy()
     m_warmer.Stop();
     m_noteInto = nullptr;
     m_redraws.clear();
+    m_drawnByThread.clear();
     for (auto& [key, variant] : m_variants)
         if (variant.program.program)
             glDeleteProgram(variant.program.program);

@@ -11,10 +11,11 @@
 // that frame's first draws have used little of the thread's processor time, and not at all in a
 // frame that is long already (one that loaded a map or built the interface), which the general
 // program finishes as it would have without variants.
-// Between frames, where the driver can share a context with the device's, a thread of its own
-// builds the variants and draws each once with the states of the draw that met its key
-// (FixedFunctionWarmer): the software rasteriser's code is generated there, and the drawing
-// thread's first draw reads it from the rasteriser's shader cache.
+// Between frames, where the thread can have a GL context of its own on the device's display, a
+// thread of its own builds a copy of each variant and draws it once with the states of the draw
+// that met its key (FixedFunctionWarmer): the software rasteriser's code is generated there, and
+// once the thread is done the drawing thread builds the variant (as many as the budget allows
+// after each frame), its compilation and its first draw reading the driver's shader cache.
 // Every call needs the device's GL context current.
 
 #include "platform/gfx/FixedFunctionDrawState.h"
@@ -107,6 +108,8 @@ private:
     void Start(const FixedFunctionKey& key, Variant& variant);
     // The variants the building thread has finished since the last call.
     void TakeBuilt();
+    // Builds the variants the thread has drawn, within the budget after a frame when `budget`.
+    void StartDrawnByThread(bool budget);
     // Ready or failed once the driver has linked it; `wait` waits for the driver.
     void Finish(Variant& variant, bool wait);
     GLuint VertexShader(const FixedFunctionVertexKey& key);
@@ -125,6 +128,7 @@ private:
     // Where the draw in progress keeps its states for the building thread.
     FixedFunctionDrawState* m_noteInto = nullptr;
     std::deque<FixedFunctionWarmer::Job> m_redraws; // ready variants to draw with new states
+    std::deque<FixedFunctionKey> m_drawnByThread;   // to build here
     FixedFunctionWarmer m_warmer;
     std::map<FixedFunctionKey, Variant> m_variants;
     std::deque<FixedFunctionKey> m_waiting;

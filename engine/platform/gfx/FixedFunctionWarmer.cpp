@@ -4,6 +4,8 @@
 #include "platform/gfx/GLProgramBuild.h"
 
 #include <SDL.h>
+#include <SDL_syswm.h>
+#include <epoxy/glx.h>
 
 #include <algorithm>
 #include <utility>
@@ -210,41 +212,29 @@ bool FixedFunctionWarmer::Start()
                           "thread\n");
         return false;
     }
+    SDL_SysWMinfo info{};
+    SDL_VERSION(&info.version);
     SDL_Window* drawing = SDL_GL_GetCurrentWindow();
-    SDL_GLContext current = SDL_GL_GetCurrentContext();
-    m_window = SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
-    if (m_window)
+    if (!drawing || !SDL_GetWindowWMInfo(drawing, &info) || info.subsystem != SDL_SYSWM_X11 || !info.info.x11.display)
     {
-        SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 1);
-        m_context = SDL_GL_CreateContext(m_window);
-        SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 0);
-    }
-    // Creating the context made it current here: the device's is again, and the thread's goes
-    // to the thread.
-    SDL_GL_MakeCurrent(drawing, current);
-    if (!m_context)
-    {
-        platform::LogLine("gfx: no context shares the device's objects (%s): fixed-function variants build on the "
-                          "drawing thread\n",
-                          SDL_GetError());
-        if (m_window)
-            SDL_DestroyWindow(m_window);
-        m_window = nullptr;
+        platform::LogLine("gfx: the device's display is no X display: fixed-function variants build on the drawing "
+                          "thread\n");
         return false;
     }
+    const std::string displayName = DisplayString(info.info.x11.display);
     m_stop = false;
     m_started = Started::Waiting;
-    m_thread = std::thread([this] { Run(); });
-    // No other call of the display's while the thread makes its context current.
+    m_startError.clear();
+    m_thread = std::thread([this, displayName] { Run(displayName); });
     std::unique_lock<std::mutex> lock(m_mutex);
     m_idle.wait(lock, [this] { return m_started != Started::Waiting; });
     if (m_started == Started::Current)
         return true;
     lock.unlock();
-    platform::LogLine("gfx: the context sharing the device's objects cannot be made current (%s): fixed-function "
-                      "variants build on the drawing thread\n",
+    m_thread.join();
+    platform::LogLine("gfx: the variants' thread has no GL context of its own (%s): fixed-function variants build on "
+                      "the drawing thread\n",
                       m_startError.c_str());
-    Stop();
     return false;
 }
 
@@ -282,26 +272,83 @@ void FixedFunctionWarmer::Stop()
         m_wake.notify_one();
         m_thread.join();
     }
-    // The objects are shared: the device's context deletes what it was never given.
-    for (const Built& built : m_built)
-        if (built.program && !built.drawOnly)
-            glDeleteProgram(built.program);
     m_built.clear();
     m_jobs.clear();
-    if (m_context)
-        SDL_GL_DeleteContext(m_context);
-    if (m_window)
-        SDL_DestroyWindow(m_window);
-    m_context = nullptr;
-    m_window = nullptr;
 }
 
-void FixedFunctionWarmer::Run()
+bool FixedFunctionWarmer::Open(const std::string& displayName)
 {
-    const bool current = SDL_GL_MakeCurrent(m_window, m_context) == 0;
-    std::unique_lock<std::mutex> lock(m_mutex);
+    Display* display = XOpenDisplay(displayName.c_str());
+    m_display = display;
+    if (!display)
+    {
+        m_startError = "the display " + displayName + " cannot be opened";
+        return false;
+    }
+    const int screen = DefaultScreen(display);
+    if (!epoxy_has_glx_extension(display, screen, "GLX_ARB_create_context_profile"))
+    {
+        m_startError = "no GLX_ARB_create_context_profile";
+        return false;
+    }
+    const int configAttributes[] = {GLX_X_RENDERABLE, True, GLX_DRAWABLE_TYPE, GLX_WINDOW_BIT, GLX_RENDER_TYPE,
+                                    GLX_RGBA_BIT,     None};
+    int count = 0;
+    GLXFBConfig* configs = glXChooseFBConfig(display, screen, configAttributes, &count);
+    const GLXFBConfig config = configs && count > 0 ? configs[0] : nullptr;
+    if (configs)
+        XFree(configs);
+    XVisualInfo* visual = config ? glXGetVisualFromFBConfig(display, config) : nullptr;
+    if (!visual)
+    {
+        m_startError = "no GLX frame buffer configuration with a visual";
+        return false;
+    }
+    XSetWindowAttributes attributes{};
+    m_colormap = XCreateColormap(display, RootWindow(display, screen), visual->visual, AllocNone);
+    attributes.colormap = m_colormap;
+    m_window = XCreateWindow(display, RootWindow(display, screen), 0, 0, 1, 1, 0, visual->depth, InputOutput,
+                             visual->visual, CWColormap, &attributes);
+    XFree(visual);
+    const int contextAttributes[] = {
+        GLX_CONTEXT_MAJOR_VERSION_ARB,    3,   GLX_CONTEXT_MINOR_VERSION_ARB, 3, GLX_CONTEXT_PROFILE_MASK_ARB,
+        GLX_CONTEXT_CORE_PROFILE_BIT_ARB, None};
+    const GLXContext context = glXCreateContextAttribsARB(display, config, nullptr, True, contextAttributes);
+    m_context = context;
+    if (!context || !glXMakeContextCurrent(display, m_window, m_window, context))
+    {
+        m_startError = context ? "its context cannot be made current" : "a 3.3 core context cannot be created";
+        return false;
+    }
+    return true;
+}
+
+void FixedFunctionWarmer::Close()
+{
+    Display* display = m_display;
+    if (!display)
+        return;
+    if (m_context)
+    {
+        glXMakeContextCurrent(display, None, None, nullptr);
+        glXDestroyContext(display, static_cast<GLXContext>(m_context));
+    }
+    if (m_window)
+        XDestroyWindow(display, m_window);
+    if (m_colormap)
+        XFreeColormap(display, m_colormap);
+    XCloseDisplay(display);
+    m_display = nullptr;
+    m_context = nullptr;
+    m_window = m_colormap = 0;
+}
+
+void FixedFunctionWarmer::Run(const std::string& displayName)
+{
+    const bool current = Open(displayName);
     if (!current)
-        m_startError = SDL_GetError();
+        Close();
+    std::unique_lock<std::mutex> lock(m_mutex);
     m_started = current ? Started::Current : Started::Failed;
     m_idle.notify_all();
     if (!current)
@@ -332,7 +379,7 @@ void FixedFunctionWarmer::Run()
     m_shaders.clear();
     m_copies.clear();
     glFinish();
-    SDL_GL_MakeCurrent(m_window, nullptr);
+    Close();
 }
 
 FixedFunctionWarmer::Built FixedFunctionWarmer::Build(const Job& job)
@@ -341,31 +388,21 @@ FixedFunctionWarmer::Built FixedFunctionWarmer::Build(const Job& job)
     built.key = job.key;
     built.signature = job.signature;
     built.drawOnly = job.drawOnly;
+    GLuint& copy = m_copies[job.key];
+    if (!copy)
+        copy = Link(job.key, built.error);
+    if (copy)
+        Warm(copy, job.state);
+    // A variant the caller has built already only loses the time this draw saves.
     if (job.drawOnly)
-    {
-        GLuint& copy = m_copies[job.key];
-        FixedFunctionUniforms ff{};
-        if (!copy)
-            copy = Link(job.key, ff, built.error);
-        if (copy)
-            Warm(copy, job.state);
-        built.error.clear(); // the caller's variant was built already: this draw only saves time
-        glUseProgram(0);
-        glFinish();
-        return built;
-    }
-    const GLuint program = Link(job.key, built.ff, built.error);
-    if (!program)
-        return built;
-    Warm(program, job.state);
+        built.error.clear();
     glUseProgram(0);
-    // The device's thread may use the program, and its code is cached, once this returns.
+    // The rasteriser's code is generated, and on its way to the shader cache, once this returns.
     glFinish();
-    built.program = program;
     return built;
 }
 
-GLuint FixedFunctionWarmer::Link(const FixedFunctionKey& key, FixedFunctionUniforms& ff, std::string& error)
+GLuint FixedFunctionWarmer::Link(const FixedFunctionKey& key, std::string& error)
 {
     const std::string vertexSource = FixedFunctionProgram::VertexSource(&key.vertex);
     const std::string pixelSource = FixedFunctionProgram::PixelSource(&key.pixel);
@@ -389,6 +426,7 @@ GLuint FixedFunctionWarmer::Link(const FixedFunctionKey& key, FixedFunctionUnifo
         error = "gfx: fixed-function variant program does not link: " + log + "\n";
         return 0;
     }
+    FixedFunctionUniforms ff{};
     FixedFunctionProgram::Locate(program, ff);
     return program;
 }

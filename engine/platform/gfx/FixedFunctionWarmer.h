@@ -1,13 +1,15 @@
 #pragma once
 
-// Builds the fixed-function program's variants on a thread of its own, in a GL context that
-// shares its objects with the device's: it compiles and links each variant, then draws it once
-// into a small target of its own with the states of the draw that met its key. A software
-// rasteriser generates a program's code at its first draw and keeps it in its shader cache, so the
-// device's own first draw of the variant then costs a cache read instead of the generation, and
-// the drawing thread never waits for the compiler. The device's thread hands keys over and takes
-// back finished programs, which are ready to use there: the thread finishes its GL work before it
-// says so.
+// Draws the fixed-function program's variants once on a thread of its own, each with the states of
+// the draw that met its key, so that the software rasteriser generates the variant's code there:
+// it keeps the code in the driver's shader cache, and the device's own first draw of the variant
+// then costs a cache read instead of the generation. The thread's GL context is on a display
+// connection of its own and shares nothing with the device's: the software rasteriser's contexts
+// on one connection share one screen, whose drawing is not safe from two threads at once (a
+// draw on one thread walks the pending work of the other's context while that thread changes it).
+// So the thread compiles and links its own copy of each variant, and the device's thread builds
+// the variant again once the thread is done with it, from the driver's cache as well. The
+// device's thread hands keys over and takes back the keys finished.
 
 #include "platform/gfx/FixedFunctionDrawState.h"
 #include "platform/gfx/FixedFunctionKey.h"
@@ -21,7 +23,7 @@
 #include <thread>
 #include <vector>
 
-struct SDL_Window;
+struct _XDisplay;
 
 namespace platform::gl
 {
@@ -33,8 +35,7 @@ public:
         FixedFunctionKey key;
         FixedFunctionDrawState state;
         uint64_t signature = 0; // the caller's name for the states, handed back
-        // The key's variant is the caller's already: it is only drawn once more with the states
-        // (by a copy of the thread's own, as the caller draws with it meanwhile).
+        // The key's variant is the caller's already: it is only drawn once more with the states.
         bool drawOnly = false;
     };
     struct Built
@@ -42,9 +43,7 @@ public:
         FixedFunctionKey key;
         uint64_t signature = 0;
         bool drawOnly = false;
-        GLuint program = 0; // 0: it could not be built, `error` says why; the caller's own
-        FixedFunctionUniforms ff{};
-        std::string error;
+        std::string error; // the variant cannot be built (never for drawOnly)
     };
 
     FixedFunctionWarmer() = default;
@@ -52,29 +51,35 @@ public:
     FixedFunctionWarmer& operator=(const FixedFunctionWarmer&) = delete;
     ~FixedFunctionWarmer();
 
-    // With the device's context current on its thread; false (logged) when the driver cannot
-    // share a context with it or lacks the queries the draw states need.
+    // With the device's context current on its thread; false (logged) when the thread cannot have
+    // a context of its own on the device's display or the driver lacks the queries the draw
+    // states need.
     bool Start();
     bool Running() const { return m_thread.joinable(); }
     void Submit(Job job);
-    // Moves out the programs built since the last call; never waits.
+    // Moves out the keys finished since the last call; never waits.
     std::vector<Built> TakeBuilt();
     // Waits until every job submitted is built (tests).
     void WaitIdle();
-    // Ends the thread after the job in hand; the programs it handed over stay, those not taken are
-    // deleted.
+    // Ends the thread after the job in hand, with everything it made.
     void Stop();
 
 private:
-    void Run();
+    void Run(const std::string& displayName);
+    // On the thread: its display connection and context, current; false with `m_startError` set.
+    bool Open(const std::string& displayName);
+    void Close();
     Built Build(const Job& job);
-    // A new program of the key's variant, located; 0 with `error` set when it cannot be built.
-    GLuint Link(const FixedFunctionKey& key, FixedFunctionUniforms& ff, std::string& error);
+    // A new program of the key's variant, its samplers on their stages; 0 with `error` set when it
+    // cannot be built.
+    GLuint Link(const FixedFunctionKey& key, std::string& error);
     // 0 (the driver's log in `log`) when it does not compile, again for the same source.
     GLuint Shader(GLenum kind, const std::string& source, std::string& log);
     void Warm(GLuint program, const FixedFunctionDrawState& state);
 
-    SDL_Window* m_window = nullptr; // hidden: the thread's context is current on it
+    // The thread's own, used on it alone: its connection, an unmapped window and the context.
+    _XDisplay* m_display = nullptr;
+    unsigned long m_window = 0, m_colormap = 0;
     void* m_context = nullptr;
     std::thread m_thread;
     std::mutex m_mutex;
@@ -89,7 +94,7 @@ private:
         Failed,
     } m_started = Started::Waiting;
     std::string m_startError;
-    // The thread's own, by source text, and its copies of variants the caller draws with.
+    // The thread's own, by source text, and its copy of each variant.
     std::map<std::string, GLuint> m_shaders;
     std::map<FixedFunctionKey, GLuint> m_copies;
 };

@@ -246,8 +246,8 @@ TEST_F(FixedFunctionWarmerTest, TheDrawStateIsTheOneTheDeviceDrewWith)
     }
 }
 
-// A variant the thread built and drew is a linked program the device's thread can draw with,
-// and it draws there what the general program draws.
+// The thread builds and draws a variant and hands its key back; the device's thread then draws
+// with the variant what the general program draws.
 TEST_F(FixedFunctionWarmerTest, ABuiltVariantDrawsTheGeneralProgramsPixelsOnTheDevicesThread)
 {
     const auto draw = [this] {
@@ -272,15 +272,10 @@ TEST_F(FixedFunctionWarmerTest, ABuiltVariantDrawsTheGeneralProgramsPixelsOnTheD
     ASSERT_EQ(built.size(), 1u);
     EXPECT_EQ(built[0].error, "");
     EXPECT_TRUE(built[0].key == ModulateKey());
-    ASSERT_NE(built[0].program, 0u);
-    GLint linked = GL_FALSE;
-    glGetProgramiv(built[0].program, GL_LINK_STATUS, &linked);
-    EXPECT_EQ(linked, GL_TRUE);
-    EXPECT_GE(built[0].ff.sampler[0], 0);
-    EXPECT_TRUE(warmer.TakeBuilt().empty()) << "each program is handed over once";
+    EXPECT_FALSE(built[0].drawOnly);
+    EXPECT_TRUE(warmer.TakeBuilt().empty()) << "each key is handed back once";
     warmer.Stop();
-    EXPECT_EQ(glIsProgram(built[0].program), GL_TRUE) << "a program handed over stays the device's";
-    glDeleteProgram(built[0].program);
+    EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
     Close();
 
     // The device's own thread: the general program draws the frame that met the key, the
@@ -500,7 +495,7 @@ TEST_F(FixedFunctionWarmerTest, StartsAndStopsWhileTheDeviceDrawsAndPresents)
         if (i % 2)
             warmer.WaitIdle();
         for (const FixedFunctionWarmer::Built& built : warmer.TakeBuilt())
-            glDeleteProgram(built.program);
+            EXPECT_EQ(built.error, "");
         warmer.Stop();
         EXPECT_EQ(SDL_GL_GetCurrentContext(), context);
         ScreenQuad();
