@@ -468,7 +468,7 @@ TEST_F(FixedFunctionWarmerTest, DrawsOnWhileTheThreadIsBusy)
 }
 
 // The thread starts and stops again and again while the device's thread draws and presents
-// around it with the same display: the device's context stays current on its thread and draws on.
+// around it: the device's context stays current on its thread and draws on.
 TEST_F(FixedFunctionWarmerTest, StartsAndStopsWhileTheDeviceDrawsAndPresents)
 {
     constexpr int kStarts = 24;
