@@ -503,6 +503,49 @@ TEST_F(FixedFunctionWarmerTest, StartsAndStopsWhileTheDeviceDrawsAndPresents)
     }
 }
 
+// The thread's programs, shaders, textures, buffers and samplers are none of the device's context's:
+// the two contexts share no objects, so the software rasteriser never has them drawing on one
+// screen from two threads.
+TEST_F(FixedFunctionWarmerTest, TheThreadsObjectsAreNoneOfTheDevicesContexts)
+{
+    constexpr GLuint kNames = 256;
+    Open("off");
+    ASSERT_NE(m_device, nullptr);
+    BindTexture(4, 4);
+    ScreenQuad();
+    // The names of each kind the device's context knows.
+    const auto names = [] {
+        using IsName = GLboolean (*)(GLuint);
+        const IsName kinds[] = {[](GLuint n) { return glIsProgram(n); }, [](GLuint n) { return glIsShader(n); },
+                                [](GLuint n) { return glIsTexture(n); }, [](GLuint n) { return glIsBuffer(n); },
+                                [](GLuint n) { return glIsSampler(n); }};
+        std::vector<std::vector<GLuint>> found;
+        for (IsName is : kinds)
+        {
+            found.emplace_back();
+            for (GLuint name = 1; name <= kNames; ++name)
+                if (is(name))
+                    found.back().push_back(name);
+        }
+        return found;
+    };
+    const std::vector<std::vector<GLuint>> before = names();
+    FixedFunctionWarmer warmer;
+    ASSERT_TRUE(warmer.Start());
+    for (int32_t function : {D3DCMP_LESS, D3DCMP_GREATER})
+    {
+        FixedFunctionKey key = ModulateKey();
+        key.pixel.alphaTest = 1;
+        key.pixel.alphaFunc = function;
+        warmer.Submit({key, FixedFunctionDrawState::Capture()});
+    }
+    warmer.WaitIdle();
+    EXPECT_EQ(warmer.TakeBuilt().size(), 2u);
+    EXPECT_EQ(names(), before);
+    warmer.Stop();
+    EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+}
+
 // Stopping with keys still waiting ends the thread after the one in hand; the device's context
 // stays current and draws on.
 TEST_F(FixedFunctionWarmerTest, StopsWithKeysStillWaiting)
