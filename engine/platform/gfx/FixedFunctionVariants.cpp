@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <utility>
 
 namespace platform::gl
 {
@@ -252,9 +253,8 @@ void FixedFunctionVariants::TakeBuilt()
             variant.state = State::Failed;
             continue;
         }
-        // The thread's context shares no objects with this one: the variant is built here as well,
-        // from the driver's shader cache where it keeps one.
-        m_drawnByThread.push_back(built.key);
+        // The thread's context shares no objects with this one: the variant is loaded here.
+        m_drawnByThread.push_back(std::move(built));
     }
 }
 
@@ -263,12 +263,36 @@ void FixedFunctionVariants::StartDrawnByThread(bool budget)
     const uint64_t start = m_cpuClock();
     while (!m_drawnByThread.empty())
     {
-        const FixedFunctionKey key = m_drawnByThread.front();
+        const FixedFunctionWarmer::Built built = std::move(m_drawnByThread.front());
         m_drawnByThread.pop_front();
-        Start(key, m_variants[key]);
+        Load(built, m_variants[built.key]);
         if (budget && m_cpuClock() - start >= kBuildBudgetNs)
             break;
     }
+}
+
+void FixedFunctionVariants::Load(const FixedFunctionWarmer::Built& built, Variant& variant)
+{
+    if (!built.binary.empty())
+    {
+        const GLuint program = glCreateProgram();
+        glProgramBinary(program, built.binaryFormat, built.binary.data(), GLsizei(built.binary.size()));
+        GLint ok = GL_FALSE;
+        glGetProgramiv(program, GL_LINK_STATUS, &ok);
+        if (ok == GL_TRUE)
+        {
+            variant.program.program = program;
+            variant.state = State::Linking;
+            Finish(variant, true);
+            return;
+        }
+        // A binary this context refuses leaves its error here alone; the variant is built instead.
+        glDeleteProgram(program);
+        while (glGetError() != GL_NO_ERROR)
+        {
+        }
+    }
+    Start(built.key, variant);
 }
 
 void FixedFunctionVariants::FinishLinking()

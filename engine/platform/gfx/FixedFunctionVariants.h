@@ -14,8 +14,8 @@
 // Between frames, where the thread can have a GL context of its own on the device's display, a
 // thread of its own builds a copy of each variant and draws it once with the states of the draw
 // that met its key (FixedFunctionWarmer): the software rasteriser's code is generated there, and
-// once the thread is done the drawing thread builds the variant (as many as the budget allows
-// after each frame), its compilation and its first draw reading the driver's shader cache.
+// once the thread is done the drawing thread loads the thread's linked program (as many as the
+// budget allows after each frame), its first draw reading the code from the driver's shader cache.
 // Every call needs the device's GL context current.
 
 #include "platform/gfx/FixedFunctionDrawState.h"
@@ -108,8 +108,11 @@ private:
     void Start(const FixedFunctionKey& key, Variant& variant);
     // The variants the building thread has finished since the last call.
     void TakeBuilt();
-    // Builds the variants the thread has drawn, within the budget after a frame when `budget`.
+    // Loads (or builds) the variants the thread has drawn, within the budget after a frame when
+    // `budget`.
     void StartDrawnByThread(bool budget);
+    // The thread's linked program loaded, or where it cannot be, the variant built here.
+    void Load(const FixedFunctionWarmer::Built& built, Variant& variant);
     // Ready or failed once the driver has linked it; `wait` waits for the driver.
     void Finish(Variant& variant, bool wait);
     GLuint VertexShader(const FixedFunctionVertexKey& key);
@@ -127,8 +130,8 @@ private:
     bool m_inFirstDraw = false;
     // Where the draw in progress keeps its states for the building thread.
     FixedFunctionDrawState* m_noteInto = nullptr;
-    std::deque<FixedFunctionWarmer::Job> m_redraws; // ready variants to draw with new states
-    std::deque<FixedFunctionKey> m_drawnByThread;   // to build here
+    std::deque<FixedFunctionWarmer::Job> m_redraws;         // ready variants to draw with new states
+    std::deque<FixedFunctionWarmer::Built> m_drawnByThread; // to load or build here
     FixedFunctionWarmer m_warmer;
     std::map<FixedFunctionKey, Variant> m_variants;
     std::deque<FixedFunctionKey> m_waiting;

@@ -382,6 +382,20 @@ void FixedFunctionWarmer::Run(const std::string& displayName)
     Close();
 }
 
+std::vector<uint8_t> FixedFunctionWarmer::Binary(GLuint program, GLenum& format)
+{
+    GLint formats = 0, length = 0;
+    glGetIntegerv(GL_NUM_PROGRAM_BINARY_FORMATS, &formats);
+    if (formats > 0)
+        glGetProgramiv(program, GL_PROGRAM_BINARY_LENGTH, &length);
+    std::vector<uint8_t> binary(size_t(std::max(length, 0)));
+    GLsizei written = 0;
+    if (!binary.empty())
+        glGetProgramBinary(program, GLsizei(binary.size()), &written, &format, binary.data());
+    binary.resize(size_t(std::max(written, 0)));
+    return binary;
+}
+
 FixedFunctionWarmer::Built FixedFunctionWarmer::Build(const Job& job)
 {
     Built built;
@@ -396,6 +410,8 @@ FixedFunctionWarmer::Built FixedFunctionWarmer::Build(const Job& job)
     // A variant the caller has built already only loses the time this draw saves.
     if (job.drawOnly)
         built.error.clear();
+    else if (copy)
+        built.binary = Binary(copy, built.binaryFormat);
     glUseProgram(0);
     // The rasteriser's code is generated, and on its way to the shader cache, once this returns.
     glFinish();

@@ -7,9 +7,10 @@
 // connection of its own and shares nothing with the device's: the software rasteriser's contexts
 // on one connection share one screen, whose drawing is not safe from two threads at once (a
 // draw on one thread walks the pending work of the other's context while that thread changes it).
-// So the thread compiles and links its own copy of each variant, and the device's thread builds
-// the variant again once the thread is done with it, from the driver's cache as well. The
-// device's thread hands keys over and takes back the keys finished.
+// So the thread compiles and links its own copy of each variant and hands back the linked
+// program's binary, which the device's context loads (or, where the driver gives none, builds the
+// variant again, from the driver's cache as well). The device's thread hands keys over and takes
+// back the keys finished.
 
 #include "platform/gfx/FixedFunctionDrawState.h"
 #include "platform/gfx/FixedFunctionKey.h"
@@ -44,6 +45,10 @@ public:
         uint64_t signature = 0;
         bool drawOnly = false;
         std::string error; // the variant cannot be built (never for drawOnly)
+        // The thread's linked program, for the caller's context to load instead of building it
+        // again; empty where the driver gives none.
+        std::vector<uint8_t> binary;
+        GLenum binaryFormat = 0;
     };
 
     FixedFunctionWarmer() = default;
@@ -75,6 +80,8 @@ private:
     GLuint Link(const FixedFunctionKey& key, std::string& error);
     // 0 (the driver's log in `log`) when it does not compile, again for the same source.
     GLuint Shader(GLenum kind, const std::string& source, std::string& log);
+    // The linked program's binary in the driver's `format`; empty where it gives none.
+    static std::vector<uint8_t> Binary(GLuint program, GLenum& format);
     void Warm(GLuint program, const FixedFunctionDrawState& state);
 
     // The thread's own, used on it alone: its connection, an unmapped window and the context.

@@ -17,8 +17,11 @@
 #include <cstddef>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <functional>
+#include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace
@@ -137,6 +140,40 @@ protected:
     std::vector<IDirect3DTexture9*> m_textures;
     bool m_hadMode = false;
     std::string m_modeBefore;
+};
+
+// Mesa's shader cache on, in a folder of its own, for the contexts made while it lives (the tests
+// run with it off): the driver gives a linked program's binary only with it.
+class ShaderCacheOn
+{
+public:
+    ShaderCacheOn()
+        : m_folder(std::filesystem::temp_directory_path() /
+                   ("warmer-shader-cache-" + std::to_string(std::random_device{}())))
+    {
+        for (const char* name : {kDisable, kFolder})
+            if (const char* value = std::getenv(name))
+                m_before.emplace_back(name, value);
+        setenv(kDisable, "false", 1);
+        setenv(kFolder, m_folder.c_str(), 1);
+    }
+    ShaderCacheOn(const ShaderCacheOn&) = delete;
+    ShaderCacheOn& operator=(const ShaderCacheOn&) = delete;
+    ~ShaderCacheOn()
+    {
+        unsetenv(kDisable);
+        unsetenv(kFolder);
+        for (const auto& [name, value] : m_before)
+            setenv(name, value.c_str(), 1);
+        std::error_code ignored;
+        std::filesystem::remove_all(m_folder, ignored);
+    }
+
+private:
+    static constexpr const char* kDisable = "MESA_SHADER_CACHE_DISABLE";
+    static constexpr const char* kFolder = "MESA_SHADER_CACHE_DIR";
+    std::filesystem::path m_folder;
+    std::vector<std::pair<const char*, std::string>> m_before;
 };
 
 // The first stage's texture times the vertex colour, on pretransformed vertices.
@@ -265,7 +302,10 @@ TEST_F(FixedFunctionWarmerTest, ABuiltVariantDrawsTheGeneralProgramsPixelsOnTheD
     const std::vector<uint32_t> general = BackBuffer();
 
     FixedFunctionWarmer warmer;
-    ASSERT_TRUE(warmer.Start());
+    {
+        const ShaderCacheOn cache;
+        ASSERT_TRUE(warmer.Start());
+    }
     warmer.Submit({ModulateKey(), FixedFunctionDrawState::Capture()});
     warmer.WaitIdle();
     std::vector<FixedFunctionWarmer::Built> built = warmer.TakeBuilt();
@@ -273,6 +313,7 @@ TEST_F(FixedFunctionWarmerTest, ABuiltVariantDrawsTheGeneralProgramsPixelsOnTheD
     EXPECT_EQ(built[0].error, "");
     EXPECT_TRUE(built[0].key == ModulateKey());
     EXPECT_FALSE(built[0].drawOnly);
+    ASSERT_FALSE(built[0].binary.empty()) << "the driver gives the thread's linked program";
     EXPECT_TRUE(warmer.TakeBuilt().empty()) << "each key is handed back once";
     warmer.Stop();
     EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
@@ -332,6 +373,40 @@ TEST_F(FixedFunctionWarmerTest, AVariantWaitsForTheThreadToDrawItWithNewStates)
     variants.BuildWaiting();
     variants.FinishLinking();
     EXPECT_EQ(variants.Find(key, kBlended), variant) << "the same program, its code generated for these states";
+    variants.EndDraw();
+    variants.Destroy();
+}
+
+// The variant the thread has drawn is ready on the device's thread after the frame: loaded from
+// the thread's binary where the device's context takes it, built there where it does not (as
+// here, where only the thread's context has the shader cache on and the binary's format).
+TEST_F(FixedFunctionWarmerTest, AVariantIsReadyWhetherTheDeviceTakesTheThreadsBinaryOrNot)
+{
+    Open("off");
+    ASSERT_NE(m_device, nullptr);
+    BindTexture(4, 4);
+    ScreenQuad();
+    FixedFunctionVariants variants;
+    {
+        const ShaderCacheOn cache;
+        variants.Initialise(FixedFunctionVariants::Mode::BetweenFrames);
+    }
+    ASSERT_TRUE(variants.ReadsStates());
+    g_heldCpuNs = 1'000'000'000;
+    variants.SetCpuClock(HeldCpuClock);
+    const FixedFunctionKey key = ModulateKey();
+    EXPECT_EQ(variants.Find(key, 1), nullptr);
+    variants.NoteDrawState();
+    variants.EndDraw();
+    variants.BuildWaiting();
+    variants.FinishLinking();
+    const platform::gl::ShaderProgram* variant = variants.Find(key, 1);
+    ASSERT_NE(variant, nullptr);
+    GLint linked = GL_FALSE;
+    glGetProgramiv(variant->program, GL_LINK_STATUS, &linked);
+    EXPECT_EQ(linked, GL_TRUE);
+    EXPECT_GE(variant->ff.sampler[0], 0);
+    EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR)) << "a refused binary leaves no error behind";
     variants.EndDraw();
     variants.Destroy();
 }
