@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <utility>
 
 namespace platform::gl
 {
@@ -113,6 +114,8 @@ FixedFunctionVariants::Mode FixedFunctionVariants::ModeFromEnvironment()
 void FixedFunctionVariants::Initialise(Mode mode)
 {
     m_mode = mode;
+    if (mode == Mode::BetweenFrames)
+        m_warmer.Start();
     if (!m_cpuClock)
         m_cpuClock = platform::ThreadCpuNanoseconds;
     m_frameStart = m_cpuClock();
@@ -127,34 +130,55 @@ void FixedFunctionVariants::SetCpuClock(CpuClock clock)
     m_frameStart = m_cpuClock();
 }
 
-const ShaderProgram* FixedFunctionVariants::Find(const FixedFunctionKey& key)
+const ShaderProgram* FixedFunctionVariants::Find(const FixedFunctionKey& key, uint64_t states)
 {
+    m_noteInto = nullptr;
     if (m_mode == Mode::Off)
         return nullptr;
     const bool atOnce = m_mode == Mode::AtOnce || m_mode == Mode::MinimalAnchor;
+    // Without the building thread a variant's first draw generates its code here whatever the
+    // states; the thread draws each variant once for each set of them.
+    if (!m_warmer.Running())
+        states = 0;
     const FixedFunctionKey normal = m_mode == Mode::MinimalAnchor ? MinimalKey(key) : key.Normalised();
     auto found = m_variants.find(normal);
     if (found == m_variants.end())
     {
         found = m_variants.emplace(normal, Variant{}).first;
+        found->second.firstStates = states;
         if (atOnce)
             Start(normal, found->second);
         else
+        {
             m_waiting.push_back(normal);
+            if (m_warmer.Running())
+                m_noteInto = &found->second.drawState;
+        }
     }
     Variant& variant = found->second;
     if (variant.state == State::Linking)
         Finish(variant, atOnce);
     if (variant.state != State::Ready)
         return nullptr;
-    if (!variant.drawn && !atOnce)
+    auto drawn = variant.states.find(states);
+    if (drawn == variant.states.end())
+    {
+        // Ready, but drawn with other states so far: the thread draws it with these first.
+        variant.states.emplace(states, Warmth::Waiting);
+        m_redraws.push_back({normal, {}, states, true});
+        m_noteInto = &m_redraws.back().state;
+        return nullptr;
+    }
+    if (drawn->second == Warmth::Waiting)
+        return nullptr;
+    if (drawn->second == Warmth::Warm && !atOnce)
     {
         if (!MayDrawFirstTime())
             return nullptr;
         m_inFirstDraw = true;
         m_firstDrawStart = m_cpuClock();
     }
-    variant.drawn = true;
+    drawn->second = Warmth::Drawn;
     return &variant.program;
 }
 
@@ -162,6 +186,14 @@ bool FixedFunctionVariants::MayDrawFirstTime() const
 {
     const uint64_t now = m_cpuClock();
     return m_firstDrawTime < kFirstDrawBudgetNs && now - m_frameStart < kLongFrameNs;
+}
+
+void FixedFunctionVariants::NoteDrawState()
+{
+    if (!m_noteInto)
+        return;
+    *m_noteInto = FixedFunctionDrawState::Capture();
+    m_noteInto = nullptr;
 }
 
 void FixedFunctionVariants::EndDraw()
@@ -175,7 +207,25 @@ void FixedFunctionVariants::EndDraw()
 void FixedFunctionVariants::BuildWaiting()
 {
     EndDraw();
+    m_noteInto = nullptr;
     m_firstDrawTime = 0;
+    if (m_warmer.Running())
+    {
+        TakeBuilt();
+        StartDrawnByThread(true);
+        for (const FixedFunctionKey& key : m_waiting)
+        {
+            Variant& variant = m_variants[key];
+            variant.state = State::Building;
+            m_warmer.Submit({key, variant.drawState, variant.firstStates, false});
+        }
+        for (FixedFunctionWarmer::Job& job : m_redraws)
+            m_warmer.Submit(std::move(job));
+        m_waiting.clear();
+        m_redraws.clear();
+        m_frameStart = m_cpuClock();
+        return;
+    }
     const uint64_t start = m_cpuClock();
     while (!m_waiting.empty())
     {
@@ -189,8 +239,70 @@ void FixedFunctionVariants::BuildWaiting()
     m_frameStart = m_cpuClock();
 }
 
+void FixedFunctionVariants::TakeBuilt()
+{
+    for (FixedFunctionWarmer::Built& built : m_warmer.TakeBuilt())
+    {
+        Variant& variant = m_variants[built.key];
+        variant.states[built.signature] = Warmth::Warm;
+        if (built.drawOnly)
+            continue;
+        if (!built.error.empty())
+        {
+            platform::LogLine("%s", built.error.c_str());
+            variant.state = State::Failed;
+            continue;
+        }
+        // The thread's context shares no objects with this one: the variant is loaded here.
+        m_drawnByThread.push_back(std::move(built));
+    }
+}
+
+void FixedFunctionVariants::StartDrawnByThread(bool budget)
+{
+    const uint64_t start = m_cpuClock();
+    while (!m_drawnByThread.empty())
+    {
+        const FixedFunctionWarmer::Built built = std::move(m_drawnByThread.front());
+        m_drawnByThread.pop_front();
+        Load(built, m_variants[built.key]);
+        if (budget && m_cpuClock() - start >= kBuildBudgetNs)
+            break;
+    }
+}
+
+void FixedFunctionVariants::Load(const FixedFunctionWarmer::Built& built, Variant& variant)
+{
+    if (!built.binary.empty())
+    {
+        const GLuint program = glCreateProgram();
+        glProgramBinary(program, built.binaryFormat, built.binary.data(), GLsizei(built.binary.size()));
+        GLint ok = GL_FALSE;
+        glGetProgramiv(program, GL_LINK_STATUS, &ok);
+        if (ok == GL_TRUE)
+        {
+            variant.program.program = program;
+            variant.state = State::Linking;
+            Finish(variant, true);
+            return;
+        }
+        // A binary this context refuses leaves its error here alone; the variant is built instead.
+        glDeleteProgram(program);
+        while (glGetError() != GL_NO_ERROR)
+        {
+        }
+    }
+    Start(built.key, variant);
+}
+
 void FixedFunctionVariants::FinishLinking()
 {
+    if (m_warmer.Running())
+    {
+        m_warmer.WaitIdle();
+        TakeBuilt();
+        StartDrawnByThread(false);
+    }
     for (auto& [key, variant] : m_variants)
         if (variant.state == State::Linking)
             Finish(variant, true);
@@ -242,6 +354,7 @@ void FixedFunctionVariants::Finish(Variant& variant, bool wait)
     FixedFunctionProgram::Locate(program, variant.program.ff);
     glUseProgram(GLuint(current));
     variant.state = State::Ready;
+    variant.states[0] = Warmth::Warm;
 }
 
 GLuint FixedFunctionVariants::VertexShader(const FixedFunctionVertexKey& key)
@@ -283,6 +396,10 @@ GLuint FixedFunctionVariants::MinimalPixelShader(bool textured)
 
 void FixedFunctionVariants::Destroy()
 {
+    m_warmer.Stop();
+    m_noteInto = nullptr;
+    m_redraws.clear();
+    m_drawnByThread.clear();
     for (auto& [key, variant] : m_variants)
         if (variant.program.program)
             glDeleteProgram(variant.program.program);

@@ -1566,6 +1566,76 @@ FixedFunctionKey GLDevice::CurrentFixedFunctionKey() const
     return key;
 }
 
+namespace
+{
+// FNV-1a, over 32-bit words.
+class StateHash
+{
+public:
+    void Add(uint32_t word) { m_hash = (m_hash ^ word) * 0x100000001B3ull; }
+    uint64_t Value() const { return m_hash; }
+
+private:
+    uint64_t m_hash = 0xCBF29CE484222325ull;
+};
+} // namespace
+
+uint64_t GLDevice::FixedFunctionStates() const
+{
+    const uint32_t* rs = m_renderStates;
+    StateHash h;
+    // The driver ignores the functions of a test or blend that is off.
+    h.Add(rs[D3DRS_ALPHABLENDENABLE]);
+    if (rs[D3DRS_ALPHABLENDENABLE])
+        for (uint32_t s : {D3DRS_SRCBLEND, D3DRS_DESTBLEND, D3DRS_BLENDOP})
+            h.Add(rs[s]);
+    h.Add(rs[D3DRS_COLORWRITEENABLE]);
+    h.Add(rs[D3DRS_ZENABLE]);
+    if (rs[D3DRS_ZENABLE])
+        for (uint32_t s : {D3DRS_ZFUNC, D3DRS_ZWRITEENABLE})
+            h.Add(rs[s]);
+    h.Add(rs[D3DRS_STENCILENABLE]);
+    if (rs[D3DRS_STENCILENABLE])
+        for (uint32_t s : {D3DRS_STENCILFUNC, D3DRS_STENCILFAIL, D3DRS_STENCILZFAIL, D3DRS_STENCILPASS,
+                           D3DRS_STENCILMASK, D3DRS_STENCILWRITEMASK, D3DRS_TWOSIDEDSTENCILMODE, D3DRS_CCW_STENCILFUNC,
+                           D3DRS_CCW_STENCILFAIL, D3DRS_CCW_STENCILZFAIL, D3DRS_CCW_STENCILPASS})
+            h.Add(rs[s]);
+    h.Add(rs[D3DRS_SRGBWRITEENABLE]);
+    for (int s = 0; s < kStageCount; ++s)
+    {
+        auto* texture = static_cast<GLTexture*>(static_cast<IDirect3DTexture9*>(m_textures[s]));
+        if (!texture)
+        {
+            h.Add(0);
+            continue;
+        }
+        D3DSURFACE_DESC desc{};
+        texture->GetLevelDesc(0, &desc);
+        const auto powerOfTwo = [](uint32_t n) { return n && !(n & (n - 1)); };
+        h.Add(uint32_t(texture->Format()));
+        h.Add(uint32_t(powerOfTwo(desc.Width) && powerOfTwo(desc.Height)));
+        h.Add(texture->GetLevelCount() > 1);
+        const uint32_t* p = m_samplerStates[s];
+        for (uint32_t k : {D3DSAMP_ADDRESSU, D3DSAMP_ADDRESSV, D3DSAMP_ADDRESSW, D3DSAMP_MAGFILTER, D3DSAMP_MINFILTER,
+                           D3DSAMP_MIPFILTER, D3DSAMP_MAXMIPLEVEL, D3DSAMP_MAXANISOTROPY})
+            h.Add(p[k]);
+        h.Add(p[D3DSAMP_MIPMAPLODBIAS] != 0);
+    }
+    for (const D3DVERTEXELEMENT9& e : m_elements)
+        for (uint32_t word :
+             {uint32_t(e.Stream), uint32_t(e.Offset), uint32_t(e.Type), uint32_t(e.Usage), uint32_t(e.UsageIndex)})
+            h.Add(word);
+    D3DSURFACE_DESC target{};
+    if (m_colorTarget)
+        m_colorTarget->GetDesc(&target);
+    h.Add(uint32_t(target.Format));
+    D3DSURFACE_DESC depth{};
+    if (m_depthTarget)
+        m_depthTarget->GetDesc(&depth);
+    h.Add(uint32_t(depth.Format));
+    return h.Value();
+}
+
 void GLDevice::ApplyTextures()
 {
     bool switchedUnit = false;
@@ -1851,7 +1921,10 @@ bool GLDevice::PrepareDraw(const char* call, const DrawSource& source, uint32_t&
         return false;
     const CompiledShader* vertex = m_vertexShader ? &static_cast<GLVertexShader*>(m_vertexShader)->Compiled() : nullptr;
     const CompiledShader* pixel = m_pixelShader ? &static_cast<GLPixelShader*>(m_pixelShader)->Compiled() : nullptr;
-    const ShaderProgram* program = !vertex && !pixel ? m_variants.Find(CurrentFixedFunctionKey()) : nullptr;
+    const ShaderProgram* program =
+        !vertex && !pixel
+            ? m_variants.Find(CurrentFixedFunctionKey(), m_variants.ReadsStates() ? FixedFunctionStates() : 0)
+            : nullptr;
     if (!program)
         program = m_shaderCache.Program(vertex, pixel, m_program);
     if (!program)
@@ -1882,6 +1955,7 @@ bool GLDevice::PrepareDraw(const char* call, const DrawSource& source, uint32_t&
     const bool rawDepth = !vertex && m_inputs.pretransformed;
     if (rawDepth != m_rawDepthRange)
         ApplyDepthRange(rawDepth);
+    m_variants.NoteDrawState();
     return true;
 }
 

@@ -222,6 +222,8 @@ private:
     void ApplyFogUniforms(const FixedFunctionUniforms& u);
     // The states of the current draw that pick its fixed-function variant.
     FixedFunctionKey CurrentFixedFunctionKey() const;
+    // Names the states besides the key that a software rasteriser generates a draw's code for.
+    uint64_t FixedFunctionStates() const;
     void ApplySampler(uint32_t sampler);
     // Copies user vertices or indices into the ring at a multiple of `alignment`; returns the
     // byte offset they start at.
