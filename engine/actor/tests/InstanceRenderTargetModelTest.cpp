@@ -48,6 +48,9 @@ TEST_F(InstanceRenderTargetModelTest, SelectingTheSameRaceKeepsTheModelAndANewSc
 
     target.SelectModel(kMobRace);
     EXPECT_EQ(Instance(target), first);
+    // A rebuilt instance may take the pool slot the old one left, so the old one is told apart
+    // by a name no new instance has.
+    first->SetNameString("kept", 4);
 
     // Hidden: the scale is only stored.
     target.SetScale(2.0f);
@@ -55,7 +58,7 @@ TEST_F(InstanceRenderTargetModelTest, SelectingTheSameRaceKeepsTheModelAndANewSc
     target.SetVisibility(true);
     target.SetScale(1.5f);
     ASSERT_NE(Instance(target), nullptr);
-    EXPECT_NE(Instance(target), first);
+    EXPECT_EQ(Instance(target)->GetNameString(), "");
     EXPECT_EQ(Instance(target)->GetRace(), kMobRace);
 }
 
