@@ -2,6 +2,7 @@
 // settings, quit signals, a script error every frame, a display that goes away, a run folder
 // it cannot write, broken pack lists, clients sharing a folder. Each run must end as the log
 // and the exit status say, leave its settings whole and leave no crash or sanitizer report.
+#include "ClientRunDisplay.h"
 #include "ClientRunSupport.h"
 #include "ScopedEnvironmentVariable.h"
 
@@ -9,8 +10,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cctype>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
@@ -443,7 +442,7 @@ public:
             return false;
         while (m_server.IsRunning())
         {
-            m_name = DisplayNumberLine(m_server.Output());
+            m_name = clientrun::ClientRunDisplay::DisplayNumberLine(m_server.Output());
             if (!m_name.empty())
                 return true;
             std::this_thread::sleep_for(20ms);
@@ -454,44 +453,10 @@ public:
     const std::string& Output() const { return m_server.Output(); }
     void Kill() { m_server.Kill(); }
 
-    // ":N" for the first whole line of only digits in the server's output, empty before one.
-    static std::string DisplayNumberLine(const std::string& output)
-    {
-        std::size_t begin = 0;
-        for (std::size_t end = output.find('\n'); end != std::string::npos; end = output.find('\n', begin))
-        {
-            const std::string line = output.substr(begin, end - begin);
-            if (!line.empty() && std::all_of(line.begin(), line.end(),
-                                             [](const char c) { return std::isdigit(static_cast<unsigned char>(c)); }))
-                return ":" + line;
-            begin = end + 1;
-        }
-        return {};
-    }
-
 private:
     platform::ChildProcess m_server;
     std::string m_name;
 };
-
-TEST(OwnDisplayOutput, TheDisplayNumberIsFoundAfterTheServersWarnings)
-{
-    const struct
-    {
-        const char* output;
-        const char* name;
-    } cases[] = {
-        {"1\n", ":1"},
-        {"_XSERVTransSocketUNIXCreateListener: ...SocketCreateListener() failed\n"
-         "_XSERVTransMakeAllCOTSServerListeners: server already running\n12\n",
-         ":12"},
-        {"12", ""}, // the line is not ended yet
-        {"warning 3\n\n", ""},
-        {"", ""},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(OwnDisplay::DisplayNumberLine(c.output), c.name) << c.output;
-}
 
 TEST_F(ClientFault, ALostDisplayEndsTheRunWithItsOwnStatus)
 {
