@@ -311,6 +311,31 @@ protected:
         playersettings::LoadGameShaman();
     }
 
+    // The player's Hero, a warrior in its first shape, made the main instance at a map position;
+    // null (with the failure reported) when it cannot be made.
+    static CInstanceBase* MainHero(CPythonCharacterManager& characters, const D3DXVECTOR2& at)
+    {
+        CInstanceBase::SCreateData data;
+        data.m_bType = CInstanceBase::INSTANCE_TYPE_PLAYER;
+        data.m_dwVID = 1000;
+        data.m_dwRace = 0;
+        data.m_dwMovSpd = 100;
+        data.m_dwAtkSpd = 100;
+        data.m_lPosX = int32_t(at.x);
+        data.m_lPosY = int32_t(at.y);
+        data.m_isMain = 1;
+        data.m_stName = "Hero";
+        CInstanceBase* hero = characters.RegisterInstance(data.m_dwVID);
+        EXPECT_NE(hero, nullptr);
+        if (!hero)
+            return nullptr;
+        const bool created = hero->Create(data);
+        EXPECT_TRUE(created);
+        const bool main = created && characters.SetMainInstance(data.m_dwVID);
+        EXPECT_TRUE(main);
+        return main ? hero : nullptr;
+    }
+
     // A character of the race in its first shape, waiting on the ground at a map position and
     // facing south (its front is the negative world y axis).
     CActorInstance* Stand(uint32_t race, const D3DXVECTOR2& at)
@@ -944,20 +969,8 @@ TEST_F(SampleWorld, TheHeroWalkingUpTheSlopeKeepsItsFeetOnTheGround)
     CInstanceBase::CreateSystem(1);
     {
         CPythonCharacterManager characters;
-        CInstanceBase::SCreateData data;
-        data.m_bType = CInstanceBase::INSTANCE_TYPE_PLAYER;
-        data.m_dwVID = 1000;
-        data.m_dwRace = 0;
-        data.m_dwMovSpd = 100;
-        data.m_dwAtkSpd = 100;
-        data.m_lPosX = int32_t(foot.x);
-        data.m_lPosY = int32_t(foot.y);
-        data.m_isMain = 1;
-        data.m_stName = "Hero";
-        CInstanceBase* hero = characters.RegisterInstance(data.m_dwVID);
+        CInstanceBase* hero = MainHero(characters, foot);
         ASSERT_NE(hero, nullptr);
-        ASSERT_TRUE(hero->Create(data));
-        ASSERT_TRUE(characters.SetMainInstance(data.m_dwVID));
         TPixelPosition at;
         hero->GetPixelPosition(&at);
         EXPECT_NEAR(at.z, Height(foot), 1.0f);
@@ -1080,20 +1093,8 @@ TEST_F(SampleWorld, ABareHandedHeroUnderTheAutomaticAttackLandsItsBlows)
     CInstanceBase::CreateSystem(1);
     {
         CPythonCharacterManager characters;
-        CInstanceBase::SCreateData data;
-        data.m_bType = CInstanceBase::INSTANCE_TYPE_PLAYER;
-        data.m_dwVID = 1000;
-        data.m_dwRace = 0;
-        data.m_dwMovSpd = 100;
-        data.m_dwAtkSpd = 100;
-        data.m_lPosX = int32_t(start.x);
-        data.m_lPosY = int32_t(start.y);
-        data.m_isMain = 1;
-        data.m_stName = "Hero";
-        CInstanceBase* hero = characters.RegisterInstance(data.m_dwVID);
+        CInstanceBase* hero = MainHero(characters, start);
         ASSERT_NE(hero, nullptr);
-        ASSERT_TRUE(hero->Create(data));
-        ASSERT_TRUE(characters.SetMainInstance(data.m_dwVID));
         CActorInstance& body = hero->GetGraphicThingInstanceRef();
         ASSERT_EQ(body.GetMotionMode(), kGeneral) << "no weapon in hand";
 
