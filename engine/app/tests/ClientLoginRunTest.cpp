@@ -982,24 +982,8 @@ void PlayAsANewUser(const Places& p)
                             kSelectionBandHeight + 8};
     EXPECT_EQ(screen.Changed(emptySelection, underTheBand), 0u) << "the character's head reaches the top band";
 
-    // The start button: the client connects anew and goes through the loading window; once the
-    // map is loaded it asks to enter the game (record 10), which the server holds back until the
-    // loading window has been looked at.
-    seen = PeerRecords(records).size();
-    ASSERT_TRUE(HoverAndClick(client, title, p.startX, p.startY)) << ErrorLog(folder);
-    ASSERT_TRUE(WaitForRecord(client, records, seen, [](const Record& r) { return r == Record{10}; }))
-        << ErrorLog(folder) << peer.Output();
-    ASSERT_TRUE(WaitForStillScreen(client, title, screen, {})) << ErrorLog(folder);
-    EXPECT_TRUE(screen.Save(shots / "6-loading.png"));
-    EXPECT_EQ(Golden(p.Picture("loading")).Check(screen, {}), "");
-    const auto entered = std::chrono::steady_clock::now();
-    TestFolder::Write(gate, "\n");
-
-    // The game: the interface (the task bar along the bottom, the minimap in the top right
-    // corner) over the sample map's town square: the Hero in the middle, where the camera looks,
-    // the Trader west of it, the Shopkeeper east, a house to the north-west and the wolves south.
-    // What changes from run to run: the minimap's clock and the player's coordinates beneath it,
-    // and the animated button beside the minimap, whose frames cycle.
+    // The game's moving parts. What changes from run to run: the minimap's clock and the player's
+    // coordinates beneath it, and the animated button beside the minimap, whose frames cycle.
     const std::vector<Area> changing = {{p.width - 150, 150, p.width, 195}, {p.width - 200, 20, p.width - 150, 80}};
     // The Hero and the Trader with their names above them, which their wait motions lift and
     // lower with their heads.
@@ -1015,15 +999,33 @@ void PlayAsANewUser(const Places& p)
     std::vector<Area> moving = changing;
     for (const Area& area : {heroAndShadow, traderModel, shopkeeper, monsters})
         moving.push_back(area);
-    const Screen loading = screen;
+
+    // The start button: the client connects anew and goes through the loading window; once the
+    // map is loaded the game window opens under the phase curtain and asks to enter the game
+    // (record 10), which the server holds back until the test has looked at that screen: the map
+    // and the interface without the world's characters. The curtain has lifted once the minimap's
+    // board shows its own colour; the screen is looked at once it then stands still.
+    seen = PeerRecords(records).size();
+    ASSERT_TRUE(HoverAndClick(client, title, p.startX, p.startY)) << ErrorLog(folder);
+    ASSERT_TRUE(WaitForRecord(client, records, seen, [](const Record& r) { return r == Record{10}; }))
+        << ErrorLog(folder) << peer.Output();
     ASSERT_TRUE(WaitForScreen(client, title, screen, [&](const Screen& s) {
-        return s.Changed(loading, 0, 0, s.width, s.height) > loading.pixels.size() / 4 &&
-               s.Differing(0, p.taskBarTop, s.width, s.height, 0xFF000000) > 20000;
+        return s.Showing(p.width - 150, 0, p.width, 150, kMinimapBoard) > 200;
     })) << ErrorLog(folder);
-    // The characters come with the world's records after the interface: their names stand above
-    // them (the Hero's, its guild's and the Shopkeeper's).
+    ASSERT_TRUE(WaitForStillScreen(client, title, screen, moving)) << ErrorLog(folder);
+    EXPECT_TRUE(screen.Save(shots / "6-loading.png"));
+    EXPECT_EQ(Golden(p.Picture("loading")).Check(screen, {moving, {}, {}}), "");
+    const auto entered = std::chrono::steady_clock::now();
+    TestFolder::Write(gate, "\n");
+
+    // The game: the interface (the task bar along the bottom, the minimap in the top right
+    // corner) over the sample map's town square: the Hero in the middle, where the camera looks,
+    // the Trader west of it, the Shopkeeper east, a house to the north-west and the wolves south.
+    // The characters come with the world's records: their names stand above them (the Hero's, its
+    // guild's and the Shopkeeper's).
     ASSERT_TRUE(WaitForScreen(client, title, screen, [&](const Screen& s) {
-        return s.Counted(heroModel.left, heroModel.top, heroModel.right, p.Y(272), Bright) > 40 &&
+        return s.Differing(0, p.taskBarTop, s.width, s.height, 0xFF000000) > 20000 &&
+               s.Counted(heroModel.left, heroModel.top, heroModel.right, p.Y(272), Bright) > 40 &&
                s.Counted(p.X(580), p.Y(245), p.X(665), p.Y(265), Bright) > 20;
     })) << ErrorLog(folder);
     // They fade in as they appear: the Hero is looked at once it is drawn as fully as a second

@@ -379,8 +379,10 @@ bool GLDevice::Initialise()
     glProvokingVertex(GL_FIRST_VERTEX_CONVENTION);
     m_persistentStreams = epoxy_gl_version() >= 44 || epoxy_has_gl_extension("GL_ARB_buffer_storage");
     glGenSamplers(kSamplerCount, m_samplers);
-    m_anisotropy = epoxy_has_gl_extension("GL_EXT_texture_filter_anisotropic") ||
-                   epoxy_has_gl_extension("GL_ARB_texture_filter_anisotropic");
+    const char* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    m_anisotropy = (epoxy_has_gl_extension("GL_EXT_texture_filter_anisotropic") ||
+                    epoxy_has_gl_extension("GL_ARB_texture_filter_anisotropic")) &&
+                   AnisotropyIsBounded(renderer);
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &m_maxTextureSize);
     glGetIntegerv(GL_MAX_VIEWPORT_DIMS, m_maxViewport);
     m_backColor = GLSurface::ForBackBuffer(GLSurface::Kind::BackBufferColor, this);
@@ -635,6 +637,11 @@ uint32_t GLDevice::GetAvailableTextureMem()
     else
         return 1024u * 1024u * 1024u; // no query: software and unified-memory drivers share system memory
     return uint32_t(std::min<uint64_t>(uint64_t(std::max(values[0], 0)) * 1024u, 0xFFFFFFFFu));
+}
+
+bool GLDevice::AnisotropyIsBounded(const char* renderer)
+{
+    return !renderer || !std::strstr(renderer, "llvmpipe");
 }
 
 HRESULT GLDevice::GetDeviceCaps(D3DCAPS9* caps)

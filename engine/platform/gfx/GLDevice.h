@@ -38,6 +38,10 @@ public:
     // What every GL device offers (the adapter reports it too); a created device knows its
     // driver's texture limits as well.
     static void FillCaps(D3DCAPS9* caps);
+    // Whether the renderer named by GL_RENDERER keeps the cost of an anisotropic lookup within
+    // its sample limit. Mesa's software rasteriser walks the whole footprint of a pixel, so a
+    // texture seen edge-on can take minutes a frame there: it is offered linear filtering only.
+    static bool AnisotropyIsBounded(const char* renderer);
 
     HRESULT TestCooperativeLevel() override;
     HRESULT CheckDeviceState(HWND window) override;

@@ -1,4 +1,6 @@
+#include "platform/gfx/D3DCapsBits.h"
 #include "platform/gfx/D3DX.h"
+#include "platform/gfx/GLDevice.h"
 #include "platform/gfx/GLResources.h"
 #include "platform/gfx/RenderWindow.h"
 
@@ -159,6 +161,66 @@ TEST_F(GfxDevice, TextureLockUploadsAndSamplesTopRowFirst)
     EXPECT_EQ(Pixel(17, 2), 0xFF0000FFu);
     EXPECT_EQ(Pixel(2, 17), 0xFF00FF00u);
     EXPECT_EQ(Pixel(17, 17), 0xFFFFFFFFu);
+    m_device->SetTexture(0, nullptr);
+    texture->Release();
+}
+
+TEST(GfxAnisotropy, OnlyRenderersThatBoundTheLookupOfferIt)
+{
+    const struct
+    {
+        const char* renderer;
+        bool bounded;
+    } cases[] = {
+        {"llvmpipe (LLVM 15.0.6, 256 bits)", false},
+        {"Mesa llvmpipe", false},
+        {"Mesa Intel(R) UHD Graphics 620 (KBL GT2)", true},
+        {"AMD Radeon RX 6600 (navi23, LLVM 15.0.6, DRM 3.49, 6.1.0)", true},
+        {"NVIDIA GeForce GTX 1060 6GB/PCIe/SSE2", true},
+        {"", true},
+        {nullptr, true},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(platform::gl::GLDevice::AnisotropyIsBounded(c.renderer), c.bounded)
+            << (c.renderer ? c.renderer : "(none)");
+}
+
+// An anisotropic sampler asked of a renderer whose lookup is unbounded is drawn with linear
+// filtering and the device says so in its caps; elsewhere the sampler gets the asked degree.
+TEST_F(GfxDevice, AnisotropicSamplersStayIsotropicWhereTheRendererDoesNotBoundTheLookup)
+{
+    const bool extension = epoxy_has_gl_extension("GL_EXT_texture_filter_anisotropic") ||
+                           epoxy_has_gl_extension("GL_ARB_texture_filter_anisotropic");
+    const bool offered = extension && platform::gl::GLDevice::AnisotropyIsBounded(
+                                          reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
+    D3DCAPS9 caps{};
+    ASSERT_EQ(m_device->GetDeviceCaps(&caps), D3D_OK);
+    EXPECT_EQ(caps.MaxAnisotropy, offered ? 16u : 1u);
+    EXPECT_EQ((caps.TextureFilterCaps & D3DPTFILTERCAPS_MINFANISOTROPIC) != 0, offered);
+    EXPECT_EQ((caps.RasterCaps & platform::gl::kRasterCapsAnisotropy) != 0, offered);
+    if (!extension)
+        return;
+
+    IDirect3DTexture9* texture = ArgbTexture(m_device, 2, 2, {0xFFFF0000u, 0xFF0000FFu, 0xFF00FF00u, 0xFFFFFFFFu});
+    ASSERT_NE(texture, nullptr);
+    SetOrtho();
+    SelectStageZero(D3DTA_TEXTURE);
+    m_device->SetTexture(0, texture);
+    m_device->SetSamplerState(0, D3DSAMP_MINFILTER, D3DTEXF_ANISOTROPIC);
+    m_device->SetSamplerState(0, D3DSAMP_MAGFILTER, D3DTEXF_LINEAR);
+    m_device->SetSamplerState(0, D3DSAMP_MAXANISOTROPY, 16);
+    const ColorVertex quad[4] = {{0, 0, 0, 0xFFFFFFFFu, 0, 0},
+                                 {20, 0, 0, 0xFFFFFFFFu, 1, 0},
+                                 {0, 20, 0, 0xFFFFFFFFu, 0, 1},
+                                 {20, 20, 0, 0xFFFFFFFFu, 1, 1}};
+    ASSERT_EQ(m_device->DrawPrimitiveUP(D3DPT_TRIANGLESTRIP, 2, quad, sizeof(ColorVertex)), D3D_OK);
+    GLint sampler = 0;
+    glActiveTexture(GL_TEXTURE0);
+    glGetIntegerv(GL_SAMPLER_BINDING, &sampler);
+    ASSERT_NE(sampler, 0);
+    GLfloat degree = 0;
+    glGetSamplerParameterfv(GLuint(sampler), 0x84FE, &degree); // GL_TEXTURE_MAX_ANISOTROPY
+    EXPECT_EQ(degree, offered ? 16.0f : 1.0f);
     m_device->SetTexture(0, nullptr);
     texture->Release();
 }
