@@ -164,6 +164,34 @@ protected:
         return DrawView(culling, {22000.0f, 24000.0f}, D3DXVECTOR3(160.0f, -360.0f, 240.0f), frames);
     }
 
+    // Whether an area around the camera has objects left to make: each makes as many a frame as
+    // its time budget allows, so on a busy machine a frame can end before the areas are done.
+    bool AreasUnfinished()
+    {
+        auto* map = static_cast<CMapOutdoor*>(m_background->GetMapOutdoorPtr());
+        bool unfinished = false;
+        for (uint8_t i = 0; i < 9; ++i)
+        {
+            CArea* area = nullptr;
+            unfinished = (map->GetAreaPointer(i, &area) && area && area->IsUnfinished()) || unfinished;
+        }
+        return unfinished;
+    }
+
+    // The frame's update of the map around the point, again at the frame's own time until the
+    // areas have made every object it reaches, so that a frame shows the same world however long
+    // the making takes.
+    void UpdateTheMap(const D3DXVECTOR3& at)
+    {
+        for (int pass = 0; pass < 2000; ++pass)
+        {
+            m_background->Update(at.x, at.y, at.z);
+            if (!AreasUnfinished())
+                return;
+        }
+        ADD_FAILURE() << "the areas never finished making their objects";
+    }
+
     // The frames of the game's render step looking at a map position from an offset above it.
     std::vector<uint32_t> DrawView(CCullingManager& culling, const D3DXVECTOR2& at, const D3DXVECTOR3& eye, int frames)
     {
@@ -178,7 +206,7 @@ protected:
             platform::SetMillisecondClockOffset(m_frameClock);
             TimerUpdateFrameMSec();
             culling.Update();
-            m_background->Update(target.x, target.y, target.z);
+            UpdateTheMap(target);
             if (m_characters)
                 m_characters->Update();
             culling.Process();
@@ -220,7 +248,7 @@ protected:
             platform::SetMillisecondClockOffset(m_frameClock);
             TimerUpdateFrameMSec();
             culling.Update();
-            m_background->Update(eye.x, eye.y, eye.z);
+            UpdateTheMap(eye);
             culling.Process();
             CScreen::SetClearColor(0, 0, 0, 1);
             CScreen::Clear();
@@ -246,20 +274,8 @@ protected:
         ASSERT_TRUE(m_background->IsMapReady()) << log;
         EXPECT_THAT(m_boxes, ::testing::IsEmpty());
         auto* map = static_cast<CMapOutdoor*>(m_background->GetMapOutdoorPtr());
-        // The areas make a few objects a frame: the frames go on until every area has finished.
         const D3DXVECTOR2 start = Local(s_positions.startX, s_positions.startY);
-        for (int frame = 0; frame < 2000; ++frame)
-        {
-            m_background->Update(start.x, start.y, 0.0f);
-            bool unfinished = false;
-            for (uint8_t i = 0; i < 9; ++i)
-            {
-                CArea* area = nullptr;
-                unfinished = (map->GetAreaPointer(i, &area) && area && area->IsUnfinished()) || unfinished;
-            }
-            if (!unfinished && frame > 0)
-                break;
-        }
+        UpdateTheMap(D3DXVECTOR3(start.x, start.y, 0.0f));
         std::size_t things = 0, solid = 0, trees = 0, ambiences = 0;
         for (uint8_t i = 0; i < 9; ++i)
         {
