@@ -50,6 +50,18 @@ _DUNGEON_MAP_NAMES = (
 _OPEN_ERROR = "LodingWindow.Open - LoadScriptFile Error"
 
 
+def _ImportGameModule():
+    """Runs the bodies of the game window's module and of the window modules it imports one frame
+    before the game phase builds the game window, so that the frame building the whole interface
+    does not also run hundreds of module bodies. A module that fails here is left out of the
+    registry and fails again, with its report, where the game phase imports it."""
+    try:
+        # Through the import statement's own importer, as the game phase's import goes.
+        __import__("game")
+    except Exception:
+        pass
+
+
 class LoadingWindow(ui.ScriptWindow):
     def __init__(self, stream):
         print("NEW LOADING WINDOW -------------------------------------------------------------------------------")
@@ -355,6 +367,7 @@ class LoadingWindow(ui.ScriptWindow):
 
         app.SetGlobalCenterPosition(self.playerX, self.playerY)
 
+        _ImportGameModule()
         net.StartGame()
 
         if app.QEL_ENABLE_OPTIMIZATION:

@@ -27,6 +27,32 @@ class Window(object):
 
     NoneMethod = classmethod(NoneMethod)
 
+    if ui.app.QEL_ENABLE_SEND_TARGET_INFO:
+        # The event slots start empty on the class, not on each window: thousands of windows of
+        # the game's interface never set them, and a window that does holds its own.
+        mouseRightButtonUpEvent = None
+        mouseRightButtonUpArgs = None
+        mouseLeftButtonDownEvent = None
+        mouseLeftButtonDownArgs = None
+        mouseLeftButtonUpEvent = None
+        mouseLeftButtonUpArgs = None
+        mouseLeftButtonDoubleClickEvent = None
+        mouseRightButtonDownEvent = None
+        mouseRightButtonDownArgs = None
+        moveWindowEvent = None
+        renderEvent = None
+        renderArgs = None
+        mouseOverInEvent = None
+        mouseOverInArgs = None
+        mouseOverOutEvent = None
+        mouseOverOutArgs = None
+        overInEvent = None
+        overInArgs = None
+        overOutEvent = None
+        overOutArgs = None
+        baseX = 0
+        baseY = 0
+
     def __init__(self, layer="UI"):
         self.hWnd = None
         self.parentWindow = 0
@@ -53,28 +79,6 @@ class Window(object):
                     ui._Registry("WocWindowStack")[key] = ui._Registry("WocGetStackList")()
 
         if ui.app.QEL_ENABLE_SEND_TARGET_INFO:
-            self.mouseRightButtonUpEvent = None
-            self.mouseRightButtonUpArgs = None
-            self.mouseLeftButtonDownEvent = None
-            self.mouseLeftButtonDownArgs = None
-            self.mouseLeftButtonUpEvent = None
-            self.mouseLeftButtonUpArgs = None
-            self.mouseLeftButtonDoubleClickEvent = None
-            self.mouseRightButtonDownEvent = None
-            self.mouseRightButtonDownArgs = None
-            self.moveWindowEvent = None
-            self.renderEvent = None
-            self.renderArgs = None
-            self.mouseOverInEvent = None
-            self.mouseOverInArgs = None
-            self.mouseOverOutEvent = None
-            self.mouseOverOutArgs = None
-            self.overInEvent = None
-            self.overInArgs = None
-            self.overOutEvent = None
-            self.overOutArgs = None
-            self.baseX = 0
-            self.baseY = 0
             self.SetWindowName("NONAME_Window")
 
     def __del__(self):

@@ -26,10 +26,11 @@ import introLoading
 import uiScriptLocale
 
 _LOADED_FOR_THEIR_BODIES = (configfixture,)
+_REAL_IMPORT = introLoading._ImportGameModule
 
 # What each frame of the full list runs: the race heights come within the NPC step.
 FULL_FRAMES = [["INIT"], ["MAP"], ["SOUND"], ["EFFECT"], ["WARRIOR"], ["ASSASSIN"], ["SURA"], ["SHAMAN"], ["SKILL"],
-               ["ENEMY"], ["NPC", "RACE_HEIGHT"], ["GUILD"], ["START"]]
+               ["ENEMY"], ["NPC", "RACE_HEIGHT"], ["GUILD"], ["GAME", "START"]]
 FULL_STEPS = [name for frame in FULL_FRAMES for name in frame]
 FULL_GAUGE = [2, 2, 11, 31, 41, 51, 60, 70, 80, 90, 93, 97, 98, 100]
 
@@ -95,6 +96,9 @@ class Journal(object):
         self.calls.append("MAP")
         self.warped = (x, y)
 
+    def ImportGame(self):
+        self.calls.append("GAME")
+
     def StartGame(self):
         self.calls.append("START")
         if self.failing == "START":
@@ -105,7 +109,7 @@ class Journal(object):
 def loading(journal, **appValues):
     """The window's modules, with the registration module and the engine calls it drives recorded."""
     engine = px.Calls()
-    with overridden(introLoading, playerSettingModule=journal), \
+    with overridden(introLoading, playerSettingModule=journal, _ImportGameModule=journal.ImportGame), \
             overridden(net, Warp=journal.Warp, StartGame=journal.StartGame,
                        SendSelectCharacterPacket=engine.SendSelectCharacterPacket,
                        GetMainActorRace=lambda: 5, GetMainActorSkillGroup=lambda: 1, GetMainActorEmpire=lambda: 2), \
@@ -232,7 +236,7 @@ class LoadingWindowTest(unittest.TestCase):
             window.LoadData(1, 2)
             del journal.calls[:]
             frames(window)
-            self.assertEqual(journal.calls, ["INIT", "MAP", "START"])
+            self.assertEqual(journal.calls, ["INIT", "MAP", "GAME", "START"])
             self.assertEqual(journal.gauge, [2, 2, 51, 100])
             window.Close()
         journal = Journal()
@@ -281,7 +285,7 @@ class LoadingWindowTest(unittest.TestCase):
             self.assertEqual(journal.gauge[-1], 2)
             frames(window)
             self.assertEqual(journal.warped, (7, 8))
-            self.assertEqual(journal.calls[-14:], FULL_STEPS)
+            self.assertEqual(journal.calls[-len(FULL_STEPS):], FULL_STEPS)
             window.Close()
 
     def test_escape_and_close(self):
@@ -307,17 +311,50 @@ class LoadingWindowTest(unittest.TestCase):
             self.assertTrue(hasattr(module.LoadingWindow, "_LoadingWindow__LoadWolfman"))
             self.assertFalse(hasattr(module.LoadingWindow, "_LoadingWindow__LoadRaceHeight"))
             journal = Journal()
-            with loading(journal), overridden(module, playerSettingModule=journal), \
+            with loading(journal), \
+                    overridden(module, playerSettingModule=journal, _ImportGameModule=journal.ImportGame), \
                     overridden(app, ENABLE_WOLFMAN_CHARACTER=1, ENABLE_RACE_HEIGHT=0):
                 window = module.LoadingWindow(Stream())
                 window.Open()
                 window.LoadData(0, 0)
                 frames(window)
-                self.assertEqual(journal.calls[-3:], ["GUILD", "START", "WOLFMAN"])
+                self.assertEqual(journal.calls[-4:], ["GUILD", "GAME", "START", "WOLFMAN"])
                 self.assertNotIn("RACE_HEIGHT", journal.calls)
                 window.Close()
                 del window
                 gc.collect()
+
+
+class GameModuleImportTest(unittest.TestCase):
+    """The start step imports the game module ahead of the game phase through the importer the
+    import statement uses; a module that fails there does not stop the step, the game phase's
+    own import reports it."""
+
+    def test_the_start_step_imports_the_game_module_and_goes_on_when_it_fails(self):
+        realImport = builtins.__import__
+        for failure in (None, ValueError("no interface")):
+            with self.subTest(failure=failure):
+                journal = Journal()
+                asked = []
+
+                def importing(name, *args, **kwargs):
+                    if name != "game":
+                        return realImport(name, *args, **kwargs)
+                    asked.append(journal.calls[-1])
+                    if failure is not None:
+                        raise failure
+                    return object()
+
+                with loading(journal) as engine, overridden(introLoading, _ImportGameModule=_REAL_IMPORT), \
+                        overridden(builtins, __import__=importing):
+                    window = openedWindow(journal)
+                    window.LoadData(0, 0)
+                    frames(window)
+                    self.assertEqual(asked, ["GUILD"])
+                    self.assertEqual(journal.calls[-1], "START")
+                    self.assertEqual([text for text, in engine.named("TraceError") if "game data" in text], [])
+                    self.assertEqual(engine.named("Exit"), [])
+                    window.Close()
 
 
 class RegistrationTest(unittest.TestCase):

@@ -157,6 +157,22 @@ class DispatchTest(unittest.TestCase):
                 self.assertIsNone(dispatcher())
                 self.assertEqual(owner.calls, [expected])
 
+    def test_slots_set_on_one_window_are_its_own(self):
+        owner = Recorder()
+        window = ui.Window()
+        window.SetMouseRightButtonUpEvent(owner.Variadic, 1)
+        window.SAFE_SetRenderEvent(owner.Variadic, 2)
+        window.SetOverOutEvent(owner.Variadic, 3)
+        other = ui.Window()
+        for dispatcher in (other.OnMouseRightButtonUp, other.OnRender, other.OnMouseOverOut):
+            self.assertIsNone(dispatcher())
+        self.assertEqual(owner.calls, [])
+        self.assertEqual((other.renderArgs, other.overOutArgs, other.mouseRightButtonUpArgs), (None, None, None))
+        window.Destroy()
+        self.assertIsNone(window.renderEvent)
+        window.OnRender()
+        self.assertEqual(owner.calls, [])
+
     def test_empty_slots_do_nothing(self):
         window = ui.Window()
         for dispatcher in (window.OnMouseLeftButtonDown, window.OnMouseLeftButtonUp, window.OnMouseRightButtonUp,
