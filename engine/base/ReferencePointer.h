@@ -12,10 +12,22 @@ public:
     CReferencePointer() = default;
     explicit CReferencePointer(T* object) { SetPointer(object); }
     CReferencePointer(const CReferencePointer& other) { SetPointer(other.m_object); }
+    // Hands the reference over: the count is not touched, the source is left empty.
+    CReferencePointer(CReferencePointer&& other) noexcept : m_object(std::exchange(other.m_object, nullptr)) {}
     CReferencePointer& operator=(const CReferencePointer& other)
     {
         if (this != &other)
             SetPointer(other.m_object);
+        return *this;
+    }
+    CReferencePointer& operator=(CReferencePointer&& other) noexcept
+    {
+        if (this != &other)
+        {
+            T* old = std::exchange(m_object, std::exchange(other.m_object, nullptr));
+            if (old)
+                old->Release();
+        }
         return *this;
     }
     CReferencePointer& operator=(T* object)

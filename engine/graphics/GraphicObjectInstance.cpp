@@ -13,7 +13,36 @@ D3DXVECTOR3 ToD3DX(const glm::vec3& v)
 {
     return {v.x, v.y, v.z};
 }
+
+// Constant-initialised, so objects made by other files' static constructors see it too.
+constexpr D3DMATRIX kIdentity{
+    {{1.0f, 0.0f, 0.0f, 0.0f, 0.0f, 1.0f, 0.0f, 0.0f, 0.0f, 0.0f, 1.0f, 0.0f, 0.0f, 0.0f, 0.0f, 1.0f}}};
 } // namespace
+
+CGraphicObjectInstance::SRareMatrices::SRareMatrices()
+{
+    Reset();
+}
+
+void CGraphicObjectInstance::SRareMatrices::Reset()
+{
+    baseScale = kIdentity;
+    for (D3DXMATRIX& m : subclass)
+        m = kIdentity;
+}
+
+CGraphicObjectInstance::SRareMatrices& CGraphicObjectInstance::RareMatrices()
+{
+    if (!m_rareMatrices)
+        m_rareMatrices = std::make_unique<SRareMatrices>();
+    return *m_rareMatrices;
+}
+
+const D3DXMATRIX& CGraphicObjectInstance::GetBaseScaleMatrix() const
+{
+    static const D3DXMATRIX identity(kIdentity);
+    return m_rareMatrices ? m_rareMatrices->baseScale : identity;
+}
 
 CGraphicObjectInstance::CGraphicObjectInstance()
 {
@@ -39,9 +68,11 @@ void CGraphicObjectInstance::ResetTransformState()
     m_position = D3DXVECTOR3(0, 0, 0);
     m_scale = D3DXVECTOR3(1, 1, 1);
     m_yaw = m_pitch = m_roll = 0.0f;
-    for (D3DXMATRIX* m : {&m_rotationMatrix, &m_worldMatrix, &m_subclassMatrix, &m_baseScaleMatrix, &m_scaleMatrix,
-                          &m_subclassMatrix2, &m_subclassMatrix3, &m_outerScaleMatrix})
-        D3DXMatrixIdentity(m);
+    m_rotationMatrix = kIdentity;
+    m_worldMatrix = kIdentity;
+    m_scaleMatrix = kIdentity;
+    if (m_rareMatrices)
+        m_rareMatrices->Reset();
     m_itemScale = D3DXVECTOR3(0, 0, 0);
     m_hasSecondItemScale = false;
     m_secondItemScale = D3DXVECTOR3(0, 0, 0);
@@ -155,7 +186,7 @@ void CGraphicObjectInstance::SetBaseScale(float x, float y, float z, bool build)
 {
     m_baseScale = D3DXVECTOR3(x, y, z);
     if (build)
-        D3DXMatrixScaling(&m_baseScaleMatrix, x, y, z);
+        D3DXMatrixScaling(&RareMatrices().baseScale, x, y, z);
 }
 
 void CGraphicObjectInstance::SetItemScale(const D3DXVECTOR3& scale, bool flag)
@@ -172,7 +203,9 @@ void CGraphicObjectInstance::SetSecondItemScale(const D3DXVECTOR3& scale, bool f
 
 void CGraphicObjectInstance::UpdateTransform()
 {
-    m_worldMatrix = m_outerScaleMatrix * m_scaleMatrix * m_rotationMatrix;
+    // The outer scale matrix stays identity for every object, so it is not stored; it is still
+    // applied first, as the product has always been formed.
+    m_worldMatrix = D3DXMATRIX(kIdentity) * m_scaleMatrix * m_rotationMatrix;
     m_worldMatrix._41 += m_position.x;
     m_worldMatrix._42 += m_position.y;
     m_worldMatrix._43 += m_position.z;

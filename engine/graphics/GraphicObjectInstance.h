@@ -3,6 +3,7 @@
 #include "graphics/GraphicCollisionObject.h"
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 class CBaseCollisionInstance;
@@ -81,6 +82,8 @@ public:
     float GetYaw() const { return m_yaw; }
     float GetPitch() const { return m_pitch; }
     float GetRoll() const { return m_roll; }
+    // The base scale matrix as SetBaseScale last built it; identity until then.
+    const D3DXMATRIX& GetBaseScaleMatrix() const;
     void UpdateTransform();
 
     void SetPortal(uint32_t index, uint8_t number);
@@ -107,8 +110,22 @@ public:
     bool GetObjectHeight(float x, float y, float* height);
 
 protected:
+    // Matrices only some objects ever set (the base scale, three kept for subclasses): held
+    // apart, made at the first write, so the many objects that never set them carry and reset
+    // four matrices fewer. Each is identity until written.
+    struct SRareMatrices
+    {
+        D3DXMATRIX baseScale;
+        D3DXMATRIX subclass[3];
+
+        SRareMatrices();
+        void Reset();
+    };
+
     void RemoveCullingNode();
     void ResetTransformState();
+    // The rare matrices for writing, made (all identity) on first use.
+    SRareMatrices& RareMatrices();
 
     D3DXVECTOR3 m_position;
     D3DXVECTOR3 m_scale;
@@ -124,13 +141,10 @@ protected:
     CAttributeInstance* m_heightInstance = nullptr;
     bool m_hasItemScale = false;
     D3DXVECTOR3 m_itemScale;
-    D3DXMATRIX m_subclassMatrix;
-    D3DXMATRIX m_baseScaleMatrix;
     D3DXVECTOR3 m_baseScale;
     D3DXMATRIX m_scaleMatrix;
     bool m_hasSecondItemScale = false;
     D3DXVECTOR3 m_secondItemScale;
-    D3DXMATRIX m_subclassMatrix2, m_subclassMatrix3;
-    D3DXMATRIX m_outerScaleMatrix;
     uint32_t m_cullingExempt = 0;
+    std::unique_ptr<SRareMatrices> m_rareMatrices;
 };

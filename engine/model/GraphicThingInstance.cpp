@@ -23,21 +23,20 @@ D3DXVECTOR3 Transform(const D3DXVECTOR3& p, const D3DXMATRIX& m)
     return out;
 }
 
-// The nodes of the motions of cleared instances, their references let go: every character
-// registers its race's few motions again, into nodes kept for it.
-template <typename TMap>
-granny_internal::CGrannySparePool<typename TMap::node_type>& SpareNodes()
-{
-    static granny_internal::CGrannySparePool<typename TMap::node_type> pool;
-    return pool;
-}
-
 // The level-of-detail controllers of cleared instances, reset: a crowd's bodies take one or two
 // each, and the next body takes them with their lists' capacity.
 granny_internal::CGrannySparePool<std::unique_ptr<CGrannyLODController>>& SpareControllers()
 {
     static granny_internal::CGrannySparePool<std::unique_ptr<CGrannyLODController>> pool;
     return pool;
+}
+
+// Where a motion of this key is, or would go, in a list kept in key order.
+template <typename TList>
+auto MotionPlace(TList& things, uint32_t key)
+{
+    return std::lower_bound(things.begin(), things.end(), key,
+                            [](const auto& entry, uint32_t wanted) { return entry.first < wanted; });
 }
 
 void GiveBackControllers(std::vector<std::unique_ptr<CGrannyLODController>>& controllers)
@@ -149,13 +148,7 @@ void CGraphicThingInstance::OnRenderAnyStateSecond()
 void CGraphicThingInstance::OnClear()
 {
     GiveBackControllers(m_LODControllerVector);
-    auto& spares = SpareNodes<decltype(m_roMotionThingMap)>();
-    while (!m_roMotionThingMap.empty())
-    {
-        auto node = m_roMotionThingMap.extract(m_roMotionThingMap.begin());
-        node.mapped().Clear();
-        spares.Give(std::move(node));
-    }
+    m_motionThings.clear();
     // The slots' lists are kept, emptied, for the next body this pooled instance becomes.
     for (std::vector<TThingHolder>& things : m_modelThingSetVector)
     {
@@ -199,7 +192,13 @@ bool CGraphicThingInstance::CheckModelThingIndex(int slot) const
 
 bool CGraphicThingInstance::CheckMotionThingIndex(uint32_t key) const
 {
-    return m_roMotionThingMap.count(key) != 0;
+    return FindMotionThing(key) != m_motionThings.end();
+}
+
+CGraphicThingInstance::TMotionThings::const_iterator CGraphicThingInstance::FindMotionThing(uint32_t key) const
+{
+    const auto found = MotionPlace(m_motionThings, key);
+    return found != m_motionThings.end() && found->first == key ? found : m_motionThings.end();
 }
 
 bool CGraphicThingInstance::RegisterModelThing(int slot, CGraphicThing* thing)
@@ -227,16 +226,10 @@ bool CGraphicThingInstance::RegisterLODThing(int slot, CGraphicThing* thing)
 
 bool CGraphicThingInstance::RegisterMotionThing(uint32_t key, CGraphicThing* thing)
 {
-    if (CheckMotionThingIndex(key))
+    const auto place = MotionPlace(m_motionThings, key);
+    if (place != m_motionThings.end() && place->first == key)
         return false;
-    if (auto node = SpareNodes<decltype(m_roMotionThingMap)>().Take())
-    {
-        node.key() = key;
-        node.mapped() = thing;
-        m_roMotionThingMap.insert(std::move(node));
-        return true;
-    }
-    m_roMotionThingMap[key] = thing;
+    m_motionThings.emplace(place, key, TThingHolder(thing));
     return true;
 }
 
@@ -400,8 +393,8 @@ void CGraphicThingInstance::SetMotionAtEnd()
 
 bool CGraphicThingInstance::GetMotionThingPointer(uint32_t key, CGraphicThing** thing) const
 {
-    const auto found = m_roMotionThingMap.find(key);
-    if (found == m_roMotionThingMap.end())
+    const auto found = FindMotionThing(key);
+    if (found == m_motionThings.end())
         return false;
     if (thing)
         *thing = found->second.GetPointer();

@@ -7,8 +7,8 @@
 #include "model/GraphicThing.h"
 
 #include <cstdint>
-#include <map>
 #include <memory>
+#include <utility>
 #include <vector>
 
 // The scene object that shows models: numbered model slots, each a LOD controller with its
@@ -88,7 +88,7 @@ public:
     bool CheckModelInstanceIndex(int slot) const;
     bool CheckModelThingIndex(int slot) const;
     bool CheckMotionThingIndex(uint32_t key) const;
-    bool HasMotionThing() const { return !m_roMotionThingMap.empty(); }
+    bool HasMotionThing() const { return !m_motionThings.empty(); }
 
     // Motion and time.
     bool SetMotion(uint32_t key, float blendSeconds = 0.0f, int loopCount = 0, float speed = 1.0f);
@@ -136,6 +136,9 @@ public:
 
 private:
     using TThingHolder = CReferencePointer<CGraphicThing>;
+    using TMotionThings = std::vector<std::pair<uint32_t, TThingHolder>>;
+
+    TMotionThings::const_iterator FindMotionThing(uint32_t key) const;
 
     const D3DXMATRIX& UpdateBackMatrix(int slot);
     void DeformSlot(int slot, bool allLevels);
@@ -153,7 +156,10 @@ private:
     std::vector<std::unique_ptr<CGrannyLODController>> m_LODControllerVector;
     std::vector<std::vector<TThingHolder>> m_modelThingSetVector;
     std::vector<std::vector<TThingHolder>> m_spareThingLists;
-    std::map<uint32_t, TThingHolder> m_roMotionThingMap;
+    // The race's motions by key, in key order: a flat list the instance keeps through its
+    // reuse, so a new body writes its few motions into one block it already has instead of
+    // one tree node each.
+    TMotionThings m_motionThings;
     SBackSlot m_backSlots[2];
     D3DXVECTOR3 m_localBoxMin = D3DXVECTOR3(0.0f, 0.0f, 0.0f);
     D3DXVECTOR3 m_localBoxMax = D3DXVECTOR3(0.0f, 0.0f, 0.0f);

@@ -103,6 +103,33 @@ TEST(GraphicObjectInstance, TransformScalesRotatesThenPlaces)
     EXPECT_FLOAT_EQ(object.GetRoll(), 90.0f);
 }
 
+// The base scale matrix is built only when asked, stays out of the world matrix, and both a clear
+// and a new initialisation make it identity again.
+TEST(GraphicObjectInstance, BaseScaleMatrixIsBuiltOnlyWhenAsked)
+{
+    D3DXMATRIX identity;
+    D3DXMatrixIdentity(&identity);
+    D3DXMATRIX scaling;
+    D3DXMatrixScaling(&scaling, 2, 3, 4);
+
+    TestObject object;
+    EXPECT_EQ(object.GetBaseScaleMatrix(), identity);
+    object.SetBaseScale(2, 3, 4, false);
+    EXPECT_EQ(object.GetBaseScaleMatrix(), identity);
+    object.SetBaseScale(2, 3, 4, true);
+    EXPECT_EQ(object.GetBaseScaleMatrix(), scaling);
+    object.UpdateTransform();
+    EXPECT_EQ(object.GetTransform(), identity);
+
+    object.Clear();
+    EXPECT_EQ(object.GetBaseScaleMatrix(), identity);
+    object.SetBaseScale(2, 3, 4, true);
+    object.Initialize();
+    EXPECT_EQ(object.GetBaseScaleMatrix(), identity);
+    object.SetBaseScale(2, 3, 4, true);
+    EXPECT_EQ(object.GetBaseScaleMatrix(), scaling);
+}
+
 TEST(GraphicObjectInstance, CollisionListAndHeight)
 {
     TestObject object;

@@ -96,6 +96,38 @@ TEST_F(GraphicThingInstance, MotionsPlayOnTheRightSlots)
     }
 }
 
+// Motions come in whatever order a race lists them: each key finds its own thing, a key between
+// or beyond them finds none, and a key registered twice keeps its first thing and one reference.
+TEST_F(GraphicThingInstance, MotionsAreFoundByKeyInAnyRegistrationOrder)
+{
+    const int32_t heroReferences = m_hero->GetReferenceCount();
+    const int32_t waveReferences = m_wave->GetReferenceCount();
+    const struct
+    {
+        uint32_t key;
+        CGraphicThing* thing;
+    } motions[] = {{50, m_hero.get()}, {10, m_wave.get()}, {90, m_hero.get()}, {30, m_wave.get()}, {70, m_hero.get()}};
+    for (const auto& motion : motions)
+        EXPECT_TRUE(m_instance->RegisterMotionThing(motion.key, motion.thing)) << motion.key;
+    EXPECT_FALSE(m_instance->RegisterMotionThing(30, m_hero.get()));
+    EXPECT_EQ(m_hero->GetReferenceCount(), heroReferences + 3);
+    EXPECT_EQ(m_wave->GetReferenceCount(), waveReferences + 2);
+
+    for (const auto& motion : motions)
+    {
+        CGraphicThing* thing = nullptr;
+        ASSERT_TRUE(m_instance->GetMotionThingPointer(motion.key, &thing)) << motion.key;
+        EXPECT_EQ(thing, motion.thing) << motion.key;
+    }
+    for (uint32_t missing : {0u, 20u, 60u, 91u})
+        EXPECT_FALSE(m_instance->GetMotionThingPointer(missing, nullptr)) << missing;
+
+    m_instance->Clear();
+    EXPECT_FALSE(m_instance->HasMotionThing());
+    EXPECT_EQ(m_hero->GetReferenceCount(), heroReferences);
+    EXPECT_EQ(m_wave->GetReferenceCount(), waveReferences);
+}
+
 TEST_F(GraphicThingInstance, StartDelayHoldsTheClock)
 {
     CTimer timer;
