@@ -33,6 +33,8 @@ packages=(
   libmp3lame0
   # the display's window tree (window lookup by title, screenshots in tests)
   libx11-dev
+  # the authority cookie of the end-to-end runs' own displays
+  libxau-dev
   # a test window's own picture kept off-screen, whatever other tests' windows cover it
   libxcomposite-dev
   # key presses sent to the client in the end-to-end login test (loaded at run time)

@@ -9,13 +9,17 @@
 
 #include "platform/process/ChildProcess.h"
 
+#include <X11/Xauth.h>
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cctype>
 #include <chrono>
 #include <csignal>
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <random>
 #include <string>
@@ -93,29 +97,38 @@ public:
 
     // One authority entry for any display (the wild family, no address, no number) holding a
     // new random cookie: the server takes the cookie from it, and the clients find it for the
-    // display whatever number the server takes.
+    // display whatever number the server takes. The file is made readable by its owner alone
+    // before the cookie is in it.
     static bool WriteCookie(const std::filesystem::path& file)
     {
         std::random_device random;
         std::string cookie;
         for (int i = 0; i < 16; ++i)
             cookie += char(random() & 0xFF);
-        const std::string name = "MIT-MAGIC-COOKIE-1";
-        const std::string entry = std::string("\xFF\xFF") + Counted("") + Counted("") + Counted(name) + Counted(cookie);
-        std::ofstream stream(file, std::ios::binary | std::ios::trunc);
-        std::filesystem::permissions(file, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
-        stream.write(entry.data(), std::streamsize(entry.size()));
-        return bool(stream.flush());
+        char name[] = "MIT-MAGIC-COOKIE-1";
+        char empty[] = "";
+        Xauth entry{};
+        entry.family = FamilyWild;
+        entry.address = empty;
+        entry.number = empty;
+        entry.name = name;
+        entry.name_length = static_cast<unsigned short>(sizeof(name) - 1);
+        entry.data = cookie.data();
+        entry.data_length = static_cast<unsigned short>(cookie.size());
+        const int descriptor = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+        if (descriptor < 0)
+            return false;
+        FILE* stream = ::fdopen(descriptor, "wb");
+        if (!stream)
+        {
+            ::close(descriptor);
+            return false;
+        }
+        const bool written = XauWriteAuth(stream, &entry) == 1;
+        return std::fclose(stream) == 0 && written;
     }
 
 private:
-    // A counted field of the authority file: a big-endian length, then the bytes.
-    static std::string Counted(const std::string& bytes)
-    {
-        const auto length = uint16_t(bytes.size());
-        return std::string{char(length >> 8), char(length & 0xFF)} + bytes;
-    }
-
     platform::ChildProcess m_server;
     std::string m_name;
     std::unique_ptr<ScopedEnvironmentVariable> m_authority, m_display;

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -44,6 +45,13 @@ TEST(ClientRunDisplay, LetsInOnlyWhoHoldsItsCookie)
     ASSERT_TRUE(ClientRunDisplay::WriteCookie(folder.path() / "other-cookie"));
     const ScopedEnvironmentVariable otherCookie("XAUTHORITY", (folder.path() / "other-cookie").string());
     EXPECT_FALSE(platform::GetDisplaySize(width, height));
+    // Only the owner can read a cookie.
+    using std::filesystem::perms;
+    for (const char* cookie : {"display-cookie", "other-cookie"})
+        EXPECT_EQ(std::filesystem::status(folder.path() / cookie).permissions() &
+                      (perms::group_all | perms::others_all),
+                  perms::none)
+            << cookie;
 }
 
 TEST(ClientRunDisplay, RunsStartedTogetherTakeDisplaysOfTheirOwnAndGiveTheTestsBackItsOwn)
