@@ -203,9 +203,9 @@ void CGraphicObjectInstance::SetSecondItemScale(const D3DXVECTOR3& scale, bool f
 
 void CGraphicObjectInstance::UpdateTransform()
 {
-    // The outer scale matrix stays identity for every object, so it is not stored; it is still
-    // applied first, as the product has always been formed.
-    m_worldMatrix = D3DXMATRIX(kIdentity) * m_scaleMatrix * m_rotationMatrix;
+    // The outer scale matrix, applied before everything else, stays identity for every object:
+    // it is neither stored nor multiplied.
+    m_worldMatrix = m_scaleMatrix * m_rotationMatrix;
     m_worldMatrix._41 += m_position.x;
     m_worldMatrix._42 += m_position.y;
     m_worldMatrix._43 += m_position.z;

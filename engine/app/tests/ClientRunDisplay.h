@@ -7,11 +7,10 @@
 // of the tests.
 #include "ScopedEnvironmentVariable.h"
 
+#include "platform/file/PrivateFile.h"
 #include "platform/process/ChildProcess.h"
 
 #include <X11/Xauth.h>
-#include <fcntl.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
@@ -19,10 +18,12 @@
 #include <csignal>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <random>
 #include <string>
+#include <string_view>
 #include <thread>
 
 namespace clientrun
@@ -97,8 +98,8 @@ public:
 
     // One authority entry for any display (the wild family, no address, no number) holding a
     // new random cookie: the server takes the cookie from it, and the clients find it for the
-    // display whatever number the server takes. The file is made readable by its owner alone
-    // before the cookie is in it.
+    // display whatever number the server takes. The file is readable by its owner alone from
+    // the moment it has the cookie in it.
     static bool WriteCookie(const std::filesystem::path& file)
     {
         std::random_device random;
@@ -115,17 +116,15 @@ public:
         entry.name_length = static_cast<unsigned short>(sizeof(name) - 1);
         entry.data = cookie.data();
         entry.data_length = static_cast<unsigned short>(cookie.size());
-        const int descriptor = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-        if (descriptor < 0)
+        char* bytes = nullptr;
+        std::size_t size = 0;
+        FILE* memory = ::open_memstream(&bytes, &size);
+        if (!memory)
             return false;
-        FILE* stream = ::fdopen(descriptor, "wb");
-        if (!stream)
-        {
-            ::close(descriptor);
-            return false;
-        }
-        const bool written = XauWriteAuth(stream, &entry) == 1;
-        return std::fclose(stream) == 0 && written;
+        const bool made = XauWriteAuth(memory, &entry) == 1;
+        const bool closed = std::fclose(memory) == 0;
+        const std::unique_ptr<char, decltype(&std::free)> owned(bytes, &std::free);
+        return made && closed && platform::WritePrivateFileAtomically(file.string(), std::string_view(bytes, size));
     }
 
 private:
