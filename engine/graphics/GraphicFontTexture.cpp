@@ -31,7 +31,7 @@ void CGraphicFontTexture::Destroy()
     m_pages.clear();
     m_glyphs.Clear();
     m_fontMap.clear();
-    m_x = m_y = m_step = 0;
+    m_x = m_y = m_step = m_drawnRows = 0;
     m_isDirty = false;
     m_italic = m_bold = m_underline = m_strikeOut = false;
 }
@@ -130,6 +130,7 @@ TCharacterInfo* CGraphicFontTexture::GetCharacterInfo(uint16_t codePage, char16_
     const platform::TBitmapView view = {m_dib.GetPointer(), dibWidth, dibHeight, dibWidth};
     font->DrawCharacter(drawn, m_x, m_y, view, {m_x, m_y, m_x + cellWidth, m_y + cellHeight});
     ClearCell(m_x, m_y, cellWidth, cellHeight, true);
+    m_drawnRows = std::max(m_drawnRows, std::min(m_y + cellHeight, dibHeight));
 
     TCharacterInfo& info = m_glyphs.Store(codePage, ch);
     info.index = static_cast<int16_t>(m_pages.size() - 1);
@@ -173,9 +174,11 @@ bool CGraphicFontTexture::UploadPage()
     void* bits = nullptr;
     if (!page.Lock(0, &pitch, &bits))
         return false;
+    // The whole bitmap is the page's content; the rows no glyph reached are zero in both, and a
+    // page's copy costs memory only where it is written.
     const uint32_t* pixels = m_dib.GetPointer();
     const int width = m_dib.GetWidth();
-    for (int y = 0; y < m_dib.GetHeight(); ++y)
+    for (int y = 0; y < m_drawnRows; ++y)
     {
         auto* row = reinterpret_cast<uint16_t*>(static_cast<uint8_t*>(bits) + static_cast<size_t>(y) * pitch);
         for (int x = 0; x < width; ++x)

@@ -63,6 +63,9 @@ private:
     int m_x = 0;
     int m_y = 0;
     int m_step = 0;
+    // The rows of the bitmap any glyph has been drawn in since Create, counted from the top: the
+    // rows below hold zeros, as does a new page, so an upload leaves them as they are.
+    int m_drawnRows = 0;
     bool m_isDirty = false;
     std::string m_faceName;
     int m_height = 0;

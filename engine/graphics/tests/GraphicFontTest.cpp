@@ -6,7 +6,10 @@
 
 #include "ResourceFixture.h"
 
+#include <algorithm>
+#include <cstring>
 #include <set>
+#include <string>
 #include <vector>
 
 namespace
@@ -190,6 +193,78 @@ std::vector<std::vector<bool>> CellOf(CGraphicFontTexture& atlas, const TCharact
     }
     atlas.Unlock(0);
     return cell;
+}
+
+// The bound page's texels, row after row.
+std::vector<uint16_t> PageTexels(CGraphicFontTexture& atlas)
+{
+    int pitch = 0;
+    void* bits = nullptr;
+    EXPECT_TRUE(atlas.Lock(0, &pitch, &bits));
+    const int width = atlas.GetDibWidth();
+    std::vector<uint16_t> texels(static_cast<size_t>(width) * atlas.GetDibHeight());
+    for (int y = 0; y < atlas.GetDibHeight(); ++y)
+        std::memcpy(&texels[static_cast<size_t>(y) * width], static_cast<const uint8_t*>(bits) + y * pitch,
+                    static_cast<size_t>(width) * sizeof(uint16_t));
+    atlas.Unlock(0);
+    return texels;
+}
+
+// An upload copies only the rows glyphs were drawn in: glyphs drawn in later rows after an upload
+// reach the page with the next one, and the page holds what one upload of every glyph gives.
+TEST_F(FontTexture, UploadsInStepsLeaveThePageAsOneUploadDoes)
+{
+    const std::u16string first = u"ABCDEFGHIJKLMNOPQRSTUVWXYZ", then = u"abcdefghijklmnopqrstuvwxyz0123456789";
+    CGraphicFontTexture stepped, once;
+    ASSERT_TRUE(stepped.Create("DejaVu Sans", 24, false, false, false, false));
+    ASSERT_TRUE(once.Create("DejaVu Sans", 24, false, false, false, false));
+    for (const char16_t ch : first)
+    {
+        ASSERT_NE(stepped.GetCharacterInfo(1252, ch), nullptr);
+        ASSERT_NE(once.GetCharacterInfo(1252, ch), nullptr);
+    }
+    ASSERT_TRUE(stepped.UploadPage());
+    float lowest = 0.0f;
+    for (const char16_t ch : then)
+    {
+        ASSERT_NE(once.GetCharacterInfo(1252, ch), nullptr);
+        const TCharacterInfo* info = stepped.GetCharacterInfo(1252, ch);
+        ASSERT_NE(info, nullptr);
+        lowest = std::max(lowest, info->bottom);
+    }
+    ASSERT_GT(lowest, stepped.GetCharacterInfo(1252, u'A')->bottom) << "the later glyphs start a new row";
+    ASSERT_TRUE(stepped.UploadPage());
+    ASSERT_TRUE(once.UploadPage());
+    stepped.BindPage(0);
+    once.BindPage(0);
+    const std::vector<uint16_t> texels = PageTexels(stepped);
+    EXPECT_EQ(texels, PageTexels(once));
+    const int width = stepped.GetDibWidth();
+    const auto lastRow = static_cast<size_t>(lowest * stepped.GetDibHeight() + 0.5f) - 1;
+    EXPECT_TRUE(std::any_of(texels.begin() + lastRow * width - width * 8, texels.begin() + (lastRow + 1) * width,
+                            [](uint16_t t) { return t != 0; }));
+    EXPECT_TRUE(std::all_of(texels.begin() + (lastRow + 1) * width, texels.end(), [](uint16_t t) { return t == 0; }));
+}
+
+// A glyph on the second page is uploaded there as it was on the first.
+TEST_F(FontTexture, AGlyphOnTheSecondPageLooksAsOnTheFirst)
+{
+    CGraphicFontTexture atlas;
+    ASSERT_TRUE(atlas.Create("DejaVu Sans", 100, false, false, false, false));
+    const TCharacterInfo* onFirst = atlas.GetCharacterInfo(1252, u'W');
+    ASSERT_NE(onFirst, nullptr);
+    for (const char16_t ch : std::u16string(u"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789"))
+        ASSERT_NE(atlas.GetCharacterInfo(1252, ch), nullptr);
+    // The same letter under another code page is drawn again, by a font of the same face.
+    const TCharacterInfo* onSecond = atlas.GetCharacterInfo(1254, u'W');
+    ASSERT_NE(onSecond, nullptr);
+    ASSERT_EQ(onFirst->index, 0);
+    ASSERT_EQ(onSecond->index, 1);
+    ASSERT_TRUE(atlas.UploadPage());
+    atlas.BindPage(0);
+    const auto firstCell = CellOf(atlas, *onFirst);
+    atlas.BindPage(1);
+    EXPECT_EQ(CellOf(atlas, *onSecond), firstCell);
 }
 
 // Pixels that differ between the cell and its mirror image about the centre of its ink.
