@@ -589,6 +589,7 @@ HRESULT GLDevice::PresentEx(const RECT* source, const RECT* dest, HWND, const vo
         m_rasterDirty = true;
     }
     SDL_GL_SwapWindow(m_window);
+    ++m_frames;
     m_variants.BuildWaiting();
     BindTargets();
     return (SDL_GetWindowFlags(m_window) & SDL_WINDOW_MINIMIZED) ? S_PRESENT_OCCLUDED : S_OK;
@@ -2109,15 +2110,21 @@ HRESULT GLDevice::DrawIndexedPrimitive(D3DPRIMITIVETYPE type, int32_t baseVertex
 
 namespace
 {
-// Room for a few interface frames of quads before a ring takes new storage.
-constexpr uint64_t kStreamRingBytes = 1u << 20;
+// A ring's first storage: room for the quads of an interface frame or two. Drivers clear new
+// buffer storage whole, so a ring made far larger than its draws costs that memory for nothing.
+constexpr uint64_t kStreamRingStartBytes = 64u << 10;
 } // namespace
 
+// A ring filled again within the frame that last renewed it doubles, so that it comes to hold a
+// frame of draws from user memory and takes new storage about once a frame or less.
 void GLDevice::RenewStreamRing(StreamRing& ring, uint64_t bytes)
 {
-    ring.capacity = std::max(ring.capacity, kStreamRingBytes);
+    if (ring.capacity && ring.renewedAtFrame == m_frames)
+        ring.capacity *= 2;
+    ring.capacity = std::max(ring.capacity, kStreamRingStartBytes);
     while (ring.capacity < bytes)
         ring.capacity *= 2;
+    ring.renewedAtFrame = m_frames;
     ring.used = 0;
     if (m_persistentStreams)
     {

@@ -188,6 +188,7 @@ private:
         GLenum target = 0;
         uint64_t capacity = 0, used = 0;
         void* mapped = nullptr;
+        uint64_t renewedAtFrame = 0;
     };
     // The groups of fixed-function uniforms a state change leaves stale.
     enum : uint32_t
@@ -260,6 +261,8 @@ private:
     // The back buffer's colour is a texture, so that a present can read it in a draw.
     GLuint m_vao = 0, m_fbo = 0, m_colorTexture = 0, m_depthBuffer = 0;
     StreamRing m_streamVertices{0, GL_ARRAY_BUFFER}, m_streamIndices{0, GL_ELEMENT_ARRAY_BUFFER};
+    // Presents so far: a stream ring tells by it whether it filled within one frame.
+    uint64_t m_frames = 0;
     GLuint m_samplers[kSamplerCount] = {};
     GLuint m_readFbo = 0, m_drawFbo = 0;
     uint32_t m_backWidth = 0, m_backHeight = 0;

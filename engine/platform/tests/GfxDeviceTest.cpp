@@ -6,6 +6,7 @@
 
 #include "GfxTestDevice.h"
 
+#include <epoxy/gl.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -505,6 +506,57 @@ TEST_F(GfxDevice, DrawsFromUserMemoryEachReadTheirOwnVertices)
     }
     for (int column = 0; column < 64; ++column)
         EXPECT_EQ(Pixel(column, 24), colorOf(column)) << "column " << column;
+}
+
+// The bytes of the GL buffer the last draw read its positions from.
+int64_t PositionBufferBytes()
+{
+    GLint name = 0, bound = 0;
+    glGetVertexAttribiv(platform::gl::kAttrPosition, GL_VERTEX_ATTRIB_ARRAY_BUFFER_BINDING, &name);
+    glGetIntegerv(GL_COPY_READ_BUFFER_BINDING, &bound);
+    glBindBuffer(GL_COPY_READ_BUFFER, GLuint(name));
+    GLint64 bytes = 0;
+    glGetBufferParameteri64v(GL_COPY_READ_BUFFER, GL_BUFFER_SIZE, &bytes);
+    glBindBuffer(GL_COPY_READ_BUFFER, GLuint(bound));
+    return bytes;
+}
+
+// Drivers clear new buffer storage whole: the storage draws from user memory stream through
+// starts small, and grows with the draws of a frame until one frame's draws fit in it, after
+// which it keeps its size.
+TEST_F(GfxDevice, DrawsFromUserMemoryTakeStorageForWhatAFrameDraws)
+{
+    constexpr int64_t kFirstStorage = 64 << 10;
+    constexpr int kHeavyDraws = 3;
+    SetOrtho();
+    SelectStageZero(D3DTA_DIFFUSE);
+    const ColorVertex quad[4] = {{0, 0, 0, 0xFF30C030u, 0, 0},
+                                 {8, 0, 0, 0xFF30C030u, 0, 0},
+                                 {0, 8, 0, 0xFF30C030u, 0, 0},
+                                 {8, 8, 0, 0xFF30C030u, 0, 0}};
+    ASSERT_EQ(m_device->DrawPrimitiveUP(D3DPT_TRIANGLESTRIP, 2, quad, sizeof(ColorVertex)), D3D_OK);
+    EXPECT_LE(PositionBufferBytes(), kFirstStorage) << "a frame of one quad";
+    ASSERT_EQ(m_device->PresentEx(nullptr, nullptr, nullptr, nullptr, 0), D3D_OK);
+
+    // Triangles off the screen, about 288 KB a draw.
+    const std::vector<ColorVertex> filler(12000, ColorVertex{-50, -50, 0, 0xFFFFFFFFu, 0, 0});
+    const int64_t frameBytes = int64_t(kHeavyDraws) * int64_t(filler.size() * sizeof(ColorVertex));
+    std::vector<int64_t> storage;
+    for (int frame = 0; frame < 5; ++frame)
+    {
+        m_device->Clear(0, nullptr, D3DCLEAR_TARGET, 0xFF000000u, 1.0f, 0);
+        for (int draw = 0; draw < kHeavyDraws; ++draw)
+            ASSERT_EQ(m_device->DrawPrimitiveUP(D3DPT_TRIANGLELIST, uint32_t(filler.size() / 3), filler.data(),
+                                                sizeof(ColorVertex)),
+                      D3D_OK);
+        ASSERT_EQ(m_device->DrawPrimitiveUP(D3DPT_TRIANGLESTRIP, 2, quad, sizeof(ColorVertex)), D3D_OK);
+        storage.push_back(PositionBufferBytes());
+        EXPECT_EQ(Pixel(4, 4), 0xFF30C030u) << "frame " << frame;
+        ASSERT_EQ(m_device->PresentEx(nullptr, nullptr, nullptr, nullptr, 0), D3D_OK);
+    }
+    EXPECT_GE(storage.back(), frameBytes);
+    EXPECT_LE(storage.back(), 4 * frameBytes);
+    EXPECT_EQ(storage[2], storage.back()) << "the storage stops growing once a frame fits";
 }
 
 // A texture released while no stage holds it is deleted, and the next one made may get its GL
