@@ -2113,13 +2113,16 @@ namespace
 // A ring's first storage: room for the quads of an interface frame or two. Drivers clear new
 // buffer storage whole, so a ring made far larger than its draws costs that memory for nothing.
 constexpr uint64_t kStreamRingStartBytes = 64u << 10;
+// The most a ring doubles to: a frame that streams more renews it more than once, and a long run of
+// draws with no present between them (a loading screen) does not make it grow without end.
+constexpr uint64_t kStreamRingMostBytes = 4u << 20;
 } // namespace
 
 // A ring filled again within the frame that last renewed it doubles, so that it comes to hold a
 // frame of draws from user memory and takes new storage about once a frame or less.
 void GLDevice::RenewStreamRing(StreamRing& ring, uint64_t bytes)
 {
-    if (ring.capacity && ring.renewedAtFrame == m_frames)
+    if (ring.capacity && ring.renewedAtFrame == m_frames && ring.capacity < kStreamRingMostBytes)
         ring.capacity *= 2;
     ring.capacity = std::max(ring.capacity, kStreamRingStartBytes);
     while (ring.capacity < bytes)

@@ -523,7 +523,7 @@ int64_t PositionBufferBytes()
 
 // Drivers clear new buffer storage whole: the storage draws from user memory stream through
 // starts small, and grows with the draws of a frame until one frame's draws fit in it, after
-// which it keeps its size.
+// which it keeps its size; draws with no present between them do not grow it past 4 MiB.
 TEST_F(GfxDevice, DrawsFromUserMemoryTakeStorageForWhatAFrameDraws)
 {
     constexpr int64_t kFirstStorage = 64 << 10;
@@ -557,6 +557,15 @@ TEST_F(GfxDevice, DrawsFromUserMemoryTakeStorageForWhatAFrameDraws)
     EXPECT_GE(storage.back(), frameBytes);
     EXPECT_LE(storage.back(), 4 * frameBytes);
     EXPECT_EQ(storage[2], storage.back()) << "the storage stops growing once a frame fits";
+
+    // Draws without a present between them fill it again and again; it stops doubling at 4 MiB.
+    for (int draw = 0; draw < 48; ++draw)
+        ASSERT_EQ(m_device->DrawPrimitiveUP(D3DPT_TRIANGLELIST, uint32_t(filler.size() / 3), filler.data(),
+                                            sizeof(ColorVertex)),
+                  D3D_OK);
+    EXPECT_LE(PositionBufferBytes(), int64_t(4) << 20);
+    ASSERT_EQ(m_device->DrawPrimitiveUP(D3DPT_TRIANGLESTRIP, 2, quad, sizeof(ColorVertex)), D3D_OK);
+    EXPECT_EQ(Pixel(4, 4), 0xFF30C030u);
 }
 
 // A texture released while no stage holds it is deleted, and the next one made may get its GL
