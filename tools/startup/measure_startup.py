@@ -2,13 +2,14 @@
 
 Usage: measure_startup.py [--build FOLDER] [--client PROGRAM] [--runs N] [--bare] [--cold-shaders]
 
-Writes the sample data set into a temporary client folder with a stand-in main script that ends
-after one frame step, then runs, alternately and N times each (default 7), the anchor
-same_work_anchor and the client on that folder, both on one Xvfb display with Mesa's software
-renderer. The anchor does the client's start-up work the plainest way: the same window and
-OpenGL 3.3 core context, the embedded interpreter started isolated with the standard-library
-modules the client has loaded at its first frame, the same font rasterised into one texture,
-the device's fixed-function program, one textured quad with the text presented, an orderly end.
+Writes the sample data set into a temporary client folder, its settings asking for the anchors'
+800 x 600 window, with a stand-in main script that ends after one frame step, then runs,
+alternately and N times each (default 7), the anchor same_work_anchor and the client on that
+folder, both on one Xvfb display with Mesa's software renderer. The anchor does the client's
+start-up work the plainest way: the same window and OpenGL 3.3 core context, the embedded
+interpreter started isolated with the standard-library modules the client has loaded at its
+first frame, the same font rasterised into one texture, the device's fixed-function program,
+one textured quad with the text presented, an orderly end.
 With --bare the bare anchor first_frame_anchor (an SDL window with an OpenGL 3.3 core context,
 one cleared frame presented, end) runs in the same rotation. For each program it takes the wall
 time from start to exit and the peak resident memory (the kernel's maximum resident set of the
@@ -32,6 +33,9 @@ import sys
 import tempfile
 import time
 
+# The anchors' window (SameWorkAnchor.cpp, FirstFrameAnchor.cpp): the client's settings ask for the
+# same, so that both present frames of one size.
+ANCHOR_WIDTH, ANCHOR_HEIGHT = 800, 600
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 
 sys.path.insert(0, os.path.join(ROOT, "tools", "measuring"))
@@ -78,7 +82,8 @@ def main():
     xvfb = None
     try:
         subprocess.run([sys.executable, "-I", os.path.join(ROOT, "tools", "sampledata", "make_sample_data.py"),
-                        "--packtool", packtool, "--out", folder, "--library", library, "--frames", "1"],
+                        "--packtool", packtool, "--out", folder, "--library", library, "--frames", "1",
+                        "--screen", f"{ANCHOR_WIDTH}x{ANCHOR_HEIGHT}"],
                        check=True, stdout=subprocess.DEVNULL)
         xvfb, display = start_display("measure_startup")
         env = dict(os.environ, DISPLAY=display, LIBGL_ALWAYS_SOFTWARE="1", ALSOFT_DRIVERS="null")
