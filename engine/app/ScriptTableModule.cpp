@@ -19,11 +19,18 @@
 
 namespace
 {
-// The module object's own state: the table module it serves.
+// The module object's own state: the table module it serves, and the code of the built-in
+// modules it has run, by their own spelling (a dict, made at the first run).
 struct SModuleState
 {
     const CScriptTableModule* table;
+    PyObject* codes;
 };
+
+SModuleState& StateOf(PyObject* module)
+{
+    return *static_cast<SModuleState*>(PyModule_GetState(module));
+}
 
 using scriptbind::BindWithModule;
 using scriptbind::NoneOnBadArgument;
@@ -38,7 +45,7 @@ struct SScriptSource
 
 const CScriptTableModule& TableOf(PyObject* module)
 {
-    return *static_cast<const SModuleState*>(PyModule_GetState(module))->table;
+    return *StateOf(module).table;
 }
 
 const SBuiltinScript* FindBuiltin(std::span<const SBuiltinScript> table, const std::string& name)
@@ -156,6 +163,31 @@ PyObject* BuildName(const std::string& name)
     return PyUnicode_DecodeFSDefaultAndSize(name.data(), static_cast<Py_ssize_t>(name.size()));
 }
 
+// The code a module import runs. A built-in module's code is read from the table once and kept:
+// the layout loader drops a layout module and imports it again at every load, and the same
+// table entry always gives the same code. A checkout source is compiled anew each time, so that
+// an edited file is seen.
+PyObject* ImportCode(PyObject* module, const SScriptSource& source, PyObject* name)
+{
+    if (!source.builtin)
+        return LoadCode(source);
+    SModuleState& state = StateOf(module);
+    if (!state.codes && !(state.codes = PyDict_New()))
+        return nullptr;
+    PyObject* code = PyDict_GetItemWithError(state.codes, name);
+    if (code)
+    {
+        Py_INCREF(code);
+        return code;
+    }
+    if (PyErr_Occurred())
+        return nullptr;
+    code = LoadCode(source);
+    if (code && PyDict_SetItem(state.codes, name, code) != 0)
+        Py_CLEAR(code);
+    return code;
+}
+
 // The source the asked name resolves to; false when the name is no str or names nothing.
 bool FindAsked(PyObject* module, PyObject* asked, SScriptSource* source)
 {
@@ -213,7 +245,7 @@ PyObject* moduleImport(PyObject* module, scriptbind::TObject asked)
         Py_INCREF(found);
     else if (!PyErr_Occurred())
     {
-        PyObject* code = LoadCode(source);
+        PyObject* code = ImportCode(module, source, name);
         found = code ? PyImport_ExecCodeModuleObject(name, code, nullptr, nullptr) : nullptr;
         Py_XDECREF(code);
         // The module may have put another object in its place.
@@ -261,6 +293,26 @@ PyMethodDef s_methods[] = {
     {"getList", BindWithModule<NoneOnBadArgument, getList>, METH_VARARGS, nullptr},
     {nullptr, nullptr, 0, nullptr},
 };
+
+// The state may be missing while the module is being made or torn down.
+int TraverseState(PyObject* module, visitproc visit, void* arg)
+{
+    if (auto* state = static_cast<SModuleState*>(PyModule_GetState(module)))
+        Py_VISIT(state->codes);
+    return 0;
+}
+
+int ClearState(PyObject* module)
+{
+    if (auto* state = static_cast<SModuleState*>(PyModule_GetState(module)))
+        Py_CLEAR(state->codes);
+    return 0;
+}
+
+void FreeState(void* module)
+{
+    ClearState(static_cast<PyObject*>(module));
+}
 } // namespace
 
 CScriptTableModule::CScriptTableModule(const char* name, TableGetter table, const char* checkoutFolder)
@@ -270,9 +322,9 @@ CScriptTableModule::CScriptTableModule(const char* name, TableGetter table, cons
                    sizeof(SModuleState),
                    s_methods,
                    nullptr,
-                   nullptr,
-                   nullptr,
-                   nullptr},
+                   TraverseState,
+                   ClearState,
+                   FreeState},
       m_table(table), m_checkoutFolder(checkoutFolder)
 {
 }
@@ -281,6 +333,6 @@ PyObject* CScriptTableModule::Create()
 {
     PyObject* module = PyModule_Create(&m_definition);
     if (module)
-        static_cast<SModuleState*>(PyModule_GetState(module))->table = this;
+        StateOf(module) = {this, nullptr};
     return module;
 }

@@ -9,6 +9,9 @@
 // (rootlib and uiscriptlib in the client; the script test runner adds a table of its own).
 // Module names are looked up without regard to case; the table's spelling is the module's
 // own name, and every other spelling is registered beside it for the same module object.
+// The module object keeps the code of each built-in module it has imported, so that a module
+// dropped from the registry and imported again runs its body anew without reading the table
+// again; getCode still gives a new code object at every call.
 //
 // Development builds (CLIENT_SCRIPT_SOURCE_OVERRIDE) may serve a module from the checkout
 // instead: when the environment variable CLIENT_SCRIPT_SOURCE_DIR names a folder and

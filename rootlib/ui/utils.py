@@ -1,6 +1,10 @@
 """Layout helpers: a sandbox that runs a layout file with a restricted set of importable
 modules, and functions that find, insert, replace and extend elements of layout dictionaries.
 """
+import itertools
+import operator
+import types
+
 import pack
 import rootlib
 
@@ -17,6 +21,31 @@ def _ImportStatement(name):
     if code is None:
         code = _IMPORT_STATEMENTS[name] = compile("import {0}".format(name), "<string>", "exec")
     return code
+
+
+# The code of each layout file run from the packs, by file name and text: the exchange log alone
+# runs its row layout once for every row, and the same text always compiles to the same code.
+_LAYOUT_CODE = {}
+
+
+def _LayoutCode(data, filename):
+    key = (filename, data)
+    code = _LAYOUT_CODE.get(key)
+    if code is None:
+        code = _LAYOUT_CODE[key] = compile(data, filename, "exec")
+    return code
+
+
+def _HiddenModuleNames(modules, shown):
+    """The names of the registry entries a layout file may not import: those holding a module
+    whose name, in lower case, is not among the shown names. Walked by the built-in iterators
+    instead of a loop of this module's own: every layout file from the packs walks the whole
+    registry, several hundred names, and each step of a loop here would run under the script
+    host's trace hook."""
+    names = list(modules)
+    isModule = map(operator.is_, map(type, modules.values()), itertools.repeat(types.ModuleType))
+    notShown = map(operator.not_, map(shown.__contains__, map(str.lower, names)))
+    return list(itertools.compress(names, map(operator.and_, isModule, notShown)))
 
 
 class Sandbox(object):
@@ -43,13 +72,9 @@ class Sandbox(object):
         sys.path = []
 
         if self.prevent_imported_modules:
-            import types
-
             shown = set(self.WHITE_LIST)
             shown.update(self.allowed_modules)
-            sys.modules.update(dict.fromkeys(
-                [key for key, value in old_modules.items()
-                 if type(value) is types.ModuleType and key.lower() not in shown]))
+            sys.modules.update(dict.fromkeys(_HiddenModuleNames(old_modules, shown)))
 
         try:
             try:
@@ -59,7 +84,7 @@ class Sandbox(object):
                     raise IOError("No file or directory: %s" % filename)
                 # Layout files are texts in the engine's code page, like every script data file.
                 data = data.decode(_py2compat.codec_name(), "surrogateescape")
-                code = compile(data, filename, "exec")
+                code = _LayoutCode(data, filename)
                 if dic is None:
                     dic = globals()
                 exec(code, dic)

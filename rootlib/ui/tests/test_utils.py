@@ -18,6 +18,9 @@ FILES = {
     "uiscript/fresh.py": b"import freshmodule\nwindow = {'value': freshmodule.VALUE}\n",
     "freshmodule.py": b"VALUE = 7\n",
     "uiscript/broken.py": b"window = {\n",
+    "uiscript/row.py": b"window = {'name': 'row', 'children': [{'name': 'cell'}]}\n",
+    "uiscript/spelled.py": b"import UISCRIPTLOCALE\nwindow = {'text': UISCRIPTLOCALE.OK}\n",
+    "uiscript/plain.py": b"import plainentry\nwindow = {'value': plainentry.VALUE}\n",
 }
 
 
@@ -36,6 +39,62 @@ class SandboxTest(unittest.TestCase):
             self.assertIs(sys.path, path)
             self.assertFalse([name for name, module in sys.modules.items() if module is None])
             return namespace, errors(engine.dbg), sandbox
+
+    def test_a_file_run_again_compiles_once_and_gives_fresh_dictionaries(self):
+        import builtins
+
+        compiled = []
+        original = builtins.compile
+
+        def counting(source, filename, *args, **kwargs):
+            compiled.append(filename)
+            return original(source, filename, *args, **kwargs)
+
+        with bootstrapped(packs=FILES) as (system, engine):
+            utils = hybrid_import(system, "utils")
+            sandbox = utils.Sandbox(True, ["sys"])
+            builtins.compile = counting
+            try:
+                first, second = {}, {}
+                sandbox.execfile("uiscript/row.py", first)
+                sandbox.execfile("uiscript/row.py", second)
+                # The packs may hold another text under the same name: that text runs.
+                engine.pack.files["uiscript/row.py"] = b"window = {'name': 'other'}\n"
+                third = {}
+                sandbox.execfile("uiscript/row.py", third)
+            finally:
+                builtins.compile = original
+        self.assertEqual(compiled.count("uiscript/row.py"), 2)
+        self.assertEqual(first["window"], second["window"])
+        self.assertIsNot(first["window"], second["window"])
+        self.assertIsNot(first["window"]["children"][0], second["window"]["children"][0])
+        self.assertEqual(third["window"], {"name": "other"})
+
+    def test_the_blocked_registry_hides_modules_only_and_ignores_case(self):
+        plain = type("PlainEntry", (), {"VALUE": 3})()
+        sys.modules["plainentry"] = plain
+        try:
+            cases = [
+                # An allowed name in another spelling is the same module.
+                ("uiscript/spelled.py", {"text": "Ok"}),
+                # An entry that is no module is left as it is, so it stays importable.
+                ("uiscript/plain.py", {"value": 3}),
+            ]
+            for name, window in cases:
+                with self.subTest(name=name):
+                    with bootstrapped(packs=FILES) as (system, engine):
+                        hybrid_import(system, "uiScriptLocale")
+                        sys.modules["UISCRIPTLOCALE"] = sys.modules["uiScriptLocale"]
+                        try:
+                            utils = hybrid_import(system, "utils")
+                            namespace = {}
+                            utils.Sandbox(True, ["uiScriptLocale"]).execfile(name, namespace)
+                        finally:
+                            del sys.modules["UISCRIPTLOCALE"]
+                        self.assertEqual(namespace.get("window"), window, errors(engine.dbg))
+                        self.assertIs(sys.modules["plainentry"], plain)
+        finally:
+            del sys.modules["plainentry"]
 
     def test_a_layout_file_builds_its_window_with_the_allowed_modules(self):
         namespace, logged, sandbox = self.run_file("uiscript/good.py", allowed=LOADER_MODULES)

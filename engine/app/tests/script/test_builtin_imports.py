@@ -103,6 +103,18 @@ class CaseInsensitiveImportTest(unittest.TestCase):
         self.assertIs(importlib.import_module("UICASEPROBE"), module)
         self.assertEqual(len(self.runs()), 2)
 
+    def test_a_module_dropped_and_imported_again_runs_its_kept_code_anew(self):
+        # As the layout loader does: every spelling of the module leaves the registry.
+        first = scripttest.moduleImport("uiCaseProbe")
+        for name in [name for name in sys.modules if name.lower() == "uicaseprobe"]:
+            del sys.modules[name]
+        second = scripttest.moduleImport("uicaseprobe")
+        self.assertIsNot(second, first)
+        self.assertEqual(self.runs(), ["uiCaseProbe", "uiCaseProbe"])
+        self.assertIsNot(second.ITEMS, first.ITEMS)
+        self.assertEqual(second.ITEMS, {"fresh": []})
+        self.assertIs(second.describe.__code__, first.describe.__code__)
+
     def test_unknown_names(self):
         with self.assertRaises(ModuleNotFoundError):
             importlib.import_module("noSuchProbe")

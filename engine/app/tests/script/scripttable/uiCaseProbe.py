@@ -3,3 +3,8 @@ import probelog
 
 probelog.RUNS.append(__name__)
 VALUE = "fresh"
+ITEMS = {"fresh": []}
+
+
+def describe():
+    return VALUE
