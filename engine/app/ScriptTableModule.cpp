@@ -316,15 +316,8 @@ void FreeState(void* module)
 } // namespace
 
 CScriptTableModule::CScriptTableModule(const char* name, TableGetter table, const char* checkoutFolder)
-    : m_definition{PyModuleDef_HEAD_INIT,
-                   name,
-                   nullptr,
-                   sizeof(SModuleState),
-                   s_methods,
-                   nullptr,
-                   TraverseState,
-                   ClearState,
-                   FreeState},
+    : m_definition{PyModuleDef_HEAD_INIT, name,       nullptr,  sizeof(SModuleState), s_methods, nullptr,
+                   TraverseState,         ClearState, FreeState},
       m_table(table), m_checkoutFolder(checkoutFolder)
 {
 }
