@@ -231,6 +231,9 @@ granny_model_instance* GrannyInstantiateModel(const granny_model* model)
     if (!model || !model->Skeleton)
         return nullptr;
     std::unique_ptr<granny_model_instance> instance = TakeOrMake(SpareInstances());
+    // The control list of the instance the next body takes: its record came in at an earlier take.
+    if (const std::unique_ptr<granny_model_instance>* next = SpareInstances().Peek(1))
+        platform::PrefetchForWrite((*next)->Controls.data(), (*next)->Controls.capacity() * sizeof(SControlEntry));
     instance->Model = model;
     instance->Clock = 0.0f;
     instance->Controls.clear();
@@ -436,6 +439,14 @@ granny_control* GrannyPlayControlledAnimation(float startSeconds, const granny_a
         control = node.mapped().get();
         ResetControl(*control);
         g_controls.insert(std::move(node));
+        // The nodes came in at earlier takes, the controls they point at did not: the control of
+        // the node after next is asked for now, the bone list of the next one, whose control was
+        // asked for at the last take.
+        if (const TControlMap::node_type* later = SpareControls().Peek(2))
+            platform::PrefetchForWrite(later->mapped().get(), sizeof(SControl));
+        if (const TControlMap::node_type* next = SpareControls().Peek(1))
+            platform::PrefetchForWrite(next->mapped()->trackOfBone.data(),
+                                       next->mapped()->trackOfBone.capacity() * sizeof(int));
     }
     else
     {
