@@ -173,6 +173,15 @@ void CGraphicThingInstance::ReserveModelThing(int count)
     }
 }
 
+void CGraphicThingInstance::PrefetchOwnedLists() const
+{
+    platform::PrefetchForWrite(m_LODControllerVector.data(),
+                               m_LODControllerVector.capacity() * sizeof(m_LODControllerVector[0]));
+    platform::PrefetchForWrite(m_modelThingSetVector.data(),
+                               m_modelThingSetVector.capacity() * sizeof(m_modelThingSetVector[0]));
+    platform::PrefetchForWrite(m_spareThingLists.data(), m_spareThingLists.capacity() * sizeof(m_spareThingLists[0]));
+}
+
 bool CGraphicThingInstance::CheckModelInstanceIndex(int slot) const
 {
     return slot >= 0 && size_t(slot) < m_LODControllerVector.size();

@@ -90,6 +90,10 @@ public:
     void SetBackSlot(int slot, const D3DXVECTOR3& scale, bool keepPosition);
     const SBackSlot* GetBackSlot(int slot) const;
 
+    // Asks the blocks of the instance's own lists (its controllers, its slots' thing lists) into
+    // the cache, for a pooled instance about to be made into a body again.
+    void PrefetchOwnedLists() const;
+
     bool CheckModelInstanceIndex(int slot) const;
     bool CheckModelThingIndex(int slot) const;
     bool CheckMotionThingIndex(uint32_t key) const;
