@@ -83,24 +83,7 @@ bool CActorInstance::SetRace(uint32_t race)
     ReserveModelThing(slots);
     ReserveModelInstance(slots);
 
-    CRaceData::TMotionModeDataIterator it;
-    if (data->CreateMotionModeIterator(it))
-    {
-        do
-        {
-            const CRaceData::SMotionModeData* mode = it->second;
-            for (const auto& [motion, variants] : mode->MotionVectorMap)
-            {
-                for (std::size_t i = 0; i < variants.size(); ++i)
-                {
-                    if (!variants[i].pMotion)
-                        continue;
-                    RegisterMotionThing(CRaceData::MakeMotionKey(it->first, motion, static_cast<uint8_t>(i)),
-                                        variants[i].pMotion);
-                }
-            }
-        } while (data->NextMotionModeIterator(it));
-    }
+    ShareMotionThings(data->GetMotionThings());
     return true;
 }
 

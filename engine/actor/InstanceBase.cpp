@@ -134,7 +134,12 @@ void CInstanceBase::operator delete(void* at, std::size_t size)
 
 CInstanceBase* CInstanceBase::New()
 {
-    return ms_kPool.Alloc();
+    CInstanceBase* instance = ms_kPool.Alloc();
+    // The pool asked in the record of the instance handed out next at an earlier take; the
+    // lists its body keeps through reuse lie elsewhere.
+    if (const CInstanceBase* next = ms_kPool.Peek(1))
+        next->m_GraphicThingInstance.PrefetchOwnedLists();
+    return instance;
 }
 
 void CInstanceBase::Delete(CInstanceBase* instance)

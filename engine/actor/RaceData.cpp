@@ -156,6 +156,7 @@ void CRaceData::Destroy()
         ModePool().Free(modeData);
     }
     m_pMotionModeDataMap.clear();
+    m_motionThings.reset();
     Initialize();
 }
 
@@ -467,6 +468,7 @@ CGraphicThing* CRaceData::RegisterMotionData(uint16_t mode, uint16_t motion, con
         return nullptr;
     }
     variants->push_back({percentage, motionThing, motionData});
+    m_motionThings.reset();
     return motionThing;
 }
 
@@ -477,6 +479,21 @@ void CRaceData::RegisterMotion(uint16_t mode, uint16_t motion, const char* fileN
     if (!variants)
         return;
     variants->push_back({percentage, motionThing, nullptr});
+    m_motionThings.reset();
+}
+
+TSharedMotionThings CRaceData::GetMotionThings() const
+{
+    if (TSharedMotionThings shared = m_motionThings.lock())
+        return shared;
+    auto things = std::make_shared<TMotionThings>();
+    for (const auto& [mode, modeData] : m_pMotionModeDataMap)
+        for (const auto& [motion, variants] : modeData->MotionVectorMap)
+            for (std::size_t i = 0; i < variants.size(); ++i)
+                if (variants[i].pMotion)
+                    AddMotionThing(*things, MakeMotionKey(mode, motion, static_cast<uint8_t>(i)), variants[i].pMotion);
+    m_motionThings = things;
+    return things;
 }
 
 bool CRaceData::SetMotionRandomWeight(uint16_t mode, uint16_t motion, uint16_t sub, uint8_t percentage)

@@ -9,10 +9,12 @@
 
 #include "base/DynamicPool.h"
 #include "base/TokenVector.h"
+#include "model/MotionThings.h"
 #include "tables/RaceDataRecords.h"
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -138,6 +140,12 @@ public:
     // Falls back to the horse mode for the mounted weapon modes, to the general mode otherwise.
     bool GetMotionKey(uint16_t mode, uint16_t motion, uint32_t* motionKey) const;
     bool CreateMotionModeIterator(TMotionModeDataIterator& it) const;
+    // Every variant of every motion of every mode that has a motion thing, under its motion key,
+    // in key order (a key met twice keeps its first thing): the motions each body of the race
+    // shares. The race does not hold the list: it goes, and with it the references to the
+    // motions, with the last body that shares it, as the bodies' own lists did; the next body
+    // builds it again, as does the first one after the motions changed.
+    TSharedMotionThings GetMotionThings() const;
     bool NextMotionModeIterator(TMotionModeDataIterator& it) const;
 
     void ReserveComboAttack(uint16_t mode, uint16_t comboType, uint32_t stepCount);
@@ -170,6 +178,7 @@ private:
     std::string m_strMotionListFileName;
     std::string m_strSmokeBoneName;
     TMotionModeDataMap m_pMotionModeDataMap;
+    mutable std::weak_ptr<const TMotionThings> m_motionThings;
     std::map<uint32_t, std::string> m_AttachingBoneNameMap;
     std::map<uint32_t, TComboData> m_ComboAttackDataMap;
     std::map<uint16_t, uint16_t> m_NormalAttackIndexMap;

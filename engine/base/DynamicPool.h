@@ -46,6 +46,14 @@ public:
 
     void Free(T* object) { m_free.push_back(object); }
 
+    // The object Alloc hands out ahead allocations from now (1: the next one), or null when fewer
+    // are free. Its record was asked into the cache at an earlier Alloc, so a class can ask for
+    // the blocks it owns from it.
+    const T* Peek(std::size_t ahead) const
+    {
+        return ahead == 0 || ahead > m_free.size() ? nullptr : m_free[m_free.size() - ahead];
+    }
+
     void Destroy()
     {
         for (T* object : m_all)

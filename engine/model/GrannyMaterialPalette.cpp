@@ -1,5 +1,7 @@
 #include "model/GrannyMaterialPalette.h"
 
+#include "platform/memory/Prefetch.h"
+
 #include <memory>
 
 namespace
@@ -91,4 +93,9 @@ void CGrannyMaterialPalette::Clear()
 void CGrannyMaterialPalette::CopyFrom(const CGrannyMaterialPalette& other)
 {
     m_materials = other.m_materials;
+}
+
+void CGrannyMaterialPalette::PrefetchStorage() const
+{
+    platform::PrefetchForWrite(m_materials.data(), m_materials.capacity() * sizeof(m_materials[0]));
 }

@@ -29,6 +29,8 @@ public:
     uint32_t GetMaterialCount() const { return static_cast<uint32_t>(m_materials.size()); }
     void Clear();
     void CopyFrom(const CGrannyMaterialPalette& other);
+    // Asks the list's block into the cache ahead of a copy into it.
+    void PrefetchStorage() const;
 
 private:
     // The first material using the texture, with the slot it uses; -1 when none.

@@ -53,7 +53,17 @@ void CGrannyModelInstance::operator delete(void* at, std::size_t size)
 
 CGrannyModelInstance* CGrannyModelInstance::New()
 {
-    return ms_pool.Alloc();
+    CGrannyModelInstance* instance = ms_pool.Alloc();
+    // The lists of the instance handed out next, kept through its reuse: its record came in at
+    // an earlier take, the blocks it owns did not.
+    if (const CGrannyModelInstance* next = ms_pool.Peek(1))
+    {
+        platform::PrefetchForWrite(next->m_meshMatrices.data(), next->m_meshMatrices.capacity() * sizeof(D3DXMATRIX));
+        platform::PrefetchForWrite(next->m_vct_pgrnMeshBinding.data(),
+                                   next->m_vct_pgrnMeshBinding.capacity() * sizeof(granny_mesh_binding*));
+        next->m_kMtrlPal.PrefetchStorage();
+    }
+    return instance;
 }
 
 void CGrannyModelInstance::Delete(CGrannyModelInstance* instance)

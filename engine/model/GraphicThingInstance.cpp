@@ -31,14 +31,6 @@ granny_internal::CGrannySparePool<std::unique_ptr<CGrannyLODController>>& SpareC
     return pool;
 }
 
-// Where a motion of this key is, or would go, in a list kept in key order.
-template <typename TList>
-auto MotionPlace(TList& things, uint32_t key)
-{
-    return std::lower_bound(things.begin(), things.end(), key,
-                            [](const auto& entry, uint32_t wanted) { return entry.first < wanted; });
-}
-
 void GiveBackControllers(std::vector<std::unique_ptr<CGrannyLODController>>& controllers)
 {
     // In order, as clearing the list destroys them: a parent lets its children go first.
@@ -149,6 +141,7 @@ void CGraphicThingInstance::OnClear()
 {
     GiveBackControllers(m_LODControllerVector);
     m_motionThings.clear();
+    m_sharedMotionThings.reset();
     // The slots' lists are kept, emptied, for the next body this pooled instance becomes.
     for (std::vector<TThingHolder>& things : m_modelThingSetVector)
     {
@@ -180,6 +173,15 @@ void CGraphicThingInstance::ReserveModelThing(int count)
     }
 }
 
+void CGraphicThingInstance::PrefetchOwnedLists() const
+{
+    platform::PrefetchForWrite(m_LODControllerVector.data(),
+                               m_LODControllerVector.capacity() * sizeof(m_LODControllerVector[0]));
+    platform::PrefetchForWrite(m_modelThingSetVector.data(),
+                               m_modelThingSetVector.capacity() * sizeof(m_modelThingSetVector[0]));
+    platform::PrefetchForWrite(m_spareThingLists.data(), m_spareThingLists.capacity() * sizeof(m_spareThingLists[0]));
+}
+
 bool CGraphicThingInstance::CheckModelInstanceIndex(int slot) const
 {
     return slot >= 0 && size_t(slot) < m_LODControllerVector.size();
@@ -192,13 +194,14 @@ bool CGraphicThingInstance::CheckModelThingIndex(int slot) const
 
 bool CGraphicThingInstance::CheckMotionThingIndex(uint32_t key) const
 {
-    return FindMotionThing(key) != m_motionThings.end();
+    return FindMotionThing(key) != nullptr;
 }
 
-CGraphicThingInstance::TMotionThings::const_iterator CGraphicThingInstance::FindMotionThing(uint32_t key) const
+const CGraphicThingInstance::TThingHolder* CGraphicThingInstance::FindMotionThing(uint32_t key) const
 {
-    const auto found = MotionPlace(m_motionThings, key);
-    return found != m_motionThings.end() && found->first == key ? found : m_motionThings.end();
+    if (const TThingHolder* own = ::FindMotionThing(m_motionThings, key))
+        return own;
+    return m_sharedMotionThings ? ::FindMotionThing(*m_sharedMotionThings, key) : nullptr;
 }
 
 bool CGraphicThingInstance::RegisterModelThing(int slot, CGraphicThing* thing)
@@ -226,11 +229,9 @@ bool CGraphicThingInstance::RegisterLODThing(int slot, CGraphicThing* thing)
 
 bool CGraphicThingInstance::RegisterMotionThing(uint32_t key, CGraphicThing* thing)
 {
-    const auto place = MotionPlace(m_motionThings, key);
-    if (place != m_motionThings.end() && place->first == key)
+    if (m_sharedMotionThings && ::FindMotionThing(*m_sharedMotionThings, key))
         return false;
-    m_motionThings.emplace(place, key, TThingHolder(thing));
-    return true;
+    return AddMotionThing(m_motionThings, key, thing);
 }
 
 bool CGraphicThingInstance::SetModelInstance(int targetSlot, int thingSlot, int modelIndex, int skeletonSlot)
@@ -393,11 +394,11 @@ void CGraphicThingInstance::SetMotionAtEnd()
 
 bool CGraphicThingInstance::GetMotionThingPointer(uint32_t key, CGraphicThing** thing) const
 {
-    const auto found = FindMotionThing(key);
-    if (found == m_motionThings.end())
+    const TThingHolder* found = FindMotionThing(key);
+    if (!found)
         return false;
     if (thing)
-        *thing = found->second.GetPointer();
+        *thing = found->GetPointer();
     return true;
 }
 

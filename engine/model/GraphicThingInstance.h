@@ -5,6 +5,7 @@
 #include "graphics/GraphicObjectInstance.h"
 #include "model/GrannyLODController.h"
 #include "model/GraphicThing.h"
+#include "model/MotionThings.h"
 
 #include <cstdint>
 #include <memory>
@@ -75,6 +76,10 @@ public:
     bool RegisterModelThing(int slot, CGraphicThing* thing);
     bool RegisterLODThing(int slot, CGraphicThing* thing);
     bool RegisterMotionThing(uint32_t key, CGraphicThing* thing);
+    // Adds the motions of a list many instances share (a race's) beside those registered one by
+    // one, replacing the list shared before. A key is looked for among the own motions first;
+    // RegisterMotionThing keeps the thing a key has in either. OnClear lets the list go.
+    void ShareMotionThings(TSharedMotionThings things) { m_sharedMotionThings = std::move(things); }
     bool SetModelInstance(int targetSlot, int thingSlot, int modelIndex, int skeletonSlot = -1);
     void AttachModelInstance(int targetSlot, const char* boneName, CGraphicThingInstance& other, int sourceSlot);
     void AttachModelInstance(int targetSlot, const char* boneName, int sourceSlot);
@@ -85,10 +90,14 @@ public:
     void SetBackSlot(int slot, const D3DXVECTOR3& scale, bool keepPosition);
     const SBackSlot* GetBackSlot(int slot) const;
 
+    // Asks the blocks of the instance's own lists (its controllers, its slots' thing lists) into
+    // the cache, for a pooled instance about to be made into a body again.
+    void PrefetchOwnedLists() const;
+
     bool CheckModelInstanceIndex(int slot) const;
     bool CheckModelThingIndex(int slot) const;
     bool CheckMotionThingIndex(uint32_t key) const;
-    bool HasMotionThing() const { return !m_motionThings.empty(); }
+    bool HasMotionThing() const { return !m_motionThings.empty() || (m_sharedMotionThings && !m_sharedMotionThings->empty()); }
 
     // Motion and time.
     bool SetMotion(uint32_t key, float blendSeconds = 0.0f, int loopCount = 0, float speed = 1.0f);
@@ -136,9 +145,8 @@ public:
 
 private:
     using TThingHolder = CReferencePointer<CGraphicThing>;
-    using TMotionThings = std::vector<std::pair<uint32_t, TThingHolder>>;
 
-    TMotionThings::const_iterator FindMotionThing(uint32_t key) const;
+    const TThingHolder* FindMotionThing(uint32_t key) const;
 
     const D3DXMATRIX& UpdateBackMatrix(int slot);
     void DeformSlot(int slot, bool allLevels);
@@ -156,10 +164,10 @@ private:
     std::vector<std::unique_ptr<CGrannyLODController>> m_LODControllerVector;
     std::vector<std::vector<TThingHolder>> m_modelThingSetVector;
     std::vector<std::vector<TThingHolder>> m_spareThingLists;
-    // The race's motions by key, in key order: a flat list the instance keeps through its
-    // reuse, so a new body writes its few motions into one block it already has instead of
-    // one tree node each.
+    // Motions registered one by one, by key in key order: a flat list the instance keeps
+    // through its reuse. A race's motions are in the shared list instead.
     TMotionThings m_motionThings;
+    TSharedMotionThings m_sharedMotionThings;
     SBackSlot m_backSlots[2];
     D3DXVECTOR3 m_localBoxMin = D3DXVECTOR3(0.0f, 0.0f, 0.0f);
     D3DXVECTOR3 m_localBoxMax = D3DXVECTOR3(0.0f, 0.0f, 0.0f);

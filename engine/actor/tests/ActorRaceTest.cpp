@@ -75,6 +75,52 @@ TEST_F(ActorRaceTest, BindingReservesSlotsAndRegistersMotions)
     EXPECT_EQ(unknown.GetRaceData(), nullptr);
 }
 
+// Bodies of one race share its motions: each finds every motion the race had when it was bound,
+// a motion the race gains later reaches only the bodies bound after, and once the last body has
+// gone the race holds no reference to its motions (their data can be released again).
+TEST_F(ActorRaceTest, BodiesOfARaceShareItsMotionsAsTheyWereWhenBound)
+{
+    const uint32_t wait = CRaceData::MakeMotionKey(kGeneral, 1, 0);
+    const uint32_t walk = CRaceData::MakeMotionKey(kGeneral, 2, 0);
+    CGraphicThing* waitThing = nullptr;
+    ASSERT_TRUE(m_race->GetMotionThings() != nullptr);
+    ASSERT_NE(FindMotionThing(*m_race->GetMotionThings(), wait), nullptr);
+    waitThing = FindMotionThing(*m_race->GetMotionThings(), wait)->GetPointer();
+    ASSERT_NE(waitThing, nullptr);
+    const int32_t unheld = waitThing->GetReferenceCount();
+
+    CActorInstance* first = MakeActor();
+    CActorInstance* second = MakeActor();
+    EXPECT_EQ(waitThing->GetReferenceCount(), unheld + 1); // one list for both
+    for (const CActorInstance* actor : {first, second})
+    {
+        CGraphicThing* thing = nullptr;
+        ASSERT_TRUE(actor->GetMotionThingPointer(wait, &thing));
+        EXPECT_EQ(thing, waitThing);
+        EXPECT_FALSE(actor->CheckMotionThingIndex(walk));
+    }
+    // A motion registered on one body stays its own; the race's key keeps the race's thing.
+    EXPECT_FALSE(first->RegisterMotionThing(wait, nullptr));
+    EXPECT_TRUE(first->RegisterMotionThing(walk, waitThing));
+    EXPECT_TRUE(first->CheckMotionThingIndex(walk));
+    EXPECT_FALSE(second->CheckMotionThingIndex(walk));
+
+    AddMotion(m_race, kGeneral, 2, 1.0f);
+    CActorInstance* third = MakeActor();
+    EXPECT_TRUE(third->CheckMotionThingIndex(walk));
+    EXPECT_TRUE(third->CheckMotionThingIndex(wait));
+    EXPECT_FALSE(second->CheckMotionThingIndex(walk));
+
+    // Bound again, a body takes the race's motions as they are now and drops its own.
+    ASSERT_TRUE(first->SetRace(kRace));
+    CGraphicThing* walkThing = nullptr;
+    ASSERT_TRUE(first->GetMotionThingPointer(walk, &walkThing));
+    EXPECT_NE(walkThing, waitThing);
+
+    m_actors.clear();
+    EXPECT_EQ(waitThing->GetReferenceCount(), unheld);
+}
+
 TEST_F(ActorRaceTest, ShapeWithoutModelFileUsesTheBaseModel)
 {
     m_race->AppendShapeSkin(3, 0, "hero.dds", "skin.dds");

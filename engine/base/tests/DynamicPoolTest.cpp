@@ -17,6 +17,29 @@ struct SCounted
     int value = 0;
 };
 
+// Peek shows the free objects in the order Alloc hands them out and nothing past the last: the
+// pooled classes read the next one's lists from it to ask them into the cache.
+TEST(DynamicPool, PeekShowsWhatAllocHandsOutNext)
+{
+    CDynamicPool<SCounted> pool;
+    pool.Create(4);
+    EXPECT_EQ(pool.Peek(1), nullptr);
+    SCounted* first = pool.Alloc();
+    SCounted* second = pool.Alloc();
+    pool.Free(first);
+    pool.Free(second);
+    EXPECT_EQ(pool.Peek(0), nullptr);
+    EXPECT_EQ(pool.Peek(1), second);
+    EXPECT_EQ(pool.Peek(2), first);
+    EXPECT_EQ(pool.Peek(3), nullptr);
+    EXPECT_EQ(pool.Alloc(), second);
+    EXPECT_EQ(pool.Peek(1), first);
+    EXPECT_EQ(pool.Alloc(), first);
+    EXPECT_EQ(pool.Peek(1), nullptr);
+    EXPECT_EQ(pool.GetCreatedCount(), 2u);
+    pool.Destroy();
+}
+
 TEST(DynamicPool, FreedObjectIsHandedOutFirst)
 {
     CDynamicPool<SCounted> pool;

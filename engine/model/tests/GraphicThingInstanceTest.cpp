@@ -96,6 +96,60 @@ TEST_F(GraphicThingInstance, MotionsPlayOnTheRightSlots)
     }
 }
 
+// A list of motions many bodies share is found beside the motions a body registers itself, holds
+// one reference per motion however many bodies share it, and is let go when a body is cleared:
+// a reused body finds none of it.
+TEST_F(GraphicThingInstance, SharedMotionsSitBesideTheOwnOnesUntilCleared)
+{
+    const int32_t heroReferences = m_hero->GetReferenceCount();
+    auto shared = std::make_shared<TMotionThings>();
+    EXPECT_TRUE(AddMotionThing(*shared, 30, m_hero.get()));
+    EXPECT_TRUE(AddMotionThing(*shared, 10, m_wave.get()));
+    EXPECT_FALSE(AddMotionThing(*shared, 30, m_wave.get())); // the first thing stays
+    ASSERT_EQ(shared->size(), 2u);
+    EXPECT_EQ(shared->front().first, 10u);
+    EXPECT_EQ(m_hero->GetReferenceCount(), heroReferences + 1);
+
+    CGraphicThingInstance* other = CGraphicThingInstance::New();
+    m_instance->ShareMotionThings(shared);
+    other->ShareMotionThings(shared);
+    EXPECT_EQ(m_hero->GetReferenceCount(), heroReferences + 1);
+    EXPECT_TRUE(m_instance->HasMotionThing());
+
+    EXPECT_FALSE(m_instance->RegisterMotionThing(10, m_hero.get()));
+    EXPECT_TRUE(m_instance->RegisterMotionThing(20, m_hero.get()));
+    const struct
+    {
+        uint32_t key;
+        CGraphicThing* mine;
+        CGraphicThing* others;
+    } cases[] = {
+        {10, m_wave.get(), m_wave.get()},
+        {20, m_hero.get(), nullptr},
+        {30, m_hero.get(), m_hero.get()},
+        {40, nullptr, nullptr},
+    };
+    for (const auto& c : cases)
+    {
+        CGraphicThing* thing = nullptr;
+        EXPECT_EQ(m_instance->GetMotionThingPointer(c.key, &thing), c.mine != nullptr) << c.key;
+        EXPECT_EQ(thing, c.mine) << c.key;
+        thing = nullptr;
+        EXPECT_EQ(other->GetMotionThingPointer(c.key, &thing), c.others != nullptr) << c.key;
+        EXPECT_EQ(thing, c.others) << c.key;
+    }
+
+    CGraphicThingInstance::Delete(other);
+    m_instance->Clear();
+    EXPECT_FALSE(m_instance->HasMotionThing());
+    EXPECT_FALSE(m_instance->CheckMotionThingIndex(10));
+    EXPECT_TRUE(m_instance->RegisterMotionThing(10, m_hero.get()));
+    m_instance->Clear();
+    EXPECT_EQ(shared.use_count(), 1);
+    shared.reset();
+    EXPECT_EQ(m_hero->GetReferenceCount(), heroReferences);
+}
+
 // Motions come in whatever order a race lists them: each key finds its own thing, a key between
 // or beyond them finds none, and a key registered twice keeps its first thing and one reference.
 TEST_F(GraphicThingInstance, MotionsAreFoundByKeyInAnyRegistrationOrder)

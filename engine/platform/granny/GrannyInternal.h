@@ -49,8 +49,17 @@ struct granny_model_instance
 
 struct granny_world_pose
 {
-    std::vector<glm::mat4> World;
-    std::vector<glm::mat4> Composite;
+    // The world matrices of every bone, then their composites, in one block: a new body's pose
+    // is one run of lines that sampling fills front to back, not two blocks apart on the heap.
+    // (Aligning the block to lines cost more in a crowd's frame than the lines it saved: the
+    // aligned allocations left the heap in pieces.)
+    std::vector<glm::mat4> Matrices;
+    size_t BoneCount = 0;
+
+    glm::mat4& World(size_t bone) { return Matrices[bone]; }
+    const glm::mat4& World(size_t bone) const { return Matrices[bone]; }
+    glm::mat4& Composite(size_t bone) { return Matrices[BoneCount + bone]; }
+    const glm::mat4& Composite(size_t bone) const { return Matrices[BoneCount + bone]; }
 };
 
 struct granny_local_pose

@@ -231,6 +231,9 @@ granny_model_instance* GrannyInstantiateModel(const granny_model* model)
     if (!model || !model->Skeleton)
         return nullptr;
     std::unique_ptr<granny_model_instance> instance = TakeOrMake(SpareInstances());
+    // The control list of the instance the next body takes: its record came in at an earlier take.
+    if (const std::unique_ptr<granny_model_instance>* next = SpareInstances().Peek(1))
+        platform::PrefetchForWrite((*next)->Controls.data(), (*next)->Controls.capacity() * sizeof(SControlEntry));
     instance->Model = model;
     instance->Clock = 0.0f;
     instance->Controls.clear();
@@ -253,8 +256,11 @@ const granny_skeleton* GrannyGetSourceSkeleton(const granny_model_instance* inst
 granny_world_pose* GrannyNewWorldPose(int32_t boneCount)
 {
     std::unique_ptr<granny_world_pose> pose = TakeOrMake(SpareWorldPoses());
-    pose->World.assign(size_t(std::max(boneCount, 0)), glm::mat4(1.0f));
-    pose->Composite.assign(size_t(std::max(boneCount, 0)), glm::mat4(1.0f));
+    pose->BoneCount = size_t(std::max(boneCount, 0));
+    pose->Matrices.assign(2 * pose->BoneCount, glm::mat4(1.0f));
+    // The matrices of the pose the next body takes: its record came in at an earlier take.
+    if (const std::unique_ptr<granny_world_pose>* next = SpareWorldPoses().Peek(1))
+        platform::PrefetchForWrite((*next)->Matrices.data(), (*next)->Matrices.size() * sizeof(glm::mat4));
     return pose.release();
 }
 
@@ -265,7 +271,7 @@ void GrannyFreeWorldPose(granny_world_pose* pose)
 
 int32_t GrannyGetWorldPoseBoneCount(const granny_world_pose* pose)
 {
-    return pose ? int32_t(pose->World.size()) : 0;
+    return pose ? int32_t(pose->BoneCount) : 0;
 }
 
 granny_local_pose* GrannyNewLocalPose(int32_t boneCount)
@@ -292,7 +298,7 @@ void GrannySampleModelAnimationsAccelerated(granny_model_instance* instance, int
         return;
     const granny_skeleton& skeleton = *instance->Model->Skeleton;
     const size_t count = std::min(
-        {size_t(std::max(boneCount, 0)), skeleton.Bones.size(), local->Transforms.size(), world->World.size()});
+        {size_t(std::max(boneCount, 0)), skeleton.Bones.size(), local->Transforms.size(), world->BoneCount});
 
     // Weighted sums of every playing control; the rest pose fills what weights leave. The sums
     // live in scratch space kept between calls: a crowd samples every body every frame.
@@ -347,31 +353,31 @@ void GrannySampleModelAnimationsAccelerated(granny_model_instance* instance, int
     {
         const int parent = skeleton.Bones[bone].ParentIndex;
         const glm::mat4 localMatrix = granny_internal::TransformToMatrix(local->Transforms[bone]);
-        const glm::mat4& parentWorld = parent >= 0 && size_t(parent) < bone ? world->World[size_t(parent)] : offset;
-        world->World[bone] = parentWorld * localMatrix;
-        world->Composite[bone] = world->World[bone] * granny_internal::FromData(skeleton.Bones[bone].InverseWorld4x4);
+        const glm::mat4& parentWorld = parent >= 0 && size_t(parent) < bone ? world->World(size_t(parent)) : offset;
+        world->World(bone) = parentWorld * localMatrix;
+        world->Composite(bone) = world->World(bone) * granny_internal::FromData(skeleton.Bones[bone].InverseWorld4x4);
     }
 }
 
 const float* GrannyGetWorldPose4x4(const granny_world_pose* pose, int32_t bone)
 {
-    if (!pose || bone < 0 || size_t(bone) >= pose->World.size())
+    if (!pose || bone < 0 || size_t(bone) >= pose->BoneCount)
         return nullptr;
-    return granny_internal::Data(pose->World[size_t(bone)]);
+    return granny_internal::Data(pose->World(size_t(bone)));
 }
 
 const float* GrannyGetWorldPoseComposite4x4(const granny_world_pose* pose, int32_t bone)
 {
-    if (!pose || bone < 0 || size_t(bone) >= pose->Composite.size())
+    if (!pose || bone < 0 || size_t(bone) >= pose->BoneCount)
         return nullptr;
-    return granny_internal::Data(pose->Composite[size_t(bone)]);
+    return granny_internal::Data(pose->Composite(size_t(bone)));
 }
 
 const float* GrannyGetWorldPoseComposite4x4Array(const granny_world_pose* pose)
 {
-    if (!pose || pose->Composite.empty())
+    if (!pose || pose->BoneCount == 0)
         return nullptr;
-    return granny_internal::Data(pose->Composite[0]);
+    return granny_internal::Data(pose->Composite(0));
 }
 
 bool GrannyFindBoneByName(const granny_skeleton* skeleton, const char* name, int32_t* boneIndex)
@@ -433,6 +439,14 @@ granny_control* GrannyPlayControlledAnimation(float startSeconds, const granny_a
         control = node.mapped().get();
         ResetControl(*control);
         g_controls.insert(std::move(node));
+        // The nodes came in at earlier takes, the controls they point at did not: the control of
+        // the node after next is asked for now, the bone list of the next one, whose control was
+        // asked for at the last take.
+        if (const TControlMap::node_type* later = SpareControls().Peek(2))
+            platform::PrefetchForWrite(later->mapped().get(), sizeof(SControl));
+        if (const TControlMap::node_type* next = SpareControls().Peek(1))
+            platform::PrefetchForWrite(next->mapped()->trackOfBone.data(),
+                                       next->mapped()->trackOfBone.capacity() * sizeof(int));
     }
     else
     {

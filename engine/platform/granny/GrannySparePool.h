@@ -37,6 +37,15 @@ public:
         return object;
     }
 
+    // The spare Take hands out ahead takes from now (1: the next one), or null when there are
+    // not that many. For asking an owned block of it into the cache while its record comes.
+    const T* Peek(size_t ahead) const
+    {
+        if (s_closed || ahead == 0 || m_spares.size() < ahead)
+            return nullptr;
+        return &m_spares[m_spares.size() - ahead];
+    }
+
     void Give(T object)
     {
         if (object && !s_closed)

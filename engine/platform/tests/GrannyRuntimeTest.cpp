@@ -404,6 +404,52 @@ TEST(GrannyRuntime, MeshBindingsMatchBonesByName)
     EXPECT_FALSE(GrannyFindBoneByName(hero->Skeleton, "tail", &bone));
 }
 
+// A pose's world matrices and composites share one block: the composites must still read as one
+// array of their own, bone after bone, and a pose taken back with more bones than its last owner
+// had must start at rest in both, not show the last body's bones.
+TEST(GrannyRuntime, WorldPoseCompositesStayOneArrayThroughReuse)
+{
+    TFile file = Read(modelwriter::MakeSkinnedModel("hero", "hero.dds"));
+    ASSERT_TRUE(file);
+    granny_file_info* info = GrannyGetFileInfo(file.get());
+    const granny_model* hero = info->Models[0];
+    {
+        SInstance posed(hero);
+        GrannyPlayControlledAnimation(0.0f, info->Animations[0], posed.instance);
+        GrannySetModelClock(posed.instance, 0.5f);
+        posed.Sample();
+        ASSERT_NE(GrannyGetWorldPose4x4(posed.world, 2)[14], 0.0f);
+    }
+
+    constexpr int32_t kBones = 7;
+    granny_world_pose* pose = GrannyNewWorldPose(kBones);
+    ASSERT_EQ(GrannyGetWorldPoseBoneCount(pose), kBones);
+    const float* composites = GrannyGetWorldPoseComposite4x4Array(pose);
+    ASSERT_NE(composites, nullptr);
+    for (int32_t bone = 0; bone < kBones; ++bone)
+    {
+        const float* world = GrannyGetWorldPose4x4(pose, bone);
+        const float* composite = GrannyGetWorldPoseComposite4x4(pose, bone);
+        ASSERT_NE(world, nullptr);
+        EXPECT_EQ(composite, composites + 16 * bone) << bone;
+        EXPECT_NE(world, composite) << bone;
+        for (int i = 0; i < 16; ++i)
+        {
+            EXPECT_FLOAT_EQ(world[i], i % 5 == 0 ? 1.0f : 0.0f) << bone << " " << i;
+            EXPECT_FLOAT_EQ(composite[i], i % 5 == 0 ? 1.0f : 0.0f) << bone << " " << i;
+        }
+    }
+    EXPECT_EQ(GrannyGetWorldPose4x4(pose, kBones), nullptr);
+    EXPECT_EQ(GrannyGetWorldPoseComposite4x4(pose, kBones), nullptr);
+    EXPECT_EQ(GrannyGetWorldPoseComposite4x4(pose, -1), nullptr);
+    GrannyFreeWorldPose(pose);
+
+    granny_world_pose* empty = GrannyNewWorldPose(0);
+    EXPECT_EQ(GrannyGetWorldPoseBoneCount(empty), 0);
+    EXPECT_EQ(GrannyGetWorldPoseComposite4x4Array(empty), nullptr);
+    GrannyFreeWorldPose(empty);
+}
+
 // Instances, controls, poses and bindings given back are handed out again: each must come back
 // as a new one would, whatever the last owner left in it.
 TEST(GrannyRuntime, ObjectsGivenBackComeBackAsNew)
