@@ -97,7 +97,10 @@ public:
     bool CheckModelInstanceIndex(int slot) const;
     bool CheckModelThingIndex(int slot) const;
     bool CheckMotionThingIndex(uint32_t key) const;
-    bool HasMotionThing() const { return !m_motionThings.empty() || (m_sharedMotionThings && !m_sharedMotionThings->empty()); }
+    bool HasMotionThing() const
+    {
+        return !m_motionThings.empty() || (m_sharedMotionThings && !m_sharedMotionThings->empty());
+    }
 
     // Motion and time.
     bool SetMotion(uint32_t key, float blendSeconds = 0.0f, int loopCount = 0, float speed = 1.0f);

@@ -297,8 +297,8 @@ void GrannySampleModelAnimationsAccelerated(granny_model_instance* instance, int
     if (!instance || !local || !world)
         return;
     const granny_skeleton& skeleton = *instance->Model->Skeleton;
-    const size_t count = std::min(
-        {size_t(std::max(boneCount, 0)), skeleton.Bones.size(), local->Transforms.size(), world->BoneCount});
+    const size_t count =
+        std::min({size_t(std::max(boneCount, 0)), skeleton.Bones.size(), local->Transforms.size(), world->BoneCount});
 
     // Weighted sums of every playing control; the rest pose fills what weights leave. The sums
     // live in scratch space kept between calls: a crowd samples every body every frame.
