@@ -97,5 +97,5 @@ void CGrannyMaterialPalette::CopyFrom(const CGrannyMaterialPalette& other)
 
 void CGrannyMaterialPalette::PrefetchStorage() const
 {
-    platform::PrefetchForWrite(m_materials.data(), m_materials.capacity() * sizeof(m_materials[0]));
+    platform::PrefetchStorage(m_materials);
 }

@@ -58,9 +58,8 @@ CGrannyModelInstance* CGrannyModelInstance::New()
     // an earlier take, the blocks it owns did not.
     if (const CGrannyModelInstance* next = ms_pool.Peek(1))
     {
-        platform::PrefetchForWrite(next->m_meshMatrices.data(), next->m_meshMatrices.capacity() * sizeof(D3DXMATRIX));
-        platform::PrefetchForWrite(next->m_vct_pgrnMeshBinding.data(),
-                                   next->m_vct_pgrnMeshBinding.capacity() * sizeof(granny_mesh_binding*));
+        platform::PrefetchStorage(next->m_meshMatrices);
+        platform::PrefetchStorage(next->m_vct_pgrnMeshBinding);
         next->m_kMtrlPal.PrefetchStorage();
     }
     return instance;

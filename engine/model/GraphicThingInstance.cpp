@@ -175,11 +175,9 @@ void CGraphicThingInstance::ReserveModelThing(int count)
 
 void CGraphicThingInstance::PrefetchOwnedLists() const
 {
-    platform::PrefetchForWrite(m_LODControllerVector.data(),
-                               m_LODControllerVector.capacity() * sizeof(m_LODControllerVector[0]));
-    platform::PrefetchForWrite(m_modelThingSetVector.data(),
-                               m_modelThingSetVector.capacity() * sizeof(m_modelThingSetVector[0]));
-    platform::PrefetchForWrite(m_spareThingLists.data(), m_spareThingLists.capacity() * sizeof(m_spareThingLists[0]));
+    platform::PrefetchStorage(m_LODControllerVector);
+    platform::PrefetchStorage(m_modelThingSetVector);
+    platform::PrefetchStorage(m_spareThingLists);
 }
 
 bool CGraphicThingInstance::CheckModelInstanceIndex(int slot) const

@@ -157,7 +157,7 @@ granny_mesh_binding* GrannyNewMeshBinding(const granny_mesh* mesh, const granny_
     binding->ToBoneIndices.clear();
     // The bone list of the binding the next mesh takes: its record came in at an earlier take.
     if (const std::unique_ptr<granny_mesh_binding>* next = SpareBindings().Peek(1))
-        platform::PrefetchForWrite((*next)->ToBoneIndices.data(), (*next)->ToBoneIndices.capacity() * sizeof(int32_t));
+        platform::PrefetchStorage((*next)->ToBoneIndices);
     for (const granny_bone_binding& bone : mesh->BoneBindings)
     {
         int32_t index = 0;

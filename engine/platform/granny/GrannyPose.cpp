@@ -233,7 +233,7 @@ granny_model_instance* GrannyInstantiateModel(const granny_model* model)
     std::unique_ptr<granny_model_instance> instance = TakeOrMake(SpareInstances());
     // The control list of the instance the next body takes: its record came in at an earlier take.
     if (const std::unique_ptr<granny_model_instance>* next = SpareInstances().Peek(1))
-        platform::PrefetchForWrite((*next)->Controls.data(), (*next)->Controls.capacity() * sizeof(SControlEntry));
+        platform::PrefetchStorage((*next)->Controls);
     instance->Model = model;
     instance->Clock = 0.0f;
     instance->Controls.clear();
@@ -445,8 +445,7 @@ granny_control* GrannyPlayControlledAnimation(float startSeconds, const granny_a
         if (const TControlMap::node_type* later = SpareControls().Peek(2))
             platform::PrefetchForWrite(later->mapped().get(), sizeof(SControl));
         if (const TControlMap::node_type* next = SpareControls().Peek(1))
-            platform::PrefetchForWrite(next->mapped()->trackOfBone.data(),
-                                       next->mapped()->trackOfBone.capacity() * sizeof(int));
+            platform::PrefetchStorage(next->mapped()->trackOfBone);
     }
     else
     {

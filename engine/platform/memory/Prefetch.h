@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <type_traits>
 #include <utility>
 
@@ -27,6 +28,14 @@ inline void PrefetchForWrite(const void* at, std::size_t bytes)
     const std::size_t end = bytes < kPrefetchLimit ? bytes : kPrefetchLimit;
     for (std::size_t offset = 0; offset < end; offset += kCacheLine)
         __builtin_prefetch(first + offset, 1, 3);
+}
+
+// The whole storage a list holds, used or not: a reused object's list is filled again from its
+// start, up to what it held before.
+template <typename TList>
+void PrefetchStorage(const TList& list)
+{
+    PrefetchForWrite(list.data(), std::span(list.data(), list.capacity()).size_bytes());
 }
 
 // The object a pooled handle owns: a unique_ptr's object, or the node of a map's node handle
