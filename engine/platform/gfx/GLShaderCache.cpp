@@ -59,18 +59,6 @@ std::shared_ptr<const CompiledShader> GLShaderCache::Compile(const uint32_t* tok
 const ShaderProgram* GLShaderCache::Program(const CompiledShader* vertex, const CompiledShader* pixel,
                                             const FixedFunctionProgram& fixed)
 {
-    // Without either half the draw is the general fixed-function program the device has linked
-    // already: a second link of the same two shaders would cost the driver a second copy of it.
-    if (!vertex && !pixel && fixed.Program())
-    {
-        if (m_general.program != fixed.Program())
-        {
-            m_general = ShaderProgram{};
-            m_general.program = fixed.Program();
-            m_general.ff = fixed.Uniforms();
-        }
-        return &m_general;
-    }
     const auto key = std::make_pair(vertex, pixel);
     if (auto found = m_programs.find(key); found != m_programs.end())
         return &found->second;
@@ -111,7 +99,6 @@ void GLShaderCache::Destroy()
     for (auto& [key, program] : m_programs)
         glDeleteProgram(program.program);
     m_programs.clear();
-    m_general = ShaderProgram{};
     m_failed.clear();
     m_shaders.clear();
 }

@@ -36,8 +36,7 @@ public:
     // Null when the stream is refused by the translator, is of the other stage, or its GLSL does
     // not compile; each reason is logged once, however often a stream is refused for it.
     std::shared_ptr<const CompiledShader> Compile(const uint32_t* tokens, size_t count, bool vertex);
-    // Null, with one log line per pair, when the halves do not link. Without either half it is
-    // `fixed`'s own program, which stays `fixed`'s to delete.
+    // Null, with one log line per pair, when the halves do not link.
     const ShaderProgram* Program(const CompiledShader* vertex, const CompiledShader* pixel,
                                  const FixedFunctionProgram& fixed);
     void Destroy();
@@ -47,7 +46,6 @@ private:
 
     std::map<std::vector<uint32_t>, std::shared_ptr<const CompiledShader>> m_shaders;
     std::map<std::pair<const CompiledShader*, const CompiledShader*>, ShaderProgram> m_programs;
-    ShaderProgram m_general; // the general fixed-function program, borrowed
     std::set<std::pair<const CompiledShader*, const CompiledShader*>> m_failed;
     std::set<std::string> m_refusals;
 };

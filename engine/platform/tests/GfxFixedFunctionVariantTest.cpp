@@ -554,31 +554,6 @@ TEST_F(FixedFunctionVariant, OffLeavesEveryDrawToTheGeneralProgram)
     }
 }
 
-// The general program is linked once, at the device's start: a draw that falls to it uses that
-// program and links no copy of it (a second link costs the driver a second copy of the program).
-TEST_F(FixedFunctionVariant, TheGeneralProgramDrawsWithTheProgramLinkedAtTheStart)
-{
-    constexpr GLuint kNamesLooked = 4096;
-    Open("off");
-    ASSERT_NE(m_device, nullptr);
-    std::set<GLint> before;
-    for (GLuint name = 1; name < kNamesLooked; ++name)
-        if (glIsProgram(name))
-            before.insert(GLint(name));
-    ASSERT_FALSE(before.empty());
-    ScreenQuad();
-    ASSERT_FALSE(DrawnByAVariant());
-    EXPECT_TRUE(before.count(CurrentProgram())) << "program " << CurrentProgram() << " was made at the draw";
-    for (GLuint name = 1; name < kNamesLooked; ++name)
-        EXPECT_EQ(bool(glIsProgram(name)), bool(before.count(GLint(name)))) << "program " << name;
-    // A draw after the device's state is reset still finds it.
-    D3DPRESENT_PARAMETERS pp = TestPresentParameters(m_window, kSize, kSize);
-    ASSERT_EQ(m_device->ResetEx(&pp, nullptr), D3D_OK);
-    m_device->SetRenderState(D3DRS_LIGHTING, 0);
-    ScreenQuad();
-    EXPECT_TRUE(before.count(CurrentProgram()));
-}
-
 // The measuring anchor draws every quad as the first stage's texture times the vertex colour,
 // whatever the stages say: what the general program draws with that one operation.
 TEST_F(FixedFunctionVariant, TheMinimalAnchorModulatesTheTextureWhateverTheStages)
